@@ -1,0 +1,26 @@
+#pragma once
+// Daily Double: projected win odds of the runners of leg 2 from their will pays.
+
+#include <array>
+#include <cstdint>
+
+#include "tallyrun/book.h"
+
+namespace tallyrun {
+
+struct DailyDoubleState {
+    // Whole dollars per wager unit; 0 or 3..9999, so twice a will pay fits 16 bits.
+    std::array<std::int16_t, kRunnerCount + 1> DDWillPay{};
+    OddsTable DDProjOdds{};
+    float DDLeg1WinPay = 0;        // at least 2.1 once the window has started
+    std::int16_t DDWagerUnit = 0;  // option number: 1 = "$1 Double", 2 = "$2 Double"
+    double DDTotalPercent = 0;
+    double DDTotalPercent2 = 0;
+    float DDPercentTarget = 0;  // 0.1..2 once the window has started
+};
+
+// runner 0 projects all 14 runners, 1..14 that runner alone; the book is settled over all
+// 14 either way. Any other runner number changes nothing and shows nothing.
+void ProjectDailyDouble(DailyDoubleState& state, BookDisplay& display, std::int16_t runner);
+
+}  // namespace tallyrun

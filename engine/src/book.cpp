@@ -1,0 +1,36 @@
+#include "tallyrun/book.h"
+
+#include "tallyrun/number_text.h"
+
+namespace tallyrun {
+
+void SettleBook(const OddsTable& projOdds, float percentTarget, double& totalPercent,
+                double& totalPercent2, BookDisplay& display) {
+    totalPercent = 0;
+    totalPercent2 = 0;
+
+    for (std::int16_t i = 1; i <= kRunnerCount; ++i) {
+        if (projOdds[i] > 0.0f) totalPercent += OddsToChance(projOdds[i]);
+    }
+    display.ShowTotalPercent(FormatFixed2(totalPercent));
+
+    for (std::int16_t i = 1; i <= kRunnerCount; ++i) {
+        const float odds = projOdds[i];
+        if (!(odds > 0.0f)) continue;
+
+        float shown = odds;
+        if (display.AdjustPercentChecked()) {
+            const double chance = OddsToChance(odds);
+            const float k = 1.0f / percentTarget;
+            // Double steps on purpose: the total holds this runner's own chance, so it is > 0.
+            const auto adjusted = static_cast<float>(1.0 / (chance / (totalPercent * k)) - 1.0);
+            if (adjusted > 0.0f) totalPercent2 += OddsToChance(adjusted);
+            shown = adjusted;  // shown whatever its sign, counted only above 0
+        }
+        display.ShowProjOdds(
+            i, display.TextOddsChecked() ? OddsToBetLine(shown) : FormatFixed2(shown));
+    }
+    display.ShowTotalPercent2(FormatFixed2(totalPercent2));
+}
+
+}  // namespace tallyrun

@@ -1,0 +1,243 @@
+#include "tallyrun/number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+namespace tallyrun {
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view TakeDigits(std::string_view text, std::size_t& pos) {
+    const std::size_t start = pos;
+    while (pos < text.size() && IsDigit(text[pos])) ++pos;
+    return text.substr(start, pos - start);
+}
+
+std::string NonFiniteText(double value) {
+    if (std::isnan(value)) return "nan";
+    return value < 0 ? "-inf" : "inf";
+}
+
+// value rounded to `digits` significant digits, written positionally without an exponent.
+std::string PlainSignificant(double value, int digits) {
+    if (!std::isfinite(value)) return NonFiniteText(value);
+    if (value == 0) return "0";  // also -0: "-" marks negative values only
+
+    std::array<char, 64> buf{};
+    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value,
+                                      std::chars_format::scientific, digits - 1);
+    const std::string_view sci(buf.data(), static_cast<std::size_t>(result.ptr - buf.data()));
+
+    std::string text;
+    std::size_t pos = 0;
+    if (sci[pos] == '-') {
+        text += '-';
+        ++pos;
+    }
+    std::string mantissa;
+    while (sci[pos] != 'e') {
+        if (sci[pos] != '.') mantissa += sci[pos];
+        ++pos;
+    }
+    int exponent = 0;
+    const char* expBegin = sci.data() + pos + 1;
+    if (*expBegin == '+') ++expBegin;
+    std::from_chars(expBegin, sci.data() + sci.size(), exponent);
+
+    while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+
+    if (exponent < 0) {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-exponent - 1), '0');
+        text += mantissa;
+        return text;
+    }
+    const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;
+    if (mantissa.size() <= wholeDigits) {
+        text += mantissa;
+        text.append(wholeDigits - mantissa.size(), '0');
+    } else {
+        text.append(mantissa, 0, wholeDigits);
+        text += '.';
+        text.append(mantissa, wholeDigits);
+    }
+    return text;
+}
+
+}  // namespace
+
+double ParseLeadingNumber(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n')) {
+        ++pos;
+    }
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    const std::string_view whole = TakeDigits(text, pos);
+    std::string_view fraction;
+    if (pos < text.size() && text[pos] == '.') {
+        ++pos;
+        fraction = TakeDigits(text, pos);
+    }
+    if (whole.empty() && fraction.empty()) return 0.0;
+
+    // The exponent counts only when digits follow "E" and its optional sign. It saturates:
+    // far past the double range it no longer matters how far.
+    constexpr long long kExponentCap = 1'000'000'000;
+    long long exponent = 0;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        std::size_t expPos = pos + 1;
+        bool expNegative = false;
+        if (expPos < text.size() && (text[expPos] == '+' || text[expPos] == '-')) {
+            expNegative = text[expPos] == '-';
+            ++expPos;
+        }
+        for (const char c : TakeDigits(text, expPos)) {
+            exponent = std::min(exponent * 10 + (c - '0'), kExponentCap);
+        }
+        if (expNegative) exponent = -exponent;
+    }
+
+    std::string canonical;
+    canonical.reserve(whole.size() + fraction.size() + 16);
+    canonical += whole.empty() ? std::string_view("0") : whole;
+    canonical += '.';
+    canonical += fraction.empty() ? std::string_view("0") : fraction;
+    canonical += 'e';
+    std::array<char, 24> expText{};
+    const auto expEnd = std::to_chars(expText.data(), expText.data() + expText.size(), exponent);
+    canonical.append(expText.data(), expEnd.ptr);
+
+    double magnitude = 0;
+    const auto parsed =
+        std::from_chars(canonical.data(), canonical.data() + canonical.size(), magnitude);
+    if (parsed.ec == std::errc::result_out_of_range) {
+        // Out of range one way or the other: the place of the first significant digit tells.
+        const std::string digits = std::string(whole) + std::string(fraction);
+        const auto lead = digits.find_first_not_of('0');
+        const long long decimalExponent =
+            static_cast<long long>(whole.size()) - static_cast<long long>(lead) - 1 + exponent;
+        magnitude = decimalExponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -magnitude : magnitude;
+}
+
+std::string FormatFixed2(double value) {
+    if (!std::isfinite(value)) return NonFiniteText(value);
+
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 0x1p52) {
+        // A whole number already: its exact digits and ".00".
+        std::array<char, 400> buf{};
+        const auto result =
+            std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, 2);
+        return std::string(buf.data(), result.ptr);
+    }
+
+    // Exact arithmetic: magnitude = m * 2^-shift with m below 2^53, so m * 100 fits 64 bits and
+    // the remainder decides the rounding exactly, a half going away from zero.
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - exponent;
+    const std::uint64_t scaled = mantissa * 100;
+    std::uint64_t hundredths = 0;
+    if (shift < 64) {
+        hundredths = scaled >> shift;
+        const std::uint64_t remainder = scaled & ((std::uint64_t{1} << shift) - 1);
+        if (remainder >= (std::uint64_t{1} << (shift - 1))) ++hundredths;
+    }
+
+    std::string text;
+    if (value < 0 && hundredths != 0) text += '-';
+    std::array<char, 24> buf{};
+    const auto end = std::to_chars(buf.data(), buf.data() + buf.size(), hundredths / 100);
+    text.append(buf.data(), end.ptr);
+    const auto cents = static_cast<char>(hundredths % 100);
+    text += '.';
+    text += static_cast<char>('0' + cents / 10);
+    text += static_cast<char>('0' + cents % 10);
+    return text;
+}
+
+std::string FormatFixed2(float value) {
+    return FormatFixed2(static_cast<double>(value));
+}
+
+std::string FormatFixed2(std::string_view numberText) {
+    return FormatFixed2(ParseLeadingNumber(numberText));
+}
+
+std::string PlainNumberText(std::int16_t value) {
+    std::array<char, 8> buf{};
+    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    return std::string(buf.data(), result.ptr);
+}
+
+std::string PlainNumberText(float value) {
+    return PlainSignificant(value, 7);
+}
+
+std::string PlainNumberText(double value) {
+    return PlainSignificant(value, 15);
+}
+
+double OddsToChance(float odds) {
+    const float chance = 1.0f / (odds + 1.0f);
+    return chance;
+}
+
+std::string OddsToBetLine(float odds) {
+    struct Band {
+        float threshold;  // the single nearest the decimal threshold
+        std::string_view text;
+    };
+    static constexpr std::array<Band, 18> kBands{{
+        {5.0f, "9-2 "},
+        {4.5f, "4-1 "},
+        {4.0f, "7-2 "},
+        {3.5f, "3-1 "},
+        {3.0f, "5-2 "},
+        {2.5f, "2-1 "},
+        {1.9f, "9-5 "},
+        {1.7f, "8-5 "},
+        {1.6f, "3-2 "},
+        {1.5f, "7-5 "},
+        {1.3f, "6-5 "},
+        {1.1f, "1-1 "},
+        {0.9f, "4-5 "},
+        {0.7f, "3-5 "},
+        {0.6f, "1-2 "},
+        {0.5f, "2-5 "},
+        {0.3f, "1-5 "},
+        {0.2f, "1-10"},
+    }};
+
+    // Each band below its threshold replaces the text before it, so the lowest threshold
+    // above the odds wins: scan from the bottom and stop at the first match.
+    for (auto band = kBands.rbegin(); band != kBands.rend(); ++band) {
+        if (odds < band->threshold) return std::string(band->text);
+    }
+    if (!(odds >= 5.0f)) return {};  // only NaN gets here
+    const float whole = std::floor(odds);
+    if (whole < 1e7f) {
+        // A whole number below 10^7 is its own 7-digit rounding.
+        std::array<char, 16> buf{};
+        const auto end =
+            std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<std::int32_t>(whole));
+        return std::string(buf.data(), end.ptr) + "-1 odds";
+    }
+    return PlainNumberText(whole) + "-1 odds";
+}
+
+}  // namespace tallyrun

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that Tallyrun needs and are missing; sourced by run.sh and test.sh.
+# Usage: setup_packages build|test
+set -euo pipefail
+
+tallyrun_build_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fonts-dejavu-core)
+tallyrun_test_packages=(googletest libgtest-dev libbenchmark-dev locales xvfb xauth xdotool)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+setup_packages() {
+    local wanted=("${tallyrun_build_packages[@]}")
+    [ "${1:-build}" = test ] && wanted+=("${tallyrun_test_packages[@]}")
+    local missing=()
+    for pkg in "${wanted[@]}"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$pkg")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update -qq
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}"
+    fi
+    if [ "${1:-build}" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+        # The number-text tests run under a comma-decimal locale.
+        echo "Generating the de_DE.UTF-8 locale"
+        as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
+    fi
+}
