@@ -1,0 +1,10 @@
+#include <QApplication>
+
+#include "tallyrun/ui/main_window.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    tallyrun::ui::MainWindow window;
+    window.show();
+    return app.exec();
+}

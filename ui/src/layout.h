@@ -1,0 +1,85 @@
+#pragma once
+// Where every control stands, in twips: window controls in client-area coordinates, frame
+// controls in frame coordinates. One table per wager; the runner grid by its formula.
+
+#include <array>
+#include <span>
+
+#include "twips.h"
+
+namespace tallyrun::ui::layout {
+
+inline constexpr TwipRect kClientArea{0, 0, 7800, 5760};
+inline constexpr TwipRect kTabStrip{120, 120, 7575, 5295};
+inline constexpr TwipRect kTextOdds{2640, 4920, 2895, 375};
+inline constexpr TwipRect kDonate1{1680, 5520, 1095, 195};
+inline constexpr TwipRect kDonate{2760, 5520, 2175, 195};
+inline constexpr TwipRect kDonate2{5040, 5520, 780, 195};
+
+// Left and top of the window before start-up centres it.
+inline constexpr int kInitialLeft = 1860;
+inline constexpr int kInitialTop = 1455;
+
+// The runner grid: runners 1..7 in the upper block, 8..14 in the lower one.
+inline constexpr int kGridLeft = 960;
+inline constexpr int kColumnPitch = 840;
+inline constexpr std::array<int, 2> kBlockTop{960, 2160};
+
+constexpr int ColumnLeft(int runner) {
+    return kGridLeft + kColumnPitch * ((runner - 1) % 7);
+}
+constexpr int BlockTop(int runner) {
+    return kBlockTop[runner <= 7 ? 0 : 1];
+}
+
+constexpr TwipRect RunnerLabel(int r) {
+    return {ColumnLeft(r), BlockTop(r), 615, 255};
+}
+constexpr TwipRect WillPayLabel(int r) {
+    return {r == 1 ? 975 : ColumnLeft(r), BlockTop(r) + 360, 360, 195};
+}
+constexpr TwipRect WillPayEditor(int r) {
+    return {ColumnLeft(r), BlockTop(r) + 240, 495, 375};
+}
+constexpr TwipRect WillPayBar(int r) {
+    return {ColumnLeft(r) + 480, BlockTop(r) + 260, 255, 375};
+}
+// The odds label of the original layout is 495 wide: too narrow for "12-1 odds". It widens
+// about its own centre to 825, inside the 840 pitch, so neighbouring columns never touch.
+inline constexpr int kOddsWidening = 165;
+constexpr TwipRect ProjOddsLabel(int r) {
+    return {ColumnLeft(r) - kOddsWidening, BlockTop(r) + 720, 495 + 2 * kOddsWidening, 195};
+}
+// Row captions "runner:", "will pay:", "projected:" left of each block.
+constexpr TwipRect RowCaption(int block, int row) {
+    return {120, kBlockTop[block] + 360 * row, 735, 255};
+}
+
+struct Control {
+    const char* name;
+    const char* caption;
+    TwipRect rect;
+};
+
+// The controls that differ between the two wagers' frames.
+struct WagerLayout {
+    const char* prefix;     // "DD" or "P3", the infix of every name
+    const char* wagerName;  // for accessible names
+    Control frame;
+    std::array<const char*, 6> rowCaptionNames;  // upper block, then lower block
+    std::span<const Control> unitOptions;        // optXXWagerUnit(1..n)
+    std::span<const Control> legLabels;          // "Leg1 - $2 win payoff : $", ...
+    std::span<const Control> legBoxes;           // txtXXLeg1WinPay, ...
+    Control totalCaption;                        // "percent total : "
+    TwipRect totalPercent;
+    TwipRect totalPercent2;
+    Control adjustBox;
+    TwipRect percentTarget;
+    TwipRect percentTargetEditor;
+    bool percentTargetIBeam;
+};
+
+extern const WagerLayout kDailyDouble;
+extern const WagerLayout kPick3;
+
+}  // namespace tallyrun::ui::layout

@@ -1,0 +1,77 @@
+#include "look.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <array>
+
+namespace tallyrun::ui::look {
+namespace {
+
+constexpr QColor kWhite{255, 255, 255};
+constexpr QColor kBlack{0, 0, 0};
+
+constexpr std::array<RunnerColours, 15> kRunnerColours{{
+    {},
+    {{255, 0, 0}, kWhite},           // 1 red
+    {kWhite, kBlack},                // 2 white
+    {{0, 0, 255}, kWhite},           // 3 blue
+    {{255, 255, 0}, kBlack},         // 4 yellow
+    {{0, 192, 0}, kWhite},           // 5 green
+    {kBlack, {255, 255, 128}},       // 6 black
+    {{255, 128, 0}, kBlack},         // 7 orange
+    {{255, 176, 255}, kBlack},       // 8 pink
+    {{0, 192, 192}, kBlack},         // 9 turquoise
+    {{192, 0, 192}, kWhite},         // 10 purple
+    {{160, 160, 160}, {255, 0, 0}},  // 11 grey
+    {{96, 255, 128}, kBlack},        // 12 light green
+    {{64, 0, 0}, kWhite},            // 13 dark brown
+    {{128, 64, 64}, {255, 255, 0}},  // 14 maroon
+}};
+
+QFont SansFont(qreal pointSize) {
+    // Liberation Sans has the metrics of the narrow sans faces the layout was drawn for.
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+}  // namespace
+
+RunnerColours RunnerColour(std::int16_t runner) {
+    return kRunnerColours.at(static_cast<std::size_t>(runner));
+}
+
+QFont WindowFont() {
+    return SansFont(7.5);
+}
+
+QFont RunnerFont() {
+    QFont font = SansFont(9.75);
+    font.setBold(true);
+    return font;
+}
+
+void SetTextColour(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget.setPalette(palette);
+}
+
+void StyleRunnerLabel(QLabel& label, std::int16_t runner) {
+    const RunnerColours colours = RunnerColour(runner);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::Window, colours.background);
+    palette.setColor(QPalette::WindowText, colours.text);
+    label.setPalette(palette);
+    label.setAutoFillBackground(true);
+    label.setFont(RunnerFont());
+    label.setAlignment(Qt::AlignCenter);
+    label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label.setLineWidth(1);
+}
+
+}  // namespace tallyrun::ui::look

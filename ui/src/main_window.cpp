@@ -1,0 +1,179 @@
+#include "tallyrun/ui/main_window.h"
+
+#include <QCheckBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTabWidget>
+#include <array>
+
+#include "centring.h"
+#include "layout.h"
+#include "look.h"
+#include "wager.h"
+#include "wager_frame.h"
+
+#ifndef TALLYRUN_DONATE_URL
+#error "TALLYRUN_DONATE_URL comes from the build settings"
+#endif
+
+namespace tallyrun::ui {
+namespace {
+
+// The Tab key's order; Qt skips hidden controls and the hidden frame's.
+constexpr std::array kFocusOrder{
+    "txtDDWillPay(8)",    "optDDWagerUnit(1)",  "optDDWagerUnit(2)",  "txtDDLeg1WinPay",
+    "txtDDWillPay(1)",    "txtDDWillPay(2)",    "txtDDWillPay(3)",    "txtDDWillPay(7)",
+    "txtDDWillPay(4)",    "txtDDWillPay(5)",    "txtDDWillPay(6)",    "vsDDWillPay(1)",
+    "vsDDWillPay(2)",     "vsDDWillPay(3)",     "vsDDWillPay(4)",     "vsDDWillPay(5)",
+    "vsDDWillPay(6)",     "vsDDWillPay(7)",     "vsDDWillPay(8)",     "vsDDWillPay(9)",
+    "vsDDWillPay(10)",    "vsDDWillPay(11)",    "vsDDWillPay(12)",    "vsDDWillPay(13)",
+    "vsDDWillPay(14)",    "txtDDWillPay(9)",    "txtDDWillPay(10)",   "txtDDWillPay(11)",
+    "txtDDWillPay(12)",   "txtDDWillPay(13)",   "txtDDWillPay(14)",   "TabStrip1",
+    "chkTextOdds",        "txtP3WillPay(14)",   "txtP3WillPay(13)",   "txtP3WillPay(12)",
+    "txtP3WillPay(11)",   "txtP3WillPay(10)",   "txtP3WillPay(9)",    "txtP3WillPay(8)",
+    "txtP3WillPay(7)",    "txtP3WillPay(6)",    "txtP3WillPay(5)",    "txtP3WillPay(4)",
+    "txtP3WillPay(3)",    "txtP3WillPay(2)",    "txtP3WillPay(1)",    "vsP3WillPay(14)",
+    "vsP3WillPay(13)",    "vsP3WillPay(12)",    "vsP3WillPay(11)",    "vsP3WillPay(10)",
+    "vsP3WillPay(9)",     "vsP3WillPay(8)",     "vsP3WillPay(7)",     "vsP3WillPay(6)",
+    "vsP3WillPay(5)",     "vsP3WillPay(4)",     "vsP3WillPay(3)",     "vsP3WillPay(2)",
+    "vsP3WillPay(1)",     "txtP3Leg1WinPay",    "optP3WagerUnit(2)",  "optP3WagerUnit(1)",
+    "optP3WagerUnit(3)",  "optP3WagerUnit(4)",  "txtP3Leg2WinPay",    "txtDDPercentTarget",
+    "chkDDAdjustPercent", "chkP3AdjustPercent", "txtP3PercentTarget", "txtDonate",
+};
+
+template <typename W>
+W* Place(W* widget, const char* name, const TwipRect& rect) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(ToPixels(rect));
+    return widget;
+}
+
+QLabel* FooterLabel(QWidget* parent, const char* name, const char* text, const TwipRect& rect) {
+    auto* label = Place(new QLabel(QString::fromLatin1(text), parent), name, rect);
+    look::SetTextColour(*label, look::kFooterGrey);
+    return label;
+}
+
+QIcon AppIcon() {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/tallyrun-16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/tallyrun-32.png"), QSize(32, 32));
+    return icon;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      ddWager_(std::make_unique<DailyDoubleWager>(dd_)),
+      p3Wager_(std::make_unique<Pick3Wager>(p3_)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tallyrun (via Will Pays) by Bexamor"));
+    setWindowIcon(AppIcon());
+    setFont(look::WindowFont());
+    setFixedSize(ToPixels(layout::kClientArea).size());
+    move(TwipsToPixels(layout::kInitialLeft), TwipsToPixels(layout::kInitialTop));
+
+    // Created first, so that it lies beneath the frames and the bet-line box.
+    tabStrip_ = Place(new QTabWidget(this), "TabStrip1", layout::kTabStrip);
+    for (const char* caption : {"via Daily Double", "via Pick-3"}) {
+        auto* page = new QWidget(tabStrip_);
+        page->setFocusPolicy(Qt::NoFocus);
+        tabStrip_->addTab(page, QString::fromLatin1(caption));
+    }
+    tabStrip_->setAccessibleName(QStringLiteral("wager"));
+
+    textOdds_ = Place(new QCheckBox(QStringLiteral("format projected odds as a bet line"), this),
+                      "chkTextOdds", layout::kTextOdds);
+    textOdds_->setAccessibleName(textOdds_->text());
+
+    ddFrame_ = new WagerFrame(layout::kDailyDouble, *ddWager_, *textOdds_, this);
+    p3Frame_ = new WagerFrame(layout::kPick3, *p3Wager_, *textOdds_, this);
+
+    FooterLabel(this, "lblDonate1", "donations to ...", layout::kDonate1);
+    auto* donate = Place(new QLineEdit(QStringLiteral(TALLYRUN_DONATE_URL), this), "txtDonate",
+                         layout::kDonate);
+    donate->setFrame(false);
+    donate->setAlignment(Qt::AlignCenter);
+    donate->setAccessibleName(QStringLiteral("address of the donations page"));
+    QPalette palette = donate->palette();
+    palette.setColor(QPalette::Text, look::kFooterGrey);
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    donate->setPalette(palette);
+    FooterLabel(this, "lblDonate2", "... thanks", layout::kDonate2);
+
+    SetFocusOrder();
+    connect(tabStrip_, &QTabWidget::currentChanged, this, &MainWindow::OnTabSelected);
+    connect(textOdds_, &QCheckBox::clicked, this, &MainWindow::OnTextOddsClicked);
+
+    Load();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::Load() {
+    // 1, 2: both frames on the Daily Double frame's rectangle, the Pick-3 one hidden.
+    const QRect dd = ddFrame_->geometry();
+    p3Frame_->setGeometry(dd.left(), dd.top(), dd.width(), p3Frame_->height());
+    p3Frame_->hide();
+    // 3, 4: the preselected wager units.
+    ddFrame_->ReadSelectedUnit();
+    p3Frame_->ReadSelectedUnit();
+    // 5: payoff boxes and fields from their tags; their edited flags end up set.
+    ddFrame_->FillLegPayoffs();
+    p3Frame_->FillLegPayoffs();
+    // 6: will-pay and odds captions.
+    for (std::int16_t r = 1; r <= kRunnerCount; ++r) {
+        ddFrame_->ShowStartCaptions(r);
+        p3Frame_->ShowStartCaptions(r);
+    }
+    // 7, 8: targets and totals. Nothing is projected.
+    dd_.DDPercentTarget = 1;
+    p3_.P3PercentTarget = 1;
+    ddFrame_->ShowStartTotal();
+    p3Frame_->ShowStartTotal();
+    // 9.
+    CentreOnScreen();
+}
+
+void MainWindow::CentreOnScreen() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return;
+    const QSize outer = frameGeometry().size();
+    const QRect area = screen->geometry();
+    const Placement placement =
+        CentredPlacement(outer.width() * kTwipsPerPixel, outer.height() * kTwipsPerPixel,
+                         area.width() * kTwipsPerPixel, area.height() * kTwipsPerPixel);
+    move(area.left() + TwipsToPixels(placement.left), area.top() + TwipsToPixels(placement.top));
+}
+
+void MainWindow::SetFocusOrder() {
+    QWidget* previous = nullptr;
+    for (const char* name : kFocusOrder) {
+        auto* widget = findChild<QWidget*>(QString::fromLatin1(name));
+        Q_ASSERT(widget != nullptr);
+        if (previous != nullptr) setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+void MainWindow::OnTabSelected(int index) {
+    if (index == 0) {
+        p3Frame_->hide();
+        ddFrame_->show();
+    } else if (index == 1) {
+        ddFrame_->hide();
+        p3Frame_->show();
+    }
+}
+
+void MainWindow::OnTextOddsClicked() {
+    ddFrame_->Project(0);
+    p3Frame_->Project(0);
+}
+
+}  // namespace tallyrun::ui

@@ -1,0 +1,81 @@
+#pragma once
+// What a wager's frame needs of its calculation state: the twin frames share one class and
+// reach their wager through this interface, whose two implementations hold the differences
+// of the two wagers' fields (16-bit or single will pays, unit as option number or dollars).
+
+#include <cstdint>
+#include <string>
+
+#include "tallyrun/book.h"
+#include "tallyrun/daily_double.h"
+#include "tallyrun/pick3.h"
+
+namespace tallyrun::ui {
+
+class Wager {
+public:
+    virtual ~Wager() = default;
+
+    // Stores a scroll-bar position as runner i's will pay.
+    virtual void StorePosition(std::int16_t runner, std::int16_t position) = 0;
+    // Stores an accepted typed will pay (3 <= v < 9999, or 0) and returns the scroll-bar
+    // position that goes with it.
+    virtual std::int16_t StoreTypedWillPay(std::int16_t runner, double value) = 0;
+    // Whether a typed will pay stands as typed (cents kept) rather than as its position.
+    virtual bool KeepsTypedCents() const = 0;
+    virtual std::string WillPayText(std::int16_t runner) const = 0;
+
+    virtual void SelectUnit(int option) = 0;  // option 1..n of the frame's unit buttons
+    virtual float& LegWinPay(int leg) = 0;    // leg 1..n of the frame's payoff boxes
+    virtual float& PercentTarget() = 0;
+    virtual double TotalPercent() const = 0;
+
+    virtual void Project(std::int16_t runner, BookDisplay& display) = 0;
+
+protected:
+    Wager() = default;
+    Wager(const Wager&) = default;
+    Wager& operator=(const Wager&) = default;
+};
+
+class DailyDoubleWager final : public Wager {
+public:
+    explicit DailyDoubleWager(DailyDoubleState& state) : state_(state) {}
+
+    void StorePosition(std::int16_t runner, std::int16_t position) override;
+    std::int16_t StoreTypedWillPay(std::int16_t runner, double value) override;
+    bool KeepsTypedCents() const override { return false; }
+    std::string WillPayText(std::int16_t runner) const override;
+    void SelectUnit(int option) override;
+    float& LegWinPay(int leg) override;
+    float& PercentTarget() override { return state_.DDPercentTarget; }
+    double TotalPercent() const override { return state_.DDTotalPercent; }
+    void Project(std::int16_t runner, BookDisplay& display) override;
+
+private:
+    DailyDoubleState& state_;
+};
+
+class Pick3Wager final : public Wager {
+public:
+    explicit Pick3Wager(Pick3State& state) : state_(state) {}
+
+    void StorePosition(std::int16_t runner, std::int16_t position) override;
+    std::int16_t StoreTypedWillPay(std::int16_t runner, double value) override;
+    bool KeepsTypedCents() const override { return true; }
+    std::string WillPayText(std::int16_t runner) const override;
+    void SelectUnit(int option) override;
+    float& LegWinPay(int leg) override;
+    float& PercentTarget() override { return state_.P3PercentTarget; }
+    double TotalPercent() const override { return state_.P3TotalPercent; }
+    void Project(std::int16_t runner, BookDisplay& display) override;
+
+private:
+    Pick3State& state_;
+};
+
+// A will pay rounded to its 16-bit position, halves to the even neighbour (4.5 gives 4).
+// Defined for 0 and 3 <= value < 9999.5 only; the callers range-test first.
+std::int16_t RoundToPosition(double value);
+
+}  // namespace tallyrun::ui

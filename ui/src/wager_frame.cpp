@@ -1,0 +1,372 @@
+#include "wager_frame.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <limits>
+
+#include "click_label.h"
+#include "entry_box.h"
+#include "look.h"
+#include "tallyrun/number_text.h"
+#include "wager.h"
+#include "will_pay_bar.h"
+
+namespace tallyrun::ui {
+namespace {
+
+QString Qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Std(const QString& text) {
+    return text.toStdString();
+}
+
+QString Indexed(const char* family, const char* prefix, int index) {
+    return QStringLiteral("%1(%2)")
+        .arg(QString::fromLatin1(family).arg(QLatin1String(prefix)))
+        .arg(index);
+}
+
+template <typename W>
+W* Place(W* widget, const QString& name, const TwipRect& rect) {
+    widget->setObjectName(name);
+    widget->setGeometry(ToPixels(rect));
+    return widget;
+}
+
+}  // namespace
+
+WagerFrame::WagerFrame(const layout::WagerLayout& layout, Wager& wager, const QCheckBox& textOdds,
+                       QWidget* parent)
+    : QGroupBox(QString::fromUtf8(layout.frame.caption), parent),
+      wager_(wager),
+      textOdds_(textOdds),
+      wagerName_(QString::fromUtf8(layout.wagerName)) {
+    Place(this, QString::fromLatin1(layout.frame.name), layout.frame.rect);
+    BuildInputs(layout);
+    BuildGrid(layout);
+    BuildBook(layout);
+}
+
+QString WagerFrame::Describe(const char* what, int runner) const {
+    if (runner == 0) return QStringLiteral("%1, %2").arg(wagerName_, QLatin1String(what));
+    return QStringLiteral("%1, runner %2, %3").arg(wagerName_).arg(runner).arg(QLatin1String(what));
+}
+
+void WagerFrame::BuildInputs(const layout::WagerLayout& layout) {
+    for (std::size_t i = 0; i < layout.unitOptions.size(); ++i) {
+        const layout::Control& c = layout.unitOptions[i];
+        auto* option = Place(new QRadioButton(QString::fromUtf8(c.caption), this),
+                             QString::fromLatin1(c.name), c.rect);
+        option->setAccessibleName(Describe("wager unit") + QStringLiteral(", ") + option->text());
+        connect(option, &QRadioButton::clicked, this, [this, i] { OnUnitClicked(i); });
+        unitOptions_.push_back(option);
+    }
+    unitOptions_.back()->setChecked(true);  // "$2 Double", "$2 Pick-3"
+
+    for (const layout::Control& c : layout.legLabels) {
+        Place(new QLabel(QString::fromUtf8(c.caption), this), QString::fromLatin1(c.name), c.rect);
+    }
+    legWinPayChanged_.assign(layout.legBoxes.size(), 0);
+    for (std::size_t leg = 0; leg < layout.legBoxes.size(); ++leg) {
+        const layout::Control& c = layout.legBoxes[leg];
+        auto* box = Place(new EntryBox(this), QString::fromLatin1(c.name), c.rect);
+        box->setText(QStringLiteral("200.00"));
+        box->setTag(QString::fromUtf8(c.caption));
+        box->setAccessibleName(
+            QStringLiteral("%1, leg %2 $2 win payoff").arg(wagerName_).arg(leg + 1));
+        connect(box, &QLineEdit::textChanged, this, [this, leg] { legWinPayChanged_[leg] = -1; });
+        connect(box, &EntryBox::enterReleased, this, [this, leg] { OnLegEnter(leg); });
+        connect(box, &EntryBox::focusLost, this, [this, leg] { OnLegFocusLost(leg); });
+        legBoxes_.push_back(box);
+    }
+}
+
+void WagerFrame::BuildGrid(const layout::WagerLayout& layout) {
+    static constexpr std::array<const char*, 3> kRowCaptions{"runner:", "will pay:", "projected:"};
+    for (int block = 0; block < 2; ++block) {
+        for (int row = 0; row < 3; ++row) {
+            auto* caption = Place(new QLabel(QString::fromLatin1(kRowCaptions[row]), this),
+                                  QString::fromLatin1(layout.rowCaptionNames[block * 3 + row]),
+                                  layout::RowCaption(block, row));
+            caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        }
+    }
+
+    const char* prefix = layout.prefix;
+    for (std::int16_t r = 1; r <= kRunnerCount; ++r) {
+        auto* runner =
+            Place(new ClickLabel(this), Indexed("lbl%1Runner", prefix, r), layout::RunnerLabel(r));
+        runner->setText(QStringLiteral("- %1 -").arg(r));
+        look::StyleRunnerLabel(*runner, r);
+        runner->setAccessibleDescription(
+            Describe("runner label; double-click clears the will pay", r));
+        connect(runner, &ClickLabel::doubleClicked, this, [this, r] { ClearWillPay(r); });
+        runnerLabels_[r] = runner;
+
+        auto* willPay = Place(new ClickLabel(this), Indexed("lbl%1WillPay", prefix, r),
+                              layout::WillPayLabel(r));
+        willPay->setText(QStringLiteral("$100"));
+        willPay->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        willPay->setCursor(Qt::IBeamCursor);
+        willPay->setAccessibleDescription(Describe("will pay", r));
+        connect(willPay, &ClickLabel::clicked, this, [this, r] { OpenWillPayEditor(r); });
+        willPayLabels_[r] = willPay;
+        willPayHomes_[r] = willPay->geometry();
+
+        auto* bar =
+            Place(new WillPayBar(this), Indexed("vs%1WillPay", prefix, r), layout::WillPayBar(r));
+        bar->setAccessibleName(Describe("will pay", r));
+        connect(bar, &WillPayBar::positionChanged, this, [this, r] { OnPositionChanged(r); });
+        willPayBars_[r] = bar;
+
+        auto* odds =
+            Place(new QLabel(this), Indexed("lbl%1ProjOdds", prefix, r), layout::ProjOddsLabel(r));
+        odds->setText(QStringLiteral("99-1"));
+        odds->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        look::SetTextColour(*odds, look::kOddsGreen);
+        odds->setAccessibleDescription(Describe("projected odds", r));
+        projOddsLabels_[r] = odds;
+
+        // Created last so that it lies above the will-pay label it covers.
+        auto* editor =
+            Place(new EntryBox(this), Indexed("txt%1WillPay", prefix, r), layout::WillPayEditor(r));
+        editor->setText(QStringLiteral("Text1"));
+        editor->hide();
+        editor->setAccessibleName(Describe("will pay", r));
+        connect(editor, &QLineEdit::textChanged, this, [this] { willPayChanged_ = -1; });
+        connect(editor, &EntryBox::enterReleased, this, [this, r] { OnWillPayEnter(r); });
+        connect(editor, &EntryBox::escapeReleased, this, [this, r] { CloseWillPayEditor(r); });
+        connect(editor, &EntryBox::focusLost, this, [this, r] { CloseWillPayEditor(r); });
+        willPayEditors_[r] = editor;
+    }
+}
+
+void WagerFrame::BuildBook(const layout::WagerLayout& layout) {
+    const QString prefix = QString::fromLatin1(layout.prefix);
+    Place(new QLabel(QString::fromUtf8(layout.totalCaption.caption), this),
+          QString::fromLatin1(layout.totalCaption.name), layout.totalCaption.rect);
+
+    totalPercent_ = Place(new QLabel(QStringLiteral("n/a"), this),
+                          QStringLiteral("lbl%1TotalPercent").arg(prefix), layout.totalPercent);
+    totalPercent_->setAccessibleDescription(Describe("percent total"));
+
+    totalPercent2_ = Place(new QLabel(QStringLiteral("n/a"), this),
+                           QStringLiteral("lbl%1TotalPercent2").arg(prefix), layout.totalPercent2);
+    look::SetTextColour(*totalPercent2_, look::kAdjustedPurple);
+    totalPercent2_->setAccessibleDescription(Describe("adjusted percent total"));
+    totalPercent2_->hide();
+
+    adjustPercent_ = Place(new QCheckBox(QString::fromUtf8(layout.adjustBox.caption), this),
+                           QString::fromLatin1(layout.adjustBox.name), layout.adjustBox.rect);
+    adjustPercent_->setAccessibleName(Describe("adjust percent total to the target"));
+    connect(adjustPercent_, &QCheckBox::clicked, this, &WagerFrame::OnAdjustClicked);
+
+    percentTarget_ = Place(new ClickLabel(this), QStringLiteral("lbl%1PercentTarget").arg(prefix),
+                           layout.percentTarget);
+    percentTarget_->setText(QStringLiteral("1.00"));
+    if (layout.percentTargetIBeam) percentTarget_->setCursor(Qt::IBeamCursor);
+    percentTarget_->setAccessibleDescription(Describe("percent target"));
+    connect(percentTarget_, &ClickLabel::clicked, this, &WagerFrame::OpenTargetEditor);
+
+    percentTargetEditor_ =
+        Place(new EntryBox(this), QStringLiteral("txt%1PercentTarget").arg(prefix),
+              layout.percentTargetEditor);
+    percentTargetEditor_->setText(QStringLiteral("1.00"));
+    percentTargetEditor_->hide();
+    percentTargetEditor_->setAccessibleName(Describe("percent target"));
+    connect(percentTargetEditor_, &QLineEdit::textChanged, this,
+            [this] { percentTargetChanged_ = -1; });
+    connect(percentTargetEditor_, &EntryBox::enterReleased, this, &WagerFrame::OnTargetEnter);
+    connect(percentTargetEditor_, &EntryBox::escapeReleased, this, &WagerFrame::CloseTargetEditor);
+    connect(percentTargetEditor_, &EntryBox::focusLost, this, &WagerFrame::CloseTargetEditor);
+}
+
+// --- start-up -------------------------------------------------------------------------------
+
+void WagerFrame::ReadSelectedUnit() {
+    for (std::size_t i = 0; i < unitOptions_.size(); ++i) {
+        if (unitOptions_[i]->isChecked()) wager_.SelectUnit(static_cast<int>(i) + 1);
+    }
+}
+
+void WagerFrame::FillLegPayoffs() {
+    for (std::size_t leg = 0; leg < legBoxes_.size(); ++leg) {
+        EntryBox* box = legBoxes_[leg];
+        box->setText(Qs(FormatFixed2(Std(box->tag()))));  // sets the box's edited flag
+        wager_.LegWinPay(static_cast<int>(leg) + 1) =
+            static_cast<float>(ParseLeadingNumber(Std(box->text())));
+    }
+}
+
+void WagerFrame::ShowStartCaptions(std::int16_t runner) {
+    ShowWillPay(runner);
+    projOddsLabels_[runner]->setText(QStringLiteral("-"));
+}
+
+void WagerFrame::ShowStartTotal() {
+    totalPercent_->setText(Qs(FormatFixed2(wager_.TotalPercent())));
+}
+
+void WagerFrame::Project(std::int16_t runner) {
+    wager_.Project(runner, *this);
+}
+
+// --- BookDisplay ----------------------------------------------------------------------------
+
+bool WagerFrame::AdjustPercentChecked() const {
+    return adjustPercent_->isChecked();
+}
+
+bool WagerFrame::TextOddsChecked() const {
+    return textOdds_.isChecked();
+}
+
+void WagerFrame::ShowProjOdds(std::int16_t runner, std::string_view text) {
+    if (runner >= 1 && runner <= kRunnerCount) projOddsLabels_[runner]->setText(Qs(text));
+}
+
+void WagerFrame::ShowTotalPercent(std::string_view text) {
+    totalPercent_->setText(Qs(text));
+}
+
+void WagerFrame::ShowTotalPercent2(std::string_view text) {
+    totalPercent2_->setText(Qs(text));
+}
+
+// --- will pays ------------------------------------------------------------------------------
+
+void WagerFrame::OnPositionChanged(std::int16_t runner) {
+    // Positions 1 and 2 never last. Each correction notifies again, nested, and that inner
+    // handling stores, captions and projects the corrected position before we go on with it.
+    WillPayBar* bar = willPayBars_[runner];
+    if (bar->position() == 2) bar->setPosition(0);
+    if (bar->position() == 1) bar->setPosition(3);
+    wager_.StorePosition(runner, bar->position());
+    ShowWillPay(runner);
+    Project(runner);
+}
+
+void WagerFrame::ShowWillPay(std::int16_t runner) {
+    // The caption sizes the label, its left edge staying put; a caption too wide to end
+    // before the scroll bar grows leftwards instead, so it is never covered.
+    ClickLabel* label = willPayLabels_[runner];
+    label->setText(QStringLiteral("$") + Qs(wager_.WillPayText(runner)));
+    QRect rect = willPayHomes_[runner];
+    rect.setWidth(label->sizeHint().width());
+    const int limit = willPayBars_[runner]->geometry().left();
+    if (rect.right() >= limit) rect.moveRight(limit - 1);
+    label->setGeometry(rect);
+}
+
+void WagerFrame::OpenWillPayEditor(std::int16_t runner) {
+    EntryBox* editor = willPayEditors_[runner];
+    editor->setText(Qs(wager_.WillPayText(runner)));
+    editor->show();
+    editor->setFocus(Qt::MouseFocusReason);
+    // Moving the focus may have closed another editor of this frame, clearing the shared
+    // flag; and Qt raises no change for a text the box already held. Either way Enter must
+    // still commit and close the editor just opened.
+    willPayChanged_ = -1;
+}
+
+void WagerFrame::OnWillPayEnter(std::int16_t runner) {
+    if (willPayChanged_ != -1) return;
+    const double value = ParseLeadingNumber(Std(willPayEditors_[runner]->text()));
+    // Not finite fails one test or the other; 9999 itself is refused though the bar reaches it.
+    if ((value >= 3 || value == 0) && value < 9999) CommitWillPay(runner, value);
+    CloseWillPayEditor(runner);
+}
+
+void WagerFrame::CloseWillPayEditor(std::int16_t runner) {
+    willPayEditors_[runner]->hide();
+    willPayChanged_ = 0;
+}
+
+void WagerFrame::CommitWillPay(std::int16_t runner, double value) {
+    const std::int16_t position = wager_.StoreTypedWillPay(runner, value);
+    WillPayBar* bar = willPayBars_[runner];
+    if (!wager_.KeepsTypedCents()) {
+        bar->setPosition(position);  // a move runs the position handling, nested
+        return;
+    }
+    // A Pick-3 will pay keeps its cents: the thumb moves without the position handling,
+    // which would store the whole number, and the runner is projected from the exact value.
+    {
+        const QSignalBlocker quiet(bar);
+        bar->setPosition(position);
+    }
+    ShowWillPay(runner);
+    Project(runner);
+}
+
+void WagerFrame::ClearWillPay(std::int16_t runner) {
+    wager_.StorePosition(runner, 0);
+    willPayBars_[runner]->setPosition(0);  // from another position, the handling captions $0
+}
+
+// --- leg payoffs and wager units ------------------------------------------------------------
+
+void WagerFrame::OnLegEnter(std::size_t leg) {
+    if (legWinPayChanged_[leg] != -1) return;
+    CommitLegPayoff(leg);
+    legWinPayChanged_[leg] = 0;
+}
+
+void WagerFrame::OnLegFocusLost(std::size_t leg) {
+    if (legWinPayChanged_[leg] == -1) CommitLegPayoff(leg);
+    legWinPayChanged_[leg] = 0;
+}
+
+void WagerFrame::CommitLegPayoff(std::size_t leg) {
+    EntryBox* box = legBoxes_[leg];
+    const double value = ParseLeadingNumber(Std(box->text()));
+    // A payoff beyond the range of a single cannot be stored: refused like one below 2.1.
+    const bool accepted = value >= 2.1 && value <= std::numeric_limits<float>::max();
+    if (accepted) {
+        wager_.LegWinPay(static_cast<int>(leg) + 1) = static_cast<float>(value);
+        box->setTag(Qs(PlainNumberText(value)));
+    }
+    box->setText(Qs(FormatFixed2(Std(box->tag()))));
+    if (accepted) Project(0);
+}
+
+void WagerFrame::OnUnitClicked(std::size_t option) {
+    if (!unitOptions_[option]->isChecked()) return;
+    wager_.SelectUnit(static_cast<int>(option) + 1);
+    Project(0);
+}
+
+// --- percent target and adjustment ----------------------------------------------------------
+
+void WagerFrame::OpenTargetEditor() {
+    percentTargetEditor_->setText(Qs(FormatFixed2(wager_.PercentTarget())));
+    percentTargetEditor_->show();
+    percentTargetEditor_->setFocus(Qt::MouseFocusReason);
+    percentTargetChanged_ = -1;  // Enter commits and closes even an unchanged text
+}
+
+void WagerFrame::OnTargetEnter() {
+    if (percentTargetChanged_ != -1) return;
+    const double value = ParseLeadingNumber(Std(percentTargetEditor_->text()));
+    if (value >= 0.1 && value <= 2) {
+        wager_.PercentTarget() = static_cast<float>(value);
+        percentTarget_->setText(Qs(FormatFixed2(wager_.PercentTarget())));
+        if (adjustPercent_->isChecked()) Project(0);
+    }
+    CloseTargetEditor();
+}
+
+void WagerFrame::CloseTargetEditor() {
+    percentTargetEditor_->hide();
+    percentTargetChanged_ = 0;
+}
+
+void WagerFrame::OnAdjustClicked() {
+    totalPercent2_->setVisible(adjustPercent_->isChecked());
+    Project(0);
+}
+
+}  // namespace tallyrun::ui

@@ -1,0 +1,98 @@
+#pragma once
+// The frame of one wager: unit buttons, payoff boxes, the 14-runner grid with its scroll
+// bars and in-place editors, the percent total and the target. The two tabs are two
+// instances over their own layout table and Wager; the frame is also the wager's
+// BookDisplay, writing the engine's captions into its labels.
+
+#include <QGroupBox>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "layout.h"
+#include "tallyrun/book.h"
+
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+
+namespace tallyrun::ui {
+
+class ClickLabel;
+class EntryBox;
+class Wager;
+class WillPayBar;
+
+class WagerFrame final : public QGroupBox, public BookDisplay {
+    Q_OBJECT
+public:
+    WagerFrame(const layout::WagerLayout& layout, Wager& wager, const QCheckBox& textOdds,
+               QWidget* parent);
+
+    // Start-up, in the window's order of steps.
+    void ReadSelectedUnit();
+    void FillLegPayoffs();
+    void ShowStartCaptions(std::int16_t runner);
+    void ShowStartTotal();
+
+    void Project(std::int16_t runner);
+
+    bool AdjustPercentChecked() const override;
+    bool TextOddsChecked() const override;
+    void ShowProjOdds(std::int16_t runner, std::string_view text) override;
+    void ShowTotalPercent(std::string_view text) override;
+    void ShowTotalPercent2(std::string_view text) override;
+
+private:
+    static constexpr std::size_t kSlots = kRunnerCount + 1;  // entry 0 unused
+
+    void BuildGrid(const layout::WagerLayout& layout);
+    void BuildInputs(const layout::WagerLayout& layout);
+    void BuildBook(const layout::WagerLayout& layout);
+    QString Describe(const char* what, int runner = 0) const;
+
+    void OnPositionChanged(std::int16_t runner);
+    void OpenWillPayEditor(std::int16_t runner);
+    void OnWillPayEnter(std::int16_t runner);
+    void CloseWillPayEditor(std::int16_t runner);
+    void CommitWillPay(std::int16_t runner, double value);
+    void ClearWillPay(std::int16_t runner);
+    void ShowWillPay(std::int16_t runner);
+
+    void OnLegEnter(std::size_t leg);
+    void OnLegFocusLost(std::size_t leg);
+    void CommitLegPayoff(std::size_t leg);
+    void OnUnitClicked(std::size_t option);
+
+    void OpenTargetEditor();
+    void OnTargetEnter();
+    void CloseTargetEditor();
+    void OnAdjustClicked();
+
+    Wager& wager_;
+    const QCheckBox& textOdds_;
+    const QString wagerName_;
+
+    std::array<ClickLabel*, kSlots> runnerLabels_{};
+    std::array<ClickLabel*, kSlots> willPayLabels_{};
+    std::array<EntryBox*, kSlots> willPayEditors_{};
+    std::array<WillPayBar*, kSlots> willPayBars_{};
+    std::array<QLabel*, kSlots> projOddsLabels_{};
+    std::array<QRect, kSlots> willPayHomes_{};  // will-pay label rectangles before sizing
+
+    std::vector<QRadioButton*> unitOptions_;
+    std::vector<EntryBox*> legBoxes_;
+    QLabel* totalPercent_ = nullptr;
+    QLabel* totalPercent2_ = nullptr;
+    QCheckBox* adjustPercent_ = nullptr;
+    ClickLabel* percentTarget_ = nullptr;
+    EntryBox* percentTargetEditor_ = nullptr;
+
+    // Edited flags: -1 when the text changed since last cleared, else 0. One for the 14
+    // will-pay editors together, one per payoff box, one for the target editor.
+    std::int16_t willPayChanged_ = 0;
+    std::vector<std::int16_t> legWinPayChanged_;
+    std::int16_t percentTargetChanged_ = 0;
+};
+
+}  // namespace tallyrun::ui

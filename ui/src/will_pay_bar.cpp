@@ -1,0 +1,26 @@
+#include "will_pay_bar.h"
+
+namespace tallyrun::ui {
+
+WillPayBar::WillPayBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
+    setRange(0, kTop);
+    setSingleStep(1);
+    setPageStep(1);
+    setTracking(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setValue(kTop);  // position 0, thumb at the bottom
+    // A direct connection: the nested notification of a corrected position must run before
+    // the setter returns.
+    connect(this, &QAbstractSlider::valueChanged, this, &WillPayBar::positionChanged,
+            Qt::DirectConnection);
+}
+
+std::int16_t WillPayBar::position() const {
+    return static_cast<std::int16_t>(kTop - value());
+}
+
+void WillPayBar::setPosition(std::int16_t position) {
+    setValue(kTop - position);
+}
+
+}  // namespace tallyrun::ui

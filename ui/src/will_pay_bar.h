@@ -1,0 +1,28 @@
+#pragma once
+// A vertical scroll bar whose position runs from 9999 at the top to 0 at the bottom: the
+// upper arrow raises the position by 1, the lower arrow and the track lower it by 1 a click.
+// Qt's own value grows downwards, so the position is kept as its mirror image; that turns
+// arrows, track, keys and thumb alike (invertedAppearance would flip the thumb only).
+// positionChanged follows every change, the program's own included, before the setter
+// returns; a drag reports only when the thumb is released.
+
+#include <QScrollBar>
+#include <cstdint>
+
+namespace tallyrun::ui {
+
+class WillPayBar : public QScrollBar {
+    Q_OBJECT
+public:
+    static constexpr std::int16_t kTop = 9999;
+
+    explicit WillPayBar(QWidget* parent);
+
+    std::int16_t position() const;
+    void setPosition(std::int16_t position);
+
+signals:
+    void positionChanged();
+};
+
+}  // namespace tallyrun::ui
