@@ -1,0 +1,130 @@
+#pragma once
+// Drives the real window as a user does: mouse clicks on labels, arrows and tabs, typing
+// and keys into the focused box. Every widget is found by its objectName.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+#include "tallyrun/ui/main_window.h"
+#include "will_pay_bar.h"
+
+namespace tallyrun::testing {
+
+class WindowDriver {
+public:
+    // A fresh window, shown and active, as after the program's start.
+    void Start() {
+        window_ = std::make_unique<ui::MainWindow>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+    void Stop() { window_.reset(); }
+
+    ui::MainWindow& window() { return *window_; }
+    const DailyDoubleState& dd() const { return window_->dailyDouble(); }
+    const Pick3State& p3() const { return window_->pick3(); }
+
+    template <typename W = QWidget>
+    W* Get(const QString& name) const {
+        W* widget = window_->findChild<W*>(name);
+        if (widget == nullptr) qFatal("no control named %s", qPrintable(name));
+        return widget;
+    }
+    QString Text(const QString& name) const {
+        if (auto* label = window_->findChild<QLabel*>(name)) return label->text();
+        return Get<QLineEdit>(name)->text();
+    }
+    // lblDDWillPay(5) from ("lbl", "DD", "WillPay", 5).
+    static QString Name(const char* kind, const QString& wager, const char* what, int index) {
+        return QStringLiteral("%1%2%3(%4)")
+            .arg(QLatin1String(kind), wager, QLatin1String(what))
+            .arg(index);
+    }
+
+    void Click(const QString& name) {
+        QWidget* w = Get(name);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+    void DoubleClick(const QString& name) {
+        QWidget* w = Get(name);
+        QTest::mouseDClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+    void SelectTab(int index) {
+        auto* bar = Get<QTabWidget>(QStringLiteral("TabStrip1"))->findChild<QTabBar*>();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+    void SelectTabOf(const QString& wager) { SelectTab(wager == QLatin1String("DD") ? 0 : 1); }
+
+    ui::WillPayBar* Bar(const QString& wager, int runner) const {
+        return Get<ui::WillPayBar>(Name("vs", wager, "WillPay", runner));
+    }
+    // A real click on the upper or lower arrow of a runner's scroll bar.
+    void ClickArrow(const QString& wager, int runner, bool upper) {
+        ui::WillPayBar* bar = Bar(wager, runner);
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Vertical;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.subControls = QStyle::SC_All;
+        const QRect arrow = bar->style()->subControlRect(
+            QStyle::CC_ScrollBar, &option,
+            upper ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine, bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
+    }
+
+    // Types into the focused box, replacing its text as a user who selects all first.
+    void Type(const QString& text) {
+        QWidget* box = QApplication::focusWidget();
+        QVERIFY(box != nullptr);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) {
+            QTest::keyClick(box, Qt::Key_Delete);
+        } else {
+            QTest::keyClicks(box, text);
+        }
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* box = QApplication::focusWidget();
+        QVERIFY(box != nullptr);
+        QTest::keyClick(box, key, modifiers);
+    }
+    // Clicks the will-pay caption, types into the editor and presses the key.
+    void EnterWillPay(const QString& wager, int runner, const QString& text,
+                      Qt::Key key = Qt::Key_Return) {
+        Click(Name("lbl", wager, "WillPay", runner));
+        QCOMPARE(QApplication::focusWidget(), Get(Name("txt", wager, "WillPay", runner)));
+        Type(text);
+        Key(key);
+    }
+    // Types into a payoff box, after a click that gives it the focus, and presses Enter.
+    void EnterPayoff(const QString& box, const QString& text) {
+        Click(box);
+        Type(text);
+        Key(Qt::Key_Return);
+    }
+    void EnterTarget(const QString& wager, const QString& text) {
+        Click(QStringLiteral("lbl%1PercentTarget").arg(wager));
+        Type(text);
+        Key(Qt::Key_Return);
+    }
+    // Moves the focus to the footer's address box, a control that handles nothing.
+    void FocusElsewhere() { Click(QStringLiteral("txtDonate")); }
+
+private:
+    std::unique_ptr<ui::MainWindow> window_;
+};
+
+}  // namespace tallyrun::testing
