@@ -1,0 +1,324 @@
+// Will-pay entry on both tabs: scroll bars, the in-place editors, clearing by double-click.
+#include "tallyrun/number_text.h"
+#include "window_driver.h"
+
+using tallyrun::testing::WindowDriver;
+
+namespace {
+
+const QString kDD = QStringLiteral("DD");
+const QString kP3 = QStringLiteral("P3");
+
+// The odds caption of a will pay at the start-up payoffs (2.10) and $2 units.
+QString OddsAtStart(const QString& wager, float willPay) {
+    if (willPay < 3) return QStringLiteral("-");
+    if (wager == kDD) {
+        const float odds = static_cast<float>(static_cast<int>(willPay) - 2) / 2.1f - 1.0f;
+        return odds > 0 ? QString::fromStdString(tallyrun::FormatFixed2(odds))
+                        : QStringLiteral("-");
+    }
+    return QString::fromStdString(tallyrun::FormatFixed2(willPay / 1.05f / 1.05f / 2.0f));
+}
+
+}  // namespace
+
+class WillPayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { driver.Start(); }
+    void cleanup() { driver.Stop(); }
+
+    void arrows_data();
+    void arrows();
+    void thumbRelease_data();
+    void thumbRelease();
+    void trackClicks();
+    void typed_data();
+    void typed();
+    void pick3CentsStand_data();
+    void pick3CentsStand();
+    void cancelCommitsNothing_data();
+    void cancelCommitsNothing();
+    void enterRightAfterOpeningCloses();
+    void shiftEnterCommits();
+    void doubleClickClears_data();
+    void doubleClickClears();
+    void secondEditorThenEnter();
+    void otherTabUntouched();
+
+private:
+    // Sets a runner's will pay by typing it, as a user would.
+    void SetWillPay(const QString& wager, int runner, int willPay);
+    // The will pay, position, caption and odds caption of a runner as shown.
+    void CheckRunner(const QString& wager, int runner, float willPay, int position,
+                     const QString& caption);
+
+    WindowDriver driver;
+};
+
+void WillPayTest::SetWillPay(const QString& wager, int runner, int willPay) {
+    driver.SelectTabOf(wager);
+    driver.EnterWillPay(wager, runner, QString::number(willPay));
+    QCOMPARE(driver.Bar(wager, runner)->position(), willPay);
+}
+
+void WillPayTest::CheckRunner(const QString& wager, int runner, float willPay, int position,
+                              const QString& caption) {
+    const float stored =
+        wager == kDD ? driver.dd().DDWillPay[runner] : driver.p3().P3WillPay[runner];
+    QCOMPARE(stored, willPay);
+    QCOMPARE(driver.Bar(wager, runner)->position(), position);
+    QCOMPARE(driver.Text(WindowDriver::Name("lbl", wager, "WillPay", runner)), caption);
+    QCOMPARE(driver.Text(WindowDriver::Name("lbl", wager, "ProjOdds", runner)),
+             OddsAtStart(wager, willPay));
+}
+
+void WillPayTest::arrows_data() {
+    QTest::addColumn<QString>("wager");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("upper");
+    QTest::addColumn<int>("end");
+    for (const QString& w : {kDD, kP3}) {
+        const auto row = [&](const char* name, int start, bool upper, int end) {
+            QTest::newRow(qPrintable(w + QLatin1Char(' ') + QLatin1String(name)))
+                << w << start << upper << end;
+        };
+        row("up from 0 skips to 3", 0, true, 3);
+        row("down from 3 skips to 0", 3, false, 0);
+        row("down from 4", 4, false, 3);
+        row("up from 3", 3, true, 4);
+        row("up from 9998", 9998, true, 9999);
+        row("up at 9999 stays", 9999, true, 9999);
+        row("down at 0 stays", 0, false, 0);
+    }
+}
+
+void WillPayTest::arrows() {
+    QFETCH(QString, wager);
+    QFETCH(int, start);
+    QFETCH(bool, upper);
+    QFETCH(int, end);
+    driver.SelectTabOf(wager);
+    if (start == 9999) {
+        SetWillPay(wager, 5, 9998);
+        driver.ClickArrow(wager, 5, true);
+    } else if (start != 0) {
+        SetWillPay(wager, 5, start);
+    }
+    driver.ClickArrow(wager, 5, upper);
+    CheckRunner(wager, 5, static_cast<float>(end), end, QStringLiteral("$%1").arg(end));
+    const double total = wager == kDD ? driver.dd().DDTotalPercent : driver.p3().P3TotalPercent;
+    QCOMPARE(total > 0, OddsAtStart(wager, static_cast<float>(end)) != QLatin1String("-"));
+    QCOMPARE(driver.Text(QStringLiteral("lbl%1TotalPercent").arg(wager)),
+             QString::fromStdString(tallyrun::FormatFixed2(total)));
+}
+
+void WillPayTest::thumbRelease_data() {
+    QTest::addColumn<QString>("wager");
+    QTest::addColumn<int>("released");
+    QTest::addColumn<int>("end");
+    for (const QString& w : {kDD, kP3}) {
+        QTest::newRow(qPrintable(w + QLatin1String(" on 2 gives 0"))) << w << 2 << 0;
+        QTest::newRow(qPrintable(w + QLatin1String(" on 1 gives 3"))) << w << 1 << 3;
+        QTest::newRow(qPrintable(w + QLatin1String(" on 250"))) << w << 250 << 250;
+    }
+}
+
+void WillPayTest::thumbRelease() {
+    QFETCH(QString, wager);
+    QFETCH(int, released);
+    QFETCH(int, end);
+    SetWillPay(wager, 3, 40);
+    // The 25-pixel bar has no room for a thumb to grab; drive the slider as a drag does.
+    tallyrun::ui::WillPayBar* bar = driver.Bar(wager, 3);
+    bar->setSliderDown(true);
+    bar->setSliderPosition(tallyrun::ui::WillPayBar::kTop - released);
+    CheckRunner(wager, 3, 40, 40, QStringLiteral("$40"));  // nothing while dragging
+    bar->setSliderDown(false);
+    CheckRunner(wager, 3, static_cast<float>(end), end, QStringLiteral("$%1").arg(end));
+}
+
+void WillPayTest::trackClicks() {
+    SetWillPay(kDD, 2, 10);
+    tallyrun::ui::WillPayBar* bar = driver.Bar(kDD, 2);
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);  // the track above the thumb
+    CheckRunner(kDD, 2, 11, 11, QStringLiteral("$11"));
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);  // the track below it
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    CheckRunner(kDD, 2, 9, 9, QStringLiteral("$9"));
+}
+
+void WillPayTest::typed_data() {
+    QTest::addColumn<QString>("wager");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<float>("willPay");
+    QTest::addColumn<QString>("caption");
+    for (const QString& w : {kDD, kP3}) {
+        const auto row = [&](const char* name, const char* text, float willPay,
+                             const char* caption) {
+            QTest::newRow(qPrintable(w + QLatin1Char(' ') + QLatin1String(name)))
+                << w << QString::fromUtf8(text) << willPay << QString::fromLatin1(caption);
+        };
+        // Every row starts from a will pay of 100.
+        row("9999 refused", "9999", 100, "$100");
+        row("9998.6 gives 9999", "9998.6", w == kDD ? 9999.0f : 9998.6f,
+            w == kDD ? "$9999" : "$9998.6");
+        row("2.6 refused", "2.6", 100, "$100");
+        row("0.5 refused", "0.5", 100, "$100");
+        row("-4 refused", "-4", 100, "$100");
+        row("infinite refused", "1e400", 100, "$100");
+        row("minus infinite refused", "-1e400", 100, "$100");
+        row("letters give 0", "abc", 0, "$0");
+        row("empty gives 0", "", 0, "$0");
+        row("0 gives 0", "0", 0, "$0");
+        row("12abc gives 12", "12abc", 12, "$12");
+        row("3 is the least", "3", 3, "$3");
+    }
+    QTest::newRow("DD 3.5 gives 4") << kDD << "3.5" << 4.0f << "$4";
+    QTest::newRow("DD 4.5 gives 4") << kDD << "4.5" << 4.0f << "$4";
+    QTest::newRow("DD 3.4999999 gives 3") << kDD << "3.4999999" << 3.0f << "$3";
+}
+
+void WillPayTest::typed() {
+    QFETCH(QString, wager);
+    QFETCH(QString, text);
+    QFETCH(float, willPay);
+    QFETCH(QString, caption);
+    SetWillPay(wager, 9, 100);
+    driver.EnterWillPay(wager, 9, text);
+    QVERIFY(!driver.Get(WindowDriver::Name("txt", wager, "WillPay", 9))->isVisible());
+    CheckRunner(wager, 9, willPay, static_cast<int>(std::nearbyint(willPay)), caption);
+}
+
+void WillPayTest::pick3CentsStand_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<float>("willPay");
+    QTest::addColumn<int>("position");
+    QTest::newRow("45.6 at 100 moves the bar to 46") << 100 << "45.6" << 45.6f << 46;
+    QTest::newRow("12.4 at 12 leaves the bar") << 12 << "12.4" << 12.4f << 12;
+    QTest::newRow("3.4999999 rounds as a single to 4") << 100 << "3.4999999" << 3.5f << 4;
+    QTest::newRow("12.5 rounds half to even") << 100 << "12.5" << 12.5f << 12;
+}
+
+void WillPayTest::pick3CentsStand() {
+    QFETCH(int, start);
+    QFETCH(QString, text);
+    QFETCH(float, willPay);
+    QFETCH(int, position);
+    SetWillPay(kP3, 6, start);
+    driver.EnterWillPay(kP3, 6, text);
+    CheckRunner(kP3, 6, willPay, position,
+                QLatin1Char('$') + QString::fromStdString(tallyrun::PlainNumberText(willPay)));
+    // Reopening shows the cents; a step of the bar stores whole dollars again.
+    driver.Click(QStringLiteral("lblP3WillPay(6)"));
+    QCOMPARE(driver.Text(QStringLiteral("txtP3WillPay(6)")),
+             QString::fromStdString(tallyrun::PlainNumberText(willPay)));
+    driver.Key(Qt::Key_Escape);
+    driver.ClickArrow(kP3, 6, true);
+    CheckRunner(kP3, 6, static_cast<float>(position + 1), position + 1,
+                QStringLiteral("$%1").arg(position + 1));
+}
+
+void WillPayTest::cancelCommitsNothing_data() {
+    QTest::addColumn<QString>("wager");
+    QTest::addColumn<QString>("how");
+    for (const QString& w : {kDD, kP3}) {
+        for (const char* how : {"Escape", "click elsewhere", "Tab"}) {
+            QTest::newRow(qPrintable(w + QLatin1Char(' ') + QLatin1String(how)))
+                << w << QString::fromLatin1(how);
+        }
+    }
+}
+
+void WillPayTest::cancelCommitsNothing() {
+    QFETCH(QString, wager);
+    QFETCH(QString, how);
+    SetWillPay(wager, 4, 50);
+    driver.Click(WindowDriver::Name("lbl", wager, "WillPay", 4));
+    driver.Type(QStringLiteral("75"));
+    if (how == QLatin1String("Escape")) {
+        driver.Key(Qt::Key_Escape);
+    } else if (how == QLatin1String("Tab")) {
+        driver.Key(Qt::Key_Tab);
+    } else {
+        driver.FocusElsewhere();
+    }
+    QVERIFY(!driver.Get(WindowDriver::Name("txt", wager, "WillPay", 4))->isVisible());
+    CheckRunner(wager, 4, 50, 50, QStringLiteral("$50"));
+}
+
+void WillPayTest::enterRightAfterOpeningCloses() {
+    for (const QString& wager : {kDD, kP3}) {
+        SetWillPay(wager, 1, 20);
+        // Reopening writes the text the box already holds: no change notification.
+        driver.Click(WindowDriver::Name("lbl", wager, "WillPay", 1));
+        driver.Key(Qt::Key_Return);
+        QVERIFY(!driver.Get(WindowDriver::Name("txt", wager, "WillPay", 1))->isVisible());
+        CheckRunner(wager, 1, 20, 20, QStringLiteral("$20"));
+    }
+}
+
+void WillPayTest::shiftEnterCommits() {
+    driver.Click(QStringLiteral("lblDDWillPay(2)"));
+    driver.Type(QStringLiteral("45"));
+    driver.Key(Qt::Key_Return, Qt::ShiftModifier);
+    CheckRunner(kDD, 2, 45, 45, QStringLiteral("$45"));
+    driver.Click(QStringLiteral("lblDDWillPay(3)"));
+    driver.Type(QStringLiteral("46"));
+    driver.Key(Qt::Key_Enter, Qt::KeypadModifier);  // the keypad's Enter
+    CheckRunner(kDD, 3, 46, 46, QStringLiteral("$46"));
+}
+
+void WillPayTest::doubleClickClears_data() {
+    QTest::addColumn<QString>("wager");
+    QTest::addColumn<int>("start");
+    for (const QString& w : {kDD, kP3}) {
+        QTest::newRow(qPrintable(w + QLatin1String(" on 25"))) << w << 25;
+        QTest::newRow(qPrintable(w + QLatin1String(" on 0"))) << w << 0;
+    }
+}
+
+void WillPayTest::doubleClickClears() {
+    QFETCH(QString, wager);
+    QFETCH(int, start);
+    SetWillPay(wager, 8, 60);
+    if (start != 0) SetWillPay(wager, 11, start);
+    const QString total = driver.Text(QStringLiteral("lbl%1TotalPercent").arg(wager));
+    driver.DoubleClick(WindowDriver::Name("lbl", wager, "Runner", 11));
+    CheckRunner(wager, 11, 0, 0, QStringLiteral("$0"));
+    QCOMPARE(driver.Text(QStringLiteral("lbl%1TotalPercent").arg(wager)) == total, start == 0);
+    CheckRunner(wager, 8, 60, 60, QStringLiteral("$60"));
+}
+
+void WillPayTest::secondEditorThenEnter() {
+    SetWillPay(kDD, 1, 30);
+    SetWillPay(kDD, 2, 40);
+    driver.Click(QStringLiteral("lblDDWillPay(1)"));
+    driver.Type(QStringLiteral("99"));
+    driver.Click(QStringLiteral("lblDDWillPay(2)"));
+    QVERIFY(!driver.Get(QStringLiteral("txtDDWillPay(1)"))->isVisible());
+    QVERIFY(driver.Get(QStringLiteral("txtDDWillPay(2)"))->isVisible());
+    driver.Key(Qt::Key_Return);  // closes the second editor, committing its unchanged text
+    QVERIFY(!driver.Get(QStringLiteral("txtDDWillPay(2)"))->isVisible());
+    CheckRunner(kDD, 1, 30, 30, QStringLiteral("$30"));
+    CheckRunner(kDD, 2, 40, 40, QStringLiteral("$40"));
+}
+
+void WillPayTest::otherTabUntouched() {
+    SetWillPay(kP3, 5, 77);
+    driver.SelectTabOf(kDD);
+    driver.ClickArrow(kDD, 5, true);
+    driver.EnterWillPay(kDD, 6, QStringLiteral("88"));
+    driver.DoubleClick(QStringLiteral("lblDDRunner(5)"));
+    CheckRunner(kP3, 5, 77, 77, QStringLiteral("$77"));
+    CheckRunner(kP3, 6, 0, 0, QStringLiteral("$0"));
+    driver.SelectTabOf(kP3);
+    driver.EnterWillPay(kP3, 7, QStringLiteral("90"));
+    CheckRunner(kDD, 6, 88, 88, QStringLiteral("$88"));
+    CheckRunner(kDD, 7, 0, 0, QStringLiteral("$0"));
+}
+
+QTEST_MAIN(WillPayTest)
+#include "will_pay_test.moc"
