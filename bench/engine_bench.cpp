@@ -54,6 +54,7 @@ void BM_ProjectDailyDouble(benchmark::State& state) {
     StoringDisplay display;
     Configure(display, state);
     const auto runner = static_cast<std::int16_t>(state.range(2));
+    ProjectDailyDouble(dd, display, 0);  // every runner in the book, as in the window
     for (auto _ : state) {
         ProjectDailyDouble(dd, display, runner);
         benchmark::DoNotOptimize(display.total2.data());
@@ -65,6 +66,7 @@ void BM_ProjectPick3(benchmark::State& state) {
     StoringDisplay display;
     Configure(display, state);
     const auto runner = static_cast<std::int16_t>(state.range(2));
+    ProjectPick3(p3, display, 0);
     for (auto _ : state) {
         ProjectPick3(p3, display, runner);
         benchmark::DoNotOptimize(display.total2.data());
