@@ -1,5 +1,9 @@
 # Settings every target of ours shares, applied per target rather than globally.
 option(TALLYRUN_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
+option(TALLYRUN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+set(tallyrun_sanitizers
+    -fsanitize=address,undefined,float-cast-overflow,float-divide-by-zero
+    -fno-sanitize-recover=all -fno-omit-frame-pointer)
 
 function(tallyrun_target_defaults target)
   target_compile_features(${target} PRIVATE cxx_std_20)
@@ -8,4 +12,8 @@ function(tallyrun_target_defaults target)
   # arithmetic.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -ffp-contract=off
                          $<$<BOOL:${TALLYRUN_WARNINGS_AS_ERRORS}>:-Werror>)
+  if(TALLYRUN_SANITIZE)
+    target_compile_options(${target} PRIVATE ${tallyrun_sanitizers})
+    target_link_options(${target} PRIVATE ${tallyrun_sanitizers})
+  endif()
 endfunction()
