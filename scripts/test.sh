@@ -7,13 +7,14 @@ source scripts/setup.sh
 setup_packages test
 
 preset=default
-[ "${CI:-}" = true ] && preset=ci  # warnings are errors in CI
+werror=OFF
+[ "${CI:-}" = true ] && preset=ci && werror=ON  # warnings are errors in CI
 
 cmake --preset "$preset"
 cmake --build --preset "$preset"
 ctest --preset "$preset" -j "$(nproc)"
 
 # Once more with AddressSanitizer and UndefinedBehaviorSanitizer, stopping at the first report.
-cmake --preset sanitize
+cmake --preset sanitize -DTALLYRUN_WARNINGS_AS_ERRORS="$werror"
 cmake --build --preset sanitize
 ctest --preset sanitize -j "$(nproc)"
