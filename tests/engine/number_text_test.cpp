@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace tallyrun {
@@ -13,6 +14,10 @@ struct ParseCase {
     const char* text;
     double expected;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class ParseLeadingNumberTest : public ::testing::TestWithParam<ParseCase> {};
 
@@ -47,6 +52,10 @@ struct FixedCase {
     double value;
     const char* expected;
 };
+
+void PrintTo(const FixedCase& c, std::ostream* os) {
+    *os << c.expected;
+}
 
 class FormatFixed2Test : public ::testing::TestWithParam<FixedCase> {};
 
@@ -85,6 +94,10 @@ struct PlainCase {
     const char* expected;
 };
 
+void PrintTo(const PlainCase& c, std::ostream* os) {
+    *os << c.expected;
+}
+
 class PlainNumberTextTest : public ::testing::TestWithParam<PlainCase> {};
 
 TEST_P(PlainNumberTextTest, WritesThePlainForm) {
@@ -122,6 +135,10 @@ struct ChanceCase {
     float expected;
 };
 
+void PrintTo(const ChanceCase& c, std::ostream* os) {
+    *os << c.odds;
+}
+
 class OddsToChanceTest : public ::testing::TestWithParam<ChanceCase> {};
 
 TEST_P(OddsToChanceTest, IsOneOverOddsPlusOneInSinglePrecision) {
@@ -141,6 +158,10 @@ struct BetLineCase {
     float odds;
     const char* expected;
 };
+
+void PrintTo(const BetLineCase& c, std::ostream* os) {
+    *os << c.odds << " \"" << c.expected << '"';
+}
 
 class OddsToBetLineTest : public ::testing::TestWithParam<BetLineCase> {};
 

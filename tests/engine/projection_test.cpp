@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ struct BookCase {
     const char* runner2;
     const char* total2;
 };
+
+void PrintTo(const BookCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DailyDoubleBook : public ::testing::TestWithParam<BookCase> {};
 
@@ -154,6 +159,10 @@ struct RunnerCase {
     bool changes;
 };
 
+void PrintTo(const RunnerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RunnerNumber : public ::testing::TestWithParam<RunnerCase> {};
 
 TEST_P(RunnerNumber, OutsideZeroToFourteenDoesNothing) {
@@ -205,6 +214,10 @@ struct Pick3Case {
     const char* total2;
 };
 
+void PrintTo(const Pick3Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Pick3Book : public ::testing::TestWithParam<Pick3Case> {};
 
 TEST_P(Pick3Book, ShowsEveryCaptionInOrder) {
@@ -248,6 +261,10 @@ struct UnitCase {
     float unit;
     float willPay;
 };
+
+void PrintTo(const UnitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Pick3Unit : public ::testing::TestWithParam<UnitCase> {};
 
