@@ -1,6 +1,7 @@
 # Settings every target of ours shares, applied per target rather than globally.
 option(TALLYRUN_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 option(TALLYRUN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(TALLYRUN_FUZZ "Build the engine and its libFuzzer targets (clang) instead of the program" OFF)
 set(tallyrun_sanitizers
     -fsanitize=address,undefined,float-cast-overflow,float-divide-by-zero
     -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -12,8 +13,11 @@ function(tallyrun_target_defaults target)
   # arithmetic.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -ffp-contract=off
                          $<$<BOOL:${TALLYRUN_WARNINGS_AS_ERRORS}>:-Werror>)
-  if(TALLYRUN_SANITIZE)
+  if(TALLYRUN_SANITIZE OR TALLYRUN_FUZZ)
     target_compile_options(${target} PRIVATE ${tallyrun_sanitizers})
     target_link_options(${target} PRIVATE ${tallyrun_sanitizers})
+  endif()
+  if(TALLYRUN_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
   endif()
 endfunction()

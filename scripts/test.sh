@@ -18,3 +18,6 @@ ctest --preset "$preset" -j "$(nproc)"
 cmake --preset sanitize -DTALLYRUN_WARNINGS_AS_ERRORS="$werror"
 cmake --build --preset sanitize
 ctest --preset sanitize -j "$(nproc)"
+
+# The fuzzers, a minute each.
+bash fuzz/run.sh
