@@ -70,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string fixed = FormatFixed2(value);
     Require(IsFixed2(fixed));
     const double back = ParseLeadingNumber(fixed);
-    Require(std::fabs(back - value) <= 0.005 + 4 * std::numeric_limits<double>::epsilon() *
-                                                   std::fabs(value));
+    Require(std::fabs(back - value) <=
+            0.005 + 4 * std::numeric_limits<double>::epsilon() * std::fabs(value));
 
     if (std::fabs(value) <= std::numeric_limits<float>::max()) {
         const auto single = static_cast<float>(value);

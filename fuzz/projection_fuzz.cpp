@@ -82,16 +82,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto r = static_cast<std::size_t>(in.ConsumeIntegralInRange<int>(1, kRunnerCount));
         const bool none = in.ConsumeBool();
         switch (in.ConsumeIntegralInRange<int>(0, 9)) {
-            case 0: dd.DDWillPay[r] = none ? 0 : in.ConsumeIntegralInRange<std::int16_t>(3, 9999); break;
-            case 1: p3.P3WillPay[r] = none ? 0 : in.ConsumeFloatingPointInRange<float>(3, 9999); break;
-            case 2: dd.DDWagerUnit = none ? 1 : 2; break;
-            case 3: p3.P3WagerUnit = std::array{0.2f, 0.5f, 1.0f, 2.0f}[r % 4]; break;
-            case 4: dd.DDLeg1WinPay = Payoff(in); break;
-            case 5: (none ? p3.P3Leg1WinPay : p3.P3Leg2WinPay) = Payoff(in); break;
-            case 6: dd.DDPercentTarget = in.ConsumeFloatingPointInRange<float>(0.1f, 2.0f); break;
-            case 7: p3.P3PercentTarget = in.ConsumeFloatingPointInRange<float>(0.1f, 2.0f); break;
-            case 8: display.adjust = none; break;
-            default: display.textOdds = none; break;
+            case 0:
+                dd.DDWillPay[r] = none ? 0 : in.ConsumeIntegralInRange<std::int16_t>(3, 9999);
+                break;
+            case 1:
+                p3.P3WillPay[r] = none ? 0 : in.ConsumeFloatingPointInRange<float>(3, 9999);
+                break;
+            case 2:
+                dd.DDWagerUnit = none ? 1 : 2;
+                break;
+            case 3:
+                p3.P3WagerUnit = std::array{0.2f, 0.5f, 1.0f, 2.0f}[r % 4];
+                break;
+            case 4:
+                dd.DDLeg1WinPay = Payoff(in);
+                break;
+            case 5:
+                (none ? p3.P3Leg1WinPay : p3.P3Leg2WinPay) = Payoff(in);
+                break;
+            case 6:
+                dd.DDPercentTarget = in.ConsumeFloatingPointInRange<float>(0.1f, 2.0f);
+                break;
+            case 7:
+                p3.P3PercentTarget = in.ConsumeFloatingPointInRange<float>(0.1f, 2.0f);
+                break;
+            case 8:
+                display.adjust = none;
+                break;
+            default:
+                display.textOdds = none;
+                break;
         }
 
         const DailyDoubleState ddBefore = dd;

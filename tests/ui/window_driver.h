@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -12,6 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "tallyrun/ui/main_window.h"
@@ -85,15 +87,23 @@ public:
         QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
     }
 
-    // Types into the focused box, replacing its text as a user who selects all first.
+    // Types into the focused box, replacing its text as a user who selects all first. Text
+    // beyond printable ASCII, or long, is pasted, as a user would bring it in.
     void Type(const QString& text) {
         QWidget* box = QApplication::focusWidget();
         QVERIFY(box != nullptr);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        const bool typeable =
+            text.size() <= 40 && std::all_of(text.begin(), text.end(), [](QChar c) {
+                return c.unicode() >= 0x20 && c.unicode() < 0x7f;
+            });
         if (text.isEmpty()) {
             QTest::keyClick(box, Qt::Key_Delete);
-        } else {
+        } else if (typeable) {
             QTest::keyClicks(box, text);
+        } else {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         }
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Starts Tallyrun under Xvfb and strace, drives it with xdotool (a typed will pay, an arrow,
+# the bet-line box, the other tab), closes it and checks the trace: no file opened for
+# writing or creating, beyond the font cache the platform keeps, and no internet socket.
+# Usage: no_io_test.sh PATH_TO_TALLYRUN
+set -euo pipefail
+binary=$(realpath "$1")
+work=$(mktemp -d)
+cleanup() {
+    kill "${app:-}" "${xvfb:-}" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+for n in $(seq 140 240); do [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break; done
+export DISPLAY=:$n
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+
+# A home and runtime folder of its own, so that whatever the program writes shows here.
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS
+QT_QPA_PLATFORM=xcb strace -f -qq -o "$work/trace" \
+    -e trace=open,openat,openat2,creat,socket,connect "$binary" &
+app=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Tallyrun')
+
+# Window coordinates in pixels from the layout: the frame at (24, 48) in the client area.
+xdotool mousemove --window "$window" 96 142 click 1            # runner 1's will pay
+xdotool type --window "$window" --delay 20 45
+xdotool key --window "$window" Return
+xdotool mousemove --window "$window" 184 133 click 1           # runner 2's upper arrow
+xdotool mousemove --window "$window" 184 340 click 1           # the bet-line box
+xdotool mousemove --window "$window" 150 20 click 1            # the Pick-3 tab
+xdotool mousemove --window "$window" 150 20 click 1
+kill -TERM "$(pgrep -f "^$binary" | head -n 1)"
+wait "$app" || true
+
+# /dev/null is no file; opens that failed wrote nothing.
+writes=$(grep -E 'open(at|at2)?\(.*O_(WRONLY|RDWR|CREAT)|creat\(' "$work/trace" |
+    grep -v -e ENOENT -e '"/dev/null"' || true)
+allowed=$(grep -E "$HOME/\.cache/fontconfig/" <<<"$writes" || true)
+other=$(grep -v -E "$HOME/\.cache/fontconfig/" <<<"$writes" | grep -v '^$' || true)
+internet=$(grep -E 'socket\(AF_INET6?,|sa_family=AF_INET6?,' "$work/trace" || true)
+opens=$(grep -c -E 'open(at|at2)?\(' "$work/trace" || true)
+sockets=$(grep -o -E 'socket\(AF_[A-Z0-9]+' "$work/trace" | sort | uniq -c | tr -s ' ' || true)
+
+echo "traced $opens opens and these sockets:${sockets:- none}"
+echo "written by the platform's font cache (allowed):"
+sed 's/^/  /' <<<"${allowed:-  none}"
+status=0
+if [ -n "$other" ]; then
+    echo "FAIL: files opened for writing or creating:"; sed 's/^/  /' <<<"$other"; status=1
+fi
+if [ -n "$internet" ]; then
+    echo "FAIL: internet sockets:"; sed 's/^/  /' <<<"$internet"; status=1
+fi
+[ $status -eq 0 ] && echo "no file written and no internet socket"
+exit $status

@@ -1,0 +1,290 @@
+// Thousands of random user actions over both tabs, seeded and reproducible. After every
+// action the window must still keep its invariants and show exactly what a fresh run of the
+// engine computes from its state. TALLYRUN_SOAK_SEED and TALLYRUN_SOAK_ACTIONS override the
+// defaults; a failure names the seed and the action.
+#include <QGroupBox>
+#include <cmath>
+#include <map>
+#include <random>
+
+#include "tallyrun/daily_double.h"
+#include "tallyrun/pick3.h"
+#include "window_driver.h"
+
+using tallyrun::testing::WindowDriver;
+
+namespace {
+
+const QString kDD = QStringLiteral("DD");
+const QString kP3 = QStringLiteral("P3");
+
+// Captions of one fresh projection of a whole wager, the last caption per label.
+class FreshBook final : public tallyrun::BookDisplay {
+public:
+    FreshBook(bool adjust, bool textOdds) : adjust_(adjust), textOdds_(textOdds) {}
+    bool AdjustPercentChecked() const override { return adjust_; }
+    bool TextOddsChecked() const override { return textOdds_; }
+    void ShowProjOdds(std::int16_t runner, std::string_view text) override {
+        odds[runner] = QString::fromStdString(std::string(text));
+    }
+    void ShowTotalPercent(std::string_view text) override {
+        total = QString::fromStdString(std::string(text));
+    }
+    void ShowTotalPercent2(std::string_view text) override {
+        total2 = QString::fromStdString(std::string(text));
+    }
+    std::map<int, QString> odds;
+    QString total;
+    QString total2;
+
+private:
+    bool adjust_;
+    bool textOdds_;
+};
+
+QStringList HostileTexts() {
+    return {QString(),
+            QStringLiteral("   "),
+            QStringLiteral("abc"),
+            QStringLiteral("$45"),
+            QStringLiteral("1,200"),
+            QStringLiteral("1e400"),
+            QStringLiteral("-1e400"),
+            QStringLiteral("1e-400"),
+            QStringLiteral("nan"),
+            QStringLiteral("inf"),
+            QStringLiteral("0x1A"),
+            QStringLiteral("9").repeated(10000),
+            QStringLiteral("\u0661\u0662\u0663"),  // Arabic-Indic digits
+            QStringLiteral("\uFF11\uFF12\uFF13"),  // full-width digits
+            QStringLiteral("\U0001F40E"),          // a horse
+            QStringLiteral("12\n34\r\n56"),
+            QStringLiteral("9999"),
+            QStringLiteral("9998.6"),
+            QStringLiteral("2.1"),
+            QStringLiteral("2.09"),
+            QStringLiteral("0.1"),
+            QStringLiteral("2"),
+            QStringLiteral("3.4e38"),
+            QStringLiteral("1e39"),
+            QStringLiteral("-0")};
+}
+
+}  // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { driver.Start(); }
+    void cleanup() { driver.Stop(); }
+    void randomActions();
+
+private:
+    QString Shown() const {
+        return driver.Get(QStringLiteral("frameDDWillPays"))->isVisible() ? kDD : kP3;
+    }
+    QString Act(std::mt19937& rng);
+    QString RandomText(std::mt19937& rng);
+    QString Violation() const;
+    QString WagerViolation(const QString& wager) const;
+
+    WindowDriver driver;
+    QStringList hostile_ = HostileTexts();
+};
+
+QString SoakTest::RandomText(std::mt19937& rng) {
+    if (rng() % 2 == 0) return hostile_[static_cast<int>(rng() % hostile_.size())];
+    std::uniform_real_distribution<double> value(-20, 12000);
+    switch (rng() % 3) {
+        case 0:
+            return QString::number(static_cast<int>(value(rng)));
+        case 1:
+            return QString::number(value(rng), 'f', static_cast<int>(rng() % 4));
+        default:
+            return QString::number(value(rng) / 5000, 'g', 4);
+    }
+}
+
+QString SoakTest::Act(std::mt19937& rng) {
+    const QString wager = Shown();
+    const int runner = static_cast<int>(rng() % 14) + 1;
+    switch (rng() % 17) {
+        case 0:
+            driver.Click(WindowDriver::Name("lbl", wager, "WillPay", runner));
+            return QStringLiteral("click will pay %1").arg(runner);
+        case 1:
+        case 2: {
+            const bool upper = rng() % 2 == 0;
+            driver.ClickArrow(wager, runner, upper);
+            return QStringLiteral("arrow %1 of %2").arg(upper ? "up" : "down").arg(runner);
+        }
+        case 3:
+            driver.Bar(wager, runner)
+                ->triggerAction(rng() % 2 ? QAbstractSlider::SliderPageStepAdd
+                                          : QAbstractSlider::SliderPageStepSub);
+            return QStringLiteral("track of %1").arg(runner);
+        case 4: {
+            tallyrun::ui::WillPayBar* bar = driver.Bar(wager, runner);
+            const int position =
+                rng() % 4 == 0 ? static_cast<int>(rng() % 4) : static_cast<int>(rng() % 10000);
+            bar->setSliderDown(true);
+            bar->setSliderPosition(tallyrun::ui::WillPayBar::kTop - position);
+            bar->setSliderDown(false);
+            return QStringLiteral("thumb of %1 released on %2").arg(runner).arg(position);
+        }
+        case 5:
+            driver.DoubleClick(WindowDriver::Name("lbl", wager, "Runner", runner));
+            return QStringLiteral("double-click runner %1").arg(runner);
+        case 6:
+        case 7: {
+            auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (box == nullptr) return QStringLiteral("no box to type into");
+            const QString text = RandomText(rng);
+            driver.Type(text);
+            return QStringLiteral("type %1 chars \"%2\" into %3")
+                .arg(text.size())
+                .arg(text.left(20), box->objectName());
+        }
+        case 8: {
+            static const std::array<std::pair<Qt::Key, Qt::KeyboardModifiers>, 5> kKeys{{
+                {Qt::Key_Return, {}},
+                {Qt::Key_Return, Qt::ShiftModifier},
+                {Qt::Key_Escape, {}},
+                {Qt::Key_Tab, {}},
+                {Qt::Key_Backtab, Qt::ShiftModifier},
+            }};
+            const auto& [key, modifiers] = kKeys[rng() % kKeys.size()];
+            QWidget* target = QApplication::focusWidget();
+            QTest::keyClick(target != nullptr ? target : &driver.window(), key, modifiers);
+            return QStringLiteral("key %1").arg(key, 0, 16);
+        }
+        case 9:
+            driver.FocusElsewhere();
+            return QStringLiteral("focus to the footer");
+        case 10: {
+            const int tab = static_cast<int>(rng() % 2);
+            driver.SelectTab(tab);
+            return QStringLiteral("tab %1").arg(tab);
+        }
+        case 11:
+            driver.Click(QStringLiteral("chkTextOdds"));
+            return QStringLiteral("bet-line box");
+        case 12:
+            driver.Click(QStringLiteral("chk%1AdjustPercent").arg(wager));
+            return QStringLiteral("adjust box");
+        case 13: {
+            const int option = static_cast<int>(rng() % (wager == kDD ? 2 : 4)) + 1;
+            driver.Click(QStringLiteral("opt%1WagerUnit(%2)").arg(wager).arg(option));
+            return QStringLiteral("unit %1").arg(option);
+        }
+        case 14: {
+            const int leg = wager == kDD ? 1 : static_cast<int>(rng() % 2) + 1;
+            driver.Click(QStringLiteral("txt%1Leg%2WinPay").arg(wager).arg(leg));
+            return QStringLiteral("payoff box %1").arg(leg);
+        }
+        case 15:
+            driver.Click(QStringLiteral("lbl%1PercentTarget").arg(wager));
+            return QStringLiteral("target label");
+        default: {
+            const int r = static_cast<int>(rng() % 14) + 1;
+            driver.EnterWillPay(wager, r, RandomText(rng));
+            return QStringLiteral("enter a will pay for %1").arg(r);
+        }
+    }
+}
+
+QString SoakTest::WagerViolation(const QString& wager) const {
+    const bool isDD = wager == kDD;
+    const tallyrun::DailyDoubleState& dd = driver.dd();
+    const tallyrun::Pick3State& p3 = driver.p3();
+    for (int r = 1; r <= 14; ++r) {
+        const double willPay = isDD ? dd.DDWillPay[r] : p3.P3WillPay[r];
+        const int position = driver.Bar(wager, r)->position();
+        if (!(willPay == 0 || (willPay >= 3 && willPay <= 9999))) {
+            return QStringLiteral("%1 will pay %2 = %3").arg(wager).arg(r).arg(willPay);
+        }
+        if (std::nearbyint(static_cast<float>(willPay)) != position) {
+            return QStringLiteral("%1 will pay %2 is %3 at position %4")
+                .arg(wager)
+                .arg(r)
+                .arg(willPay)
+                .arg(position);
+        }
+    }
+    const std::array<float, 2> payoffs = isDD ? std::array{dd.DDLeg1WinPay, dd.DDLeg1WinPay}
+                                              : std::array{p3.P3Leg1WinPay, p3.P3Leg2WinPay};
+    for (const float payoff : payoffs) {
+        if (!std::isfinite(payoff) || payoff < 2.1f) return QStringLiteral("payoff %1").arg(payoff);
+    }
+    const float target = isDD ? dd.DDPercentTarget : p3.P3PercentTarget;
+    if (!(target >= 0.1f && target <= 2.0f)) return QStringLiteral("target %1").arg(target);
+
+    const bool adjust =
+        driver.Get<QCheckBox>(QStringLiteral("chk%1AdjustPercent").arg(wager))->isChecked();
+    FreshBook fresh(adjust, driver.Get<QCheckBox>(QStringLiteral("chkTextOdds"))->isChecked());
+    if (isDD) {
+        tallyrun::DailyDoubleState copy = dd;
+        tallyrun::ProjectDailyDouble(copy, fresh, 0);
+    } else {
+        tallyrun::Pick3State copy = p3;
+        tallyrun::ProjectPick3(copy, fresh, 0);
+    }
+    for (int r = 1; r <= 14; ++r) {
+        const QString shown = driver.Text(WindowDriver::Name("lbl", wager, "ProjOdds", r));
+        if (shown != fresh.odds[r]) {
+            return QStringLiteral("%1 runner %2 shows \"%3\", the engine \"%4\"")
+                .arg(wager)
+                .arg(r)
+                .arg(shown, fresh.odds[r]);
+        }
+    }
+    if (driver.Text(QStringLiteral("lbl%1TotalPercent").arg(wager)) != fresh.total) {
+        return QStringLiteral("%1 total shows %2, the engine %3")
+            .arg(wager, driver.Text(QStringLiteral("lbl%1TotalPercent").arg(wager)), fresh.total);
+    }
+    QWidget* total2 = driver.Get(QStringLiteral("lbl%1TotalPercent2").arg(wager));
+    if (total2->isVisibleTo(total2->parentWidget()) != adjust) {
+        return QStringLiteral("%1 adjusted total shown while the box is %2")
+            .arg(wager, adjust ? "checked" : "unchecked");
+    }
+    if (adjust && driver.Text(total2->objectName()) != fresh.total2) {
+        return QStringLiteral("%1 adjusted total shows %2, the engine %3")
+            .arg(wager, driver.Text(total2->objectName()), fresh.total2);
+    }
+    return {};
+}
+
+QString SoakTest::Violation() const {
+    const bool ddShown = driver.Get(QStringLiteral("frameDDWillPays"))->isVisible();
+    const bool p3Shown = driver.Get(QStringLiteral("frameP3WillPays"))->isVisible();
+    if (ddShown == p3Shown)
+        return QStringLiteral("frames shown: %1 and %2").arg(ddShown).arg(p3Shown);
+    if (QString v = WagerViolation(kDD); !v.isEmpty()) return v;
+    return WagerViolation(kP3);
+}
+
+void SoakTest::randomActions() {
+    const unsigned seed = qEnvironmentVariableIsSet("TALLYRUN_SOAK_SEED")
+                              ? qEnvironmentVariableIntValue("TALLYRUN_SOAK_SEED")
+                              : 20261220u;
+    const int actions = qEnvironmentVariableIsSet("TALLYRUN_SOAK_ACTIONS")
+                            ? qEnvironmentVariableIntValue("TALLYRUN_SOAK_ACTIONS")
+                            : 20000;
+    std::mt19937 rng(seed);
+    QString last;
+    for (int i = 1; i <= actions; ++i) {
+        const QString action = Act(rng);
+        const QString violation = Violation();
+        QVERIFY2(violation.isEmpty() && !QTest::currentTestFailed(),
+                 qPrintable(QStringLiteral("seed %1, action %2 (%3, after %4): %5")
+                                .arg(seed)
+                                .arg(i)
+                                .arg(action, last, violation)));
+        last = action;
+    }
+    qInfo("soak: %d actions from seed %u", actions, seed);
+}
+
+QTEST_MAIN(SoakTest)
+#include "soak_test.moc"
