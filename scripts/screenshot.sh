@@ -7,16 +7,13 @@ binary=${TALLYRUN_BINARY:-build/default/app/tallyrun}
 out=${TALLYRUN_SCREENSHOT:-docs/screenshot.png}
 mkdir -p "$(dirname "$out")"
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp &
-xvfb=$!
-trap 'kill "$app" "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source scripts/xvfb.sh
+start_xvfb
+trap 'kill "${app:-}" "$xvfb_pid" 2>/dev/null || true' EXIT
 
 QT_QPA_PLATFORM=xcb "$binary" &
 app=$!
-window=$(xdotool search --sync --onlyvisible --name 'Tallyrun')
+window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Tallyrun')
 for key in "$@"; do xdotool key --window "$window" "$key"; done
 sleep 0.5  # let the last paint land
 import -window "$window" "$out"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test, in the normal build and under
-# the sanitizers. Exits non-zero on any failure.
+# Installs what is missing, builds everything and runs every test: the normal build, the style
+# checks, the Debian package (in CI), the sanitizer build and the fuzzers. Exits non-zero on any
+# failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -13,6 +14,17 @@ werror=OFF
 cmake --preset "$preset"
 cmake --build --preset "$preset"
 ctest --preset "$preset" -j "$(nproc)"
+
+# Style: the committed .clang-format, and the bug-prone and performance checks of .clang-tidy.
+find engine ui app tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format --dry-run --Werror
+run-clang-tidy -quiet -p "build/$preset" "$PWD/(engine|ui|app)/.*\.cpp$" >/dev/null
+echo "clang-format and clang-tidy: clean"
+
+# The Debian package, installed and started, in CI or on request (it installs on this machine).
+if [ "${CI:-}" = true ] || [ "${TALLYRUN_PACKAGE_TEST:-}" = 1 ]; then
+    bash scripts/package-test.sh "build/$preset"
+fi
 
 # Once more with AddressSanitizer and UndefinedBehaviorSanitizer, stopping at the first report.
 cmake --preset sanitize -DTALLYRUN_WARNINGS_AS_ERRORS="$werror"

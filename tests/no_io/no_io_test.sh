@@ -4,20 +4,17 @@
 # writing or creating, beyond the font cache the platform keeps, and no internet socket.
 # Usage: no_io_test.sh PATH_TO_TALLYRUN
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/xvfb.sh"
 binary=$(realpath "$1")
 work=$(mktemp -d)
 cleanup() {
-    kill "${app:-}" "${xvfb:-}" 2>/dev/null || true
+    kill "${app:-}" "${xvfb_pid:-}" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-for n in $(seq 140 240); do [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break; done
-export DISPLAY=:$n
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+start_xvfb
 
 # A home and runtime folder of its own, so that whatever the program writes shows here.
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run
