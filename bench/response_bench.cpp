@@ -1,0 +1,59 @@
+// The window's response to input, in process on the offscreen platform: a scroll-bar arrow
+// click (position handling, one runner's projection, captions) and a click on the bet-line
+// box (both wagers projected in full), each until the widgets concerned are repainted.
+// Usage: response_bench [REPETITIONS]; prints the median and the 99th percentile.
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "window_driver.h"
+
+namespace {
+
+using tallyrun::testing::WindowDriver;
+
+void Report(const char* what, int repetitions, const std::function<void(int)>& action) {
+    for (int i = 0; i < 50; ++i) action(i);  // warm caches and glyphs
+    std::vector<double> micros;
+    micros.reserve(static_cast<std::size_t>(repetitions));
+    for (int i = 0; i < repetitions; ++i) {
+        const auto begin = std::chrono::steady_clock::now();
+        action(i);
+        QApplication::processEvents();  // the posted repaint of what changed
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin)
+                .count());
+    }
+    std::sort(micros.begin(), micros.end());
+    const auto at = [&](double q) {
+        return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))];
+    };
+    std::printf("%-40s n=%d  median %7.1f us  p99 %7.1f us\n", what, repetitions, at(0.5),
+                at(0.99));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int repetitions = argc > 1 ? std::atoi(argv[1]) : 2000;
+
+    WindowDriver driver;
+    driver.Start();
+    const QString dd = QStringLiteral("DD");
+    driver.EnterPayoff(QStringLiteral("txtDDLeg1WinPay"), QStringLiteral("6.2"));
+    for (int r = 1; r <= 14; ++r) driver.EnterWillPay(dd, r, QString::number(20 + 37 * r));
+    driver.Click(QStringLiteral("chkDDAdjustPercent"));
+    QApplication::processEvents();
+
+    Report("arrow click, one runner projected", repetitions,
+           [&](int i) { driver.ClickArrow(dd, 5, i % 2 == 0); });
+    Report("bet-line box, both wagers projected", repetitions,
+           [&](int) { driver.Click(QStringLiteral("chkTextOdds")); });
+    return 0;
+}
