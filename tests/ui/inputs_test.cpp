@@ -31,6 +31,7 @@ private slots:
     void targetEntryDropped_data();
     void targetEntryDropped();
     void targetTakesEffectWhenChecked();
+    void targetFromTheKeyboard();
     void dailyDoubleWorkedExample();
     void pick3WorkedExample();
 
@@ -251,6 +252,20 @@ void InputsTest::targetTakesEffectWhenChecked() {
     ClickBox("chkDDAdjustPercent");
     QVERIFY(!driver.Get(QStringLiteral("lblDDTotalPercent2"))->isVisible());
     QCOMPARE(driver.Text(QStringLiteral("lblDDProjOdds(1)")), unadjusted);
+}
+
+void InputsTest::targetFromTheKeyboard() {
+    driver.SelectTabOf(kP3);
+    driver.Get(QStringLiteral("chkP3AdjustPercent"))->setFocus(Qt::TabFocusReason);
+    driver.Key(Qt::Key_F2);
+    QCOMPARE(QApplication::focusWidget(), driver.Get(QStringLiteral("txtP3PercentTarget")));
+    driver.Type(QStringLiteral("1.25"));
+    driver.Key(Qt::Key_Return);
+    QCOMPARE(driver.Text(QStringLiteral("lblP3PercentTarget")), QStringLiteral("1.25"));
+    driver.Get(QStringLiteral("chkP3AdjustPercent"))->setFocus(Qt::TabFocusReason);
+    driver.Key(Qt::Key_Space);
+    QVERIFY(driver.Get<QCheckBox>(QStringLiteral("chkP3AdjustPercent"))->isChecked());
+    QVERIFY(driver.Get(QStringLiteral("lblP3TotalPercent2"))->isVisible());
 }
 
 void InputsTest::dailyDoubleWorkedExample() {

@@ -147,12 +147,16 @@ QString SoakTest::Act(std::mt19937& rng) {
                 .arg(text.left(20), box->objectName());
         }
         case 8: {
-            static const std::array<std::pair<Qt::Key, Qt::KeyboardModifiers>, 5> kKeys{{
+            static const std::array<std::pair<Qt::Key, Qt::KeyboardModifiers>, 9> kKeys{{
                 {Qt::Key_Return, {}},
                 {Qt::Key_Return, Qt::ShiftModifier},
                 {Qt::Key_Escape, {}},
                 {Qt::Key_Tab, {}},
                 {Qt::Key_Backtab, Qt::ShiftModifier},
+                {Qt::Key_F2, {}},
+                {Qt::Key_Delete, {}},
+                {Qt::Key_Up, {}},
+                {Qt::Key_Space, {}},
             }};
             const auto& [key, modifiers] = kKeys[rng() % kKeys.size()];
             QWidget* target = QApplication::focusWidget();

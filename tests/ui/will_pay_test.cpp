@@ -46,6 +46,8 @@ private slots:
     void doubleClickClears();
     void secondEditorThenEnter();
     void otherTabUntouched();
+    void keyboardTypesAndClears_data();
+    void keyboardTypesAndClears();
 
 private:
     // Sets a runner's will pay by typing it, as a user would.
@@ -318,6 +320,35 @@ void WillPayTest::otherTabUntouched() {
     driver.EnterWillPay(kP3, 7, QStringLiteral("90"));
     CheckRunner(kDD, 6, 88, 88, QStringLiteral("$88"));
     CheckRunner(kDD, 7, 0, 0, QStringLiteral("$0"));
+}
+
+void WillPayTest::keyboardTypesAndClears_data() {
+    QTest::addColumn<QString>("wager");
+    QTest::addColumn<int>("key");
+    for (const QString& w : {kDD, kP3}) {
+        QTest::newRow(qPrintable(w + QLatin1String(" Enter"))) << w << int(Qt::Key_Return);
+        QTest::newRow(qPrintable(w + QLatin1String(" F2"))) << w << int(Qt::Key_F2);
+    }
+}
+
+void WillPayTest::keyboardTypesAndClears() {
+    // From the keyboard alone: the scroll bar takes the focus by Tab; Up steps the will pay,
+    // Enter or F2 opens its editor, Delete clears it.
+    QFETCH(QString, wager);
+    QFETCH(int, key);
+    driver.SelectTabOf(wager);
+    driver.Bar(wager, 6)->setFocus(Qt::TabFocusReason);
+    driver.Key(Qt::Key_Up);
+    CheckRunner(wager, 6, 3, 3, QStringLiteral("$3"));
+    driver.Key(static_cast<Qt::Key>(key));
+    QCOMPARE(QApplication::focusWidget(),
+             driver.Get(WindowDriver::Name("txt", wager, "WillPay", 6)));
+    driver.Type(QStringLiteral("64"));
+    driver.Key(Qt::Key_Return);
+    CheckRunner(wager, 6, 64, 64, QStringLiteral("$64"));
+    driver.Bar(wager, 6)->setFocus(Qt::TabFocusReason);
+    driver.Key(Qt::Key_Delete);
+    CheckRunner(wager, 6, 0, 0, QStringLiteral("$0"));
 }
 
 QTEST_MAIN(WillPayTest)

@@ -1,6 +1,7 @@
 #include "wager_frame.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <limits>
@@ -120,6 +121,8 @@ void WagerFrame::BuildGrid(const layout::WagerLayout& layout) {
             Place(new WillPayBar(this), Indexed("vs%1WillPay", prefix, r), layout::WillPayBar(r));
         bar->setAccessibleName(Describe("will pay", r));
         connect(bar, &WillPayBar::positionChanged, this, [this, r] { OnPositionChanged(r); });
+        connect(bar, &WillPayBar::editRequested, this, [this, r] { OpenWillPayEditor(r); });
+        connect(bar, &WillPayBar::clearRequested, this, [this, r] { ClearWillPay(r); });
         willPayBars_[r] = bar;
 
         auto* odds =
@@ -163,6 +166,7 @@ void WagerFrame::BuildBook(const layout::WagerLayout& layout) {
                            QString::fromLatin1(layout.adjustBox.name), layout.adjustBox.rect);
     adjustPercent_->setAccessibleName(Describe("adjust percent total to the target"));
     connect(adjustPercent_, &QCheckBox::clicked, this, &WagerFrame::OnAdjustClicked);
+    adjustPercent_->installEventFilter(this);  // Enter or F2 there types the target
 
     percentTarget_ = Place(new ClickLabel(this), QStringLiteral("lbl%1PercentTarget").arg(prefix),
                            layout.percentTarget);
@@ -362,6 +366,18 @@ void WagerFrame::OnTargetEnter() {
 void WagerFrame::CloseTargetEditor() {
     percentTargetEditor_->hide();
     percentTargetChanged_ = 0;
+}
+
+bool WagerFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == adjustPercent_ && event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                                     key->key() == Qt::Key_F2)) {
+            OpenTargetEditor();
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void WagerFrame::OnAdjustClicked() {

@@ -43,6 +43,9 @@ public:
     void ShowTotalPercent(std::string_view text) override;
     void ShowTotalPercent2(std::string_view text) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     static constexpr std::size_t kSlots = kRunnerCount + 1;  // entry 0 unused
 

@@ -1,5 +1,7 @@
 #include "will_pay_bar.h"
 
+#include <QKeyEvent>
+
 namespace tallyrun::ui {
 
 WillPayBar::WillPayBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
@@ -21,6 +23,23 @@ std::int16_t WillPayBar::position() const {
 
 void WillPayBar::setPosition(std::int16_t position) {
     setValue(kTop - position);
+}
+
+void WillPayBar::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat()) return QScrollBar::keyReleaseEvent(event);
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_F2:
+            emit editRequested();
+            break;
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace:
+            emit clearRequested();
+            break;
+        default:
+            QScrollBar::keyReleaseEvent(event);
+    }
 }
 
 }  // namespace tallyrun::ui

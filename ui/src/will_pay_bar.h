@@ -4,7 +4,8 @@
 // Qt's own value grows downwards, so the position is kept as its mirror image; that turns
 // arrows, track, keys and thumb alike (invertedAppearance would flip the thumb only).
 // positionChanged follows every change, the program's own included, before the setter
-// returns; a drag reports only when the thumb is released.
+// returns; a drag reports only when the thumb is released. For the keyboard, Enter or F2 asks
+// to type the will pay and Delete to clear it, on key release as every key here.
 
 #include <QScrollBar>
 #include <cstdint>
@@ -23,6 +24,11 @@ public:
 
 signals:
     void positionChanged();
+    void editRequested();
+    void clearRequested();
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
 };
 
 }  // namespace tallyrun::ui
