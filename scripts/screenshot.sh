@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot.png of the window under a private Xvfb (needs xvfb, xdotool, imagemagick).
-# Extra arguments are xdotool key names typed into the window before the shot.
+# With --demo it first enters the worked Daily Double example as a user would: the leg-1
+# payoff 6.20 and the will pays 20, 45 and 7 of runners 1, 2 and 4.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary=${TALLYRUN_BINARY:-build/default/app/tallyrun}
@@ -14,7 +15,18 @@ trap 'kill "${app:-}" "$xvfb_pid" 2>/dev/null || true' EXIT
 QT_QPA_PLATFORM=xcb "$binary" &
 app=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Tallyrun')
-for key in "$@"; do xdotool key --window "$window" "$key"; done
+enter() {  # x y text: click at window pixel (x, y), type the text, press Enter
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    xdotool key --window "$window" ctrl+a
+    xdotool type --window "$window" --delay 10 "$3"
+    xdotool key --window "$window" Return
+}
+if [ "${1:-}" = --demo ]; then
+    enter 364 73 6.2
+    enter 97 142 20
+    enter 152 142 45
+    enter 264 142 7
+fi
 sleep 0.5  # let the last paint land
 import -window "$window" "$out"
 echo "wrote $out"
