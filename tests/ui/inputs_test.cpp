@@ -2,14 +2,11 @@
 // examples entered through the window end to end.
 #include "window_driver.h"
 
+using tallyrun::testing::kDD;
+using tallyrun::testing::kP3;
 using tallyrun::testing::WindowDriver;
 
-namespace {
-
-const QString kDD = QStringLiteral("DD");
-const QString kP3 = QStringLiteral("P3");
-
-}  // namespace
+namespace {}  // namespace
 
 class InputsTest : public QObject {
     Q_OBJECT

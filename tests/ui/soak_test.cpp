@@ -11,12 +11,11 @@
 #include "tallyrun/pick3.h"
 #include "window_driver.h"
 
+using tallyrun::testing::kDD;
+using tallyrun::testing::kP3;
 using tallyrun::testing::WindowDriver;
 
 namespace {
-
-const QString kDD = QStringLiteral("DD");
-const QString kP3 = QStringLiteral("P3");
 
 // Captions of one fresh projection of a whole wager, the last caption per label.
 class FreshBook final : public tallyrun::BookDisplay {

@@ -2,12 +2,11 @@
 #include "tallyrun/number_text.h"
 #include "window_driver.h"
 
+using tallyrun::testing::kDD;
+using tallyrun::testing::kP3;
 using tallyrun::testing::WindowDriver;
 
 namespace {
-
-const QString kDD = QStringLiteral("DD");
-const QString kP3 = QStringLiteral("P3");
 
 // The odds caption of a will pay at the start-up payoffs (2.10) and $2 units.
 QString OddsAtStart(const QString& wager, float willPay) {

@@ -21,6 +21,10 @@
 
 namespace tallyrun::testing {
 
+// The infixes of the two wagers' control names.
+inline const QString kDD = QStringLiteral("DD");
+inline const QString kP3 = QStringLiteral("P3");
+
 class WindowDriver {
 public:
     // A fresh window, shown and active, as after the program's start.
@@ -64,7 +68,7 @@ public:
         auto* bar = Get<QTabWidget>(QStringLiteral("TabStrip1"))->findChild<QTabBar*>();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     }
-    void SelectTabOf(const QString& wager) { SelectTab(wager == QLatin1String("DD") ? 0 : 1); }
+    void SelectTabOf(const QString& wager) { SelectTab(wager == kDD ? 0 : 1); }
 
     ui::WillPayBar* Bar(const QString& wager, int runner) const {
         return Get<ui::WillPayBar>(Name("vs", wager, "WillPay", runner));

@@ -43,15 +43,9 @@ constexpr std::array kFocusOrder{
     "chkDDAdjustPercent", "chkP3AdjustPercent", "txtP3PercentTarget", "txtDonate",
 };
 
-template <typename W>
-W* Place(W* widget, const char* name, const TwipRect& rect) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(ToPixels(rect));
-    return widget;
-}
-
 QLabel* FooterLabel(QWidget* parent, const char* name, const char* text, const TwipRect& rect) {
-    auto* label = Place(new QLabel(QString::fromLatin1(text), parent), name, rect);
+    auto* label =
+        Place(new QLabel(QString::fromLatin1(text), parent), QString::fromLatin1(name), rect);
     look::SetTextColour(*label, look::kFooterGrey);
     return label;
 }
@@ -79,7 +73,7 @@ MainWindow::MainWindow(QWidget* parent)
     move(TwipsToPixels(layout::kInitialLeft), TwipsToPixels(layout::kInitialTop));
 
     // Created first, so that it lies beneath the frames and the bet-line box.
-    tabStrip_ = Place(new QTabWidget(this), "TabStrip1", layout::kTabStrip);
+    tabStrip_ = Place(new QTabWidget(this), QStringLiteral("TabStrip1"), layout::kTabStrip);
     for (const char* caption : {"via Daily Double", "via Pick-3"}) {
         auto* page = new QWidget(tabStrip_);
         page->setFocusPolicy(Qt::NoFocus);
@@ -88,15 +82,15 @@ MainWindow::MainWindow(QWidget* parent)
     tabStrip_->setAccessibleName(QStringLiteral("wager"));
 
     textOdds_ = Place(new QCheckBox(QStringLiteral("format projected odds as a bet line"), this),
-                      "chkTextOdds", layout::kTextOdds);
+                      QStringLiteral("chkTextOdds"), layout::kTextOdds);
     textOdds_->setAccessibleName(textOdds_->text());
 
     ddFrame_ = new WagerFrame(layout::kDailyDouble, *ddWager_, *textOdds_, this);
     p3Frame_ = new WagerFrame(layout::kPick3, *p3Wager_, *textOdds_, this);
 
     FooterLabel(this, "lblDonate1", "donations to ...", layout::kDonate1);
-    auto* donate = Place(new QLineEdit(QStringLiteral(TALLYRUN_DONATE_URL), this), "txtDonate",
-                         layout::kDonate);
+    auto* donate = Place(new QLineEdit(QStringLiteral(TALLYRUN_DONATE_URL), this),
+                         QStringLiteral("txtDonate"), layout::kDonate);
     donate->setFrame(false);
     donate->setAlignment(Qt::AlignCenter);
     donate->setAccessibleName(QStringLiteral("address of the donations page"));

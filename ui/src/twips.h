@@ -3,6 +3,7 @@
 // make one pixel at 96 dpi. Qt's high-DPI scaling maps those pixels onto denser screens.
 
 #include <QRect>
+#include <QString>
 
 namespace tallyrun::ui {
 
@@ -27,6 +28,14 @@ inline QRect ToPixels(const TwipRect& r) {
     const int left = TwipsToPixels(r.left);
     const int top = TwipsToPixels(r.top);
     return QRect(left, top, TwipsToPixels(r.right()) - left, TwipsToPixels(r.bottom()) - top);
+}
+
+// Names a new control and puts it at its place in the layout table.
+template <typename W>
+W* Place(W* widget, const QString& name, const TwipRect& rect) {
+    widget->setObjectName(name);
+    widget->setGeometry(ToPixels(rect));
+    return widget;
 }
 
 }  // namespace tallyrun::ui

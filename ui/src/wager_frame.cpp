@@ -30,13 +30,6 @@ QString Indexed(const char* family, const char* prefix, int index) {
         .arg(index);
 }
 
-template <typename W>
-W* Place(W* widget, const QString& name, const TwipRect& rect) {
-    widget->setObjectName(name);
-    widget->setGeometry(ToPixels(rect));
-    return widget;
-}
-
 }  // namespace
 
 WagerFrame::WagerFrame(const layout::WagerLayout& layout, Wager& wager, const QCheckBox& textOdds,
