@@ -8,6 +8,8 @@
 
 using tallyrun::DailyDoubleState;
 using tallyrun::Pick3State;
+using tallyrun::testing::kDD;
+using tallyrun::testing::kP3;
 using tallyrun::testing::WindowDriver;
 using tallyrun::ui::ToPixels;
 using tallyrun::ui::TwipRect;
@@ -40,11 +42,11 @@ void WindowTest::startValues_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("visible");
-    for (const QString& wager : {QStringLiteral("DD"), QStringLiteral("P3")}) {
+    for (const QString& wager : {kDD, kP3}) {
         const auto add = [&](const QString& name, const char* text, bool visible) {
             QTest::newRow(qPrintable(name)) << name << QString::fromLatin1(text) << visible;
         };
-        const bool shown = wager == QLatin1String("DD");
+        const bool shown = wager == kDD;
         for (const int r : {1, 7, 8, 14}) {
             add(WindowDriver::Name("lbl", wager, "WillPay", r), "$0", shown);
             add(WindowDriver::Name("lbl", wager, "ProjOdds", r), "-", shown);
@@ -113,7 +115,7 @@ void WindowTest::startStateAndFrames() {
 }
 
 void WindowTest::tabSwitchingKeepsValues() {
-    driver.ClickArrow(QStringLiteral("DD"), 5, true);
+    driver.ClickArrow(kDD, 5, true);
     QCOMPARE(driver.Text(QStringLiteral("lblDDWillPay(5)")), QStringLiteral("$3"));
 
     driver.SelectTab(1);
@@ -121,13 +123,13 @@ void WindowTest::tabSwitchingKeepsValues() {
     QVERIFY(!driver.Get(QStringLiteral("frameDDWillPays"))->isVisible());
     QVERIFY(driver.Get(QStringLiteral("chkTextOdds"))->isVisible());
     QVERIFY(driver.Get(QStringLiteral("txtDonate"))->isVisible());
-    driver.ClickArrow(QStringLiteral("P3"), 2, true);
+    driver.ClickArrow(kP3, 2, true);
 
     driver.SelectTab(0);
     QVERIFY(driver.Get(QStringLiteral("frameDDWillPays"))->isVisible());
     QVERIFY(!driver.Get(QStringLiteral("frameP3WillPays"))->isVisible());
     QCOMPARE(driver.Text(QStringLiteral("lblDDWillPay(5)")), QStringLiteral("$3"));
-    QCOMPARE(driver.Bar(QStringLiteral("DD"), 5)->position(), 3);
+    QCOMPARE(driver.Bar(kDD, 5)->position(), 3);
     QCOMPARE(driver.Text(QStringLiteral("lblP3WillPay(2)")), QStringLiteral("$3"));
     QCOMPARE(driver.Text(QStringLiteral("lblP3ProjOdds(2)")), QStringLiteral("1.36"));
 }
@@ -172,13 +174,11 @@ void WindowTest::focusOrder_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QStringList>("cycle");
     QStringList dd{QStringLiteral("optDDWagerUnit(2)"), QStringLiteral("txtDDLeg1WinPay")};
-    for (int r = 1; r <= 14; ++r)
-        dd << WindowDriver::Name("vs", QStringLiteral("DD"), "WillPay", r);
+    for (int r = 1; r <= 14; ++r) dd << WindowDriver::Name("vs", kDD, "WillPay", r);
     dd << QStringLiteral("TabStrip1") << QStringLiteral("chkTextOdds")
        << QStringLiteral("chkDDAdjustPercent") << QStringLiteral("txtDonate");
     QStringList p3{QStringLiteral("TabStrip1"), QStringLiteral("chkTextOdds")};
-    for (int r = 14; r >= 1; --r)
-        p3 << WindowDriver::Name("vs", QStringLiteral("P3"), "WillPay", r);
+    for (int r = 14; r >= 1; --r) p3 << WindowDriver::Name("vs", kP3, "WillPay", r);
     // Qt's Tab key stops once in a group of option buttons, at the first that it meets.
     p3 << QStringLiteral("txtP3Leg1WinPay") << QStringLiteral("optP3WagerUnit(2)")
        << QStringLiteral("txtP3Leg2WinPay") << QStringLiteral("chkP3AdjustPercent")
@@ -206,7 +206,7 @@ void WindowTest::focusOrder() {
 
 void WindowTest::widestCaptionsFit() {
     // Captions the program writes must show in full; a clipped figure reads as another one.
-    for (const QString& wager : {QStringLiteral("DD"), QStringLiteral("P3")}) {
+    for (const QString& wager : {kDD, kP3}) {
         driver.SelectTabOf(wager);
         for (int r = 1; r <= 14; ++r) {
             auto* odds = driver.Get<QLabel>(WindowDriver::Name("lbl", wager, "ProjOdds", r));
@@ -229,8 +229,7 @@ void WindowTest::widestCaptionsFit() {
                      qPrintable(label->objectName()));
         }
         // The widest will pay of each tab, typed in: shown in full, clear of its scroll bar.
-        const QString widest =
-            wager == QLatin1String("DD") ? QStringLiteral("9998") : QStringLiteral("9998.99");
+        const QString widest = wager == kDD ? QStringLiteral("9998") : QStringLiteral("9998.99");
         driver.EnterWillPay(wager, 7, widest);
         auto* willPay = driver.Get<QLabel>(WindowDriver::Name("lbl", wager, "WillPay", 7));
         QCOMPARE(willPay->text(), QLatin1Char('$') + widest);
@@ -276,7 +275,7 @@ void WindowTest::runnerColours() {
     QFETCH(int, runner);
     QFETCH(QColor, background);
     QFETCH(QColor, text);
-    for (const QString& wager : {QStringLiteral("DD"), QStringLiteral("P3")}) {
+    for (const QString& wager : {kDD, kP3}) {
         auto* label = driver.Get<QLabel>(WindowDriver::Name("lbl", wager, "Runner", runner));
         QCOMPARE(label->text(), QStringLiteral("- %1 -").arg(runner));
         QCOMPARE(label->palette().color(QPalette::Window), background);
