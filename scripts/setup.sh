@@ -4,7 +4,8 @@
 set -euo pipefail
 
 tallyrun_build_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fonts-dejavu-core)
-tallyrun_test_packages=(googletest libgtest-dev libbenchmark-dev locales xvfb xauth xdotool strace
+tallyrun_test_packages=(googletest libgtest-dev libbenchmark-dev locales xvfb xauth x11-utils xdotool
+                        strace procps
                         clang libclang-rt-dev clang-format clang-tidy
                         desktop-file-utils appstream dpkg-dev file pkgconf libxcb-damage0-dev
                         dbus-daemon)
