@@ -57,7 +57,7 @@ constexpr TwipRect RowCaption(int block, int row) {
 
 struct Control {
     const char* name;
-    const char* caption;
+    const char* caption;  // a payoff box's tag: the payoff it starts from
     TwipRect rect;
 };
 
