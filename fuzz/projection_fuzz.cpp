@@ -114,22 +114,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
         }
 
-        const DailyDoubleState ddBefore = dd;
+        const bool inRange = runner >= 0 && runner <= kRunnerCount;
+        const double ddTotal = dd.DDTotalPercent;
         ProjectDailyDouble(dd, display, runner);
-        if (runner < 0 || runner > kRunnerCount) {
-            Require(dd.DDTotalPercent == ddBefore.DDTotalPercent);
-        } else {
+        if (inRange) {
             CheckBook(dd.DDProjOdds, dd.DDPercentTarget, dd.DDTotalPercent, dd.DDTotalPercent2,
                       display);
         }
-        const Pick3State p3Before = p3;
+        Require(inRange || dd.DDTotalPercent == ddTotal);  // out of range: nothing changes
+        const double p3Total = p3.P3TotalPercent;
         ProjectPick3(p3, display, runner);
-        if (runner < 0 || runner > kRunnerCount) {
-            Require(p3.P3TotalPercent == p3Before.P3TotalPercent);
-        } else {
+        if (inRange) {
             CheckBook(p3.P3ProjOdds, p3.P3PercentTarget, p3.P3TotalPercent, p3.P3TotalPercent2,
                       display);
         }
+        Require(inRange || p3.P3TotalPercent == p3Total);
     }
     return 0;
 }
