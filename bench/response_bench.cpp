@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "tallyrun/ui/application_font.h"
 #include "window_driver.h"
 
 namespace {
@@ -41,6 +42,7 @@ void Report(const char* what, int repetitions, const std::function<void(int)>& a
 int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    tallyrun::ui::UseWindowFontThroughout();  // as the program does
     const int repetitions = argc > 1 ? std::atoi(argv[1]) : 2000;
 
     WindowDriver driver;

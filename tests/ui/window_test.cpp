@@ -1,8 +1,11 @@
 // The window after start-up: start values, frames, tabs, centring, focus order, the look.
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QScopeGuard>
 
 #include "centring.h"
+#include "look.h"
+#include "tallyrun/ui/application_font.h"
 #include "twips.h"
 #include "window_driver.h"
 
@@ -33,6 +36,7 @@ private slots:
     void widestCaptionsFit();
     void runnerColours_data();
     void runnerColours();
+    void windowFontThroughoutShowsTheSame();
 
 private:
     WindowDriver driver;
@@ -283,6 +287,31 @@ void WindowTest::runnerColours() {
         QVERIFY(label->font().bold());
         QCOMPARE(label->font().pointSizeF(), 9.75);
     }
+}
+
+void WindowTest::windowFontThroughoutShowsTheSame() {
+    // What start-up saves by it must not show: the same pixels, popups in the desktop's font.
+    const QFont desktop = QApplication::font();
+    const QFont menu = QApplication::font("QMenu");
+    const QFont tip = QApplication::font("QTipLabel");
+    QVERIFY2(menu != tallyrun::ui::look::WindowFont(), "the desktop font must differ to tell");
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);  // a steady cursor in the focused box
+    const auto restore = qScopeGuard([&] {
+        QApplication::setFont(desktop);
+        QApplication::setCursorFlashTime(flashTime);
+    });
+    driver.Stop();
+    driver.Start();
+    const QImage before = driver.window().grab().toImage();
+
+    tallyrun::ui::UseWindowFontThroughout();
+    QCOMPARE(QApplication::font(), tallyrun::ui::look::WindowFont());
+    QCOMPARE(QApplication::font("QMenu"), menu);
+    QCOMPARE(QApplication::font("QTipLabel"), tip);
+    driver.Stop();
+    driver.Start();
+    QCOMPARE(driver.window().grab().toImage(), before);
 }
 
 QTEST_MAIN(WindowTest)
