@@ -8,7 +8,7 @@ tallyrun_test_packages=(googletest libgtest-dev libbenchmark-dev locales xvfb xa
                         strace procps
                         clang libclang-rt-dev clang-format clang-tidy
                         desktop-file-utils appstream dpkg-dev file pkgconf libxcb-damage0-dev
-                        dbus-daemon)
+                        dbus-daemon dbus-x11)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

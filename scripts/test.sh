@@ -11,7 +11,7 @@ preset=default
 werror=OFF
 [ "${CI:-}" = true ] && preset=ci && werror=ON  # warnings are errors in CI
 
-cmake --preset "$preset"
+cmake --preset "$preset" -DTALLYRUN_BENCHMARKS=ON
 cmake --build --preset "$preset"
 ctest --preset "$preset" -j "$(nproc)"
 
@@ -27,7 +27,7 @@ if [ "${CI:-}" = true ] || [ "${TALLYRUN_PACKAGE_TEST:-}" = 1 ]; then
 fi
 
 # Once more with AddressSanitizer and UndefinedBehaviorSanitizer, stopping at the first report.
-cmake --preset sanitize -DTALLYRUN_WARNINGS_AS_ERRORS="$werror"
+cmake --preset sanitize -DTALLYRUN_BENCHMARKS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR="$werror"
 cmake --build --preset sanitize
 ctest --preset sanitize -j "$(nproc)"
 

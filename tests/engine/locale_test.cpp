@@ -14,12 +14,10 @@ class CommaDecimalLocale : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = std::setlocale(LC_ALL, nullptr);
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
-            if (std::setlocale(LC_ALL, name) != nullptr) break;
-        }
-        const std::lconv* conventions = std::localeconv();
-        ASSERT_STREQ(conventions->decimal_point, ",")
-            << "no comma-decimal locale is installed; the set-up script generates de_DE.UTF-8";
+        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+            << "the locale de_DE.UTF-8 is not installed; the set-up script generates it";
+        ASSERT_STREQ(std::localeconv()->decimal_point, ",")
+            << "the locale de_DE.UTF-8 is in effect but its decimal point is not a comma";
     }
     void TearDown() override { std::setlocale(LC_ALL, saved_.c_str()); }
 

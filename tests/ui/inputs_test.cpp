@@ -12,6 +12,7 @@ class InputsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { tallyrun::testing::VerifyTestLocale(); }
     void init() { driver.Start(); }
     void cleanup() { driver.Stop(); }
 

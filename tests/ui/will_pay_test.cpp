@@ -25,6 +25,7 @@ class WillPayTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { tallyrun::testing::VerifyTestLocale(); }
     void init() { driver.Start(); }
     void cleanup() { driver.Stop(); }
 

@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
+#include <clocale>
+#include <cstring>
 #include <memory>
 
 #include "tallyrun/ui/main_window.h"
@@ -24,6 +26,23 @@ namespace tallyrun::testing {
 // The infixes of the two wagers' control names.
 inline const QString kDD = QStringLiteral("DD");
 inline const QString kP3 = QStringLiteral("P3");
+
+// Where CTest names a comma-decimal locale for the run (TALLYRUN_TEST_LOCALE), it must be in
+// effect: Qt set the C library's locale from the environment, and its decimal point is ",".
+// Without this check a machine lacking the locale would pass the run without proving anything.
+inline void VerifyTestLocale() {
+    const QByteArray wanted = qgetenv("TALLYRUN_TEST_LOCALE");
+    if (wanted.isEmpty()) return;
+    const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
+    const char* point = std::localeconv()->decimal_point;
+    if (numeric == nullptr || wanted != numeric || std::strcmp(point, ",") != 0) {
+        QFAIL(qPrintable(QStringLiteral("the locale %1 is not in effect (LC_NUMERIC is %2, the "
+                                        "decimal point \"%3\"): is it installed?")
+                             .arg(QString::fromLatin1(wanted),
+                                  QString::fromLatin1(numeric ? numeric : "unset"),
+                                  QString::fromLatin1(point))));
+    }
+}
 
 class WindowDriver {
 public:
