@@ -15,7 +15,7 @@ float TwoDollarFactor(float wagerUnit) {
     return 0.0f;  // not one of the four units: no odds
 }
 
-void ProjectRunner(Pick3State& state, BookDisplay& display, std::int16_t i) {
+void ProjectRunner(Pick3State& state, BookDisplay& display, std::int16_t i, OddsReading reading) {
     if (state.P3WillPay[i] < 3.0f) {
         state.P3ProjOdds[i] = 0;
         display.ShowProjOdds(i, "-");
@@ -25,18 +25,23 @@ void ProjectRunner(Pick3State& state, BookDisplay& display, std::int16_t i) {
     float odds = w2 / (state.P3Leg1WinPay / 2.0f);
     odds = odds / (state.P3Leg2WinPay / 2.0f);
     odds = odds / 2.0f;
+    if (reading == OddsReading::kStraightParlay) odds = odds - 1.0f;
     state.P3ProjOdds[i] = odds;
+    // Odds of 0 or below (a straight parlay paying no more than its stake) are out of the book:
+    // "-", so that no earlier figure stands.
+    if (!(odds > 0.0f)) return display.ShowProjOdds(i, "-");
     display.ShowProjOdds(i, display.TextOddsChecked() ? OddsToBetLine(odds) : FormatFixed2(odds));
 }
 
 }  // namespace
 
-void ProjectPick3(Pick3State& state, BookDisplay& display, std::int16_t runner) {
+void ProjectPick3(Pick3State& state, BookDisplay& display, std::int16_t runner,
+                  OddsReading reading) {
     if (runner < 0 || runner > kRunnerCount) return;
     if (runner == 0) {
-        for (std::int16_t i = 1; i <= kRunnerCount; ++i) ProjectRunner(state, display, i);
+        for (std::int16_t i = 1; i <= kRunnerCount; ++i) ProjectRunner(state, display, i, reading);
     } else {
-        ProjectRunner(state, display, runner);
+        ProjectRunner(state, display, runner, reading);
     }
     SettleBook(state.P3ProjOdds, state.P3PercentTarget, state.P3TotalPercent, state.P3TotalPercent2,
                display);

@@ -53,7 +53,8 @@ other=$(grep -v -E "$HOME/\.cache/fontconfig/" <<<"$writes" | grep -v '^$' || tr
 internet=$(grep -E 'socket\(AF_INET6?,|sa_family=AF_INET6?,' "$work/trace" || true)
 opens=$(grep -c -E 'open(at|at2)?\(' "$work/trace" || true)
 sockets=$(grep -o -E 'socket\(AF_[A-Z0-9]+' "$work/trace" | sort | uniq -c | tr -s ' ' || true)
-programs=$(grep -o -E 'execve\("[^"]+", .*= 0$' "$work/trace" | cut -d'"' -f2 | xargs -r -n1 basename |
+programs=$(grep -E 'execve\("' "$work/trace" | grep -v -e ENOENT -e EACCES | cut -d'"' -f2 |
+    xargs -r -n1 basename |
     sort | uniq -c | tr -s ' ' | tr '\n' ' ' || true)
 
 echo "traced the programs ${programs:-none}"

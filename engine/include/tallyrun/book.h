@@ -10,6 +10,10 @@ namespace tallyrun {
 
 inline constexpr std::int16_t kRunnerCount = 14;
 
+// How will pays become odds. The projected reading is the window's own; the straight-parlay
+// reading gives the odds at which a $2 parlay of the earlier winners would pay the same.
+enum class OddsReading { kProjected, kStraightParlay };
+
 // Runner tables: entry 0 carries no runner and is never used.
 using OddsTable = std::array<float, kRunnerCount + 1>;
 

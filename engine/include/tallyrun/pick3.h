@@ -21,7 +21,9 @@ struct Pick3State {
 };
 
 // runner 0 projects all 14 runners, 1..14 that runner alone; the book is settled over all
-// 14 either way. Any other runner number changes nothing and shows nothing.
-void ProjectPick3(Pick3State& state, BookDisplay& display, std::int16_t runner);
+// 14 either way. Any other runner number changes nothing and shows nothing. A runner whose
+// straight-parlay odds come out at 0 or below shows "-" and stays out of the book.
+void ProjectPick3(Pick3State& state, BookDisplay& display, std::int16_t runner,
+                  OddsReading reading = OddsReading::kProjected);
 
 }  // namespace tallyrun

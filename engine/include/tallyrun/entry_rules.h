@@ -1,0 +1,52 @@
+#pragma once
+// What the window accepts of a typed value, stated once for the window, the command line, the
+// soak and the fuzzers: the range of each kind of value, the forms of text that are refused
+// outright, the rounding of a will pay to its scroll-bar position, and the wager units.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tallyrun {
+
+inline constexpr std::int16_t kWillPayCeiling =
+    9999;  // the scroll bars' top; typed must stay below
+
+// 0 (no will pay) or 3 <= v < 9999, tested in double precision.
+bool IsAcceptedWillPay(double value);
+// At least 2.1 and within the range of a single, which stores it.
+bool IsAcceptedPayoff(double value);
+// 0.1 to 2, both ends included.
+bool IsAcceptedTarget(double value);
+
+// A will pay rounded to its 16-bit position, halves to the even neighbour (4.5 gives 4).
+// Defined for accepted will pays only; the callers range-test first.
+std::int16_t RoundToPosition(double value);
+
+// Whether a typed text is plainly mistyped: its leading number runs on into a comma or a second
+// decimal point and a digit ("6,20", "5.607.4"). Such a text is refused, never cut short.
+bool IsMistypedNumber(std::string_view text);
+
+// Typed will pays. A leading "$" (after blanks) is read past; an empty or blank text clears the
+// will pay (0); a text without a leading number, or mistyped, is refused (nullopt), as is one
+// out of range. The Daily Double rounds the double half to even; the Pick-3 keeps the cents,
+// rounded half away from zero on the digits as typed ("12.345" is 12.35).
+std::optional<std::int16_t> AcceptDailyDoubleWillPay(std::string_view typed);
+std::optional<float> AcceptPick3WillPay(std::string_view typed);
+
+// Typed payoffs and targets: mistyped or out of range is refused; no number reads as 0. The
+// accepted double is returned; the caller narrows it to the single it stores.
+std::optional<double> AcceptPayoff(std::string_view typed);
+std::optional<double> AcceptTarget(std::string_view typed);
+
+// A position reached by one step from a will pay with cents goes to the next whole dollar in
+// that direction ($12.60 up is 13, down 12), not a dollar from its rounded position. Any
+// other position stands as it is.
+std::int16_t StepFromCents(float willPay, std::int16_t position);
+
+// The wager units, by option number (1-based) as the window's buttons list them.
+inline constexpr std::array<std::int16_t, 2> kDailyDoubleUnits{1, 2};  // dollars = option
+inline constexpr std::array<float, 4> kPick3Units{0.2f, 0.5f, 1.0f, 2.0f};
+
+}  // namespace tallyrun

@@ -1,0 +1,174 @@
+#include "tallyrun/entry_rules.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "tallyrun/number_text.h"
+
+namespace tallyrun {
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && IsBlank(text[pos])) ++pos;
+    return pos;
+}
+
+// The leading number as ParseLeadingNumber reads it, from pos (blanks already skipped).
+struct NumberSpan {
+    bool negative = false;
+    std::string_view whole;
+    std::string_view fraction;
+    long long exponent = 0;
+    std::size_t end = 0;  // first character after the number
+    bool HasDigits() const { return !whole.empty() || !fraction.empty(); }
+};
+
+std::string_view TakeDigits(std::string_view text, std::size_t& pos) {
+    const std::size_t start = pos;
+    while (pos < text.size() && IsDigit(text[pos])) ++pos;
+    return text.substr(start, pos - start);
+}
+
+NumberSpan ScanNumber(std::string_view text, std::size_t pos) {
+    NumberSpan span;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        span.negative = text[pos] == '-';
+        ++pos;
+    }
+    span.whole = TakeDigits(text, pos);
+    if (pos < text.size() && text[pos] == '.') {
+        ++pos;
+        span.fraction = TakeDigits(text, pos);
+    }
+    if (span.HasDigits() && pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        std::size_t expPos = pos + 1;
+        bool expNegative = false;
+        if (expPos < text.size() && (text[expPos] == '+' || text[expPos] == '-')) {
+            expNegative = text[expPos] == '-';
+            ++expPos;
+        }
+        const std::string_view digits = TakeDigits(text, expPos);
+        if (!digits.empty()) {
+            for (const char c : digits)
+                span.exponent = std::min(span.exponent * 10 + (c - '0'), 99LL);
+            if (expNegative) span.exponent = -span.exponent;
+            pos = expPos;
+        }
+    }
+    span.end = pos;
+    return span;
+}
+
+bool RunsOn(std::string_view text, const NumberSpan& span) {
+    if (!span.HasDigits() || span.end + 1 >= text.size()) return false;
+    const char next = text[span.end];
+    return (next == ',' || next == '.') && IsDigit(text[span.end + 1]);
+}
+
+// A typed will pay: its "$" read past, its number and whether the window refuses it.
+struct TypedWillPay {
+    bool refused = false;
+    double value = 0;
+    NumberSpan span;
+};
+
+TypedWillPay ReadTypedWillPay(std::string_view typed) {
+    TypedWillPay result;
+    std::size_t pos = SkipBlanks(typed, 0);
+    if (pos == typed.size()) return result;  // empty: clears the will pay
+    if (typed[pos] == '$') pos = SkipBlanks(typed, pos + 1);
+    result.span = ScanNumber(typed, pos);
+    result.value = ParseLeadingNumber(typed.substr(pos));
+    result.refused =
+        !result.span.HasDigits() || RunsOn(typed, result.span) || !IsAcceptedWillPay(result.value);
+    return result;
+}
+
+// Hundredths of the typed number, rounded half away from zero on its decimal digits.
+double CentsAsTyped(const NumberSpan& span) {
+    const std::string digits = std::string(span.whole) + std::string(span.fraction);
+    // Digits before the point of value * 100.
+    const long long point = static_cast<long long>(span.whole.size()) + span.exponent + 2;
+    std::int64_t cents = 0;
+    for (long long i = 0; i < point; ++i) {
+        const char d =
+            i < static_cast<long long>(digits.size()) ? digits[static_cast<std::size_t>(i)] : '0';
+        cents = cents * 10 + (d - '0');
+        if (cents > 10'000'000'000LL) return std::numeric_limits<double>::infinity();
+    }
+    const bool roundUp = point >= 0 && point < static_cast<long long>(digits.size()) &&
+                         digits[static_cast<std::size_t>(point)] >= '5';
+    if (roundUp) ++cents;
+    const double value = static_cast<double>(cents) / 100.0;
+    return span.negative ? -value : value;
+}
+
+}  // namespace
+
+bool IsAcceptedWillPay(double value) {
+    // Not finite fails one test or the other; 9999 itself is refused though the bar reaches it.
+    return (value >= 3 || value == 0) && value < kWillPayCeiling;
+}
+
+bool IsAcceptedPayoff(double value) {
+    return value >= 2.1 && value <= std::numeric_limits<float>::max();
+}
+
+bool IsAcceptedTarget(double value) {
+    return value >= 0.1 && value <= 2;
+}
+
+std::int16_t RoundToPosition(double value) {
+    return static_cast<std::int16_t>(std::nearbyint(value));  // the default mode: half to even
+}
+
+bool IsMistypedNumber(std::string_view text) {
+    return RunsOn(text, ScanNumber(text, SkipBlanks(text, 0)));
+}
+
+std::optional<std::int16_t> AcceptDailyDoubleWillPay(std::string_view typed) {
+    const TypedWillPay read = ReadTypedWillPay(typed);
+    if (read.refused) return std::nullopt;
+    return RoundToPosition(read.value);  // the double is rounded: 3.4999999 is 3
+}
+
+std::optional<float> AcceptPick3WillPay(std::string_view typed) {
+    const TypedWillPay read = ReadTypedWillPay(typed);
+    if (read.refused) return std::nullopt;
+    if (read.value == 0) return 0.0f;
+    const double cents = CentsAsTyped(read.span);
+    // Rounding to the cent can reach 9999 ("9998.996") but never leaves the scroll bar's range.
+    return static_cast<float>(std::fmin(cents, kWillPayCeiling));
+}
+
+std::optional<double> AcceptPayoff(std::string_view typed) {
+    if (IsMistypedNumber(typed)) return std::nullopt;
+    const double value = ParseLeadingNumber(typed);
+    if (!IsAcceptedPayoff(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<double> AcceptTarget(std::string_view typed) {
+    if (IsMistypedNumber(typed)) return std::nullopt;
+    const double value = ParseLeadingNumber(typed);
+    if (!IsAcceptedTarget(value)) return std::nullopt;
+    return value;
+}
+
+std::int16_t StepFromCents(float willPay, std::int16_t position) {
+    const float below = std::floor(willPay);
+    if (below == willPay) return position;  // whole dollars step as the bar does
+    if (std::abs(position - RoundToPosition(willPay)) != 1) return position;
+    return static_cast<std::int16_t>(position > willPay ? below + 1 : below);
+}
+
+}  // namespace tallyrun
