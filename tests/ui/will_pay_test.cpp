@@ -171,10 +171,18 @@ void WillPayTest::typed_data() {
         row("-4 refused", "-4", 100, "$100");
         row("infinite refused", "1e400", 100, "$100");
         row("minus infinite refused", "-1e400", 100, "$100");
-        row("letters give 0", "abc", 0, "$0");
+        row("letters refused", "abc", 100, "$100");
+        row("nan refused", "nan", 100, "$100");
+        row("inf refused", "inf", 100, "$100");
+        row("dollar alone refused", "$", 100, "$100");
+        row("number behind a no-break space refused", "\u00a045", 100, "$100");
+        row("comma refused", "12,40", 100, "$100");
+        row("second point refused", "5.607.4", 100, "$100");
         row("empty gives 0", "", 0, "$0");
         row("0 gives 0", "0", 0, "$0");
+        row("0x10 gives its leading 0", "0x10", 0, "$0");
         row("12abc gives 12", "12abc", 12, "$12");
+        row("the caption's form $45 gives 45", "$45", 45, "$45");
         row("3 is the least", "3", 3, "$3");
     }
     QTest::newRow("DD 3.5 gives 4") << kDD << "3.5" << 4.0f << "$4";
@@ -198,10 +206,18 @@ void WillPayTest::pick3CentsStand_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<float>("willPay");
     QTest::addColumn<int>("position");
-    QTest::newRow("45.6 at 100 moves the bar to 46") << 100 << "45.6" << 45.6f << 46;
-    QTest::newRow("12.4 at 12 leaves the bar") << 12 << "12.4" << 12.4f << 12;
-    QTest::newRow("3.4999999 rounds as a single to 4") << 100 << "3.4999999" << 3.5f << 4;
-    QTest::newRow("12.5 rounds half to even") << 100 << "12.5" << 12.5f << 12;
+    QTest::addColumn<int>("up");  // whole dollars after a step of either arrow
+    QTest::addColumn<int>("down");
+    QTest::newRow("45.6 at 100 moves the bar to 46") << 100 << "45.6" << 45.6f << 46 << 46 << 45;
+    QTest::newRow("12.4 at 12 leaves the bar") << 12 << "12.4" << 12.4f << 12 << 13 << 12;
+    QTest::newRow("12.60 steps to 13 and 12") << 100 << "12.60" << 12.6f << 13 << 13 << 12;
+    QTest::newRow("3.40 down gives 3") << 100 << "3.40" << 3.4f << 3 << 4 << 3;
+    QTest::newRow("3.4999999 is 3.50 to the cent") << 100 << "3.4999999" << 3.5f << 4 << 4 << 3;
+    QTest::newRow("12.5 rounds half to even") << 100 << "12.5" << 12.5f << 12 << 13 << 12;
+    QTest::newRow("12.345 is 12.35 on its digits") << 100 << "12.345" << 12.35f << 12 << 13 << 12;
+    QTest::newRow("1234.568 is kept to the cent")
+        << 100 << "1234.568" << 1234.57f << 1235 << 1235 << 1234;
+    QTest::newRow("whole dollars step a dollar") << 100 << "45.00" << 45.0f << 45 << 46 << 44;
 }
 
 void WillPayTest::pick3CentsStand() {
@@ -209,18 +225,22 @@ void WillPayTest::pick3CentsStand() {
     QFETCH(QString, text);
     QFETCH(float, willPay);
     QFETCH(int, position);
-    SetWillPay(kP3, 6, start);
-    driver.EnterWillPay(kP3, 6, text);
-    CheckRunner(kP3, 6, willPay, position,
-                QLatin1Char('$') + QString::fromStdString(tallyrun::PlainNumberText(willPay)));
-    // Reopening shows the cents; a step of the bar stores whole dollars again.
-    driver.Click(QStringLiteral("lblP3WillPay(6)"));
-    QCOMPARE(driver.Text(QStringLiteral("txtP3WillPay(6)")),
-             QString::fromStdString(tallyrun::PlainNumberText(willPay)));
-    driver.Key(Qt::Key_Escape);
-    driver.ClickArrow(kP3, 6, true);
-    CheckRunner(kP3, 6, static_cast<float>(position + 1), position + 1,
-                QStringLiteral("$%1").arg(position + 1));
+    QFETCH(int, up);
+    QFETCH(int, down);
+    for (const bool upper : {true, false}) {
+        SetWillPay(kP3, 6, start);
+        driver.EnterWillPay(kP3, 6, text);
+        CheckRunner(kP3, 6, willPay, position,
+                    QLatin1Char('$') + QString::fromStdString(tallyrun::PlainNumberText(willPay)));
+        // Reopening shows the cents; a step of the bar goes to the next whole dollar that way.
+        driver.Click(QStringLiteral("lblP3WillPay(6)"));
+        QCOMPARE(driver.Text(QStringLiteral("txtP3WillPay(6)")),
+                 QString::fromStdString(tallyrun::PlainNumberText(willPay)));
+        driver.Key(Qt::Key_Escape);
+        driver.ClickArrow(kP3, 6, upper);
+        const int end = upper ? up : down;
+        CheckRunner(kP3, 6, static_cast<float>(end), end, QStringLiteral("$%1").arg(end));
+    }
 }
 
 void WillPayTest::cancelCommitsNothing_data() {

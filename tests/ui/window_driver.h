@@ -5,14 +5,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <clocale>
 #include <cstring>
@@ -153,6 +156,31 @@ public:
         Type(text);
         Key(Qt::Key_Return);
     }
+    // Right-clicks a control as the platform reports it (a context-menu event at the mouse) and
+    // clicks the entry of that text in the menu that opens; returns whether there was one.
+    bool ChooseFromContextMenu(const QString& name, const QString& entry) {
+        QWidget* w = Get(name);
+        bool found = false;
+        QTimer::singleShot(0, w, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) return;
+            for (QAction* action : menu->actions()) {
+                if (action->text() != entry) continue;
+                found = true;
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return;
+            }
+            menu->close();
+        });
+        const QPoint at = w->rect().center() + QPoint(1, 1);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+        QApplication::sendEvent(w, &event);
+        // A window manager gives the window back its activation when the menu closes; the
+        // offscreen platform has none, so the driver does.
+        w->window()->activateWindow();
+        return QTest::qWaitForWindowActive(w->window()) && found;
+    }
+
     // Moves the focus to the footer's address box, a control that handles nothing.
     void FocusElsewhere() { Click(QStringLiteral("txtDonate")); }
 

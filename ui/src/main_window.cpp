@@ -1,5 +1,6 @@
 #include "tallyrun/ui/main_window.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QIcon>
 #include <QLabel>
@@ -85,8 +86,15 @@ MainWindow::MainWindow(QWidget* parent)
                       QStringLiteral("chkTextOdds"), layout::kTextOdds);
     textOdds_->setAccessibleName(textOdds_->text());
 
-    ddFrame_ = new WagerFrame(layout::kDailyDouble, *ddWager_, *textOdds_, this);
-    p3Frame_ = new WagerFrame(layout::kPick3, *p3Wager_, *textOdds_, this);
+    // One entry for both tabs, off at start; nothing keeps it past the program's end.
+    straightParlay_ = new QAction(QStringLiteral("Straight-parlay odds"), this);
+    straightParlay_->setObjectName(QStringLiteral("actStraightParlay"));
+    straightParlay_->setCheckable(true);
+    straightParlay_->setToolTip(
+        QStringLiteral("Show the odds at which a $2 parlay of the earlier winners would pay "
+                       "the same as each will pay"));
+    ddFrame_ = new WagerFrame(layout::kDailyDouble, *ddWager_, *textOdds_, *straightParlay_, this);
+    p3Frame_ = new WagerFrame(layout::kPick3, *p3Wager_, *textOdds_, *straightParlay_, this);
 
     FooterLabel(this, "lblDonate1", "donations to ...", layout::kDonate1);
     auto* donate = Place(new QLineEdit(QStringLiteral(TALLYRUN_DONATE_URL), this),
@@ -103,6 +111,7 @@ MainWindow::MainWindow(QWidget* parent)
     SetFocusOrder();
     connect(tabStrip_, &QTabWidget::currentChanged, this, &MainWindow::OnTabSelected);
     connect(textOdds_, &QCheckBox::clicked, this, &MainWindow::OnTextOddsClicked);
+    connect(straightParlay_, &QAction::toggled, this, &MainWindow::OnReadingToggled);
 
     Load();
 }
@@ -168,6 +177,13 @@ void MainWindow::OnTabSelected(int index) {
 void MainWindow::OnTextOddsClicked() {
     ddFrame_->Project(0);
     p3Frame_->Project(0);
+}
+
+void MainWindow::OnReadingToggled() {
+    for (WagerFrame* frame : {ddFrame_, p3Frame_}) {
+        frame->ShowReading();
+        frame->Project(0);
+    }
 }
 
 }  // namespace tallyrun::ui

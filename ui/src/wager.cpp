@@ -1,23 +1,19 @@
 #include "wager.h"
 
-#include <array>
-#include <cmath>
-
+#include "tallyrun/entry_rules.h"
 #include "tallyrun/number_text.h"
 
 namespace tallyrun::ui {
-
-std::int16_t RoundToPosition(double value) {
-    return static_cast<std::int16_t>(std::nearbyint(value));  // the default mode: half to even
-}
 
 void DailyDoubleWager::StorePosition(std::int16_t runner, std::int16_t position) {
     state_.DDWillPay[runner] = position;
 }
 
-std::int16_t DailyDoubleWager::StoreTypedWillPay(std::int16_t runner, double value) {
-    state_.DDWillPay[runner] = RoundToPosition(value);  // the double is rounded: 3.4999999 is 3
-    return state_.DDWillPay[runner];
+std::optional<std::int16_t> DailyDoubleWager::StoreTypedWillPay(std::int16_t runner,
+                                                                std::string_view typed) {
+    const std::optional<std::int16_t> willPay = AcceptDailyDoubleWillPay(typed);
+    if (willPay) state_.DDWillPay[runner] = *willPay;
+    return willPay;
 }
 
 std::string DailyDoubleWager::WillPayText(std::int16_t runner) const {
@@ -25,24 +21,31 @@ std::string DailyDoubleWager::WillPayText(std::int16_t runner) const {
 }
 
 void DailyDoubleWager::SelectUnit(int option) {
-    state_.DDWagerUnit = static_cast<std::int16_t>(option);
+    state_.DDWagerUnit = kDailyDoubleUnits.at(static_cast<std::size_t>(option - 1));
 }
 
 float& DailyDoubleWager::LegWinPay(int /*leg*/) {
     return state_.DDLeg1WinPay;
 }
 
-void DailyDoubleWager::Project(std::int16_t runner, BookDisplay& display) {
-    ProjectDailyDouble(state_, display, runner);
+void DailyDoubleWager::Project(std::int16_t runner, BookDisplay& display, OddsReading reading) {
+    ProjectDailyDouble(state_, display, runner, reading);
 }
 
 void Pick3Wager::StorePosition(std::int16_t runner, std::int16_t position) {
     state_.P3WillPay[runner] = position;
 }
 
-std::int16_t Pick3Wager::StoreTypedWillPay(std::int16_t runner, double value) {
-    state_.P3WillPay[runner] = static_cast<float>(value);
-    return RoundToPosition(state_.P3WillPay[runner]);  // the single is rounded: 3.4999999 is 4
+std::optional<std::int16_t> Pick3Wager::StoreTypedWillPay(std::int16_t runner,
+                                                          std::string_view typed) {
+    const std::optional<float> willPay = AcceptPick3WillPay(typed);
+    if (!willPay) return std::nullopt;
+    state_.P3WillPay[runner] = *willPay;
+    return RoundToPosition(*willPay);  // the single is rounded: 3.4999999 is 4
+}
+
+std::int16_t Pick3Wager::StepPosition(std::int16_t runner, std::int16_t position) const {
+    return StepFromCents(state_.P3WillPay[runner], position);
 }
 
 std::string Pick3Wager::WillPayText(std::int16_t runner) const {
@@ -50,16 +53,15 @@ std::string Pick3Wager::WillPayText(std::int16_t runner) const {
 }
 
 void Pick3Wager::SelectUnit(int option) {
-    static constexpr std::array<float, 4> kUnits{0.2f, 0.5f, 1.0f, 2.0f};
-    state_.P3WagerUnit = kUnits.at(static_cast<std::size_t>(option - 1));
+    state_.P3WagerUnit = kPick3Units.at(static_cast<std::size_t>(option - 1));
 }
 
 float& Pick3Wager::LegWinPay(int leg) {
     return leg == 1 ? state_.P3Leg1WinPay : state_.P3Leg2WinPay;
 }
 
-void Pick3Wager::Project(std::int16_t runner, BookDisplay& display) {
-    ProjectPick3(state_, display, runner);
+void Pick3Wager::Project(std::int16_t runner, BookDisplay& display, OddsReading reading) {
+    ProjectPick3(state_, display, runner, reading);
 }
 
 }  // namespace tallyrun::ui

@@ -4,7 +4,9 @@
 // of the two wagers' fields (16-bit or single will pays, unit as option number or dollars).
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "tallyrun/book.h"
 #include "tallyrun/daily_double.h"
@@ -18,9 +20,12 @@ public:
 
     // Stores a scroll-bar position as runner i's will pay.
     virtual void StorePosition(std::int16_t runner, std::int16_t position) = 0;
-    // Stores an accepted typed will pay (3 <= v < 9999, or 0) and returns the scroll-bar
-    // position that goes with it.
-    virtual std::int16_t StoreTypedWillPay(std::int16_t runner, double value) = 0;
+    // Stores a typed will pay that the window accepts and returns the scroll-bar position that
+    // goes with it; a refused text (nullopt) changes nothing.
+    virtual std::optional<std::int16_t> StoreTypedWillPay(std::int16_t runner,
+                                                          std::string_view typed) = 0;
+    // Where a move of runner i's scroll bar to position lands, given the will pay it left.
+    virtual std::int16_t StepPosition(std::int16_t runner, std::int16_t position) const = 0;
     // Whether a typed will pay stands as typed (cents kept) rather than as its position.
     virtual bool KeepsTypedCents() const = 0;
     virtual std::string WillPayText(std::int16_t runner) const = 0;
@@ -30,7 +35,7 @@ public:
     virtual float& PercentTarget() = 0;
     virtual double TotalPercent() const = 0;
 
-    virtual void Project(std::int16_t runner, BookDisplay& display) = 0;
+    virtual void Project(std::int16_t runner, BookDisplay& display, OddsReading reading) = 0;
 
 protected:
     Wager() = default;
@@ -43,14 +48,18 @@ public:
     explicit DailyDoubleWager(DailyDoubleState& state) : state_(state) {}
 
     void StorePosition(std::int16_t runner, std::int16_t position) override;
-    std::int16_t StoreTypedWillPay(std::int16_t runner, double value) override;
+    std::optional<std::int16_t> StoreTypedWillPay(std::int16_t runner,
+                                                  std::string_view typed) override;
     bool KeepsTypedCents() const override { return false; }
+    std::int16_t StepPosition(std::int16_t, std::int16_t position) const override {
+        return position;
+    }
     std::string WillPayText(std::int16_t runner) const override;
     void SelectUnit(int option) override;
     float& LegWinPay(int leg) override;
     float& PercentTarget() override { return state_.DDPercentTarget; }
     double TotalPercent() const override { return state_.DDTotalPercent; }
-    void Project(std::int16_t runner, BookDisplay& display) override;
+    void Project(std::int16_t runner, BookDisplay& display, OddsReading reading) override;
 
 private:
     DailyDoubleState& state_;
@@ -61,21 +70,19 @@ public:
     explicit Pick3Wager(Pick3State& state) : state_(state) {}
 
     void StorePosition(std::int16_t runner, std::int16_t position) override;
-    std::int16_t StoreTypedWillPay(std::int16_t runner, double value) override;
+    std::optional<std::int16_t> StoreTypedWillPay(std::int16_t runner,
+                                                  std::string_view typed) override;
     bool KeepsTypedCents() const override { return true; }
+    std::int16_t StepPosition(std::int16_t runner, std::int16_t position) const override;
     std::string WillPayText(std::int16_t runner) const override;
     void SelectUnit(int option) override;
     float& LegWinPay(int leg) override;
     float& PercentTarget() override { return state_.P3PercentTarget; }
     double TotalPercent() const override { return state_.P3TotalPercent; }
-    void Project(std::int16_t runner, BookDisplay& display) override;
+    void Project(std::int16_t runner, BookDisplay& display, OddsReading reading) override;
 
 private:
     Pick3State& state_;
 };
-
-// A will pay rounded to its 16-bit position, halves to the even neighbour (4.5 gives 4).
-// Defined for 0 and 3 <= value < 9999.5 only; the callers range-test first.
-std::int16_t RoundToPosition(double value);
 
 }  // namespace tallyrun::ui

@@ -1,14 +1,15 @@
 #include "wager_frame.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <limits>
 
 #include "click_label.h"
 #include "entry_box.h"
 #include "look.h"
+#include "tallyrun/entry_rules.h"
 #include "tallyrun/number_text.h"
 #include "wager.h"
 #include "will_pay_bar.h"
@@ -33,15 +34,18 @@ QString Indexed(const char* family, const char* prefix, int index) {
 }  // namespace
 
 WagerFrame::WagerFrame(const layout::WagerLayout& layout, Wager& wager, const QCheckBox& textOdds,
-                       QWidget* parent)
+                       QAction& straightParlay, QWidget* parent)
     : QGroupBox(QString::fromUtf8(layout.frame.caption), parent),
       wager_(wager),
       textOdds_(textOdds),
+      straightParlay_(straightParlay),
       wagerName_(QString::fromUtf8(layout.wagerName)) {
     Place(this, QString::fromLatin1(layout.frame.name), layout.frame.rect);
     BuildInputs(layout);
     BuildGrid(layout);
     BuildBook(layout);
+    addAction(&straightParlay);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 QString WagerFrame::Describe(const char* what, int runner) const {
@@ -86,6 +90,7 @@ void WagerFrame::BuildGrid(const layout::WagerLayout& layout) {
                                   QString::fromLatin1(layout.rowCaptionNames[block * 3 + row]),
                                   layout::RowCaption(block, row));
             caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+            if (row == 2) oddsRowCaptions_[block] = caption;
         }
     }
 
@@ -103,7 +108,7 @@ void WagerFrame::BuildGrid(const layout::WagerLayout& layout) {
         auto* willPay = Place(new ClickLabel(this), Indexed("lbl%1WillPay", prefix, r),
                               layout::WillPayLabel(r));
         willPay->setText(QStringLiteral("$100"));
-        willPay->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        willPay->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         willPay->setCursor(Qt::IBeamCursor);
         willPay->setAccessibleDescription(Describe("will pay", r));
         connect(willPay, &ClickLabel::clicked, this, [this, r] { OpenWillPayEditor(r); });
@@ -134,7 +139,7 @@ void WagerFrame::BuildGrid(const layout::WagerLayout& layout) {
         editor->setAccessibleName(Describe("will pay", r));
         connect(editor, &QLineEdit::textChanged, this, [this] { willPayChanged_ = -1; });
         connect(editor, &EntryBox::enterReleased, this, [this, r] { OnWillPayEnter(r); });
-        connect(editor, &EntryBox::escapeReleased, this, [this, r] { CloseWillPayEditor(r); });
+        connect(editor, &EntryBox::escapeReleased, this, [this, r] { EndWillPayEdit(r); });
         connect(editor, &EntryBox::focusLost, this, [this, r] { CloseWillPayEditor(r); });
         willPayEditors_[r] = editor;
     }
@@ -177,7 +182,7 @@ void WagerFrame::BuildBook(const layout::WagerLayout& layout) {
     connect(percentTargetEditor_, &QLineEdit::textChanged, this,
             [this] { percentTargetChanged_ = -1; });
     connect(percentTargetEditor_, &EntryBox::enterReleased, this, &WagerFrame::OnTargetEnter);
-    connect(percentTargetEditor_, &EntryBox::escapeReleased, this, &WagerFrame::CloseTargetEditor);
+    connect(percentTargetEditor_, &EntryBox::escapeReleased, this, &WagerFrame::EndTargetEdit);
     connect(percentTargetEditor_, &EntryBox::focusLost, this, &WagerFrame::CloseTargetEditor);
 }
 
@@ -208,7 +213,15 @@ void WagerFrame::ShowStartTotal() {
 }
 
 void WagerFrame::Project(std::int16_t runner) {
-    wager_.Project(runner, *this);
+    wager_.Project(
+        runner, *this,
+        straightParlay_.isChecked() ? OddsReading::kStraightParlay : OddsReading::kProjected);
+}
+
+void WagerFrame::ShowReading() {
+    const QString caption =
+        straightParlay_.isChecked() ? QStringLiteral("parlay:") : QStringLiteral("projected:");
+    for (QLabel* label : oddsRowCaptions_) label->setText(caption);
 }
 
 // --- BookDisplay ----------------------------------------------------------------------------
@@ -239,6 +252,9 @@ void WagerFrame::OnPositionChanged(std::int16_t runner) {
     // Positions 1 and 2 never last. Each correction notifies again, nested, and that inner
     // handling stores, captions and projects the corrected position before we go on with it.
     WillPayBar* bar = willPayBars_[runner];
+    // A step from a will pay with cents lands on the next whole dollar that way.
+    const std::int16_t stepped = wager_.StepPosition(runner, bar->position());
+    if (stepped != bar->position()) bar->setPosition(stepped);
     if (bar->position() == 2) bar->setPosition(0);
     if (bar->position() == 1) bar->setPosition(3);
     wager_.StorePosition(runner, bar->position());
@@ -247,14 +263,15 @@ void WagerFrame::OnPositionChanged(std::int16_t runner) {
 }
 
 void WagerFrame::ShowWillPay(std::int16_t runner) {
-    // The caption sizes the label, its left edge staying put; a caption too wide to end
-    // before the scroll bar grows leftwards instead, so it is never covered.
+    // The caption starts at the label's left edge, but the label reaches the scroll bar, so a
+    // click anywhere in the cell opens the editor. A caption too wide to end before the bar
+    // starts further left instead, so it is never covered.
     ClickLabel* label = willPayLabels_[runner];
     label->setText(QStringLiteral("$") + Qs(wager_.WillPayText(runner)));
-    QRect rect = willPayHomes_[runner];
-    rect.setWidth(label->sizeHint().width());
     const int limit = willPayBars_[runner]->geometry().left();
-    if (rect.right() >= limit) rect.moveRight(limit - 1);
+    QRect rect = willPayHomes_[runner];
+    rect.setLeft(std::min(rect.left(), limit - label->sizeHint().width()));
+    rect.setRight(limit - 1);
     label->setGeometry(rect);
 }
 
@@ -263,6 +280,7 @@ void WagerFrame::OpenWillPayEditor(std::int16_t runner) {
     editor->setText(Qs(wager_.WillPayText(runner)));
     editor->show();
     editor->setFocus(Qt::MouseFocusReason);
+    editor->selectAll();  // typing replaces the will pay; the arrow keys still move the caret
     // Moving the focus may have closed another editor of this frame, clearing the shared
     // flag; and Qt raises no change for a text the box already held. Either way Enter must
     // still commit and close the editor just opened.
@@ -271,10 +289,8 @@ void WagerFrame::OpenWillPayEditor(std::int16_t runner) {
 
 void WagerFrame::OnWillPayEnter(std::int16_t runner) {
     if (willPayChanged_ != -1) return;
-    const double value = ParseLeadingNumber(Std(willPayEditors_[runner]->text()));
-    // Not finite fails one test or the other; 9999 itself is refused though the bar reaches it.
-    if ((value >= 3 || value == 0) && value < 9999) CommitWillPay(runner, value);
-    CloseWillPayEditor(runner);
+    CommitWillPay(runner);
+    EndWillPayEdit(runner);
 }
 
 void WagerFrame::CloseWillPayEditor(std::int16_t runner) {
@@ -282,8 +298,19 @@ void WagerFrame::CloseWillPayEditor(std::int16_t runner) {
     willPayChanged_ = 0;
 }
 
-void WagerFrame::CommitWillPay(std::int16_t runner, double value) {
-    const std::int16_t position = wager_.StoreTypedWillPay(runner, value);
+void WagerFrame::EndWillPayEdit(std::int16_t runner) {
+    // Enter and Escape hand the focus back to the runner's scroll bar, where the keyboard opened
+    // the editor, rather than to whatever control Qt would pick next (a wager-unit button that
+    // the next arrow key would change). Moving the focus closes the editor on its own.
+    willPayBars_[runner]->setFocus(Qt::OtherFocusReason);
+    CloseWillPayEditor(runner);
+}
+
+void WagerFrame::CommitWillPay(std::int16_t runner) {
+    const std::optional<std::int16_t> accepted =
+        wager_.StoreTypedWillPay(runner, Std(willPayEditors_[runner]->text()));
+    if (!accepted) return;  // refused: the editor closes and nothing else changes
+    const std::int16_t position = *accepted;
     WillPayBar* bar = willPayBars_[runner];
     if (!wager_.KeepsTypedCents()) {
         bar->setPosition(position);  // a move runs the position handling, nested
@@ -319,12 +346,10 @@ void WagerFrame::OnLegFocusLost(std::size_t leg) {
 
 void WagerFrame::CommitLegPayoff(std::size_t leg) {
     EntryBox* box = legBoxes_[leg];
-    const double value = ParseLeadingNumber(Std(box->text()));
-    // A payoff beyond the range of a single cannot be stored: refused like one below 2.1.
-    const bool accepted = value >= 2.1 && value <= std::numeric_limits<float>::max();
+    const std::optional<double> accepted = AcceptPayoff(Std(box->text()));
     if (accepted) {
-        wager_.LegWinPay(static_cast<int>(leg) + 1) = static_cast<float>(value);
-        box->setTag(Qs(PlainNumberText(value)));
+        wager_.LegWinPay(static_cast<int>(leg) + 1) = static_cast<float>(*accepted);
+        box->setTag(Qs(PlainNumberText(*accepted)));
     }
     box->setText(Qs(FormatFixed2(Std(box->tag()))));
     if (accepted) Project(0);
@@ -342,23 +367,28 @@ void WagerFrame::OpenTargetEditor() {
     percentTargetEditor_->setText(Qs(FormatFixed2(wager_.PercentTarget())));
     percentTargetEditor_->show();
     percentTargetEditor_->setFocus(Qt::MouseFocusReason);
+    percentTargetEditor_->selectAll();
     percentTargetChanged_ = -1;  // Enter commits and closes even an unchanged text
 }
 
 void WagerFrame::OnTargetEnter() {
     if (percentTargetChanged_ != -1) return;
-    const double value = ParseLeadingNumber(Std(percentTargetEditor_->text()));
-    if (value >= 0.1 && value <= 2) {
-        wager_.PercentTarget() = static_cast<float>(value);
+    if (const std::optional<double> accepted = AcceptTarget(Std(percentTargetEditor_->text()))) {
+        wager_.PercentTarget() = static_cast<float>(*accepted);
         percentTarget_->setText(Qs(FormatFixed2(wager_.PercentTarget())));
         if (adjustPercent_->isChecked()) Project(0);
     }
-    CloseTargetEditor();
+    EndTargetEdit();
 }
 
 void WagerFrame::CloseTargetEditor() {
     percentTargetEditor_->hide();
     percentTargetChanged_ = 0;
+}
+
+void WagerFrame::EndTargetEdit() {
+    adjustPercent_->setFocus(Qt::OtherFocusReason);  // as for a will pay: back where it opened
+    CloseTargetEditor();
 }
 
 bool WagerFrame::eventFilter(QObject* watched, QEvent* event) {

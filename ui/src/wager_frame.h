@@ -12,6 +12,7 @@
 #include "layout.h"
 #include "tallyrun/book.h"
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QRadioButton;
@@ -26,8 +27,10 @@ class WillPayBar;
 class WagerFrame final : public QGroupBox, public BookDisplay {
     Q_OBJECT
 public:
+    // textOdds and straightParlay are the window's, shared by both frames; the frame's context
+    // menu offers straightParlay.
     WagerFrame(const layout::WagerLayout& layout, Wager& wager, const QCheckBox& textOdds,
-               QWidget* parent);
+               QAction& straightParlay, QWidget* parent);
 
     // Start-up, in the window's order of steps.
     void ReadSelectedUnit();
@@ -36,6 +39,8 @@ public:
     void ShowStartTotal();
 
     void Project(std::int16_t runner);
+    // The row captions name the reading the odds are in: "projected:" or "parlay:".
+    void ShowReading();
 
     bool AdjustPercentChecked() const override;
     bool TextOddsChecked() const override;
@@ -58,7 +63,8 @@ private:
     void OpenWillPayEditor(std::int16_t runner);
     void OnWillPayEnter(std::int16_t runner);
     void CloseWillPayEditor(std::int16_t runner);
-    void CommitWillPay(std::int16_t runner, double value);
+    void EndWillPayEdit(std::int16_t runner);
+    void CommitWillPay(std::int16_t runner);
     void ClearWillPay(std::int16_t runner);
     void ShowWillPay(std::int16_t runner);
 
@@ -70,10 +76,12 @@ private:
     void OpenTargetEditor();
     void OnTargetEnter();
     void CloseTargetEditor();
+    void EndTargetEdit();
     void OnAdjustClicked();
 
     Wager& wager_;
     const QCheckBox& textOdds_;
+    const QAction& straightParlay_;
     const QString wagerName_;
 
     std::array<ClickLabel*, kSlots> runnerLabels_{};
@@ -82,6 +90,7 @@ private:
     std::array<WillPayBar*, kSlots> willPayBars_{};
     std::array<QLabel*, kSlots> projOddsLabels_{};
     std::array<QRect, kSlots> willPayHomes_{};  // will-pay label rectangles before sizing
+    std::array<QLabel*, 2> oddsRowCaptions_{};  // "projected:" of each block
 
     std::vector<QRadioButton*> unitOptions_;
     std::vector<EntryBox*> legBoxes_;

@@ -7,6 +7,7 @@
 #include "tallyrun/daily_double.h"
 #include "tallyrun/pick3.h"
 
+class QAction;
 class QCheckBox;
 class QTabWidget;
 
@@ -31,6 +32,7 @@ private:
     void SetFocusOrder();
     void OnTabSelected(int index);
     void OnTextOddsClicked();
+    void OnReadingToggled();
 
     DailyDoubleState dd_;
     Pick3State p3_;
@@ -39,6 +41,7 @@ private:
 
     QTabWidget* tabStrip_ = nullptr;
     QCheckBox* textOdds_ = nullptr;
+    QAction* straightParlay_ = nullptr;  // both frames' context menus: the odds' reading
     WagerFrame* ddFrame_ = nullptr;
     WagerFrame* p3Frame_ = nullptr;
 };
