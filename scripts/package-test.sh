@@ -22,3 +22,7 @@ start_xvfb
 app=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Tallyrun')
 echo "installed $(basename "$deb"): window $window '$(xdotool getwindowname "$window")' shown"
+# The command line came with it, and needs no display.
+odds=$(printf '1 $20\n2 $40\n' | env -u DISPLAY /usr/bin/tallyrun-odds --leg1 8.40 --format tsv)
+grep -q $'^1\t\$20\t1.14$' <<<"$odds" || { echo "tallyrun-odds printed: $odds"; exit 1; }
+echo "installed tallyrun-odds projects: $(tr '\n\t' '; ' <<<"$odds")"

@@ -1,6 +1,9 @@
 // The straight-parlay reading, switched from either frame's context menu: both wagers are
 // projected in full, the odds rows say which reading they show, and switching it off brings
 // back every figure of the projected reading.
+#include <sstream>
+
+#include "odds_command.h"
 #include "window_driver.h"
 
 using tallyrun::testing::kDD;
@@ -17,6 +20,8 @@ private slots:
     void offAtStart();
     void dailyDouble();
     void pick3();
+    void commandLineShowsTheSame_data();
+    void commandLineShowsTheSame();
 
 private:
     void Switch(const QString& wager) {
@@ -91,6 +96,71 @@ void ReadingTest::pick3() {
     Switch(kP3);
     CheckRowCaptions("projected:");
     CheckOdds(kP3, {"14.29", "5.71", "0.29", "-"}, "0.99");
+}
+
+void ReadingTest::commandLineShowsTheSame_data() {
+    QTest::addColumn<QString>("wager");
+    QTest::addColumn<bool>("parlay");
+    for (const QString& w : {kDD, kP3}) {
+        QTest::newRow(qPrintable(w + QLatin1String(" projected"))) << w << false;
+        QTest::newRow(qPrintable(w + QLatin1String(" straight parlay"))) << w << true;
+    }
+}
+
+// The same inputs typed into the window and given to tallyrun-odds: caption for caption.
+void ReadingTest::commandLineShowsTheSame() {
+    QFETCH(QString, wager);
+    QFETCH(bool, parlay);
+    const QStringList willPays{
+        QStringLiteral("20"), QStringLiteral("45.50"), QString(),
+        QStringLiteral("7"),  QStringLiteral("310"),   QStringLiteral("9998")};
+    driver.SelectTabOf(wager);
+    driver.Click(QStringLiteral("opt%1WagerUnit(1)").arg(wager));
+    driver.EnterPayoff(QStringLiteral("txt%1Leg1WinPay").arg(wager), QStringLiteral("6.2"));
+    if (wager == kP3) driver.EnterPayoff(QStringLiteral("txtP3Leg2WinPay"), QStringLiteral("3.4"));
+    std::string list;
+    for (int r = 1; r <= willPays.size(); ++r) {
+        if (willPays[r - 1].isEmpty()) continue;
+        driver.EnterWillPay(wager, r, willPays[r - 1]);
+        list += std::to_string(r) + " " + willPays[r - 1].toStdString() + "\n";
+    }
+    driver.EnterTarget(wager, QStringLiteral("1.19"));
+    driver.Click(QStringLiteral("chk%1AdjustPercent").arg(wager));
+    driver.Click(QStringLiteral("chkTextOdds"));
+    if (parlay) Switch(wager);
+
+    std::vector<std::string> args{wager == kDD ? "--double" : "--pick3",
+                                  "--unit",
+                                  wager == kDD ? "1" : ".20",
+                                  "--leg1",
+                                  "6.2",
+                                  "--target",
+                                  "1.19",
+                                  "--bet-lines",
+                                  "--format",
+                                  "tsv"};
+    if (wager == kP3) args.insert(args.end(), {"--leg2", "3.4"});
+    if (parlay) args.emplace_back("--parlay");
+    std::istringstream in(list);
+    std::ostringstream out, err;
+    QCOMPARE(tallyrun::cli::RunOdds(args, in, out, err), 0);
+
+    const QStringList lines = QString::fromStdString(out.str()).split(QLatin1Char('\n'));
+    int rows = 0;
+    for (const QString& line : lines) {
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        bool isRunner = false;
+        const int r = cells.front().toInt(&isRunner);
+        if (isRunner) {
+            ++rows;
+            QCOMPARE(cells.at(1), driver.Text(WindowDriver::Name("lbl", wager, "WillPay", r)));
+            QCOMPARE(cells.at(2), driver.Text(WindowDriver::Name("lbl", wager, "ProjOdds", r)));
+        } else if (cells.front() == QLatin1String("percent total")) {
+            QCOMPARE(cells.at(1), driver.Text(QStringLiteral("lbl%1TotalPercent").arg(wager)));
+            QCOMPARE(cells.at(3), driver.Text(QStringLiteral("lbl%1TotalPercent2").arg(wager)));
+        }
+    }
+    QCOMPARE(rows, 5);
 }
 
 QTEST_MAIN(ReadingTest)

@@ -1,11 +1,13 @@
 #include "layout.h"
 
+#include "tallyrun/entry_rules.h"
+
 namespace tallyrun::ui::layout {
 namespace {
 
 constexpr std::array<Control, 2> kDDUnits{{
-    {"optDDWagerUnit(1)", "$1 Double", {120, 240, 1215, 255}},
-    {"optDDWagerUnit(2)", "$2 Double", {120, 480, 1215, 255}},
+    {"optDDWagerUnit(1)", kDailyDoubleUnitCaptions[0], {120, 240, 1215, 255}},
+    {"optDDWagerUnit(2)", kDailyDoubleUnitCaptions[1], {120, 480, 1215, 255}},
 }};
 constexpr std::array<Control, 1> kDDLegLabels{{
     {"Label1", "Leg1 - $2 win payoff : $", {3120, 285, 1695, 255}},
@@ -15,10 +17,10 @@ constexpr std::array<Control, 1> kDDLegBoxes{{
 }};
 
 constexpr std::array<Control, 4> kP3Units{{
-    {"optP3WagerUnit(1)", "$.20 Pick-3", {120, 240, 1215, 255}},
-    {"optP3WagerUnit(2)", "$.50 Pick-3", {120, 480, 1215, 255}},
-    {"optP3WagerUnit(3)", "$1 Pick-3", {1320, 240, 1215, 255}},
-    {"optP3WagerUnit(4)", "$2 Pick-3", {1320, 480, 1215, 255}},
+    {"optP3WagerUnit(1)", kPick3UnitCaptions[0], {120, 240, 1215, 255}},
+    {"optP3WagerUnit(2)", kPick3UnitCaptions[1], {120, 480, 1215, 255}},
+    {"optP3WagerUnit(3)", kPick3UnitCaptions[2], {1320, 240, 1215, 255}},
+    {"optP3WagerUnit(4)", kPick3UnitCaptions[3], {1320, 480, 1215, 255}},
 }};
 constexpr std::array<Control, 2> kP3LegLabels{{
     {"Label231", "Leg1 - $2 win payoff : $", {3120, 285, 1695, 255}},

@@ -45,8 +45,12 @@ std::optional<double> AcceptTarget(std::string_view typed);
 // other position stands as it is.
 std::int16_t StepFromCents(float willPay, std::int16_t position);
 
-// The wager units, by option number (1-based) as the window's buttons list them.
+// The wager units, by option number (1-based) as the window's buttons list them, with the
+// buttons' captions.
 inline constexpr std::array<std::int16_t, 2> kDailyDoubleUnits{1, 2};  // dollars = option
+inline constexpr std::array<const char*, 2> kDailyDoubleUnitCaptions{"$1 Double", "$2 Double"};
 inline constexpr std::array<float, 4> kPick3Units{0.2f, 0.5f, 1.0f, 2.0f};
+inline constexpr std::array<const char*, 4> kPick3UnitCaptions{"$.20 Pick-3", "$.50 Pick-3",
+                                                               "$1 Pick-3", "$2 Pick-3"};
 
 }  // namespace tallyrun

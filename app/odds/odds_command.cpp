@@ -1,0 +1,346 @@
+#include "odds_command.h"
+
+#include <cstddef>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string_view>
+
+#include "tallyrun/entry_rules.h"
+#include "tallyrun/number_text.h"
+#include "tallyrun/odds_table.h"
+#include "tallyrun/will_pay_list.h"
+
+namespace tallyrun::cli {
+namespace {
+
+constexpr std::string_view kUsage = R"(Usage: tallyrun-odds [OPTION]... [FILE]
+Projects each runner's win odds from a list of will pays, as Tallyrun's window shows them.
+The list is read from FILE, or from standard input without one or with "-", in any form the
+window's paste reads: "1 $24.60" a line, several on a line, amounts alone, or a table.
+
+  --double             a Daily Double: will pays for leg 2 (the default)
+  --pick3              a Pick-3: will pays for leg 3
+  --unit DOLLARS       the will pays' unit: 1 or 2 for a Double; .20, .50, 1 or 2 for a
+                       Pick-3 (default 2, or the unit the list names)
+  --leg1 PAYOFF        the $2 win payoff of leg 1's winner (default 2.10)
+  --leg2 PAYOFF        the $2 win payoff of leg 2's winner, Pick-3 only (default 2.10)
+  --target TOTAL       rescale the odds to this percent total, 0.10 to 2.00
+  --takeout PERCENT    rescale to the win pool's total, 1 / (1 - PERCENT / 100)
+  --bet-lines          show the odds as bet lines ("9-2 ") instead of numbers
+  --parlay             the straight-parlay reading instead of the projected one
+  --format FORMAT      text (an aligned table, the default), tsv or json
+  --help               show this and stop
+
+Exit status: 0 done; 1 done, but some lines of the list were left out (named on standard
+error); 2 a bad option or an unreadable file.
+)";
+
+// A bad option: the message names it.
+struct Refusal {
+    std::string message;
+};
+
+struct Options {
+    WagerKind wager = WagerKind::kDailyDouble;
+    std::optional<int> unitOption;
+    std::string unitText;
+    double leg1 = 2.1;
+    std::optional<double> leg2;
+    std::optional<float> target;
+    bool betLines = false;
+    bool parlay = false;
+    std::string format = "text";
+    std::optional<std::string> file;
+    bool help = false;
+};
+
+std::string Dollars(std::string_view text) {
+    return text.empty() || text.front() == '$' ? std::string(text) : "$" + std::string(text);
+}
+
+// A number and nothing else ("16", "16.5", "16%"), or nothing.
+std::optional<double> PlainNumber(std::string_view text) {
+    if (!text.empty() && text.back() == '%') text.remove_suffix(1);
+    std::size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    std::size_t digits = 0, points = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9')
+            ++digits;
+        else if (text[i] == '.')
+            ++points;
+        else
+            return std::nullopt;
+    }
+    if (digits == 0 || points > 1) return std::nullopt;
+    return ParseLeadingNumber(text);
+}
+
+// The unit's option number among the wager's buttons; its text must be a plain amount.
+std::optional<int> UnitOption(WagerKind wager, std::string_view text) {
+    if (!text.empty() && text.front() == '$') text.remove_prefix(1);
+    const std::optional<double> number = PlainNumber(text);
+    if (!number || text.back() == '%') return std::nullopt;
+    const double dollars = *number;
+    if (wager == WagerKind::kDailyDouble) {
+        for (std::size_t i = 0; i < kDailyDoubleUnits.size(); ++i) {
+            if (dollars == kDailyDoubleUnits[i]) return static_cast<int>(i) + 1;
+        }
+    } else {
+        for (std::size_t i = 0; i < kPick3Units.size(); ++i) {
+            if (static_cast<float>(dollars) == kPick3Units[i]) return static_cast<int>(i) + 1;
+        }
+    }
+    return std::nullopt;
+}
+
+Options Parse(const std::vector<std::string>& args) {
+    Options options;
+    std::optional<std::string> unit, leg2, target, takeout;
+    bool sawDouble = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (const std::size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != name.npos) {
+            value = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        const auto takeValue = [&]() -> std::string {
+            if (value) return *value;
+            if (i + 1 >= args.size()) throw Refusal{name + " needs a value"};
+            return args[++i];
+        };
+        const auto flag = [&] {
+            if (value) throw Refusal{name + " takes no value"};
+        };
+        if (name == "--help") {
+            options.help = true;
+        } else if (name == "--double") {
+            flag();
+            sawDouble = true;
+            options.wager = WagerKind::kDailyDouble;
+        } else if (name == "--pick3") {
+            flag();
+            options.wager = WagerKind::kPick3;
+        } else if (name == "--unit") {
+            unit = takeValue();
+        } else if (name == "--leg1") {
+            const std::string text = takeValue();
+            const std::optional<double> payoff = AcceptPayoff(text);
+            if (!payoff) throw Refusal{"--leg1: " + text + " is not a payoff of 2.10 or more"};
+            options.leg1 = *payoff;
+        } else if (name == "--leg2") {
+            leg2 = takeValue();
+        } else if (name == "--target") {
+            target = takeValue();
+        } else if (name == "--takeout") {
+            takeout = takeValue();
+        } else if (name == "--bet-lines") {
+            flag();
+            options.betLines = true;
+        } else if (name == "--parlay") {
+            flag();
+            options.parlay = true;
+        } else if (name == "--format") {
+            options.format = takeValue();
+            if (options.format != "text" && options.format != "tsv" && options.format != "json") {
+                throw Refusal{"--format: " + options.format + " is not text, tsv or json"};
+            }
+        } else if (name == "-" || name.rfind("-", 0) != 0) {
+            if (options.file) throw Refusal{"one list at a time: " + name};
+            options.file = name;
+        } else {
+            throw Refusal{"unknown option " + name};
+        }
+    }
+    if (sawDouble && options.wager == WagerKind::kPick3) {
+        throw Refusal{"--double and --pick3 together"};
+    }
+    if (unit) {
+        options.unitOption = UnitOption(options.wager, *unit);
+        if (!options.unitOption) {
+            throw Refusal{"--unit: " + Dollars(*unit) + " is not a unit of the " +
+                          (options.wager == WagerKind::kDailyDouble
+                               ? "Daily Double ($1, $2)"
+                               : "Pick-3 ($.20, $.50, $1, $2)")};
+        }
+    }
+    if (leg2) {
+        if (options.wager != WagerKind::kPick3) throw Refusal{"--leg2 is for a Pick-3"};
+        options.leg2 = AcceptPayoff(*leg2);
+        if (!options.leg2) throw Refusal{"--leg2: " + *leg2 + " is not a payoff of 2.10 or more"};
+    }
+    if (target && takeout) throw Refusal{"--target and --takeout together"};
+    if (target) {
+        const std::optional<double> accepted = AcceptTarget(*target);
+        if (!accepted) throw Refusal{"--target: " + *target + " is not from 0.10 to 2.00"};
+        options.target = static_cast<float>(*accepted);
+    }
+    if (takeout) {
+        const std::optional<double> percent = PlainNumber(*takeout);
+        const double total = percent ? 1.0 / (1.0 - *percent / 100.0) : 0.0;
+        if (!percent || !IsAcceptedTarget(total)) {
+            throw Refusal{"--takeout: " + *takeout +
+                          " does not give a percent total from 0.10 to 2.00"};
+        }
+        options.target = static_cast<float>(total);
+    }
+    return options;
+}
+
+std::string ReadAll(std::istream& in) {
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The will pays and inputs into a wager's state, as the window stores them.
+DailyDoubleState DailyDoubleOf(const WillPayList& list, const Options& options, int unit) {
+    DailyDoubleState state;
+    state.DDWagerUnit = kDailyDoubleUnits.at(static_cast<std::size_t>(unit - 1));
+    state.DDLeg1WinPay = static_cast<float>(options.leg1);
+    state.DDPercentTarget = options.target.value_or(1.0f);
+    for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+        if (list.amounts[r])
+            state.DDWillPay[r] = AcceptDailyDoubleWillPay(*list.amounts[r]).value();
+    }
+    return state;
+}
+
+Pick3State Pick3Of(const WillPayList& list, const Options& options, int unit) {
+    Pick3State state;
+    state.P3WagerUnit = kPick3Units.at(static_cast<std::size_t>(unit - 1));
+    state.P3Leg1WinPay = static_cast<float>(options.leg1);
+    state.P3Leg2WinPay = static_cast<float>(options.leg2.value_or(2.1));
+    state.P3PercentTarget = options.target.value_or(1.0f);
+    for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+        if (list.amounts[r]) state.P3WillPay[r] = AcceptPick3WillPay(*list.amounts[r]).value();
+    }
+    return state;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+// Numbers as plain positional texts, whatever the locale.
+template <typename State>
+std::string Json(State state, const Options& options, const BookOptions& book) {
+    const BookCaptions captions = SettleCaptions(state, book);
+    const bool dd = options.wager == WagerKind::kDailyDouble;
+    const auto& willPays = [&] {
+        if constexpr (std::is_same_v<State, DailyDoubleState>)
+            return state.DDWillPay;
+        else
+            return state.P3WillPay;
+    }();
+    const auto& odds = [&] {
+        if constexpr (std::is_same_v<State, DailyDoubleState>)
+            return state.DDProjOdds;
+        else
+            return state.P3ProjOdds;
+    }();
+    double total = 0, total2 = 0;
+    std::string unit;
+    if constexpr (std::is_same_v<State, DailyDoubleState>) {
+        total = state.DDTotalPercent;
+        total2 = state.DDTotalPercent2;
+        unit = PlainNumberText(state.DDWagerUnit);
+    } else {
+        total = state.P3TotalPercent;
+        total2 = state.P3TotalPercent2;
+        unit = PlainNumberText(state.P3WagerUnit);
+    }
+    std::string json = "{\n  \"wager\": " + Quoted(dd ? "daily double" : "pick-3");
+    json += ",\n  \"inputs\": {\"unit\": " + unit +
+            ", \"leg1\": " + PlainNumberText(static_cast<float>(options.leg1));
+    if (!dd)
+        json += ", \"leg2\": " + PlainNumberText(static_cast<float>(options.leg2.value_or(2.1)));
+    json += ", \"target\": " + (options.target ? PlainNumberText(*options.target) : "null");
+    json += std::string(", \"bet_lines\": ") + (options.betLines ? "true" : "false");
+    json +=
+        std::string(", \"reading\": ") + (options.parlay ? "\"straight parlay\"" : "\"projected\"");
+    json += "},\n  \"runners\": [";
+    bool first = true;
+    for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+        if (willPays[r] == 0) continue;
+        json += first ? "\n" : ",\n";
+        first = false;
+        const bool inBook = odds[r] > 0.0f;
+        json += "    {\"runner\": " + std::to_string(r) +
+                ", \"will_pay\": " + PlainNumberText(willPays[r]) +
+                ", \"odds\": " + (inBook ? PlainNumberText(odds[r]) : std::string("null")) +
+                ", \"caption\": " + Quoted(captions.odds[r]) +
+                ", \"chance\": " + (inBook ? PlainNumberText(OddsToChance(odds[r])) : "0") + "}";
+    }
+    json += first ? "]" : "\n  ]";
+    json += ",\n  \"percent_total\": " + PlainNumberText(total) +
+            ", \"percent_total_caption\": " + Quoted(captions.totalPercent);
+    json += ",\n  \"adjusted_total\": " + PlainNumberText(total2) +
+            ", \"adjusted_total_caption\": " + Quoted(captions.totalPercent2) + "\n}\n";
+    return json;
+}
+
+}  // namespace
+
+int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+            std::ostream& err) {
+    Options options;
+    std::string text;
+    try {
+        options = Parse(args);
+        if (options.help) {
+            out << kUsage;
+            return 0;
+        }
+        if (options.file && *options.file != "-") {
+            std::ifstream file(*options.file, std::ios::binary);
+            if (!file) throw Refusal{"cannot read " + *options.file};
+            text = ReadAll(file);
+        } else {
+            text = ReadAll(in);
+        }
+    } catch (const Refusal& refusal) {
+        err << "tallyrun-odds: " << refusal.message << "\nTry 'tallyrun-odds --help'.\n";
+        return 2;
+    }
+
+    const WillPayList list = ReadWillPayList(text, options.wager);
+    int status = 0;
+    for (const ReportedLine& line : list.reported) {
+        err << "line " << line.line << ": " << line.why << '\n';
+        status = 1;
+    }
+    int unit = options.wager == WagerKind::kDailyDouble ? 2 : 4;  // "$2", as the window starts
+    if (list.unitOption) unit = *list.unitOption;
+    if (options.unitOption) {
+        if (list.unitOption && *list.unitOption != *options.unitOption) {
+            err << "the list names another unit than --unit, which is used\n";
+            status = 1;
+        }
+        unit = *options.unitOption;
+    }
+
+    BookOptions book;
+    book.adjust = options.target.has_value();
+    book.betLines = options.betLines;
+    book.reading = options.parlay ? OddsReading::kStraightParlay : OddsReading::kProjected;
+    if (options.format == "json") {
+        out << (options.wager == WagerKind::kDailyDouble
+                    ? Json(DailyDoubleOf(list, options, unit), options, book)
+                    : Json(Pick3Of(list, options, unit), options, book));
+        return status;
+    }
+    const TextTable table = options.wager == WagerKind::kDailyDouble
+                                ? OddsTableOf(DailyDoubleOf(list, options, unit), book)
+                                : OddsTableOf(Pick3Of(list, options, unit), book);
+    out << (options.format == "tsv" ? ToTabSeparated(table) : ToAligned(table));
+    return status;
+}
+
+}  // namespace tallyrun::cli

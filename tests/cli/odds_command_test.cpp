@@ -1,0 +1,158 @@
+// tallyrun-odds, invoked as a script would: options, a list on standard input, and what it
+// prints, reports and exits with.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "odds_command.h"
+
+namespace tallyrun::cli {
+namespace {
+
+struct Invocation {
+    const char* name;
+    std::vector<std::string> args;
+    const char* list;
+    const char* out;  // the whole of standard output
+    const char* err;  // standard error starts with this
+    int status;
+};
+
+void PrintTo(const Invocation& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OddsCommand : public ::testing::TestWithParam<Invocation> {};
+
+TEST_P(OddsCommand, PrintsReportsAndExits) {
+    const Invocation& c = GetParam();
+    std::istringstream in(c.list);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunOdds(c.args, in, out, err), c.status);
+    EXPECT_EQ(out.str(), c.out);
+    EXPECT_EQ(err.str().substr(0, std::string(c.err).size()), c.err) << err.str();
+    if (*c.err == '\0') {
+        EXPECT_EQ(err.str(), "");
+    }
+}
+
+constexpr const char* kThree = "1 $20\n2 $40\n3 $80\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Invocations, OddsCommand,
+    ::testing::Values(
+        Invocation{"Projected",
+                   {"--leg1", "8.40"},
+                   kThree,
+                   "Daily Double, $2 Double, leg 1 payoff 8.40\n"
+                   "#  $2 Double will pay  projected odds\n"
+                   "1                 $20            1.14\n"
+                   "2                 $40            3.52\n"
+                   "3                 $80            8.29\n"
+                   "percent total 0.80\n",
+                   "",
+                   0},
+        Invocation{"ParlayAtTheTakeout",
+                   {"--leg1=8.4", "--parlay", "--takeout", "16", "--format", "tsv"},
+                   kThree,
+                   "Daily Double\t$2 Double\tleg 1 payoff 8.40\ttarget 1.19\n"
+                   "#\t$2 Double will pay\tparlay odds\n1\t$20\t0.47\n2\t$40\t1.94\n3\t$80\t4.88\n"
+                   "percent total\t0.73\tadjusted total\t1.19\n",
+                   "",
+                   0},
+        Invocation{"BetLinesKeepTheNumber",
+                   {"--leg1", "8.4", "--bet-lines", "--format", "tsv"},
+                   kThree,
+                   "Daily Double\t$2 Double\tleg 1 payoff 8.40\n"
+                   "#\t$2 Double will pay\tprojected odds\todds\n1\t$20\t6-5 \t1.14\n"
+                   "2\t$40\t7-2 \t3.52\n3\t$80\t8-1 odds\t8.29\npercent total\t0.80\n",
+                   "",
+                   0},
+        Invocation{"Json",
+                   {"--pick3", "--unit", ".50", "--leg1", "5", "--leg2", "8.4", "--format", "json"},
+                   "1 $75\n2 SCR\n",
+                   "{\n  \"wager\": \"pick-3\",\n  \"inputs\": {\"unit\": 0.5, \"leg1\": 5, "
+                   "\"leg2\": 8.4, "
+                   "\"target\": null, \"bet_lines\": false, \"reading\": \"projected\"},\n"
+                   "  \"runners\": [\n    {\"runner\": 1, \"will_pay\": 75, \"odds\": 14.28572, "
+                   "\"caption\": \"14.29\", \"chance\": 0.0654205605387688}\n  ],\n"
+                   "  \"percent_total\": 0.0654205605387688, \"percent_total_caption\": \"0.07\",\n"
+                   "  \"adjusted_total\": 0, \"adjusted_total_caption\": \"0.00\"\n}\n",
+                   "",
+                   0},
+        Invocation{
+            "UnitFromTheList",
+            {"--format", "tsv"},
+            "$1 Double\n1 $10\n",
+            "Daily Double\t$1 Double\tleg 1 payoff 2.10\n#\t$1 Double will pay\tprojected odds\n"
+            "1\t$10\t7.57\npercent total\t0.12\n",
+            "",
+            0},
+        Invocation{
+            "RefusedLineStillPrintsTheRest",
+            {"--format", "tsv"},
+            "1 $20\n2 $2.50\n15 $30\n",
+            "Daily Double\t$2 Double\tleg 1 payoff 2.10\n#\t$2 Double will pay\tprojected odds\n"
+            "1\t$20\t7.57\npercent total\t0.12\n",
+            "line 2: $2.50 is below the least will pay, $3\nline 3: runner 15 is outside",
+            1},
+        Invocation{
+            "RefusedPayoff", {"--leg1", "2.05"}, kThree, "", "tallyrun-odds: --leg1: 2.05", 2},
+        Invocation{
+            "MistypedPayoff", {"--leg1", "6,20"}, kThree, "", "tallyrun-odds: --leg1: 6,20", 2},
+        Invocation{"RefusedUnit",
+                   {"--unit", "5"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: --unit: $5 is not a unit of the Daily Double",
+                   2},
+        Invocation{
+            "RefusedTarget", {"--target", "2.5"}, kThree, "", "tallyrun-odds: --target: 2.5", 2},
+        Invocation{"TakeoutBeyondTheRange",
+                   {"--takeout", "60"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: --takeout: 60 does not give",
+                   2},
+        Invocation{
+            "LegTwoOfADouble", {"--leg2", "5"}, kThree, "", "tallyrun-odds: --leg2 is for", 2},
+        Invocation{
+            "UnknownOption", {"--fast"}, kThree, "", "tallyrun-odds: unknown option --fast", 2},
+        Invocation{
+            "UnknownFormat", {"--format", "xml"}, kThree, "", "tallyrun-odds: --format: xml", 2},
+        Invocation{
+            "MissingValue", {"--leg1"}, kThree, "", "tallyrun-odds: --leg1 needs a value", 2},
+        Invocation{
+            "MissingFile", {"/nonexistent/list.txt"}, "", "", "tallyrun-odds: cannot read", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OddsCommandHelp, NamesEveryOption) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunOdds({"--help"}, in, out, err), 0);
+    for (const char* option : {"--double", "--pick3", "--unit", "--leg1", "--leg2", "--target",
+                               "--takeout", "--bet-lines", "--parlay", "--format"}) {
+        EXPECT_NE(out.str().find(option), std::string::npos) << option;
+    }
+}
+
+TEST(OddsCommandLocale, PrintsThePointUnderACommaLocale) {
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "the locale de_DE.UTF-8 is not installed; the set-up script generates it";
+    std::istringstream in("1 $1,410.20\n");
+    std::ostringstream out, err;
+    const int status = RunOdds({"--pick3", "--leg1", "6.2", "--format", "json"}, in, out, err);
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(out.str().find("\"will_pay\": 1410.2, \"odds\": 216.6206"), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("\"leg1\": 6.2"), std::string::npos) << out.str();
+}
+
+}  // namespace
+}  // namespace tallyrun::cli
