@@ -20,6 +20,14 @@ std::string DailyDoubleWager::WillPayText(std::int16_t runner) const {
     return PlainNumberText(state_.DDWillPay[runner]);
 }
 
+float DailyDoubleWager::WillPay(std::int16_t runner) const {
+    return state_.DDWillPay[runner];
+}
+
+void DailyDoubleWager::RestoreWillPay(std::int16_t runner, float willPay) {
+    state_.DDWillPay[runner] = static_cast<std::int16_t>(willPay);
+}
+
 void DailyDoubleWager::SelectUnit(int option) {
     state_.DDWagerUnit = kDailyDoubleUnits.at(static_cast<std::size_t>(option - 1));
 }
@@ -50,6 +58,14 @@ std::int16_t Pick3Wager::StepPosition(std::int16_t runner, std::int16_t position
 
 std::string Pick3Wager::WillPayText(std::int16_t runner) const {
     return PlainNumberText(state_.P3WillPay[runner]);
+}
+
+float Pick3Wager::WillPay(std::int16_t runner) const {
+    return state_.P3WillPay[runner];
+}
+
+void Pick3Wager::RestoreWillPay(std::int16_t runner, float willPay) {
+    state_.P3WillPay[runner] = willPay;
 }
 
 void Pick3Wager::SelectUnit(int option) {

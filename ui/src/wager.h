@@ -10,7 +10,9 @@
 
 #include "tallyrun/book.h"
 #include "tallyrun/daily_double.h"
+#include "tallyrun/odds_table.h"
 #include "tallyrun/pick3.h"
+#include "tallyrun/will_pay_list.h"
 
 namespace tallyrun::ui {
 
@@ -29,6 +31,10 @@ public:
     // Whether a typed will pay stands as typed (cents kept) rather than as its position.
     virtual bool KeepsTypedCents() const = 0;
     virtual std::string WillPayText(std::int16_t runner) const = 0;
+    // The stored will pay as a single, exactly, and its restoring (an undo), which the typed
+    // rules would not all take back: the arrows reach 9999.
+    virtual float WillPay(std::int16_t runner) const = 0;
+    virtual void RestoreWillPay(std::int16_t runner, float willPay) = 0;
 
     virtual void SelectUnit(int option) = 0;  // option 1..n of the frame's unit buttons
     virtual float& LegWinPay(int leg) = 0;    // leg 1..n of the frame's payoff boxes
@@ -36,6 +42,9 @@ public:
     virtual double TotalPercent() const = 0;
 
     virtual void Project(std::int16_t runner, BookDisplay& display, OddsReading reading) = 0;
+
+    virtual WagerKind Kind() const = 0;
+    virtual TextTable OddsTable(const BookOptions& options) const = 0;
 
 protected:
     Wager() = default;
@@ -55,11 +64,17 @@ public:
         return position;
     }
     std::string WillPayText(std::int16_t runner) const override;
+    float WillPay(std::int16_t runner) const override;
+    void RestoreWillPay(std::int16_t runner, float willPay) override;
     void SelectUnit(int option) override;
     float& LegWinPay(int leg) override;
     float& PercentTarget() override { return state_.DDPercentTarget; }
     double TotalPercent() const override { return state_.DDTotalPercent; }
     void Project(std::int16_t runner, BookDisplay& display, OddsReading reading) override;
+    WagerKind Kind() const override { return WagerKind::kDailyDouble; }
+    TextTable OddsTable(const BookOptions& options) const override {
+        return OddsTableOf(state_, options);
+    }
 
 private:
     DailyDoubleState& state_;
@@ -75,11 +90,17 @@ public:
     bool KeepsTypedCents() const override { return true; }
     std::int16_t StepPosition(std::int16_t runner, std::int16_t position) const override;
     std::string WillPayText(std::int16_t runner) const override;
+    float WillPay(std::int16_t runner) const override;
+    void RestoreWillPay(std::int16_t runner, float willPay) override;
     void SelectUnit(int option) override;
     float& LegWinPay(int leg) override;
     float& PercentTarget() override { return state_.P3PercentTarget; }
     double TotalPercent() const override { return state_.P3TotalPercent; }
     void Project(std::int16_t runner, BookDisplay& display, OddsReading reading) override;
+    WagerKind Kind() const override { return WagerKind::kPick3; }
+    TextTable OddsTable(const BookOptions& options) const override {
+        return OddsTableOf(state_, options);
+    }
 
 private:
     Pick3State& state_;

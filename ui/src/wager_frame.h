@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "layout.h"
@@ -42,11 +43,18 @@ public:
     // The row captions name the reading the odds are in: "projected:" or "parlay:".
     void ShowReading();
 
+    // The tab's bulk actions are live only while its frame is shown.
+    void setVisible(bool visible) override;
+
     bool AdjustPercentChecked() const override;
     bool TextOddsChecked() const override;
     void ShowProjOdds(std::int16_t runner, std::string_view text) override;
     void ShowTotalPercent(std::string_view text) override;
     void ShowTotalPercent2(std::string_view text) override;
+
+signals:
+    // After every projection of the wager: runner 0 for all 14, else that runner.
+    void projected(std::int16_t runner);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +80,27 @@ private:
     void OnLegFocusLost(std::size_t leg);
     void CommitLegPayoff(std::size_t leg);
     void OnUnitClicked(std::size_t option);
+
+    // Clipboard and bulk actions, each followed by a note at the frame (its tooltip and its
+    // accessible description); paste, clear, undo and redo project the wager once.
+    void BuildActions(const QString& prefix, QAction& straightParlay);
+    void PasteWillPays();
+    void CopyOddsTable();
+    void ClearWillPays();
+    void Undo();
+    void Redo();
+    void UpdateActions();
+    void Tell(const QString& note);
+
+    // The will pays and unit that undo puts back.
+    struct Snapshot {
+        std::array<float, kSlots> willPays{};
+        std::size_t unit = 0;  // index of the checked unit button
+    };
+    Snapshot Save() const;
+    void Restore(const Snapshot& snapshot);
+    void CloseEditors();
+    void SetWillPayQuietly(std::int16_t runner, std::int16_t position);
 
     void OpenTargetEditor();
     void OnTargetEnter();
@@ -99,6 +128,14 @@ private:
     QCheckBox* adjustPercent_ = nullptr;
     ClickLabel* percentTarget_ = nullptr;
     EntryBox* percentTargetEditor_ = nullptr;
+
+    QAction* paste_ = nullptr;
+    QAction* copy_ = nullptr;
+    QAction* clear_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    std::optional<Snapshot> beforeLast_;  // before the last paste or clear, for undo
+    std::optional<Snapshot> undone_;      // before the undo, for redo
 
     // Edited flags: -1 when the text changed since last cleared, else 0. One for the 14
     // will-pay editors together, one per payoff box, one for the target editor.

@@ -10,7 +10,8 @@ WillPayBar::WillPayBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
     setPageStep(1);
     setTracking(false);
     setFocusPolicy(Qt::StrongFocus);
-    setValue(kTop);  // position 0, thumb at the bottom
+    setContextMenuPolicy(Qt::NoContextMenu);  // the frame's menu, not Qt's scrolling one
+    setValue(kTop);                           // position 0, thumb at the bottom
     // A direct connection: the nested notification of a corrected position must run before
     // the setter returns.
     connect(this, &QAbstractSlider::valueChanged, this, &WillPayBar::positionChanged,

@@ -1,0 +1,319 @@
+// The clipboard and bulk actions, driven through the real clipboard and the keyboard: paste a
+// will-pay list, copy the odds table, clear a tab, undo and redo, and the context menu.
+#include <QGroupBox>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QToolTip>
+
+#include "wager_frame.h"
+#include "window_driver.h"
+
+using tallyrun::testing::kDD;
+using tallyrun::testing::kP3;
+using tallyrun::testing::WindowDriver;
+using tallyrun::ui::WagerFrame;
+
+namespace {
+
+// Fourteen runners, one a line, as a text editor holds them.
+QString FourteenALine(bool cents) {
+    QString text;
+    for (int r = 1; r <= 14; ++r) {
+        text += QStringLiteral("%1 $%2%3\n").arg(r).arg(r * 10 + 3).arg(cents ? ".60" : "");
+    }
+    return text;
+}
+
+QStringList Captions(const QStringList& shown) {
+    QStringList all = shown;
+    while (all.size() < 14) all << QStringLiteral("$0");
+    return all;
+}
+
+}  // namespace
+
+class ClipboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { tallyrun::testing::VerifyTestLocale(); }
+    void init() {
+        QGuiApplication::clipboard()->clear();
+        driver.Start();
+    }
+    void cleanup() { driver.Stop(); }
+
+    void paste_data();
+    void paste();
+    void pasteLeavesOutWhatItCannotUse();
+    void pasteOfNothingChangesNothing_data();
+    void pasteOfNothingChangesNothing();
+    void textBoxesKeepTheirOwnPaste();
+    void copyThenPasteGivesTheSameWillPays_data();
+    void copyThenPasteGivesTheSameWillPays();
+    void clearUndoRedo_data();
+    void clearUndoRedo();
+    void undoAfterPastePutsBackTheUnit();
+    void contextMenuFromTheKeyboard();
+
+private:
+    WagerFrame* Frame(const QString& wager) {
+        return driver.Get<WagerFrame>(QStringLiteral("frame%1WillPays").arg(wager));
+    }
+    // Ctrl+V on a runner's scroll bar, a control without a paste of its own.
+    void PasteOnto(const QString& wager, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        driver.Bar(wager, 1)->setFocus();
+        driver.Key(Qt::Key_V, Qt::ControlModifier);
+    }
+    QStringList WillPayCaptions(const QString& wager) {
+        QStringList captions;
+        for (int r = 1; r <= 14; ++r) {
+            captions << driver.Text(WindowDriver::Name("lbl", wager, "WillPay", r));
+        }
+        return captions;
+    }
+    QStringList OddsCaptions(const QString& wager) {
+        QStringList captions;
+        for (int r = 1; r <= 14; ++r) {
+            captions << driver.Text(WindowDriver::Name("lbl", wager, "ProjOdds", r));
+        }
+        return captions;
+    }
+    void CheckBarsFollow(const QString& wager) {
+        for (int r = 1; r <= 14; ++r) {
+            const float willPay =
+                wager == kDD ? driver.dd().DDWillPay[r] : driver.p3().P3WillPay[r];
+            QCOMPARE(driver.Bar(wager, r)->position(), static_cast<int>(std::nearbyint(willPay)));
+        }
+    }
+
+    WindowDriver driver;
+};
+
+void ClipboardTest::paste_data() {
+    QTest::addColumn<QString>("wager");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QString>("unit");  // the button the paste leaves checked
+    QStringList whole, cents;
+    for (int r = 1; r <= 14; ++r) {
+        whole << QStringLiteral("$%1").arg(r * 10 + 3);
+        cents << QStringLiteral("$%1.6").arg(r * 10 + 3);
+    }
+    QTest::newRow("DD fourteen a line")
+        << kDD << FourteenALine(false) << whole << "optDDWagerUnit(2)";
+    // The Daily Double rounds typed cents half to even, to whole dollars: $13.60 is $14.
+    QStringList roundedUp;
+    for (int r = 1; r <= 14; ++r) roundedUp << QStringLiteral("$%1").arg(r * 10 + 4);
+    QTest::newRow("DD cents round to dollars")
+        << kDD << FourteenALine(true) << roundedUp << "optDDWagerUnit(2)";
+    QTest::newRow("P3 keeps the cents")
+        << kP3 << FourteenALine(true) << cents << "optP3WagerUnit(4)";
+    QTest::newRow("DD table sets the unit")
+        << kDD << "#\t$1 DBL\t$0.50 PK3\n1\t$24\t$120.50\n2\tSCR\t$45.10\n3\t$1,410\t$90\n"
+        << Captions({"$24", "$0", "$1410"}) << "optDDWagerUnit(1)";
+    QTest::newRow("P3 table sets the unit")
+        << kP3 << "#\t$1 DBL\t$0.50 PK3\n1\t$24\t$120.50\n2\tSCR\t$45.10\n3\t$1,410\t$90\n"
+        << Captions({"$120.5", "$45.1", "$90"}) << "optP3WagerUnit(2)";
+    QTest::newRow("P3 amounts alone")
+        << kP3 << "24.60 8.20 SCR 11.40" << Captions({"$24.6", "$8.2", "$0", "$11.4"})
+        << "optP3WagerUnit(4)";
+}
+
+void ClipboardTest::paste() {
+    QFETCH(QString, wager);
+    QFETCH(QString, text);
+    QFETCH(QStringList, captions);
+    QFETCH(QString, unit);
+    driver.SelectTabOf(wager);
+    driver.EnterWillPay(wager, 14, QStringLiteral("77"));  // replaced: the list names it or not
+    QSignalSpy projections(Frame(wager), &WagerFrame::projected);
+    PasteOnto(wager, text);
+
+    QCOMPARE(WillPayCaptions(wager), captions);
+    CheckBarsFollow(wager);
+    QVERIFY(driver.Get<QRadioButton>(unit)->isChecked());
+    // One projection of the whole wager, not one a runner.
+    QCOMPARE(projections.count(), 1);
+    QCOMPARE(projections.front().front().value<std::int16_t>(), std::int16_t{0});
+    QVERIFY(driver.Text(QStringLiteral("lbl%1TotalPercent").arg(wager)) != QLatin1String("0.00"));
+    QVERIFY(
+        Frame(wager)->accessibleDescription().startsWith(QLatin1String("Pasted the will pays")));
+    QVERIFY(QToolTip::isVisible());
+    // The other tab is untouched.
+    const QString other = wager == kDD ? kP3 : kDD;
+    QCOMPARE(WillPayCaptions(other), Captions({}));
+}
+
+void ClipboardTest::pasteLeavesOutWhatItCannotUse() {
+    driver.EnterWillPay(kDD, 2, QStringLiteral("50"));
+    PasteOnto(kDD, QStringLiteral("1 $20\n15 $30\n2 $2.50\n3 $12,40\n4 $40"));
+    QCOMPARE(WillPayCaptions(kDD), Captions({"$20", "$0", "$0", "$40"}));
+    const QString note = Frame(kDD)->accessibleDescription();
+    QVERIFY2(note.contains(QLatin1String("line 2 (runner 15 is outside 1 to 14)")),
+             qPrintable(note));
+    QVERIFY2(note.contains(QLatin1String("line 3 ($2.50 is below the least will pay, $3)")),
+             qPrintable(note));
+    QVERIFY2(note.contains(QLatin1String("line 4 ($12,40 is not an amount)")), qPrintable(note));
+}
+
+void ClipboardTest::pasteOfNothingChangesNothing_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("empty") << ""
+                           << "Nothing pasted: the clipboard holds no text.";
+    QTest::newRow("prose") << "Race 5 will pays below"
+                           << "Nothing pasted: no will pay in the text; left out line 1 (not a "
+                              "will-pay line).";
+}
+
+void ClipboardTest::pasteOfNothingChangesNothing() {
+    QFETCH(QString, text);
+    QFETCH(QString, note);
+    driver.EnterWillPay(kDD, 3, QStringLiteral("30"));
+    const QStringList odds = OddsCaptions(kDD);
+    PasteOnto(kDD, text);
+    QCOMPARE(WillPayCaptions(kDD), Captions({"$0", "$0", "$30"}));
+    QCOMPARE(OddsCaptions(kDD), odds);
+    QCOMPARE(Frame(kDD)->accessibleDescription(), note);
+    QVERIFY(!driver.Get<QAction>(QStringLiteral("actDDUndo"))->isEnabled());
+}
+
+void ClipboardTest::textBoxesKeepTheirOwnPaste() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("7.5"));
+    driver.Click(QStringLiteral("txtDDLeg1WinPay"));
+    driver.Key(Qt::Key_A, Qt::ControlModifier);
+    driver.Key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(driver.Text(QStringLiteral("txtDDLeg1WinPay")), QStringLiteral("7.5"));
+    QCOMPARE(WillPayCaptions(kDD), Captions({}));
+    // And in a will-pay editor.
+    driver.Click(QStringLiteral("lblDDWillPay(4)"));
+    driver.Key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(driver.Text(QStringLiteral("txtDDWillPay(4)")), QStringLiteral("7.5"));
+    driver.Key(Qt::Key_Return);
+    QCOMPARE(driver.Text(QStringLiteral("lblDDWillPay(4)")), QStringLiteral("$8"));
+}
+
+void ClipboardTest::copyThenPasteGivesTheSameWillPays_data() {
+    QTest::addColumn<QString>("wager");
+    QTest::newRow("DD") << kDD;
+    QTest::newRow("P3") << kP3;
+}
+
+void ClipboardTest::copyThenPasteGivesTheSameWillPays() {
+    QFETCH(QString, wager);
+    driver.SelectTabOf(wager);
+    driver.Click(QStringLiteral("opt%1WagerUnit(1)").arg(wager));
+    driver.EnterPayoff(QStringLiteral("txt%1Leg1WinPay").arg(wager), QStringLiteral("6.2"));
+    const QStringList typed{"20", "45.55", "", "7", "1234.5", "", "", "", "", "", "", "", "", "9"};
+    for (int r = 1; r <= 14; ++r) {
+        if (!typed[r - 1].isEmpty()) driver.EnterWillPay(wager, r, typed[r - 1]);
+    }
+    driver.Click(QStringLiteral("chk%1AdjustPercent").arg(wager));
+    driver.Click(QStringLiteral("chkTextOdds"));
+    const QStringList willPays = WillPayCaptions(wager);
+    const QStringList odds = OddsCaptions(wager);
+
+    driver.Bar(wager, 2)->setFocus();
+    driver.Key(Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied->hasText() && copied->hasHtml());
+    QVERIFY(copied->html().contains(QLatin1String("<table>")));
+    const QStringList rows = copied->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 3 + 5);  // heading, header, five runners, totals
+    QVERIFY2(rows.front().contains(QLatin1String("target 1.00")), qPrintable(rows.front()));
+    // Runner, will pay and odds as shown, and the odds as a number beside the bet line.
+    const QStringList first = rows.at(2).split(QLatin1Char('\t'));
+    QCOMPARE(first.mid(0, 3), (QStringList{"1", willPays[0], odds[0]}));
+    QVERIFY(first.at(3).contains(QLatin1Char('.')));
+    QCOMPARE(rows.back(), QStringLiteral("percent total\t%1\tadjusted total\t%2")
+                              .arg(driver.Text(QStringLiteral("lbl%1TotalPercent").arg(wager)),
+                                   driver.Text(QStringLiteral("lbl%1TotalPercent2").arg(wager))));
+
+    driver.Key(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(WillPayCaptions(wager), Captions({}));
+    driver.Click(QStringLiteral("opt%1WagerUnit(2)").arg(wager));
+    driver.Bar(wager, 2)->setFocus();
+    driver.Key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(WillPayCaptions(wager), willPays);
+    QCOMPARE(OddsCaptions(wager), odds);
+    QVERIFY(driver.Get<QRadioButton>(QStringLiteral("opt%1WagerUnit(1)").arg(wager))->isChecked());
+}
+
+void ClipboardTest::clearUndoRedo_data() {
+    QTest::addColumn<QString>("wager");
+    QTest::newRow("DD") << kDD;
+    QTest::newRow("P3") << kP3;
+}
+
+void ClipboardTest::clearUndoRedo() {
+    QFETCH(QString, wager);
+    driver.SelectTabOf(wager);
+    driver.EnterWillPay(wager, 1, QStringLiteral("20"));
+    driver.EnterWillPay(wager, 5, QStringLiteral("45.25"));
+    driver.Bar(wager, 5)->setFocus();
+    driver.Key(Qt::Key_Up);  // 9999 is reached by the arrows only; undo still puts it back
+    driver.EnterWillPay(wager, 9, QStringLiteral("9998"));
+    driver.ClickArrow(wager, 9, true);
+    const QStringList willPays = WillPayCaptions(wager);
+    const QStringList odds = OddsCaptions(wager);
+    QCOMPARE(willPays.at(8), QStringLiteral("$9999"));
+
+    QSignalSpy projections(Frame(wager), &WagerFrame::projected);
+    driver.Key(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(WillPayCaptions(wager), Captions({}));
+    CheckBarsFollow(wager);
+    QCOMPARE(driver.Text(QStringLiteral("lbl%1TotalPercent").arg(wager)), QStringLiteral("0.00"));
+    QCOMPARE(projections.count(), 1);
+
+    driver.Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(WillPayCaptions(wager), willPays);
+    QCOMPARE(OddsCaptions(wager), odds);
+    CheckBarsFollow(wager);
+    QVERIFY(!driver.Get<QAction>(QStringLiteral("act%1Undo").arg(wager))->isEnabled());
+
+    driver.Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(WillPayCaptions(wager), Captions({}));
+    driver.Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(WillPayCaptions(wager), willPays);
+}
+
+void ClipboardTest::undoAfterPastePutsBackTheUnit() {
+    driver.EnterWillPay(kDD, 2, QStringLiteral("33"));
+    PasteOnto(kDD, QStringLiteral("$1 Double\n1 $12\n"));
+    QVERIFY(driver.Get<QRadioButton>(QStringLiteral("optDDWagerUnit(1)"))->isChecked());
+    QCOMPARE(driver.dd().DDWagerUnit, 1);
+    driver.Key(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(driver.Get<QRadioButton>(QStringLiteral("optDDWagerUnit(2)"))->isChecked());
+    QCOMPARE(driver.dd().DDWagerUnit, 2);
+    QCOMPARE(WillPayCaptions(kDD), Captions({"$0", "$33"}));
+}
+
+void ClipboardTest::contextMenuFromTheKeyboard() {
+    driver.SelectTab(1);
+    driver.Bar(kP3, 6)->setFocus();
+    QStringList entries;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
+            entries << action->text() + QLatin1Char('|') +
+                           action->shortcut().toString(QKeySequence::PortableText);
+        }
+        menu->close();
+    });
+    driver.Key(Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(entries, (QStringList{"Paste will pays|Ctrl+V", "Copy odds table|Ctrl+C",
+                                   "Clear will pays|Ctrl+Del", "Undo paste or clear|Ctrl+Z",
+                                   "Redo|Ctrl+Shift+Z", "Straight-parlay odds|"}));
+    // A right-click on a scroll bar gives the frame's menu too, not the bar's own.
+    QGuiApplication::clipboard()->setText(QStringLiteral("6 $66"));
+    QVERIFY(driver.ChooseFromContextMenu(QStringLiteral("vsP3WillPay(6)"),
+                                         QStringLiteral("Paste will pays")));
+    QCOMPARE(driver.Text(QStringLiteral("lblP3WillPay(6)")), QStringLiteral("$66"));
+}
+
+QTEST_MAIN(ClipboardTest)
+#include "clipboard_test.moc"
