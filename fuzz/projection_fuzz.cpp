@@ -1,6 +1,6 @@
-// Any sequence of states that keeps the window's invariants, projected for any runner:
-// no sanitizer report, the percent total is the sum of the chances of the odds above 0, and
-// a rescaled book whose adjusted odds are all above 0 adds up to its target.
+// Any sequence of states that keeps the window's invariants, projected for any runner in either
+// reading: no sanitizer report, the percent total is the sum of the chances of the odds above 0,
+// and a rescaled book whose adjusted odds are all above 0 adds up to its target.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -76,12 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     p3.P3Leg1WinPay = p3.P3Leg2WinPay = 2.1f;
     p3.P3PercentTarget = 1;
     CheckingDisplay display;
+    OddsReading reading = OddsReading::kProjected;
 
     while (in.remaining_bytes() > 0) {
         const auto runner = in.ConsumeIntegralInRange<std::int16_t>(-1, 15);
         const auto r = static_cast<std::size_t>(in.ConsumeIntegralInRange<int>(1, kRunnerCount));
         const bool none = in.ConsumeBool();
-        switch (in.ConsumeIntegralInRange<int>(0, 9)) {
+        switch (in.ConsumeIntegralInRange<int>(0, 10)) {
             case 0:
                 dd.DDWillPay[r] = none ? 0 : in.ConsumeIntegralInRange<std::int16_t>(3, 9999);
                 break;
@@ -109,21 +110,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 8:
                 display.adjust = none;
                 break;
-            default:
+            case 9:
                 display.textOdds = none;
+                break;
+            default:
+                reading = none ? OddsReading::kStraightParlay : OddsReading::kProjected;
                 break;
         }
 
         const bool inRange = runner >= 0 && runner <= kRunnerCount;
         const double ddTotal = dd.DDTotalPercent;
-        ProjectDailyDouble(dd, display, runner);
+        ProjectDailyDouble(dd, display, runner, reading);
         if (inRange) {
             CheckBook(dd.DDProjOdds, dd.DDPercentTarget, dd.DDTotalPercent, dd.DDTotalPercent2,
                       display);
         }
         Require(inRange || dd.DDTotalPercent == ddTotal);  // out of range: nothing changes
         const double p3Total = p3.P3TotalPercent;
-        ProjectPick3(p3, display, runner);
+        ProjectPick3(p3, display, runner, reading);
         if (inRange) {
             CheckBook(p3.P3ProjOdds, p3.P3PercentTarget, p3.P3TotalPercent, p3.P3TotalPercent2,
                       display);

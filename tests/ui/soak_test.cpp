@@ -8,7 +8,9 @@
 #include <random>
 
 #include "tallyrun/daily_double.h"
+#include "tallyrun/entry_rules.h"
 #include "tallyrun/pick3.h"
+#include "tallyrun/will_pay_list.h"
 #include "window_driver.h"
 
 using tallyrun::testing::kDD;
@@ -84,13 +86,78 @@ private:
         return driver.Get(QStringLiteral("frameDDWillPays"))->isVisible() ? kDD : kP3;
     }
     QString Act(std::mt19937& rng);
+    // A key on the focused control, or on the window when none has the focus.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target != nullptr ? target : &driver.window(), key, modifiers);
+    }
     QString RandomText(std::mt19937& rng);
+    QString RandomList(std::mt19937& rng);
+    QString CopyViolation(const QString& wager) const;
+    bool Parlay() const {
+        return driver.Get<QAction>(QStringLiteral("actStraightParlay"))->isChecked();
+    }
     QString Violation() const;
     QString WagerViolation(const QString& wager) const;
 
     WindowDriver driver;
     QStringList hostile_ = HostileTexts();
+    QString copyViolation_;  // found by the last action, a copy
 };
+
+// A will-pay list in the forms bettors paste, with now and then a line the reader refuses.
+QString SoakTest::RandomList(std::mt19937& rng) {
+    static const QStringList kForms{QStringLiteral("%1 $%2"), QStringLiteral("#%1 - %2"),
+                                    QStringLiteral("%1: %2"), QStringLiteral("%1) $%2"),
+                                    QStringLiteral("%1=%2"),  QStringLiteral("%1\t%2")};
+    static const QStringList kHeaders{QStringLiteral("#\t$1 DBL\t$.50 PK3"),
+                                      QStringLiteral("$2 Double"), QStringLiteral("$.20 Pick-3"),
+                                      QStringLiteral("$1 PK4")};
+    QString list;
+    if (rng() % 4 == 0) list += kHeaders[static_cast<int>(rng() % kHeaders.size())] + '\n';
+    const int lines = static_cast<int>(rng() % 16);
+    for (int i = 0; i < lines; ++i) {
+        const int runner = static_cast<int>(rng() % 17);
+        QString amount = rng() % 5 == 0 ? RandomText(rng).left(12)
+                                        : QString::number((rng() % 200000) / 100.0, 'f', 2);
+        if (rng() % 10 == 0) amount = QStringLiteral("SCR");
+        list += kForms[static_cast<int>(rng() % kForms.size())].arg(runner).arg(amount);
+        if (rng() % 8 == 0) list += QStringLiteral("\t$%1").arg(rng() % 500);
+        list += rng() % 6 == 0 ? QStringLiteral(", ") : QStringLiteral("\n");
+    }
+    return list;
+}
+
+// A copied table read back names every will pay the wager holds, and no other; only $9999,
+// which the arrows reach and typing refuses, is left out, and named.
+QString SoakTest::CopyViolation(const QString& wager) const {
+    const bool isDD = wager == kDD;
+    const tallyrun::WillPayList list = tallyrun::ReadWillPayList(
+        QGuiApplication::clipboard()->text().toStdString(),
+        isDD ? tallyrun::WagerKind::kDailyDouble : tallyrun::WagerKind::kPick3);
+    for (const tallyrun::ReportedLine& line : list.reported) {
+        if (line.why != "$9999 is not below the most, $9,999") {
+            return QStringLiteral("the copy reads back with line %1 left out: %2")
+                .arg(line.line)
+                .arg(QString::fromStdString(line.why));
+        }
+    }
+    for (std::size_t r = 1; r <= 14; ++r) {
+        const float held = isDD ? driver.dd().DDWillPay[r] : driver.p3().P3WillPay[r];
+        if (held == tallyrun::kWillPayCeiling) continue;
+        const std::optional<std::string>& amount = list.amounts[r];
+        const float read = !amount ? 0.0f
+                           : isDD  ? *tallyrun::AcceptDailyDoubleWillPay(*amount)
+                                   : *tallyrun::AcceptPick3WillPay(*amount);
+        if (read != held) {
+            return QStringLiteral("runner %1 holds %2, its copy reads %3")
+                .arg(r)
+                .arg(held)
+                .arg(read);
+        }
+    }
+    return {};
+}
 
 QString SoakTest::RandomText(std::mt19937& rng) {
     if (rng() % 2 == 0) return hostile_[static_cast<int>(rng() % hostile_.size())];
@@ -108,7 +175,7 @@ QString SoakTest::RandomText(std::mt19937& rng) {
 QString SoakTest::Act(std::mt19937& rng) {
     const QString wager = Shown();
     const int runner = static_cast<int>(rng() % 14) + 1;
-    switch (rng() % 17) {
+    switch (rng() % 23) {
         case 0:
             driver.Click(WindowDriver::Name("lbl", wager, "WillPay", runner));
             return QStringLiteral("click will pay %1").arg(runner);
@@ -158,8 +225,7 @@ QString SoakTest::Act(std::mt19937& rng) {
                 {Qt::Key_Space, {}},
             }};
             const auto& [key, modifiers] = kKeys[rng() % kKeys.size()];
-            QWidget* target = QApplication::focusWidget();
-            QTest::keyClick(target != nullptr ? target : &driver.window(), key, modifiers);
+            Press(key, modifiers);
             return QStringLiteral("key %1").arg(key, 0, 16);
         }
         case 9:
@@ -189,6 +255,31 @@ QString SoakTest::Act(std::mt19937& rng) {
         case 15:
             driver.Click(QStringLiteral("lbl%1PercentTarget").arg(wager));
             return QStringLiteral("target label");
+        case 17: {
+            QGuiApplication::clipboard()->setText(RandomList(rng));
+            Press(Qt::Key_V, Qt::ControlModifier);
+            return QStringLiteral("paste \"%1\"")
+                .arg(QGuiApplication::clipboard()->text().left(60));
+        }
+        case 18: {
+            const bool inBox = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
+            Press(Qt::Key_C, Qt::ControlModifier);
+            if (!inBox) copyViolation_ = CopyViolation(wager);
+            return QStringLiteral("copy");
+        }
+        case 19:
+            Press(Qt::Key_Delete, Qt::ControlModifier);
+            return QStringLiteral("clear");
+        case 20:
+            Press(Qt::Key_Z, Qt::ControlModifier);
+            return QStringLiteral("undo");
+        case 21:
+            Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            return QStringLiteral("redo");
+        case 22:
+            driver.ChooseFromContextMenu(QStringLiteral("frame%1WillPays").arg(wager),
+                                         QStringLiteral("Straight-parlay odds"));
+            return QStringLiteral("straight-parlay odds %1").arg(Parlay() ? "on" : "off");
         default: {
             const int r = static_cast<int>(rng() % 14) + 1;
             driver.EnterWillPay(wager, r, RandomText(rng));
@@ -226,12 +317,14 @@ QString SoakTest::WagerViolation(const QString& wager) const {
     const bool adjust =
         driver.Get<QCheckBox>(QStringLiteral("chk%1AdjustPercent").arg(wager))->isChecked();
     FreshBook fresh(adjust, driver.Get<QCheckBox>(QStringLiteral("chkTextOdds"))->isChecked());
+    const auto reading =
+        Parlay() ? tallyrun::OddsReading::kStraightParlay : tallyrun::OddsReading::kProjected;
     if (isDD) {
         tallyrun::DailyDoubleState copy = dd;
-        tallyrun::ProjectDailyDouble(copy, fresh, 0);
+        tallyrun::ProjectDailyDouble(copy, fresh, 0, reading);
     } else {
         tallyrun::Pick3State copy = p3;
-        tallyrun::ProjectPick3(copy, fresh, 0);
+        tallyrun::ProjectPick3(copy, fresh, 0, reading);
     }
     for (int r = 1; r <= 14; ++r) {
         const QString shown = driver.Text(WindowDriver::Name("lbl", wager, "ProjOdds", r));
@@ -259,6 +352,7 @@ QString SoakTest::WagerViolation(const QString& wager) const {
 }
 
 QString SoakTest::Violation() const {
+    if (!copyViolation_.isEmpty()) return copyViolation_;
     const bool ddShown = driver.Get(QStringLiteral("frameDDWillPays"))->isVisible();
     const bool p3Shown = driver.Get(QStringLiteral("frameP3WillPays"))->isVisible();
     if (ddShown == p3Shown)
@@ -277,6 +371,7 @@ void SoakTest::randomActions() {
     std::mt19937 rng(seed);
     QString last;
     for (int i = 1; i <= actions; ++i) {
+        copyViolation_.clear();
         const QString action = Act(rng);
         const QString violation = Violation();
         QVERIFY2(violation.isEmpty() && !QTest::currentTestFailed(),
