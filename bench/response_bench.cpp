@@ -1,8 +1,10 @@
 // The window's response to input, in process on the offscreen platform: a scroll-bar arrow
 // click (position handling, one runner's projection, captions) and a click on the bet-line
-// box (both wagers projected in full), each until the widgets concerned are repainted.
+// box (both wagers projected in full), and Ctrl+V of a fourteen-runner will-pay list (read,
+// stored, the wager projected once), each until the widgets concerned are repainted.
 // Usage: response_bench [REPETITIONS]; prints the median and the 99th percentile.
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -57,5 +59,17 @@ int main(int argc, char* argv[]) {
            [&](int i) { driver.ClickArrow(dd, 5, i % 2 == 0); });
     Report("bet-line box, both wagers projected", repetitions,
            [&](int) { driver.Click(QStringLiteral("chkTextOdds")); });
+
+    // Two lists in turn, so that every paste changes every runner.
+    std::array<QString, 2> lists;
+    for (int r = 1; r <= 14; ++r) {
+        lists[0] += QStringLiteral("%1 $%2.60\n").arg(r).arg(20 + 37 * r);
+        lists[1] += QStringLiteral("#%1 - $%2.20\n").arg(r).arg(400 - 23 * r);
+    }
+    driver.Bar(dd, 1)->setFocus();
+    Report("paste of a 14-runner list", repetitions, [&](int i) {
+        QGuiApplication::clipboard()->setText(lists[static_cast<std::size_t>(i % 2)]);
+        QTest::keyClick(driver.Bar(dd, 1), Qt::Key_V, Qt::ControlModifier);
+    });
     return 0;
 }

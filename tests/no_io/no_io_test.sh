@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts Tallyrun under Xvfb and strace, drives it with xdotool (a typed will pay, an arrow,
-# the bet-line box, the other tab), closes it and checks the trace: no file opened for
-# writing or creating, beyond the font cache the platform keeps, and no internet socket.
+# a copy, a clear and a paste, the bet-line box, the other tab), closes it and checks the
+# trace: no file opened for writing or creating, beyond the font cache the platform keeps, and
+# no internet socket.
 # The program gets a private session bus of its own (dbus-run-session), so that libdbus never
 # auto-launches one that outlives it; the bus daemon and whatever it starts on the program's
 # behalf are traced and judged too. Only the processes started here are stopped, by their ids.
@@ -37,6 +38,7 @@ xdotool mousemove --window "$window" 96 142 click 1            # runner 1's will
 xdotool type --window "$window" --delay 20 45
 xdotool key --window "$window" Return
 xdotool mousemove --window "$window" 184 133 click 1           # runner 2's upper arrow
+xdotool key --window "$window" ctrl+c ctrl+Delete ctrl+v       # copy, clear, paste the copy
 xdotool mousemove --window "$window" 184 340 click 1           # the bet-line box
 xdotool mousemove --window "$window" 150 20 click 1            # the Pick-3 tab
 xdotool mousemove --window "$window" 150 20 click 1

@@ -455,9 +455,10 @@ void WagerFrame::UpdateActions() {
 }
 
 void WagerFrame::Tell(const QString& note) {
-    // No message box: a tooltip at the frame, and the same words for screen readers.
+    // No message box: a tooltip in the frame's empty lower left, clear of every figure, and the
+    // same words for screen readers.
     setAccessibleDescription(note);
-    QToolTip::showText(mapToGlobal(QPoint(width() / 2, height() / 3)), note, this, rect(), 8000);
+    QToolTip::showText(mapToGlobal(QPoint(8, height() - 44)), note, this, rect(), 6000);
 }
 
 WagerFrame::Snapshot WagerFrame::Save() const {
