@@ -69,6 +69,9 @@ void InputsTest::payoffCommit_data() {
         row("beyond a single refused", "1e39", "6.20", 6.2f, "6.2");
         row("infinite refused", "1e400", "6.20", 6.2f, "6.2");
         row("negative refused", "-7", "6.20", 6.2f, "6.2");
+        row("decimal comma refused, not cut", "6,80", "6.20", 6.2f, "6.2");
+        row("second point refused, not cut", "5.607.4", "6.20", 6.2f, "6.2");
+        row("comma then text read as before", "7, or so", "7.00", 7.0f, "7");
     }
 }
 
@@ -203,6 +206,8 @@ void InputsTest::targets_data() {
         row("1.234 shows 1.23", "1.234", "1.23", 1.234f);
         row("1.5abc accepted", "1.5abc", "1.50", 1.5f);
         row("letters refused", "abc", "1.00", 1.0f);
+        row("decimal comma refused", "1,5", "1.00", 1.0f);
+        row("second point refused", "1.5.2", "1.00", 1.0f);
     }
 }
 

@@ -1,5 +1,9 @@
 // Will-pay entry on both tabs: scroll bars, the in-place editors, clearing by double-click.
+#include <QSignalSpy>
+
+#include "click_label.h"
 #include "tallyrun/number_text.h"
+#include "twips.h"
 #include "window_driver.h"
 
 using tallyrun::testing::kDD;
@@ -48,8 +52,19 @@ private slots:
     void otherTabUntouched();
     void keyboardTypesAndClears_data();
     void keyboardTypesAndClears();
+    void openedEditorIsReplacedByTyping_data();
+    void openedEditorIsReplacedByTyping();
+    void closingHandsTheFocusBack_data();
+    void closingHandsTheFocusBack();
+    void focusLostStaysWhereTheUserPutIt();
+    void wholeCellOpensTheEditor_data();
+    void wholeCellOpensTheEditor();
+    void doubleClickOpensTheEditorOnce();
+    void deactivatingKeepsTheEditorOpen();
 
 private:
+    // Opens an editor as the row says: a click on its label, or Enter or F2 on its control.
+    void Open(const QString& editor, const QString& how);
     // Sets a runner's will pay by typing it, as a user would.
     void SetWillPay(const QString& wager, int runner, int willPay);
     // The will pay, position, caption and odds caption of a runner as shown.
@@ -369,6 +384,172 @@ void WillPayTest::keyboardTypesAndClears() {
     driver.Bar(wager, 6)->setFocus(Qt::TabFocusReason);
     driver.Key(Qt::Key_Delete);
     CheckRunner(wager, 6, 0, 0, QStringLiteral("$0"));
+}
+
+void WillPayTest::Open(const QString& editor, const QString& how) {
+    const bool target = editor.contains(QLatin1String("PercentTarget"));
+    const QString wager = editor.mid(3, 2);
+    if (how == QLatin1String("click")) {
+        driver.Click(target ? QStringLiteral("lbl%1PercentTarget").arg(wager)
+                            : QLatin1String("lbl") + editor.mid(3));
+        return;
+    }
+    QWidget* control = target ? driver.Get(QStringLiteral("chk%1AdjustPercent").arg(wager))
+                              : driver.Get(QLatin1String("vs") + editor.mid(3));
+    control->setFocus(Qt::TabFocusReason);
+    driver.Key(how == QLatin1String("F2") ? Qt::Key_F2 : Qt::Key_Return);
+}
+
+void WillPayTest::openedEditorIsReplacedByTyping_data() {
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("caption");  // of the editor's label afterwards
+    for (const char* how : {"click", "Enter", "F2"}) {
+        for (const QString& w : {kDD, kP3}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 will pay by %2").arg(w, how)))
+                << QStringLiteral("txt%1WillPay(3)").arg(w) << QString::fromLatin1(how) << "$45";
+            QTest::newRow(qPrintable(QStringLiteral("%1 target by %2").arg(w, how)))
+                << QStringLiteral("txt%1PercentTarget").arg(w) << QString::fromLatin1(how)
+                << "1.50";
+        }
+    }
+}
+
+// Typing into an editor just opened replaces what it showed: "$20", then 45, is $45.
+void WillPayTest::openedEditorIsReplacedByTyping() {
+    QFETCH(QString, editor);
+    QFETCH(QString, how);
+    QFETCH(QString, caption);
+    const QString wager = editor.mid(3, 2);
+    const bool target = editor.contains(QLatin1String("PercentTarget"));
+    driver.SelectTabOf(wager);
+    SetWillPay(wager, 3, 20);
+    Open(editor, how);
+    auto* box = driver.Get<QLineEdit>(editor);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->selectedText(), box->text());
+    QTest::keyClicks(box, target ? QStringLiteral("1.5") : QStringLiteral("45"));
+    driver.Key(Qt::Key_Return);
+    QCOMPARE(driver.Text(target ? QStringLiteral("lbl%1PercentTarget").arg(wager)
+                                : WindowDriver::Name("lbl", wager, "WillPay", 3)),
+             caption);
+    // The arrow keys still move the caret in an opened editor.
+    Open(editor, how);
+    driver.Key(Qt::Key_End);
+    QVERIFY(!box->hasSelectedText());
+    driver.Key(Qt::Key_Escape);
+}
+
+void WillPayTest::closingHandsTheFocusBack_data() {
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("back");  // the control with the focus afterwards
+    for (const char* how : {"click", "Enter", "F2"}) {
+        for (const auto& [key, name] :
+             {std::pair{Qt::Key_Return, "Enter"}, {Qt::Key_Escape, "Escape"}}) {
+            for (const QString& w : {kDD, kP3}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 will pay, %2, %3").arg(w, how, name)))
+                    << QStringLiteral("txt%1WillPay(9)").arg(w) << QString::fromLatin1(how)
+                    << int(key) << QStringLiteral("vs%1WillPay(9)").arg(w);
+                QTest::newRow(qPrintable(QStringLiteral("%1 target, %2, %3").arg(w, how, name)))
+                    << QStringLiteral("txt%1PercentTarget").arg(w) << QString::fromLatin1(how)
+                    << int(key) << QStringLiteral("chk%1AdjustPercent").arg(w);
+            }
+        }
+    }
+}
+
+// Enter or Escape gives the focus back to the editor's own control, never to a unit button
+// that the next arrow key would change.
+void WillPayTest::closingHandsTheFocusBack() {
+    QFETCH(QString, editor);
+    QFETCH(QString, how);
+    QFETCH(int, key);
+    QFETCH(QString, back);
+    const QString wager = editor.mid(3, 2);
+    driver.SelectTabOf(wager);
+    driver.Click(QStringLiteral("txt%1Leg1WinPay").arg(wager));  // the focus before a click
+    Open(editor, how);
+    QCOMPARE(QApplication::focusWidget(), driver.Get(editor));
+    driver.Key(static_cast<Qt::Key>(key));
+    QVERIFY(!driver.Get(editor)->isVisible());
+    QCOMPARE(QApplication::focusWidget()->objectName(), back);
+}
+
+void WillPayTest::focusLostStaysWhereTheUserPutIt() {
+    Open(QStringLiteral("txtDDWillPay(4)"), QStringLiteral("Enter"));
+    driver.Click(QStringLiteral("txtDDLeg1WinPay"));
+    QVERIFY(!driver.Get(QStringLiteral("txtDDWillPay(4)"))->isVisible());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtDDLeg1WinPay"));
+}
+
+void WillPayTest::wholeCellOpensTheEditor_data() {
+    QTest::addColumn<QString>("wager");
+    QTest::addColumn<int>("runner");
+    for (const QString& w : {kDD, kP3}) {
+        for (const int r : {1, 10}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 runner %2").arg(w).arg(r))) << w << r;
+        }
+    }
+}
+
+// "$0" is a narrow caption; a click at the right end of its cell, just before the scroll bar,
+// opens the editor all the same, and the caption stands where it always did.
+void WillPayTest::wholeCellOpensTheEditor() {
+    QFETCH(QString, wager);
+    QFETCH(int, runner);
+    driver.SelectTabOf(wager);
+    auto* frame = driver.Get(QStringLiteral("frame%1WillPays").arg(wager));
+    auto* label = driver.Get<QLabel>(WindowDriver::Name("lbl", wager, "WillPay", runner));
+    const QRect bar = driver.Bar(wager, runner)->geometry();
+    const QPoint end(bar.left() - 2, label->geometry().center().y());
+    QCOMPARE(frame->childAt(end), label);
+    const int left =
+        tallyrun::ui::TwipsToPixels(runner == 1 ? 975 : 960 + 840 * ((runner - 1) % 7));
+    QCOMPARE(label->geometry().left(), left);
+    QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QTest::mouseClick(label, Qt::LeftButton, {}, label->mapFrom(frame, end));
+    QVERIFY(driver.Get(WindowDriver::Name("txt", wager, "WillPay", runner))->isVisible());
+}
+
+// A double-click on a will pay opens its editor once, with the will pay selected, so that
+// typing replaces it: the second click is part of the double-click, not a click of its own.
+// The events come through the window, as the platform's do, which makes the double-click.
+void WillPayTest::doubleClickOpensTheEditorOnce() {
+    SetWillPay(kDD, 2, 20);
+    auto* label = driver.Get<tallyrun::ui::ClickLabel>(QStringLiteral("lblDDWillPay(2)"));
+    QSignalSpy clicks(label, &tallyrun::ui::ClickLabel::clicked);
+    QTest::mouseDClick(driver.window().windowHandle(), Qt::LeftButton, {},
+                       label->mapTo(&driver.window(), QPoint(3, label->height() / 2)));
+    QCOMPARE(clicks.count(), 1);
+    auto* editor = driver.Get<QLineEdit>(QStringLiteral("txtDDWillPay(2)"));
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->selectedText(), QStringLiteral("20"));
+    QTest::keyClicks(editor, QStringLiteral("45"));
+    driver.Key(Qt::Key_Return);
+    CheckRunner(kDD, 2, 45, 45, QStringLiteral("$45"));
+}
+
+// Switching to another application is no loss of focus: the editor stays open with what was
+// typed, and Enter commits it on return.
+void WillPayTest::deactivatingKeepsTheEditorOpen() {
+    driver.EnterWillPay(kDD, 5, QStringLiteral("30"));
+    driver.Click(QStringLiteral("lblDDWillPay(5)"));
+    driver.Type(QStringLiteral("48"));
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another application"));
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!driver.window().isActiveWindow());
+    QVERIFY(driver.Get(QStringLiteral("txtDDWillPay(5)"))->isVisible());
+    other.hide();
+    driver.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&driver.window()));
+    QCOMPARE(driver.Text(QStringLiteral("txtDDWillPay(5)")), QStringLiteral("48"));
+    QTest::keyClick(driver.Get(QStringLiteral("txtDDWillPay(5)")), Qt::Key_Return);
+    CheckRunner(kDD, 5, 48, 48, QStringLiteral("$48"));
 }
 
 QTEST_MAIN(WillPayTest)
