@@ -148,7 +148,7 @@ Options Parse(const std::vector<std::string>& args) {
             if (options.format != "text" && options.format != "tsv" && options.format != "json") {
                 throw Refusal{"--format: " + options.format + " is not text, tsv or json"};
             }
-        } else if (name == "-" || name.rfind("-", 0) != 0) {
+        } else if (name == "-" || name.empty() || name.front() != '-') {
             if (options.file) throw Refusal{"one list at a time: " + name};
             options.file = name;
         } else {

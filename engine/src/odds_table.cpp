@@ -191,7 +191,9 @@ std::string ToAligned(const TextTable& table) {
         for (std::size_t i = 0; i < table[r].size(); ++i) {
             const std::string& cell = table[r][i];
             const std::string pad(widths[i] - cell.size(), ' ');
-            row += (i ? "  " : "") + pad + cell;
+            if (i > 0) row += "  ";
+            row += pad;
+            row += cell;
         }
         while (!row.empty() && row.back() == ' ') row.pop_back();
         text += row + '\n';

@@ -193,7 +193,12 @@ std::vector<Column> WagerColumns(std::string_view text) {
         char legs = PickLegs(w);
         if (w == "pick" && next.size() == 1) {
             legs = PickLegs(w + next);
-            if (legs != '\0') name = w + " " + next, ++i;
+            if (legs != '\0') {
+                name = w;
+                name += ' ';
+                name += next;
+                ++i;
+            }
         }
         if (legs != '\0') {
             kind = legs == '3' ? ColumnKind::kPick3 : ColumnKind::kOtherWager;
@@ -207,7 +212,8 @@ std::vector<Column> WagerColumns(std::string_view text) {
             kind = ColumnKind::kOtherWager;
         }
         if (kind == ColumnKind::kNone) continue;
-        columns.push_back({kind, unit, unit ? unitText + " " + name : name});
+        if (unit) name.insert(0, unitText + ' ');
+        columns.push_back({kind, unit, name});
         unit.reset();
     }
     return columns;
@@ -333,11 +339,10 @@ private:
                  (i + 1 < words.size() && words[i + 1].kind == WordKind::kPlainInt))) {
                 ++i;
             }
+            // An amount follows, or a plain number that is not itself the next runner's.
             std::string_view amount;
-            if (isAmount(i)) {
-                amount = words[i++].text;
-            } else if (i < words.size() && words[i].kind == WordKind::kPlainInt &&
-                       !isAmount(i + 1)) {
+            if (isAmount(i) ||
+                (i < words.size() && words[i].kind == WordKind::kPlainInt && !isAmount(i + 1))) {
                 amount = words[i++].text;
             }
             if (isAmount(i)) return false;  // two amounts for one runner
@@ -436,7 +441,7 @@ private:
     std::optional<std::string> Accept(const Entry& entry) {
         const std::string_view word = entry.amount;
         if (word.empty() || word == "-" || IsScratch(word)) return "0";
-        const std::optional<std::string> digits = AmountDigits(word);
+        std::optional<std::string> digits = AmountDigits(word);
         if (!digits) {
             Report(entry.line, Str(word) + " is not an amount");
             return std::nullopt;
