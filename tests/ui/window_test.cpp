@@ -34,6 +34,8 @@ private slots:
     void focusOrder_data();
     void focusOrder();
     void widestCaptionsFit();
+    void captionsNeverCutOrOverlap_data();
+    void captionsNeverCutOrOverlap();
     void runnerColours_data();
     void runnerColours();
     void windowFontThroughoutShowsTheSame();
@@ -252,6 +254,85 @@ void WindowTest::widestCaptionsFit() {
                      qPrintable(button->objectName()));
         }
     }
+}
+
+void WindowTest::captionsNeverCutOrOverlap_data() {
+    QTest::addColumn<QString>("face");  // empty: the window's own
+    QTest::newRow("the window's face") << QString();
+    QTest::newRow("a wider face in its place") << QStringLiteral("DejaVu Sans");
+}
+
+// The widest figures each kind of caption can show, in the window's face and in a wider one
+// standing in where that face is missing: every caption fits its place in full and clear of
+// its neighbours. The test runs at more than one scale factor (QT_SCALE_FACTOR, from CTest).
+void WindowTest::captionsNeverCutOrOverlap() {
+    QFETCH(QString, face);
+    if (!face.isEmpty()) {
+        QFont font = driver.window().font();
+        font.setFamilies({face});
+        QVERIFY2(QFontInfo(font).family() == face, qPrintable(face + " is not installed"));
+        driver.window().setFont(font);
+    }
+    const auto fits = [](const QWidget* w, const QString& text) {
+        const qreal advance = QFontMetricsF(w->font()).horizontalAdvance(text);
+        return advance <= w->contentsRect().width() + 0.5;
+    };
+    const auto check = [&](const QString& wager) {
+        for (int r = 1; r <= 14; ++r) {
+            auto* willPay = driver.Get<QLabel>(WindowDriver::Name("lbl", wager, "WillPay", r));
+            auto* odds = driver.Get<QLabel>(WindowDriver::Name("lbl", wager, "ProjOdds", r));
+            QVERIFY2(fits(willPay, willPay->text()), qPrintable(willPay->objectName()));
+            QVERIFY2(fits(odds, odds->text()), qPrintable(odds->objectName() + odds->text()));
+            QVERIFY(!willPay->geometry().intersects(driver.Bar(wager, r)->geometry()));
+            const QWidget* before =
+                (r - 1) % 7 == 0
+                    ? driver.Get(QLatin1String(wager == kDD ? (r == 1 ? "Label5" : "Label3")
+                                                            : (r == 1 ? "Label205" : "Label203")))
+                    : driver.Bar(wager, r - 1);
+            QVERIFY2(!willPay->geometry().intersects(before->geometry()),
+                     qPrintable(willPay->objectName()));
+            if (r % 7 != 0) {
+                QVERIFY(!odds->geometry().intersects(
+                    driver.Get(WindowDriver::Name("lbl", wager, "ProjOdds", r + 1))->geometry()));
+            }
+            if ((r - 1) % 7 == 0) {  // the first column, beside the "projected:" caption
+                const char* row = wager == kDD ? (r == 1 ? "Label6" : "Label7")
+                                               : (r == 1 ? "Label206" : "Label207");
+                QVERIFY(!odds->geometry().intersects(driver.Get(QLatin1String(row))->geometry()));
+            }
+        }
+        for (QWidget* w :
+             driver.Get(QStringLiteral("frame%1WillPays").arg(wager))->findChildren<QWidget*>()) {
+            if (auto* label = qobject_cast<QLabel*>(w); label && !label->isHidden()) {
+                QVERIFY2(fits(label, label->text()), qPrintable(label->objectName()));
+            } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                QVERIFY2(button->sizeHint().width() <= button->width(),
+                         qPrintable(button->objectName()));
+            }
+        }
+    };
+    // The Pick-3 at its smallest unit and payoffs: "45346-1 odds", "$9998.99"; the Daily
+    // Double at its $1 unit: "9520-1 odds" beside "9520-1 odds".
+    QString list;
+    for (int r = 1; r <= 14; ++r) list += QStringLiteral("%1 $9998.99\n").arg(r);
+    for (const QString& wager : {kP3, kDD}) {
+        driver.SelectTabOf(wager);
+        driver.Click(QStringLiteral("opt%1WagerUnit(1)").arg(wager));
+        QGuiApplication::clipboard()->setText(list);
+        driver.Bar(wager, 1)->setFocus();
+        driver.Key(Qt::Key_V, Qt::ControlModifier);
+        for (const bool betLines : {true, false}) {
+            if (driver.Get<QCheckBox>(QStringLiteral("chkTextOdds"))->isChecked() != betLines) {
+                driver.Click(QStringLiteral("chkTextOdds"));
+            }
+            check(wager);
+        }
+    }
+    QCOMPARE(driver.Text(QStringLiteral("lblP3ProjOdds(3)")), QStringLiteral("45346.90"));
+    QCOMPARE(driver.Text(QStringLiteral("lblP3WillPay(3)")), QStringLiteral("$9998.99"));
+    driver.Click(QStringLiteral("chkTextOdds"));
+    QCOMPARE(driver.Text(QStringLiteral("lblP3ProjOdds(3)")), QStringLiteral("45346-1 odds"));
+    QCOMPARE(driver.Text(QStringLiteral("lblDDProjOdds(3)")), QStringLiteral("9520-1 odds"));
 }
 
 void WindowTest::runnerColours_data() {

@@ -44,15 +44,19 @@ constexpr TwipRect WillPayEditor(int r) {
 constexpr TwipRect WillPayBar(int r) {
     return {ColumnLeft(r) + 480, BlockTop(r) + 260, 255, 375};
 }
-// The odds label of the original layout is 495 wide: too narrow for "12-1 odds". It widens
-// about its own centre to 825, inside the 840 pitch, so neighbouring columns never touch.
-inline constexpr int kOddsWidening = 165;
-constexpr TwipRect ProjOddsLabel(int r) {
-    return {ColumnLeft(r) - kOddsWidening, BlockTop(r) + 720, 495 + 2 * kOddsWidening, 195};
-}
 // Row captions "runner:", "will pay:", "projected:" left of each block.
 constexpr TwipRect RowCaption(int block, int row) {
     return {120, kBlockTop[block] + 360 * row, 735, 255};
+}
+// The odds label of the original layout is 495 wide: too narrow for "12-1 odds". It widens
+// about its own centre to 825, inside the 840 pitch, so neighbouring columns never touch; the
+// first column's only as far as a pixel short of its row caption ("projected:").
+inline constexpr int kOddsWidening = 165;
+constexpr TwipRect ProjOddsLabel(int r) {
+    const int widening = (r - 1) % 7 == 0
+                             ? ColumnLeft(r) - (RowCaption(0, 2).right() + kTwipsPerPixel)
+                             : kOddsWidening;
+    return {ColumnLeft(r) - widening, BlockTop(r) + 720, 495 + 2 * widening, 195};
 }
 
 struct Control {

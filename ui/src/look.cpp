@@ -1,8 +1,11 @@
 #include "look.h"
 
+#include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPalette>
 #include <array>
+#include <cmath>
 
 namespace tallyrun::ui::look {
 namespace {
@@ -38,7 +41,50 @@ QFont SansFont(qreal pointSize) {
     return font;
 }
 
+constexpr qreal kSmallestPointSize = 4.0;
+constexpr qreal kSizeStep = 0.25;
+const char* const kRunnerLabel = "tallyrunRunnerLabel";  // a property: these keep their font
+
+// The largest size of the parent's font, in steps, in which the text fits; the parent's own
+// font (inherited, nothing set) where it fits already.
+void FitFont(QWidget& widget, const QString& text, qreal width, qreal extra) {
+    const QFont base = widget.parentWidget() != nullptr ? widget.parentWidget()->font() : QFont();
+    QFont font = base;
+    while (font.pointSizeF() > kSmallestPointSize &&
+           QFontMetricsF(font).horizontalAdvance(text) + extra > width) {
+        font.setPointSizeF(font.pointSizeF() - kSizeStep);
+    }
+    if (font.pointSizeF() == base.pointSizeF()) {
+        if (widget.testAttribute(Qt::WA_SetFont)) widget.setFont(QFont());  // inherit again
+    } else if (!widget.testAttribute(Qt::WA_SetFont) || widget.font() != font) {
+        widget.setFont(font);
+    }
+}
+
 }  // namespace
+
+void FitCaption(QLabel& label, int width) {
+    const QMargins margins = label.contentsMargins();
+    FitFont(label, label.text(), width, margins.left() + margins.right() + 2 * label.margin());
+}
+
+void FitCaption(QAbstractButton& button) {
+    // What the style adds to the text: the indicator and its spacing.
+    const qreal text = QFontMetricsF(button.font()).horizontalAdvance(button.text());
+    const qreal extra = std::max<qreal>(0, button.sizeHint().width() - text);
+    FitFont(button, button.text(), button.width(), extra);
+}
+
+void FitCaptions(QWidget& window) {
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->property(kRunnerLabel).toBool()) continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            FitCaption(*label, label->width());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (!button->text().isEmpty()) FitCaption(*button);
+        }
+    }
+}
 
 RunnerColours RunnerColour(std::int16_t runner) {
     return kRunnerColours.at(static_cast<std::size_t>(runner));
@@ -69,6 +115,7 @@ void StyleRunnerLabel(QLabel& label, std::int16_t runner) {
     label.setPalette(palette);
     label.setAutoFillBackground(true);
     label.setFont(RunnerFont());
+    label.setProperty(kRunnerLabel, true);
     label.setAlignment(Qt::AlignCenter);
     label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label.setLineWidth(1);

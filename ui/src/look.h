@@ -6,6 +6,7 @@
 #include <QFont>
 #include <cstdint>
 
+class QAbstractButton;
 class QWidget;
 class QLabel;
 
@@ -30,5 +31,15 @@ QFont RunnerFont();
 
 void SetTextColour(QWidget& widget, const QColor& colour);
 void StyleRunnerLabel(QLabel& label, std::int16_t runner);
+
+// A caption is never cut, elided or drawn over a neighbour: it is drawn in its parent's font,
+// or where that is too wide for width pixels, in the largest smaller size of the same font in
+// which it fits. A face other than the one the layout was drawn for is wider, and so are some
+// figures ("45346-1 odds").
+void FitCaption(QLabel& label, int width);
+void FitCaption(QAbstractButton& button);  // a check box's or option button's, in its width
+// Every caption of the window's labels and buttons, runner labels apart; after a change of the
+// window's font.
+void FitCaptions(QWidget& window);
 
 }  // namespace tallyrun::ui::look

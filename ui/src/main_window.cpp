@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,6 +142,17 @@ void MainWindow::Load() {
     p3Frame_->ShowStartTotal();
     // 9.
     CentreOnScreen();
+    // Where the window's face is missing, another draws wider: every caption must still fit.
+    look::FitCaptions(*this);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && ddFrame_ != nullptr) {
+        look::FitCaptions(*this);
+        ddFrame_->RefitCaptions();
+        p3Frame_->RefitCaptions();
+    }
 }
 
 void MainWindow::CentreOnScreen() {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -11,6 +12,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QToolTip>
+#include <cmath>
 
 #include "click_label.h"
 #include "entry_box.h"
@@ -137,6 +139,7 @@ void WagerFrame::BuildGrid(const layout::WagerLayout& layout) {
                                   QString::fromLatin1(layout.rowCaptionNames[block * 3 + row]),
                                   layout::RowCaption(block, row));
             caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+            if (row == 1) willPayRowCaptions_[block] = caption;
             if (row == 2) oddsRowCaptions_[block] = caption;
         }
     }
@@ -283,15 +286,24 @@ bool WagerFrame::TextOddsChecked() const {
 }
 
 void WagerFrame::ShowProjOdds(std::int16_t runner, std::string_view text) {
-    if (runner >= 1 && runner <= kRunnerCount) projOddsLabels_[runner]->setText(Qs(text));
+    if (runner < 1 || runner > kRunnerCount) return;
+    QLabel* label = projOddsLabels_[runner];
+    label->setText(Qs(text));
+    look::FitCaption(*label, label->width());  // widened already as far as the next column
 }
 
 void WagerFrame::ShowTotalPercent(std::string_view text) {
     totalPercent_->setText(Qs(text));
+    look::FitCaption(*totalPercent_, totalPercent_->width());
 }
 
 void WagerFrame::ShowTotalPercent2(std::string_view text) {
     totalPercent2_->setText(Qs(text));
+    look::FitCaption(*totalPercent2_, totalPercent2_->width());
+}
+
+void WagerFrame::RefitCaptions() {
+    for (std::int16_t r = 1; r <= kRunnerCount; ++r) ShowWillPay(r);
 }
 
 // --- will pays ------------------------------------------------------------------------------
@@ -313,14 +325,23 @@ void WagerFrame::OnPositionChanged(std::int16_t runner) {
 void WagerFrame::ShowWillPay(std::int16_t runner) {
     // The caption starts at the label's left edge, but the label reaches the scroll bar, so a
     // click anywhere in the cell opens the editor. A caption too wide to end before the bar
-    // starts further left instead, so it is never covered.
+    // starts further left, as far as the column before it (its scroll bar, or the row's
+    // caption), and beyond that is drawn smaller.
     ClickLabel* label = willPayLabels_[runner];
     label->setText(QStringLiteral("$") + Qs(wager_.WillPayText(runner)));
     const int limit = willPayBars_[runner]->geometry().left();
+    const bool firstColumn = (runner - 1) % 7 == 0;
+    const QWidget* before = firstColumn
+                                ? static_cast<QWidget*>(willPayRowCaptions_[runner <= 7 ? 0 : 1])
+                                : static_cast<QWidget*>(willPayBars_[runner - 1]);
+    const int farthest = before->geometry().right() + 2;  // a pixel clear of it
+    const int wanted =
+        static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(label->text())));
     QRect rect = willPayHomes_[runner];
-    rect.setLeft(std::min(rect.left(), limit - label->sizeHint().width()));
+    rect.setLeft(std::max(farthest, std::min(rect.left(), limit - wanted)));
     rect.setRight(limit - 1);
     label->setGeometry(rect);
+    look::FitCaption(*label, rect.width());
 }
 
 void WagerFrame::OpenWillPayEditor(std::int16_t runner) {

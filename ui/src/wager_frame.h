@@ -43,6 +43,10 @@ public:
     // The row captions name the reading the odds are in: "projected:" or "parlay:".
     void ShowReading();
 
+    // Lays out the will-pay captions again and fits every caption to its place, after a change
+    // of the window's font.
+    void RefitCaptions();
+
     // The tab's bulk actions are live only while its frame is shown.
     void setVisible(bool visible) override;
 
@@ -118,8 +122,9 @@ private:
     std::array<EntryBox*, kSlots> willPayEditors_{};
     std::array<WillPayBar*, kSlots> willPayBars_{};
     std::array<QLabel*, kSlots> projOddsLabels_{};
-    std::array<QRect, kSlots> willPayHomes_{};  // will-pay label rectangles before sizing
-    std::array<QLabel*, 2> oddsRowCaptions_{};  // "projected:" of each block
+    std::array<QRect, kSlots> willPayHomes_{};     // will-pay label rectangles before sizing
+    std::array<QLabel*, 2> oddsRowCaptions_{};     // "projected:" of each block
+    std::array<QLabel*, 2> willPayRowCaptions_{};  // "will pay:" of each block
 
     std::vector<QRadioButton*> unitOptions_;
     std::vector<EntryBox*> legBoxes_;

@@ -26,6 +26,9 @@ public:
     const DailyDoubleState& dailyDouble() const { return dd_; }
     const Pick3State& pick3() const { return p3_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void Load();
     void CentreOnScreen();
