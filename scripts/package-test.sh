@@ -10,6 +10,8 @@ build=$1
 
 (cd "$build" && cpack -B package)
 deb=$(ls "$build"/package/tallyrun_*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+grep -q 'fonts-liberation2' <<<"$depends" || { echo "the package does not bring its font: $depends"; exit 1; }
 as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$(realpath "$deb")"
 cleanup() {
     kill "${app:-}" "${xvfb_pid:-}" 2>/dev/null || true

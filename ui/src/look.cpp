@@ -100,11 +100,57 @@ QFont RunnerFont() {
     return font;
 }
 
-void SetTextColour(QWidget& widget, const QColor& colour) {
+namespace {
+
+const char* const kHue = "tallyrunHue";  // a property: the caption's colour as designed
+
+double Linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor& c) {
+    return 0.2126 * Linear(c.redF()) + 0.7152 * Linear(c.greenF()) + 0.0722 * Linear(c.blueF());
+}
+
+// What the caption is drawn on: a text box its base, a label its window's background.
+QColor Background(const QWidget& widget) {
+    return widget.palette().color(widget.inherits("QLineEdit") ? QPalette::Base : QPalette::Window);
+}
+
+}  // namespace
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& hue, const QColor& background) {
+    if (background.lightnessF() >= 0.5) return hue;  // the light default: exactly as designed
+    float h = 0, s = 0, l = 0;
+    hue.getHslF(&h, &s, &l);
+    QColor shade = hue;
+    while (Contrast(shade, background) < 4.5 && l < 1.0f) {
+        l = std::min(1.0f, l + 0.02f);
+        shade = QColor::fromHslF(h, s, l);
+    }
+    return shade;
+}
+
+void SetTextColour(QWidget& widget, const QColor& hue) {
+    widget.setProperty(kHue, hue);
+    const QColor shade = ReadableOn(hue, Background(widget));
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::WindowText, shade);
+    palette.setColor(QPalette::Text, shade);
     widget.setPalette(palette);
+}
+
+void Recolour(QWidget& window) {
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        const QVariant hue = w->property(kHue);
+        if (hue.isValid()) SetTextColour(*w, hue.value<QColor>());
+    }
 }
 
 void StyleRunnerLabel(QLabel& label, std::int16_t runner) {

@@ -29,7 +29,13 @@ QFont WindowFont();
 // Bold, 9.75 pt, for the runner labels.
 QFont RunnerFont();
 
-void SetTextColour(QWidget& widget, const QColor& colour);
+// The caption's colour: the hue itself on a light background, as designed; where the
+// background is dark (a dark desktop theme), a lighter shade of the same hue that reads at a
+// contrast of at least 4.5:1 against it. Recolour applies it again after a change of palette.
+void SetTextColour(QWidget& widget, const QColor& hue);
+void Recolour(QWidget& window);
+QColor ReadableOn(const QColor& hue, const QColor& background);
+double Contrast(const QColor& a, const QColor& b);  // WCAG's ratio, 1 to 21
 void StyleRunnerLabel(QLabel& label, std::int16_t runner);
 
 // A caption is never cut, elided or drawn over a neighbour: it is drawn in its parent's font,

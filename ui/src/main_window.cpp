@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <array>
 
+#include "accessibility.h"
 #include "centring.h"
 #include "layout.h"
 #include "look.h"
@@ -67,6 +68,7 @@ MainWindow::MainWindow(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       ddWager_(std::make_unique<DailyDoubleWager>(dd_)),
       p3Wager_(std::make_unique<Pick3Wager>(p3_)) {
+    InstallAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tallyrun (via Will Pays) by Bexamor"));
     setWindowIcon(AppIcon());
@@ -103,12 +105,10 @@ MainWindow::MainWindow(QWidget* parent)
     donate->setFrame(false);
     donate->setAlignment(Qt::AlignCenter);
     donate->setAccessibleName(QStringLiteral("address of the donations page"));
-    QPalette palette = donate->palette();
-    palette.setColor(QPalette::Text, look::kFooterGrey);
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    donate->setPalette(palette);
+    donate_ = donate;
     FooterLabel(this, "lblDonate2", "... thanks", layout::kDonate2);
 
+    ApplyColours();
     SetFocusOrder();
     connect(tabStrip_, &QTabWidget::currentChanged, this, &MainWindow::OnTabSelected);
     connect(textOdds_, &QCheckBox::clicked, this, &MainWindow::OnTextOddsClicked);
@@ -146,8 +146,24 @@ void MainWindow::Load() {
     look::FitCaptions(*this);
 }
 
+void MainWindow::ApplyColours() {
+    // The footer's address lies on the button face, as the labels beside it do.
+    QPalette palette = donate_->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    donate_->setPalette(palette);
+    look::SetTextColour(*donate_, look::kFooterGrey);
+    look::Recolour(*this);
+}
+
 void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    // A new palette, such as a dark desktop theme's: the coloured captions follow it, once
+    // every control has taken the new background (the controls hear of it after the window).
+    if ((event->type() == QEvent::PaletteChange ||
+         event->type() == QEvent::ApplicationPaletteChange) &&
+        donate_ != nullptr) {
+        QMetaObject::invokeMethod(this, &MainWindow::ApplyColours, Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::FontChange && ddFrame_ != nullptr) {
         look::FitCaptions(*this);
         ddFrame_->RefitCaptions();

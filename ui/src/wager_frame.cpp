@@ -222,6 +222,7 @@ void WagerFrame::BuildBook(const layout::WagerLayout& layout) {
     if (layout.percentTargetIBeam) percentTarget_->setCursor(Qt::IBeamCursor);
     percentTarget_->setAccessibleDescription(Describe("percent target"));
     connect(percentTarget_, &ClickLabel::clicked, this, &WagerFrame::OpenTargetEditor);
+    DescribeAdjustBox();
 
     percentTargetEditor_ =
         Place(new EntryBox(this), QStringLiteral("txt%1PercentTarget").arg(prefix),
@@ -256,6 +257,7 @@ void WagerFrame::FillLegPayoffs() {
 void WagerFrame::ShowStartCaptions(std::int16_t runner) {
     ShowWillPay(runner);
     projOddsLabels_[runner]->setText(QStringLiteral("-"));
+    DescribeRunner(runner);
 }
 
 void WagerFrame::ShowStartTotal() {
@@ -290,6 +292,22 @@ void WagerFrame::ShowProjOdds(std::int16_t runner, std::string_view text) {
     QLabel* label = projOddsLabels_[runner];
     label->setText(Qs(text));
     look::FitCaption(*label, label->width());  // widened already as far as the next column
+    DescribeRunner(runner);
+}
+
+void WagerFrame::DescribeRunner(std::int16_t runner) {
+    const QString odds = projOddsLabels_[runner]->text().trimmed();
+    willPayBars_[runner]->setValueText(willPayLabels_[runner]->text() +
+                                       (odds == QLatin1String("-")
+                                            ? QStringLiteral(", no odds")
+                                            : QStringLiteral(", odds ") + odds));
+}
+
+void WagerFrame::DescribeAdjustBox() {
+    adjustPercent_->setAccessibleDescription(
+        QStringLiteral("rescales the odds so that the field adds up to the target %1; Enter or F2 "
+                       "types a new target")
+            .arg(percentTarget_->text()));
 }
 
 void WagerFrame::ShowTotalPercent(std::string_view text) {
@@ -342,6 +360,7 @@ void WagerFrame::ShowWillPay(std::int16_t runner) {
     rect.setRight(limit - 1);
     label->setGeometry(rect);
     look::FitCaption(*label, rect.width());
+    DescribeRunner(runner);
 }
 
 void WagerFrame::OpenWillPayEditor(std::int16_t runner) {
@@ -445,6 +464,7 @@ void WagerFrame::OnTargetEnter() {
     if (const std::optional<double> accepted = AcceptTarget(Std(percentTargetEditor_->text()))) {
         wager_.PercentTarget() = static_cast<float>(*accepted);
         percentTarget_->setText(Qs(FormatFixed2(wager_.PercentTarget())));
+        DescribeAdjustBox();
         if (adjustPercent_->isChecked()) Project(0);
     }
     EndTargetEdit();

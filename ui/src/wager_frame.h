@@ -79,6 +79,8 @@ private:
     void CommitWillPay(std::int16_t runner);
     void ClearWillPay(std::int16_t runner);
     void ShowWillPay(std::int16_t runner);
+    void DescribeRunner(std::int16_t runner);  // the scroll bar's value for screen readers
+    void DescribeAdjustBox();
 
     void OnLegEnter(std::size_t leg);
     void OnLegFocusLost(std::size_t leg);

@@ -1,6 +1,9 @@
 #include "will_pay_bar.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace tallyrun::ui {
 
@@ -24,6 +27,26 @@ std::int16_t WillPayBar::position() const {
 
 void WillPayBar::setPosition(std::int16_t position) {
     setValue(kTop - position);
+}
+
+void WillPayBar::setValueText(const QString& text) {
+    if (text == valueText_) return;
+    valueText_ = text;
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, int{position()});
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void WillPayBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus()) return;
+    // Fusion draws no focus on a scroll bar; the keyboard's place must show as on other controls.
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 void WillPayBar::keyReleaseEvent(QKeyEvent* event) {

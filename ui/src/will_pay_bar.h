@@ -22,6 +22,10 @@ public:
     std::int16_t position() const;
     void setPosition(std::int16_t position);
 
+    // What a screen reader reads as the bar's value: "$20, odds 1.90".
+    QString valueText() const { return valueText_; }
+    void setValueText(const QString& text);
+
 signals:
     void positionChanged();
     void editRequested();
@@ -29,6 +33,10 @@ signals:
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString valueText_;
 };
 
 }  // namespace tallyrun::ui

@@ -9,6 +9,7 @@
 
 class QAction;
 class QCheckBox;
+class QLineEdit;
 class QTabWidget;
 
 namespace tallyrun::ui {
@@ -36,6 +37,7 @@ private:
     void OnTabSelected(int index);
     void OnTextOddsClicked();
     void OnReadingToggled();
+    void ApplyColours();
 
     DailyDoubleState dd_;
     Pick3State p3_;
@@ -47,6 +49,7 @@ private:
     QAction* straightParlay_ = nullptr;  // both frames' context menus: the odds' reading
     WagerFrame* ddFrame_ = nullptr;
     WagerFrame* p3Frame_ = nullptr;
+    QLineEdit* donate_ = nullptr;
 };
 
 }  // namespace tallyrun::ui
