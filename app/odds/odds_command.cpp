@@ -79,21 +79,11 @@ std::optional<double> PlainNumber(std::string_view text) {
 }
 
 // The unit's option number among the wager's buttons; its text must be a plain amount.
-std::optional<int> UnitOption(WagerKind wager, std::string_view text) {
+std::optional<int> UnitOptionOf(WagerKind wager, std::string_view text) {
     if (!text.empty() && text.front() == '$') text.remove_prefix(1);
     const std::optional<double> number = PlainNumber(text);
     if (!number || text.back() == '%') return std::nullopt;
-    const double dollars = *number;
-    if (wager == WagerKind::kDailyDouble) {
-        for (std::size_t i = 0; i < kDailyDoubleUnits.size(); ++i) {
-            if (dollars == kDailyDoubleUnits[i]) return static_cast<int>(i) + 1;
-        }
-    } else {
-        for (std::size_t i = 0; i < kPick3Units.size(); ++i) {
-            if (static_cast<float>(dollars) == kPick3Units[i]) return static_cast<int>(i) + 1;
-        }
-    }
-    return std::nullopt;
+    return UnitOption(wager, *number);
 }
 
 Options Parse(const std::vector<std::string>& args) {
@@ -159,7 +149,7 @@ Options Parse(const std::vector<std::string>& args) {
         throw Refusal{"--double and --pick3 together"};
     }
     if (unit) {
-        options.unitOption = UnitOption(options.wager, *unit);
+        options.unitOption = UnitOptionOf(options.wager, *unit);
         if (!options.unitOption) {
             throw Refusal{"--unit: " + Dollars(*unit) + " is not a unit of the " +
                           (options.wager == WagerKind::kDailyDouble

@@ -164,6 +164,19 @@ std::optional<double> AcceptTarget(std::string_view typed) {
     return value;
 }
 
+std::optional<int> UnitOption(WagerKind wager, double dollars) {
+    if (wager == WagerKind::kDailyDouble) {
+        for (std::size_t i = 0; i < kDailyDoubleUnits.size(); ++i) {
+            if (dollars == kDailyDoubleUnits[i]) return static_cast<int>(i) + 1;
+        }
+    } else {
+        for (std::size_t i = 0; i < kPick3Units.size(); ++i) {
+            if (static_cast<float>(dollars) == kPick3Units[i]) return static_cast<int>(i) + 1;
+        }
+    }
+    return std::nullopt;
+}
+
 std::int16_t StepFromCents(float willPay, std::int16_t position) {
     const float below = std::floor(willPay);
     if (below == willPay) return position;  // whole dollars step as the bar does

@@ -376,7 +376,7 @@ private:
         }
         table_->ours = static_cast<std::size_t>(ours - table.columns.begin());
         if (ours->unit) {
-            const std::optional<int> option = UnitOption(*ours->unit);
+            const std::optional<int> option = UnitOption(wager_, *ours->unit);
             if (!option) {
                 Report(number, "the " + ours->name + " is not one of this wager's units");
                 return true;
@@ -389,19 +389,6 @@ private:
         }
         table_->usable = true;
         return true;
-    }
-
-    std::optional<int> UnitOption(double dollars) const {
-        if (wager_ == WagerKind::kDailyDouble) {
-            for (std::size_t i = 0; i < kDailyDoubleUnits.size(); ++i) {
-                if (dollars == kDailyDoubleUnits[i]) return static_cast<int>(i) + 1;
-            }
-        } else {
-            for (std::size_t i = 0; i < kPick3Units.size(); ++i) {
-                if (static_cast<float>(dollars) == kPick3Units[i]) return static_cast<int>(i) + 1;
-            }
-        }
-        return std::nullopt;
     }
 
     static std::vector<std::string_view> Cells(std::string_view line) {

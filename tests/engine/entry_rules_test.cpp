@@ -127,6 +127,16 @@ INSTANTIATE_TEST_SUITE_P(Steps, CentsStep,
                                            StepCase{"AJumpStandsAsItIs", 12.6f, 9999, 9999}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(UnitOption, IsTheButtonOfTheUnit) {
+    EXPECT_EQ(UnitOption(WagerKind::kDailyDouble, 1), 1);
+    EXPECT_EQ(UnitOption(WagerKind::kDailyDouble, 2), 2);
+    EXPECT_EQ(UnitOption(WagerKind::kDailyDouble, 0.5), std::nullopt);
+    EXPECT_EQ(UnitOption(WagerKind::kPick3, 0.2), 1);  // the double 0.2 as its single
+    EXPECT_EQ(UnitOption(WagerKind::kPick3, 0.5), 2);
+    EXPECT_EQ(UnitOption(WagerKind::kPick3, 2), 4);
+    EXPECT_EQ(UnitOption(WagerKind::kPick3, 3), std::nullopt);
+}
+
 TEST(RoundToPosition, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(RoundToPosition(3.5), 4);
     EXPECT_EQ(RoundToPosition(4.5), 4);

@@ -53,4 +53,10 @@ inline constexpr std::array<float, 4> kPick3Units{0.2f, 0.5f, 1.0f, 2.0f};
 inline constexpr std::array<const char*, 4> kPick3UnitCaptions{"$.20 Pick-3", "$.50 Pick-3",
                                                                "$1 Pick-3", "$2 Pick-3"};
 
+enum class WagerKind { kDailyDouble, kPick3 };
+
+// The option number of a unit in dollars among the wager's buttons; nothing for another amount.
+// A Pick-3 unit is compared as the single it is stored as.
+std::optional<int> UnitOption(WagerKind wager, double dollars);
+
 }  // namespace tallyrun

@@ -21,10 +21,9 @@
 #include <vector>
 
 #include "tallyrun/book.h"
+#include "tallyrun/entry_rules.h"
 
 namespace tallyrun {
-
-enum class WagerKind { kDailyDouble, kPick3 };
 
 struct ReportedLine {
     int line;         // 1-based
