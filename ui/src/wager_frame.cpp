@@ -11,6 +11,7 @@
 #include "click_label.h"
 #include "entry_box.h"
 #include "look.h"
+#include "qt_text.h"
 #include "tallyrun/entry_rules.h"
 #include "tallyrun/number_text.h"
 #include "wager.h"
@@ -18,14 +19,6 @@
 
 namespace tallyrun::ui {
 namespace {
-
-QString Qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string Std(const QString& text) {
-    return text.toStdString();
-}
 
 QString Indexed(const char* family, const char* prefix, int index) {
     return QStringLiteral("%1(%2)")

@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include "entry_box.h"
+#include "qt_text.h"
 #include "tallyrun/entry_rules.h"
 #include "tallyrun/odds_table.h"
 #include "tallyrun/will_pay_list.h"
@@ -19,18 +20,6 @@
 #include "will_pay_bar.h"
 
 namespace tallyrun::ui {
-namespace {
-
-QString Qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string Std(const QString& text) {
-    return text.toStdString();
-}
-
-}  // namespace
-
 void WagerFrame::BuildActions(const QString& prefix, QAction& straightParlay) {
     // Window-wide shortcuts, but a text box or editor with the focus keeps its own paste, copy,
     // undo and delete: Qt offers those keys to the focused box first.
