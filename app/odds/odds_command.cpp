@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <type_traits>
 
 #include "tallyrun/entry_rules.h"
 #include "tallyrun/number_text.h"

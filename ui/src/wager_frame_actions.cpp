@@ -20,6 +20,7 @@
 #include "will_pay_bar.h"
 
 namespace tallyrun::ui {
+
 void WagerFrame::BuildActions(const QString& prefix, QAction& straightParlay) {
     // Window-wide shortcuts, but a text box or editor with the focus keeps its own paste, copy,
     // undo and delete: Qt offers those keys to the focused box first.
