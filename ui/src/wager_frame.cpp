@@ -343,20 +343,24 @@ void WagerFrame::CommitWillPay(std::int16_t runner) {
     const std::optional<std::int16_t> accepted =
         wager_.StoreTypedWillPay(runner, Std(willPayEditors_[runner]->text()));
     if (!accepted) return;  // refused: the editor closes and nothing else changes
-    const std::int16_t position = *accepted;
-    WillPayBar* bar = willPayBars_[runner];
     if (!wager_.KeepsTypedCents()) {
-        bar->setPosition(position);  // a move runs the position handling, nested
+        willPayBars_[runner]->setPosition(*accepted);  // a move runs the position handling, nested
         return;
     }
     // A Pick-3 will pay keeps its cents: the thumb moves without the position handling,
     // which would store the whole number, and the runner is projected from the exact value.
+    SetWillPayQuietly(runner, *accepted);
+    Project(runner);
+}
+
+// The bar follows a will pay already stored, without the position handling, which would
+// project the runner on its own; the caller projects the wager once.
+void WagerFrame::SetWillPayQuietly(std::int16_t runner, std::int16_t position) {
     {
-        const QSignalBlocker quiet(bar);
-        bar->setPosition(position);
+        const QSignalBlocker quiet(willPayBars_[runner]);
+        willPayBars_[runner]->setPosition(position);
     }
     ShowWillPay(runner);
-    Project(runner);
 }
 
 void WagerFrame::ClearWillPay(std::int16_t runner) {

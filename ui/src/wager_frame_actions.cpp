@@ -7,7 +7,6 @@
 #include <QMimeData>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QSignalBlocker>
 #include <QToolTip>
 
 #include "entry_box.h"
@@ -107,16 +106,6 @@ void WagerFrame::CloseEditors() {
     for (std::int16_t r = 1; r <= kRunnerCount; ++r) {
         if (willPayEditors_[r]->isVisible()) CloseWillPayEditor(r);
     }
-}
-
-// The bar follows a will pay already stored, without the position handling, which would
-// project the runner on its own; the caller projects the wager once.
-void WagerFrame::SetWillPayQuietly(std::int16_t runner, std::int16_t position) {
-    {
-        const QSignalBlocker quiet(willPayBars_[runner]);
-        willPayBars_[runner]->setPosition(position);
-    }
-    ShowWillPay(runner);
 }
 
 void WagerFrame::PasteWillPays() {
