@@ -131,15 +131,13 @@ TextTable OddsTableOf(const DailyDoubleState& state, const BookOptions& options)
 }
 
 TextTable OddsTableOf(const Pick3State& state, const BookOptions& options) {
-    const auto unit = std::find(kPick3Units.begin(), kPick3Units.end(), state.P3WagerUnit);
-    WagerTexts wager{
-        "Pick-3",
-        unit == kPick3Units.end()
-            ? std::string("$") + PlainNumberText(state.P3WagerUnit)
-            : kPick3UnitCaptions.at(static_cast<std::size_t>(unit - kPick3Units.begin())),
-        {state.P3Leg1WinPay, state.P3Leg2WinPay},
-        state.P3PercentTarget,
-        {}};
+    const std::optional<int> unit = UnitOption(WagerKind::kPick3, state.P3WagerUnit);
+    WagerTexts wager{"Pick-3",
+                     unit ? kPick3UnitCaptions.at(static_cast<std::size_t>(*unit - 1))
+                          : "$" + PlainNumberText(state.P3WagerUnit),
+                     {state.P3Leg1WinPay, state.P3Leg2WinPay},
+                     state.P3PercentTarget,
+                     {}};
     for (std::size_t r = 1; r <= kRunnerCount; ++r) {
         if (state.P3WillPay[r] != 0) wager.willPays[r] = "$" + PlainNumberText(state.P3WillPay[r]);
     }
