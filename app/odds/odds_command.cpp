@@ -1,15 +1,16 @@
 #include "odds_command.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string_view>
 #include <type_traits>
 
 #include "tallyrun/entry_rules.h"
+#include "tallyrun/list_report.h"
 #include "tallyrun/number_text.h"
 #include "tallyrun/odds_table.h"
 #include "tallyrun/will_pay_list.h"
@@ -35,8 +36,10 @@ window's paste reads: "1 $24.60" a line, several on a line, amounts alone, or a 
   --format FORMAT      text (an aligned table, the default), tsv or json
   --help               show this and stop
 
+A list is at most 64 KiB. The text and tsv output read back as a list.
+
 Exit status: 0 done; 1 done, but some lines of the list were left out (named on standard
-error); 2 a bad option or an unreadable file.
+error); 2 a bad option, an unreadable or oversized file, or a write error.
 )";
 
 // A bad option: the message names it.
@@ -171,8 +174,11 @@ Options Parse(const std::vector<std::string>& args) {
     }
     if (takeout) {
         const std::optional<double> percent = PlainNumber(*takeout);
-        const double total = percent ? 1.0 / (1.0 - *percent / 100.0) : 0.0;
-        if (!percent || !IsAcceptedTarget(total)) {
+        if (!percent || !(*percent >= 0 && *percent < 100)) {
+            throw Refusal{"--takeout: " + *takeout + " is not a percent from 0 to below 100"};
+        }
+        const double total = 1.0 / (1.0 - *percent / 100.0);
+        if (!IsAcceptedTarget(total)) {
             throw Refusal{"--takeout: " + *takeout +
                           " does not give a percent total from 0.10 to 2.00"};
         }
@@ -181,8 +187,25 @@ Options Parse(const std::vector<std::string>& args) {
     return options;
 }
 
-std::string ReadAll(std::istream& in) {
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// The whole list, read no further than one byte past the limit: an endless or huge input
+// stops there.
+std::string ReadBounded(std::istream& in, const std::string& name) {
+    std::string text(kListTextLimit + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) throw Refusal{"cannot read " + name};
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kListTextLimit) {
+        throw Refusal{name + " is over 64 KiB, more than any will-pay list"};
+    }
+    return text;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) throw Refusal{path + " is a directory"};
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw Refusal{"cannot read " + path};
+    return ReadBounded(file, path);
 }
 
 // The will pays and inputs into a wager's state, as the window stores them.
@@ -286,16 +309,14 @@ int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream
     try {
         options = Parse(args);
         if (options.help) {
-            out << kUsage;
+            if (!(out << kUsage).flush()) {
+                err << "tallyrun-odds: write error\n";
+                return 2;
+            }
             return 0;
         }
-        if (options.file && *options.file != "-") {
-            std::ifstream file(*options.file, std::ios::binary);
-            if (!file) throw Refusal{"cannot read " + *options.file};
-            text = ReadAll(file);
-        } else {
-            text = ReadAll(in);
-        }
+        text = options.file && *options.file != "-" ? ReadFile(*options.file)
+                                                    : ReadBounded(in, "standard input");
     } catch (const Refusal& refusal) {
         err << "tallyrun-odds: " << refusal.message << "\nTry 'tallyrun-odds --help'.\n";
         return 2;
@@ -325,12 +346,17 @@ int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream
         out << (options.wager == WagerKind::kDailyDouble
                     ? Json(DailyDoubleOf(list, options, unit), options, book)
                     : Json(Pick3Of(list, options, unit), options, book));
-        return status;
+    } else {
+        const TextTable table = options.wager == WagerKind::kDailyDouble
+                                    ? OddsTableOf(DailyDoubleOf(list, options, unit), book)
+                                    : OddsTableOf(Pick3Of(list, options, unit), book);
+        out << (options.format == "tsv" ? ToTabSeparated(table) : ToAligned(table));
     }
-    const TextTable table = options.wager == WagerKind::kDailyDouble
-                                ? OddsTableOf(DailyDoubleOf(list, options, unit), book)
-                                : OddsTableOf(Pick3Of(list, options, unit), book);
-    out << (options.format == "tsv" ? ToTabSeparated(table) : ToAligned(table));
+    // A full disk or a closed pipe is a failure, not a result.
+    if (!out.flush()) {
+        err << "tallyrun-odds: write error\n";
+        return 2;
+    }
     return status;
 }
 

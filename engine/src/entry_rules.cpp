@@ -13,88 +13,35 @@ namespace {
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n';
-}
 
-std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
-    while (pos < text.size() && IsBlank(text[pos])) ++pos;
-    return pos;
-}
-
-// The leading number as ParseLeadingNumber reads it, from pos (blanks already skipped).
-struct NumberSpan {
-    bool negative = false;
-    std::string_view whole;
-    std::string_view fraction;
-    long long exponent = 0;
-    std::size_t end = 0;  // first character after the number
-    bool HasDigits() const { return !whole.empty() || !fraction.empty(); }
-};
-
-std::string_view TakeDigits(std::string_view text, std::size_t& pos) {
-    const std::size_t start = pos;
-    while (pos < text.size() && IsDigit(text[pos])) ++pos;
-    return text.substr(start, pos - start);
-}
-
-NumberSpan ScanNumber(std::string_view text, std::size_t pos) {
-    NumberSpan span;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        span.negative = text[pos] == '-';
-        ++pos;
-    }
-    span.whole = TakeDigits(text, pos);
-    if (pos < text.size() && text[pos] == '.') {
-        ++pos;
-        span.fraction = TakeDigits(text, pos);
-    }
-    if (span.HasDigits() && pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        std::size_t expPos = pos + 1;
-        bool expNegative = false;
-        if (expPos < text.size() && (text[expPos] == '+' || text[expPos] == '-')) {
-            expNegative = text[expPos] == '-';
-            ++expPos;
-        }
-        const std::string_view digits = TakeDigits(text, expPos);
-        if (!digits.empty()) {
-            for (const char c : digits)
-                span.exponent = std::min(span.exponent * 10 + (c - '0'), 99LL);
-            if (expNegative) span.exponent = -span.exponent;
-            pos = expPos;
-        }
-    }
-    span.end = pos;
-    return span;
-}
-
-bool RunsOn(std::string_view text, const NumberSpan& span) {
-    if (!span.HasDigits() || span.end + 1 >= text.size()) return false;
-    const char next = text[span.end];
-    return (next == ',' || next == '.') && IsDigit(text[span.end + 1]);
+// The number runs on into a comma or a second point and a digit: "6,20", "5.607.4".
+bool RunsOn(std::string_view text, const LeadingNumber& number) {
+    if (!number.HasDigits() || number.end + 1 >= text.size()) return false;
+    const char next = text[number.end];
+    return (next == ',' || next == '.') && IsDigit(text[number.end + 1]);
 }
 
 // A typed will pay: its "$" read past, its number and whether the window refuses it.
 struct TypedWillPay {
     bool refused = false;
     double value = 0;
-    NumberSpan span;
+    LeadingNumber number;  // in the text after the "$"
 };
 
 TypedWillPay ReadTypedWillPay(std::string_view typed) {
     TypedWillPay result;
-    std::size_t pos = SkipBlanks(typed, 0);
-    if (pos == typed.size()) return result;  // empty: clears the will pay
-    if (typed[pos] == '$') pos = SkipBlanks(typed, pos + 1);
-    result.span = ScanNumber(typed, pos);
-    result.value = ParseLeadingNumber(typed.substr(pos));
-    result.refused =
-        !result.span.HasDigits() || RunsOn(typed, result.span) || !IsAcceptedWillPay(result.value);
+    const LeadingNumber first = ScanLeadingNumber(typed);
+    if (first.begin == typed.size()) return result;  // empty or blank: clears the will pay
+    if (typed[first.begin] == '$') typed.remove_prefix(first.begin + 1);
+    result.number = ScanLeadingNumber(typed);
+    result.value = ValueOf(result.number);
+    result.refused = !result.number.HasDigits() || RunsOn(typed, result.number) ||
+                     !IsAcceptedWillPay(result.value);
     return result;
 }
 
 // Hundredths of the typed number, rounded half away from zero on its decimal digits.
-double CentsAsTyped(const NumberSpan& span) {
+double CentsAsTyped(const LeadingNumber& span) {
     const std::string digits = std::string(span.whole) + std::string(span.fraction);
     // Digits before the point of value * 100.
     const long long point = static_cast<long long>(span.whole.size()) + span.exponent + 2;
@@ -132,7 +79,7 @@ std::int16_t RoundToPosition(double value) {
 }
 
 bool IsMistypedNumber(std::string_view text) {
-    return RunsOn(text, ScanNumber(text, SkipBlanks(text, 0)));
+    return RunsOn(text, ScanLeadingNumber(text));
 }
 
 std::optional<std::int16_t> AcceptDailyDoubleWillPay(std::string_view typed) {
@@ -145,7 +92,7 @@ std::optional<float> AcceptPick3WillPay(std::string_view typed) {
     const TypedWillPay read = ReadTypedWillPay(typed);
     if (read.refused) return std::nullopt;
     if (read.value == 0) return 0.0f;
-    const double cents = CentsAsTyped(read.span);
+    const double cents = CentsAsTyped(read.number);
     // Rounding to the cent can reach 9999 ("9998.996") but never leaves the scroll bar's range.
     return static_cast<float>(std::fmin(cents, kWillPayCeiling));
 }

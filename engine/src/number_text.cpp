@@ -1,5 +1,6 @@
 #include "tallyrun/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -73,40 +74,53 @@ std::string PlainSignificant(double value, int digits) {
 
 }  // namespace
 
-double ParseLeadingNumber(std::string_view text) {
+LeadingNumber ScanLeadingNumber(std::string_view text) {
+    LeadingNumber number;
     std::size_t pos = 0;
     while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n')) {
         ++pos;
     }
-    bool negative = false;
+    number.begin = pos;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        negative = text[pos] == '-';
+        number.negative = text[pos] == '-';
         ++pos;
     }
-    const std::string_view whole = TakeDigits(text, pos);
-    std::string_view fraction;
+    number.whole = TakeDigits(text, pos);
     if (pos < text.size() && text[pos] == '.') {
         ++pos;
-        fraction = TakeDigits(text, pos);
+        number.fraction = TakeDigits(text, pos);
     }
-    if (whole.empty() && fraction.empty()) return 0.0;
-
-    // The exponent counts only when digits follow "E" and its optional sign. It saturates:
-    // far past the double range it no longer matters how far.
-    constexpr long long kExponentCap = 1'000'000'000;
-    long long exponent = 0;
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+    if (number.HasDigits() && pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        constexpr long long kExponentCap = 1'000'000'000;
         std::size_t expPos = pos + 1;
         bool expNegative = false;
         if (expPos < text.size() && (text[expPos] == '+' || text[expPos] == '-')) {
             expNegative = text[expPos] == '-';
             ++expPos;
         }
-        for (const char c : TakeDigits(text, expPos)) {
-            exponent = std::min(exponent * 10 + (c - '0'), kExponentCap);
+        const std::string_view digits = TakeDigits(text, expPos);
+        if (!digits.empty()) {
+            for (const char c : digits) {
+                number.exponent = std::min(number.exponent * 10 + (c - '0'), kExponentCap);
+            }
+            if (expNegative) number.exponent = -number.exponent;
+            pos = expPos;
         }
-        if (expNegative) exponent = -exponent;
     }
+    number.end = number.HasDigits() ? pos : number.begin;
+    return number;
+}
+
+double ParseLeadingNumber(std::string_view text) {
+    return ValueOf(ScanLeadingNumber(text));
+}
+
+double ValueOf(const LeadingNumber& number) {
+    if (!number.HasDigits()) return 0.0;
+    const std::string_view whole = number.whole;
+    const std::string_view fraction = number.fraction;
+    const long long exponent = number.exponent;
+    const bool negative = number.negative;
 
     std::string canonical;
     canonical.reserve(whole.size() + fraction.size() + 16);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
             "1 $20\n2 $2.50\n15 $30\n",
             "Daily Double\t$2 Double\tleg 1 payoff 2.10\n#\t$2 Double will pay\tprojected odds\n"
             "1\t$20\t7.57\npercent total\t0.12\n",
-            "line 2: $2.50 is below the least will pay, $3\nline 3: runner 15 is outside",
+            "line 2: \"$2.50\" is below the least will pay, $3\nline 3: runner 15 is outside",
             1},
         Invocation{
             "RefusedPayoff", {"--leg1", "2.05"}, kThree, "", "tallyrun-odds: --leg1: 2.05", 2},
@@ -126,9 +127,54 @@ INSTANTIATE_TEST_SUITE_P(
             "UnknownFormat", {"--format", "xml"}, kThree, "", "tallyrun-odds: --format: xml", 2},
         Invocation{
             "MissingValue", {"--leg1"}, kThree, "", "tallyrun-odds: --leg1 needs a value", 2},
+        Invocation{"NegativeTakeout",
+                   {"--takeout", "-10"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: --takeout: -10 is not a percent from 0 to below 100",
+                   2},
         Invocation{
-            "MissingFile", {"/nonexistent/list.txt"}, "", "", "tallyrun-odds: cannot read", 2}),
+            "MissingFile", {"/nonexistent/list.txt"}, "", "", "tallyrun-odds: cannot read", 2},
+        Invocation{"Directory", {"/"}, "", "", "tallyrun-odds: / is a directory", 2},
+        // Endless input stops at the limit.
+        Invocation{"FilePastTheLimit",
+                   {"/dev/zero"},
+                   "",
+                   "",
+                   "tallyrun-odds: /dev/zero is over 64 KiB, more than any will-pay list",
+                   2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OddsCommandOutput, AWriteErrorFails) {
+    std::ofstream full("/dev/full");
+    ASSERT_TRUE(full.is_open()) << "/dev/full is missing";
+    std::istringstream in(kThree);
+    std::ostringstream err;
+    EXPECT_EQ(RunOdds({"--leg1", "8.4"}, in, full, err), 2);
+    EXPECT_EQ(err.str(), "tallyrun-odds: write error\n");
+}
+
+// What it prints, fed to it again, is the same list: the same table comes out.
+class OddsCommandReadsItsOwnOutput : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(OddsCommandReadsItsOwnOutput, AsTheSameList) {
+    std::istringstream in("1 $20\n2 $40\n3 $80\n5 SCR\n9 $9998\n14 $3\n");
+    std::ostringstream first, err;
+    ASSERT_EQ(RunOdds(GetParam(), in, first, err), 0) << err.str();
+    std::istringstream again(first.str());
+    std::ostringstream second;
+    EXPECT_EQ(RunOdds(GetParam(), again, second, err), 0) << err.str() << first.str();
+    EXPECT_EQ(second.str(), first.str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, OddsCommandReadsItsOwnOutput,
+    ::testing::Values(
+        std::vector<std::string>{"--leg1", "8.4"},
+        std::vector<std::string>{"--leg1", "8.4", "--bet-lines", "--target", "1.2"},
+        std::vector<std::string>{"--leg1", "8.4", "--format", "tsv", "--parlay"},
+        std::vector<std::string>{"--pick3", "--unit", ".5", "--leg2", "4.4", "--bet-lines"},
+        std::vector<std::string>{"--pick3", "--format", "tsv", "--takeout", "16", "--bet-lines"}));
 
 TEST(OddsCommandHelp, NamesEveryOption) {
     std::istringstream in;

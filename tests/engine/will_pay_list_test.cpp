@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "tallyrun/odds_table.h"
 #include "tallyrun/will_pay_list.h"
 
 namespace tallyrun {
@@ -18,6 +19,7 @@ std::string Describe(const WillPayList& list) {
         if (!text.empty()) text += ' ';
         text += std::to_string(r) + "=" + *list.amounts[static_cast<std::size_t>(r)];
     }
+    if (list.Scratched() > 0) text += " (" + std::to_string(list.Scratched()) + " scratched)";
     if (list.unitOption) text += " | unit " + std::to_string(*list.unitOption);
     if (!list.reported.empty()) {
         text += " |";
@@ -52,39 +54,77 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, WillPayListReader,
     ::testing::Values(
         ListCase{"OneALine", kP3,
-                 "1 $24.60\n2  24.60\n3\t$24.60\n#4 - $24.60\n5: 24.60\n6) $24.60\n7=24.60\n",
-                 "1=24.60 2=24.60 3=24.60 4=24.60 5=24.60 6=24.60 7=24.60"},
+                 "1 $24.60\n2  24.60\n3\t$24.60\n#4 - $24.60\n5: 24.60\n6) $24.60\n7=24.60\n"
+                 "8. $24.60\n",
+                 "1=24.60 2=24.60 3=24.60 4=24.60 5=24.60 6=24.60 7=24.60 8=24.60"},
         ListCase{"BlanksAndEmptyLines", kDD, "\n   1   $20  \r\n\n\t2 $45\t\n\n", "1=20 2=45"},
+        ListCase{"NoBreakSpaces", kDD, "1\xC2\xA0$24.60\n2\xE2\x80\xAF$8.20\n", "1=24.60 2=8.20"},
         ListCase{"ThousandsComma", kP3, "1 $1,410.20\n2 1410.20\n3 $12,345\n",
-                 "1=1410.20 2=1410.20 | 3: $12,345 is not below the most, $9,999;"},
+                 "1=1410.20 2=1410.20 | 3: \"$12,345\" is not below the most, $9,999;"},
         ListCase{"SeveralOnALine", kP3, "1 $24.60, 2 $8.20; 3 $11.40", "1=24.60 2=8.20 3=11.40"},
         ListCase{"AmountsOneALine", kDD, "20\n$45\n7\n", "1=20 2=45 3=7"},
-        ListCase{"AmountsOnOneLine", kP3, "24.60 8.20 SCR 11.40", "1=24.60 2=8.20 3=0 4=11.40"},
-        ListCase{"NoWillPay", kDD, "1 SCR\n2 scratched\n3 -\n4:\n5 $30", "1=0 2=0 3=0 4=0 5=30"},
+        ListCase{"AmountsOnOneLine", kP3, "24.60 8.20 SCR 11.40",
+                 "1=24.60 2=8.20 3=0 4=11.40 (1 scratched)"},
+        ListCase{"ScratchFirstIsOneOfTheRunners", kP3, "SCR $8.20 $11.40",
+                 "1=0 2=8.20 3=11.40 (1 scratched)"},
+        ListCase{"NoWillPay", kDD, "1 SCR\n2 scratched\n3 -\n4:\n5 $30",
+                 "1=0 2=0 3=0 4=0 5=30 (4 scratched)"},
+        // "1." was once a $1 amount, and the amounts were then counted by position.
+        ListCase{"RunnerNumberWithAPoint", kDD, "1. $24.60\n2. $8.20\n", "1=24.60 2=8.20"},
+        ListCase{"CoupledGroupIsItsNumber", kDD, "1/1A $24.60\n2-2X $8.20\n3&3B $11.40\n",
+                 "1=24.60 2=8.20 3=11.40"},
         ListCase{"CoupledEntries", kDD, "1 $30\n1A $30\n2X $40\n3 $50\n3B $55\n",
                  "1=30 2=40 3=50 | 5: runner 3 has another will pay on line 4;"},
         ListCase{"CoupledBeforeItsNumber", kDD, "1A $31\n1 $30\n",
                  "1=30 | 1: runner 1 has another will pay on line 2;"},
+        ListCase{"DoubleWinnerRunnerPairs", kDD, "1-1 $24.60\n1-2 $8.20\n1-3 $11.40\n",
+                 "1=24.60 2=8.20 3=11.40"},
+        ListCase{"Pick3WinnerRunnerPairs", kP3, "3-1-5 $120\n3-1-6 $80.40\n", "5=120 6=80.40"},
+        ListCase{"PairsAfterDifferentWinnersAreNotGuessed", kDD, "1-2 $8.20\n2-3 $11.40\n",
+                 " | 1: \"1-2\" is not a runner; 2: \"2-3\" is not a runner;"},
         ListCase{"OutOfRange", kDD, "0 $20\n15 $30\n16F $40\n2 $45",
                  "2=45 | 1: runner 0 is outside 1 to 14; 2: runner 15 is outside 1 to 14; 3: "
                  "runner 16 is outside 1 to 14;"},
         ListCase{"RefusedAmounts", kDD, "1 $2.50\n2 $9999\n3 $12,40\n4 $20",
-                 "4=20 | 1: $2.50 is below the least will pay, $3; 2: $9999 is not below the "
-                 "most, $9,999; 3: $12,40 is not an amount;"},
+                 "4=20 | 1: \"$2.50\" is below the least will pay, $3; 2: \"$9999\" is not below "
+                 "the most, $9,999; 3: \"$12,40\" is not an amount;"},
+        ListCase{"ControlCharactersShowVisibly", kDD, "1 $2\x01x\n2 $20",
+                 "2=20 | 1: \"$2\xE2\x90\x81x\" is not an amount;"},
         ListCase{"NeitherRunnerNorAmount", kDD, "Race 5 will pays\n1 $20\n2 $30 $40\n",
-                 "1=20 | 1: not a will-pay line; 3: not a will-pay line;"},
+                 "1=20 | 1: \"Race\" is neither a runner nor a will pay; 3: two will pays for "
+                 "runner 2;"},
+        // An unknown word stops the line: nothing after it moves on to another runner.
+        ListCase{"UnknownWordStopsItsLine", kDD, "1 $20 Fav 2 $30\n3 $40",
+                 "3=40 | 1: \"Fav\" is neither a runner nor a will pay;"},
         ListCase{"AmountsBesideRunnersAreNotGuessed", kDD, "1 $20\n$30\n",
-                 "1=20 | 2: an amount with no runner number;"},
+                 "1=20 | 2: a will pay with no runner number;"},
+        // The list's form is decided once: runners beside amounts make "4 45" runner 4, and a
+        // line of three numbers then reads as no runner.
+        ListCase{"PlainPairInAListOfPairs", kDD, "1 $20\n4 45\n12 45 30\n",
+                 "1=20 4=45 | 3: \"30\" has no runner or no will pay beside it;"},
+        ListCase{"PlainPairsAlone", kDD, "1 20\n12 45\n", "1=20 12=45"},
+        ListCase{"PlainNumbersInOrder", kDD, "12 45\n12 45 30\n", "1=12 2=45 3=12 4=45 5=30"},
+        ListCase{"AmountsAfterAnUnreadLineAreNotMovedUp", kDD, "20\nabc\n45\n",
+                 "1=20 | 2: \"abc\" is not a will pay; 3: after line 2, which was left out, the "
+                 "runners are not known;"},
         ListCase{"TableTakesItsColumn", kP3,
                  "#\t$2 DBL\t$0.50 PK3\t$1 PK4\n1\t$24.60\t$120.50\t$1,410.20\n2\t$8.20\t\tSCR\n"
                  "3\t$11\t$45\t$90\n",
-                 "1=120.50 2=0 3=45 | unit 2"},
+                 "1=120.50 2=0 3=45 (1 scratched) | unit 2"},
         ListCase{"TableOfTheOtherWager", kDD, "#\t$2 DBL\t$0.50 PK3\n1\t$24.60\t$120.50\n",
                  "1=24.60 | unit 2"},
         ListCase{"TableWithBlanks", kP3,
                  "Pgm  $1 Double  $.50 Pick 3  Pick 4\n1 $24.60 $120.50 $1,410.20\n"
                  "2 $8.20 $45.10\n",
-                 "1=120.50 | unit 2 | 3: has 2 amounts for 3 columns;"},
+                 "1=120.50 | unit 2 | 3: has 2 will pays for 3 columns;"},
+        ListCase{"SpacedTableWithNames", kDD,
+                 "#  Horse  $2 DBL\n1  Dancing Brave  $24.60\n2  Mr. O'Brien  $8.20\n"
+                 "3 Sea Bird $11.40\n",
+                 "1=24.60 2=8.20 3=11.40 | unit 2"},
+        ListCase{"SpacedTableTwoWagersCrLf", kP3,
+                 "Pgm   $2 DBL    $1 Pick 3\r\n1     $24.60    $120.50\r\n2     $8.20     "
+                 "$45.10\r\n",
+                 "1=120.50 2=45.10 | unit 3"},
         ListCase{"HeaderUnits", kP3, "$.20 Pick-3\n1 $30\n", "1=30 | unit 1"},
         ListCase{"HeaderOneDollarDouble", kDD, "$1 Double will pays\n1 $12\n", "1=12 | unit 1"},
         ListCase{"HeaderWithoutOurWager", kDD, "$1 P3\n1 $12\n2 $14\n",
@@ -92,11 +132,6 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"HeaderUnitNotOurs", kDD, "$5 DBL\n1 $12\n",
                  " | 1: the $5 dbl is not one of this wager's units;"},
         ListCase{"DoubleKeepsTheRulesOfTyping", kDD, "1 12.70\n2 4.5", "1=12.70 2=4.5"},
-        ListCase{"CopiedTableReadsBack", kDD,
-                 "Daily Double\t$2 Double\tleg 1 payoff 8.40\n"
-                 "#\t$2 Double will pay\tprojected odds\tnumber\n1\t$20\t1.14\n2\t$40\t3-1 \t3.52\n"
-                 "percent total\t0.80\n",
-                 "1=20 2=40 | unit 2"},
         ListCase{"Empty", kDD, "", ""}, ListCase{"BlankOnly", kP3, " \n\t\n", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -106,8 +141,88 @@ TEST(WillPayListReader, ReadsTheUsFormUnderACommaLocale) {
         << "the locale de_DE.UTF-8 is not installed; the set-up script generates it";
     const WillPayList list = ReadWillPayList("1 $1,410.20\n2 24,60", kP3);
     std::setlocale(LC_ALL, saved.c_str());
-    EXPECT_EQ(Describe(list), "1=1410.20 | 2: 24,60 is not an amount;");
+    EXPECT_EQ(Describe(list), "1=1410.20 | 2: \"24,60\" is not an amount;");
 }
+
+TEST(WillPayListReader, RefusesATextOverTheLimitUnread) {
+    std::string text;
+    while (text.size() <= kListTextLimit) text += "1 $20\n";
+    const WillPayList list = ReadWillPayList(text, kDD);
+    EXPECT_EQ(list.Taken(), 0);
+    ASSERT_EQ(list.reported.size(), 1u);
+    EXPECT_EQ(list.reported.front().why, "the text is over 64 KiB, more than any will-pay list");
+}
+
+TEST(WillPayListReader, SummaryNamesAFewLinesAndCountsTheRest) {
+    const WillPayList list = ReadWillPayList("1 $1\n2 $1\n3 $1\n4 $1\n5 $1\n6 $1\n7 $1\n", kDD);
+    EXPECT_EQ(SummarizeReported(list.reported, 2),
+              "line 1 (\"$1\" is below the least will pay, $3), line 2 (\"$1\" is below the "
+              "least will pay, $3) and 5 more");
+}
+
+// What the window copies and the command line prints reads back as the same will pays.
+struct WriterCase {
+    const char* name;
+    WagerKind wager;
+    BookOptions options;
+    bool aligned;  // the command line's text; else tab-separated, as copied
+};
+
+void PrintTo(const WriterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WritersReadBack : public ::testing::TestWithParam<WriterCase> {};
+
+TEST_P(WritersReadBack, ToTheSameWillPays) {
+    const WriterCase& c = GetParam();
+    TextTable table;
+    std::array<float, kRunnerCount + 1> expected{};
+    if (c.wager == kDD) {
+        DailyDoubleState state;
+        state.DDWagerUnit = 1;
+        state.DDLeg1WinPay = 8.4f;
+        state.DDPercentTarget = 1.2f;
+        for (const auto& [runner, willPay] : {std::pair{1, 20}, {2, 40}, {5, 9998}, {14, 3}}) {
+            state.DDWillPay[runner] = static_cast<std::int16_t>(willPay);
+            expected[runner] = static_cast<float>(willPay);
+        }
+        table = OddsTableOf(state, c.options);
+    } else {
+        Pick3State state;
+        state.P3WagerUnit = 0.5f;
+        state.P3Leg1WinPay = 5.6f;
+        state.P3Leg2WinPay = 12.2f;
+        state.P3PercentTarget = 0.8f;
+        for (const auto& [runner, willPay] : {std::pair{1, 20.5f}, {3, 1234.57f}, {9, 3.01f}}) {
+            state.P3WillPay[runner] = willPay;
+            expected[runner] = willPay;
+        }
+        table = OddsTableOf(state, c.options);
+    }
+    const std::string text = c.aligned ? ToAligned(table) : ToTabSeparated(table);
+    const WillPayList list = ReadWillPayList(text, c.wager);
+    EXPECT_TRUE(list.reported.empty()) << text << SummarizeReported(list.reported);
+    EXPECT_EQ(list.unitOption, std::optional<int>(c.wager == kDD ? 1 : 2)) << text;
+    for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+        const float read = list.amounts[r] ? static_cast<float>(std::stod(*list.amounts[r])) : 0;
+        EXPECT_EQ(read, expected[r]) << "runner " << r << " of\n" << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, WritersReadBack,
+    ::testing::Values(
+        WriterCase{"DoubleCopied", kDD, {}, false},
+        WriterCase{
+            "DoubleCopiedBetLinesAdjusted", kDD, {true, true, OddsReading::kProjected}, false},
+        WriterCase{"DoubleCommandLine", kDD, {}, true},
+        WriterCase{
+            "DoubleCommandLineBetLines", kDD, {true, true, OddsReading::kStraightParlay}, true},
+        WriterCase{"Pick3Copied", kP3, {false, true, OddsReading::kProjected}, false},
+        WriterCase{"Pick3CommandLine", kP3, {}, true},
+        WriterCase{"Pick3CommandLineBetLines", kP3, {true, true, OddsReading::kProjected}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tallyrun

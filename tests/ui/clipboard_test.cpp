@@ -153,9 +153,10 @@ void ClipboardTest::pasteLeavesOutWhatItCannotUse() {
     const QString note = Frame(kDD)->accessibleDescription();
     QVERIFY2(note.contains(QLatin1String("line 2 (runner 15 is outside 1 to 14)")),
              qPrintable(note));
-    QVERIFY2(note.contains(QLatin1String("line 3 ($2.50 is below the least will pay, $3)")),
+    QVERIFY2(note.contains(QLatin1String("line 3 (\"$2.50\" is below the least will pay, $3)")),
              qPrintable(note));
-    QVERIFY2(note.contains(QLatin1String("line 4 ($12,40 is not an amount)")), qPrintable(note));
+    QVERIFY2(note.contains(QLatin1String("line 4 (\"$12,40\" is not an amount)")),
+             qPrintable(note));
 }
 
 void ClipboardTest::pasteOfNothingChangesNothing_data() {
@@ -164,8 +165,8 @@ void ClipboardTest::pasteOfNothingChangesNothing_data() {
     QTest::newRow("empty") << ""
                            << "Nothing pasted: the clipboard holds no text.";
     QTest::newRow("prose") << "Race 5 will pays below"
-                           << "Nothing pasted: no will pay in the text; left out line 1 (not a "
-                              "will-pay line).";
+                           << "Nothing pasted: no will pay in the text; left out line 1 "
+                              "(\"Race\" is not a will pay).";
 }
 
 void ClipboardTest::pasteOfNothingChangesNothing() {

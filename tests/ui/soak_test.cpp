@@ -136,7 +136,7 @@ QString SoakTest::CopyViolation(const QString& wager) const {
         QGuiApplication::clipboard()->text().toStdString(),
         isDD ? tallyrun::WagerKind::kDailyDouble : tallyrun::WagerKind::kPick3);
     for (const tallyrun::ReportedLine& line : list.reported) {
-        if (line.why != "$9999 is not below the most, $9,999") {
+        if (line.why != "\"$9999\" is not below the most, $9,999") {
             return QStringLiteral("the copy reads back with line %1 left out: %2")
                 .arg(line.line)
                 .arg(QString::fromStdString(line.why));

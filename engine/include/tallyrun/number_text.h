@@ -3,16 +3,32 @@
 // Every text uses "." as the decimal point and no thousands separator, whatever the
 // process locale: nothing here goes through printf, strtod or streams.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace tallyrun {
 
-// Reads the number at the start of text: blanks, sign, digits with one ".", exponent.
-// The rest of the text is ignored; no digits give 0. An exponent too large for a double
-// gives an infinity of the number's sign, one too small gives 0.
+// The number at the start of a text as every box reads it: blanks (space, tab, line feed),
+// a sign, digits with one ".", and an exponent that counts only when digits follow "E" and its
+// optional sign. The exponent saturates at a billion either way: past the double's range it no
+// longer matters how far.
+struct LeadingNumber {
+    bool negative = false;
+    std::string_view whole;     // digits before the point
+    std::string_view fraction;  // digits after it
+    long long exponent = 0;
+    std::size_t begin = 0;  // the sign or first digit, after the blanks
+    std::size_t end = 0;    // the first character after the number
+    bool HasDigits() const { return !whole.empty() || !fraction.empty(); }
+};
+LeadingNumber ScanLeadingNumber(std::string_view text);
+
+// The scanned number's value: no digits give 0; an exponent too large for a double gives an
+// infinity of the number's sign, one too small gives 0. The rest of the text is ignored.
 double ParseLeadingNumber(std::string_view text);
+double ValueOf(const LeadingNumber& number);
 
 // Two decimals, rounded half away from zero on the exact value of the argument
 // (0.125 gives "0.13"); never an exponent or a thousands separator.

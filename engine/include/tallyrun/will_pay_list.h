@@ -4,15 +4,15 @@
 // line it could not use with the reason. It guesses nothing: a runner outside 1..14, an
 // amount the window would refuse, or text it does not know is reported, never taken.
 //
-// Forms read, line by line (blanks and empty lines anywhere):
-//   one runner a line     "1 $24.60", "#1 - $24.60", "1: 24.60", "1) $24.60", "1=24.60"
-//   several on a line     "1 $24.60, 2 $8.20; 3 $11.40"
-//   amounts alone         "24.60" a line, or "24.60 8.20 11.40": runners 1, 2, 3, ... in order
-//   a table               a header naming wagers as columns ("$2 DBL", "$.50 Pick 3", "PK4"),
-//                         then a runner and an amount per column on each line
-//   no will pay           "SCR", "scratched", "-" or an empty amount: 0
-//   coupled entries       "1A", "1X", "16F": the betting interest of their number
-// Amounts are read in the US form whatever the locale: a comma only groups thousands.
+// The forms are those of the shared list reader (a runner and an amount a line or several on
+// a line, amounts alone, or a table), with a will pay's words:
+//   amounts               "$24.60", "24.60", "$1,410.20": the US form whatever the locale, a
+//                         comma only grouping thousands
+//   a table's heading     names wagers as columns ("$2 DBL", "$.50 Pick 3", "PK4"); the
+//                         wager's own column is read and its unit taken
+//   earlier winners       "1-5 $24.60" of a Double's will-pay screen, "3-1-5 $120" of a
+//                         Pick-3's, when every runner of the list follows the same winners
+// A text over kListTextLimit is refused unread.
 
 #include <array>
 #include <optional>
@@ -22,13 +22,9 @@
 
 #include "tallyrun/book.h"
 #include "tallyrun/entry_rules.h"
+#include "tallyrun/list_report.h"
 
 namespace tallyrun {
-
-struct ReportedLine {
-    int line;         // 1-based
-    std::string why;  // "runner 15 is outside 1 to 14"
-};
 
 struct WillPayList {
     // Per runner the amount as the window takes a typed will pay ("24.60", "0" for none); each
@@ -38,7 +34,8 @@ struct WillPayList {
     std::optional<int> unitOption;  // 1-based, as the tab's option buttons list the units
     std::vector<ReportedLine> reported;
 
-    int Taken() const;
+    int Taken() const;      // runners named, scratches included
+    int Scratched() const;  // of those, the ones with no will pay
 };
 
 WillPayList ReadWillPayList(std::string_view text, WagerKind wager);

@@ -1,0 +1,27 @@
+#pragma once
+// What the readers of pasted lists share with their callers: the most text they read, and
+// the lines they left out with the reason.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallyrun {
+
+// No will-pay list or board comes near this: a text past it is refused whole, unread.
+inline constexpr std::size_t kListTextLimit = 64 * 1024;  // bytes of UTF-8
+
+struct ReportedLine {
+    int line;         // 1-based
+    std::string why;  // "runner 15 is outside 1 to 14"
+};
+
+// The first `shown` lines as "line 3 (why), line 5 (why)", then "and N more".
+std::string SummarizeReported(const std::vector<ReportedLine>& reported, std::size_t shown = 5);
+
+// A word of the pasted text as a report quotes it: in double quotes, control characters shown
+// as their visible symbols (U+2400 on), cut short with "..." past 20 characters.
+std::string Quoted(std::string_view word);
+
+}  // namespace tallyrun
