@@ -1,5 +1,6 @@
 // The clipboard and bulk actions, driven through the real clipboard and the keyboard: paste a
 // will-pay list, copy the odds table, clear a tab, undo and redo, and the context menu.
+#include <QAccessible>
 #include <QGroupBox>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -54,7 +55,13 @@ private slots:
     void clearUndoRedo_data();
     void clearUndoRedo();
     void undoAfterPastePutsBackTheUnit();
+    void undoTakesBackTheLastChangeOnly();
+    void pasteAfterATabSwitch_data();
+    void pasteAfterATabSwitch();
+    void pasteOverTheLimitChangesNothing();
+    void noteIsPlainTextAndGoesWhenStale();
     void contextMenuFromTheKeyboard();
+    void contextMenuHeardEveryTime();
 
 private:
     WagerFrame* Frame(const QString& wager) {
@@ -178,7 +185,9 @@ void ClipboardTest::pasteOfNothingChangesNothing() {
     QCOMPARE(WillPayCaptions(kDD), Captions({"$0", "$0", "$30"}));
     QCOMPARE(OddsCaptions(kDD), odds);
     QCOMPARE(Frame(kDD)->accessibleDescription(), note);
-    QVERIFY(!driver.Get<QAction>(QStringLiteral("actDDUndo"))->isEnabled());
+    // No step of its own: undo takes back the typed will pay before it.
+    driver.Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(WillPayCaptions(kDD), Captions({}));
 }
 
 void ClipboardTest::textBoxesKeepTheirOwnPaste() {
@@ -272,12 +281,126 @@ void ClipboardTest::clearUndoRedo() {
     QCOMPARE(WillPayCaptions(wager), willPays);
     QCOMPARE(OddsCaptions(wager), odds);
     CheckBarsFollow(wager);
-    QVERIFY(!driver.Get<QAction>(QStringLiteral("act%1Undo").arg(wager))->isEnabled());
+    // The step before the clear comes next: the arrow on runner 9.
+    driver.Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(driver.Text(WindowDriver::Name("lbl", wager, "WillPay", 9)), QStringLiteral("$9998"));
 
     driver.Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(WillPayCaptions(wager), willPays);
+    driver.Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(WillPayCaptions(wager), Captions({}));
+    QVERIFY(!driver.Get<QAction>(QStringLiteral("act%1Redo").arg(wager))->isEnabled());
     driver.Key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(WillPayCaptions(wager), willPays);
+}
+
+// Every change is a step, in order: an undo never takes back a later change with an earlier
+// one. Arrow steps on one runner in a row are one step.
+void ClipboardTest::undoTakesBackTheLastChangeOnly() {
+    driver.EnterWillPay(kDD, 1, QStringLiteral("20"));
+    PasteOnto(kDD, QStringLiteral("3 $30\n4 $40"));
+    for (int i = 0; i < 3; ++i) driver.ClickArrow(kDD, 3, true);
+    driver.ClickArrow(kDD, 3, false);
+    driver.DoubleClick(QStringLiteral("lblDDRunner(4)"));
+    QCOMPARE(WillPayCaptions(kDD), Captions({"$0", "$0", "$32", "$0"}));
+
+    const QList<QStringList> back{Captions({"$0", "$0", "$32", "$40"}),  // the double-click
+                                  Captions({"$0", "$0", "$30", "$40"}),  // the arrows
+                                  Captions({"$20"}),                     // the paste
+                                  Captions({})};                         // the typed will pay
+    for (const QStringList& captions : back) {
+        driver.Bar(kDD, 1)->setFocus();
+        driver.Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(WillPayCaptions(kDD), captions);
+    }
+    QVERIFY(!driver.Get<QAction>(QStringLiteral("actDDUndo"))->isEnabled());
+    for (int i = back.size() - 2; i >= 0; --i) {
+        driver.Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(WillPayCaptions(kDD), back[i]);
+    }
+    driver.Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(WillPayCaptions(kDD), Captions({"$0", "$0", "$32", "$0"}));
+    // A new change after an undo ends the redo.
+    driver.Key(Qt::Key_Z, Qt::ControlModifier);
+    driver.Click(QStringLiteral("optDDWagerUnit(1)"));
+    QCOMPARE(driver.dd().DDWagerUnit, 1);
+    QVERIFY(!driver.Get<QAction>(QStringLiteral("actDDRedo"))->isEnabled());
+    driver.Key(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(driver.Get<QRadioButton>(QStringLiteral("optDDWagerUnit(2)"))->isChecked());
+    QCOMPARE(WillPayCaptions(kDD), Captions({"$0", "$0", "$32", "$40"}));
+}
+
+// With the focus in the frame hidden, it stays in the window's tab strip, never the footer:
+// Ctrl+V pastes into the tab shown.
+void ClipboardTest::pasteAfterATabSwitch_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Pick-3 to Double") << kP3 << kDD;
+    QTest::newRow("Double to Pick-3") << kDD << kP3;
+}
+
+void ClipboardTest::pasteAfterATabSwitch() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    driver.SelectTabOf(from);
+    driver.Bar(from, 4)->setFocus();
+    driver.SelectTabOf(to);
+    QCOMPARE(QApplication::focusWidget(),
+             driver.Get<QTabWidget>(QStringLiteral("TabStrip1"))->findChild<QTabBar*>());
+    QGuiApplication::clipboard()->setText(QStringLiteral("2 $25"));
+    driver.Key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(driver.Text(WindowDriver::Name("lbl", to, "WillPay", 2)), QStringLiteral("$25"));
+    QCOMPARE(driver.Text(WindowDriver::Name("lbl", from, "WillPay", 2)), QStringLiteral("$0"));
+    QCOMPARE(driver.Text(QStringLiteral("txtDonate")), QStringLiteral(TALLYRUN_DONATE_URL));
+}
+
+// A clipboard larger than any list is refused at once, whole; the note is plain text, quotes
+// what it names visibly, and goes once the will pays are changed by hand.
+void ClipboardTest::pasteOverTheLimitChangesNothing() {
+    driver.EnterWillPay(kDD, 2, QStringLiteral("50"));
+    PasteOnto(kDD, QString(70'000, QLatin1Char('9')));
+    QCOMPARE(WillPayCaptions(kDD), Captions({"$0", "$50"}));
+    const QString note = Frame(kDD)->accessibleDescription();
+    QVERIFY2(note.startsWith(QLatin1String("Nothing pasted: the clipboard holds 70")) &&
+                 note.endsWith(QLatin1String(" characters, more than any will-pay list (64 KiB).")),
+             qPrintable(note));
+}
+
+void ClipboardTest::noteIsPlainTextAndGoesWhenStale() {
+    PasteOnto(kDD, QStringLiteral("1 $20\n<h1>Big\x01</h1>"));
+    const QString note = Frame(kDD)->accessibleDescription();
+    QVERIFY2(note.contains(QStringLiteral("\"<h1>Big\u2401</h1>\"")), qPrintable(note));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains(QLatin1String("&lt;h1&gt;")), qPrintable(QToolTip::text()));
+    driver.ClickArrow(kDD, 1, true);
+    QCOMPARE(Frame(kDD)->accessibleDescription(), QString());
+}
+
+// A screen reader learns the menu's entries at every opening, not only the first.
+void ClipboardTest::contextMenuHeardEveryTime() {
+    driver.Bar(kDD, 2)->setFocus();
+    for (int opening = 1; opening <= 3; ++opening) {
+        QStringList heard;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) return;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+            for (int i = 0; face != nullptr && i < face->childCount(); ++i) {
+                QAccessibleInterface* entry = face->child(i);
+                heard << (entry == nullptr || !entry->isValid() ? QStringLiteral("(null)")
+                                                                : entry->text(QAccessible::Name));
+            }
+            menu->close();
+        });
+        driver.Key(Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(heard,
+                 (QStringList{"Paste will pays", "Copy odds table", "Clear will pays", QString(),
+                              "Undo", "Redo", QString(), "Straight-parlay odds"}));
+        QVERIFY(QTest::qWaitFor([this] {
+            driver.window().activateWindow();
+            return QApplication::activeWindow() == &driver.window();
+        }));
+    }
 }
 
 void ClipboardTest::undoAfterPastePutsBackTheUnit() {
@@ -307,8 +430,8 @@ void ClipboardTest::contextMenuFromTheKeyboard() {
     });
     driver.Key(Qt::Key_F10, Qt::ShiftModifier);
     QCOMPARE(entries, (QStringList{"Paste will pays|Ctrl+V", "Copy odds table|Ctrl+C",
-                                   "Clear will pays|Ctrl+Del", "Undo paste or clear|Ctrl+Z",
-                                   "Redo|Ctrl+Shift+Z", "Straight-parlay odds|"}));
+                                   "Clear will pays|Ctrl+Del", "Undo|Ctrl+Z", "Redo|Ctrl+Shift+Z",
+                                   "Straight-parlay odds|"}));
     // A right-click on a scroll bar gives the frame's menu too, not the bar's own.
     QGuiApplication::clipboard()->setText(QStringLiteral("6 $66"));
     QVERIFY(driver.ChooseFromContextMenu(QStringLiteral("vsP3WillPay(6)"),

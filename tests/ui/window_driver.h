@@ -176,9 +176,13 @@ public:
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
         QApplication::sendEvent(w, &event);
         // A window manager gives the window back its activation when the menu closes; the
-        // offscreen platform has none, so the driver does.
-        w->window()->activateWindow();
-        return QTest::qWaitForWindowActive(w->window()) && found;
+        // offscreen platform has none, so the driver does, until the closed menu lets it go.
+        QWidget* window = w->window();
+        return QTest::qWaitFor([window] {
+                   window->activateWindow();
+                   return QApplication::activeWindow() == window;
+               }) &&
+               found;
     }
 
     // Moves the focus to the footer's address box, a control that handles nothing.

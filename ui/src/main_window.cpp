@@ -1,12 +1,14 @@
 #include "tallyrun/ui/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <array>
 
@@ -193,13 +195,16 @@ void MainWindow::SetFocusOrder() {
 }
 
 void MainWindow::OnTabSelected(int index) {
-    if (index == 0) {
-        p3Frame_->hide();
-        ddFrame_->show();
-    } else if (index == 1) {
-        ddFrame_->hide();
-        p3Frame_->show();
+    WagerFrame* shown = index == 0 ? ddFrame_ : p3Frame_;
+    WagerFrame* hidden = index == 0 ? p3Frame_ : ddFrame_;
+    // A frame hidden with the focus inside would let Qt pass it on to the next control in the
+    // Tab order, the footer's address box, where the next paste would land. The tab strip
+    // keeps it instead, so Ctrl+V after a switch pastes into the tab shown.
+    if (hidden->isAncestorOf(QApplication::focusWidget())) {
+        tabStrip_->tabBar()->setFocus(Qt::TabFocusReason);
     }
+    hidden->hide();
+    shown->show();
 }
 
 void MainWindow::OnTextOddsClicked() {

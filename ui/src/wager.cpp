@@ -72,6 +72,10 @@ void Pick3Wager::SelectUnit(int option) {
     state_.P3WagerUnit = kPick3Units.at(static_cast<std::size_t>(option - 1));
 }
 
+int Pick3Wager::SelectedUnit() const {
+    return UnitOption(WagerKind::kPick3, state_.P3WagerUnit).value_or(1);
+}
+
 float& Pick3Wager::LegWinPay(int leg) {
     return leg == 1 ? state_.P3Leg1WinPay : state_.P3Leg2WinPay;
 }

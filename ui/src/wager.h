@@ -37,7 +37,8 @@ public:
     virtual void RestoreWillPay(std::int16_t runner, float willPay) = 0;
 
     virtual void SelectUnit(int option) = 0;  // option 1..n of the frame's unit buttons
-    virtual float& LegWinPay(int leg) = 0;    // leg 1..n of the frame's payoff boxes
+    virtual int SelectedUnit() const = 0;
+    virtual float& LegWinPay(int leg) = 0;  // leg 1..n of the frame's payoff boxes
     virtual float& PercentTarget() = 0;
     virtual double TotalPercent() const = 0;
 
@@ -67,6 +68,7 @@ public:
     float WillPay(std::int16_t runner) const override;
     void RestoreWillPay(std::int16_t runner, float willPay) override;
     void SelectUnit(int option) override;
+    int SelectedUnit() const override { return state_.DDWagerUnit; }  // the option is the dollars
     float& LegWinPay(int leg) override;
     float& PercentTarget() override { return state_.DDPercentTarget; }
     double TotalPercent() const override { return state_.DDTotalPercent; }
@@ -93,6 +95,7 @@ public:
     float WillPay(std::int16_t runner) const override;
     void RestoreWillPay(std::int16_t runner, float willPay) override;
     void SelectUnit(int option) override;
+    int SelectedUnit() const override;
     float& LegWinPay(int leg) override;
     float& PercentTarget() override { return state_.P3PercentTarget; }
     double TotalPercent() const override { return state_.P3TotalPercent; }

@@ -116,6 +116,7 @@ void WagerFrame::BuildGrid(const layout::WagerLayout& layout) {
         connect(bar, &WillPayBar::positionChanged, this, [this, r] { OnPositionChanged(r); });
         connect(bar, &WillPayBar::editRequested, this, [this, r] { OpenWillPayEditor(r); });
         connect(bar, &WillPayBar::clearRequested, this, [this, r] { ClearWillPay(r); });
+        connect(bar, &WillPayBar::raisedAtTop, this, [this, r] { OnRaisedAtTop(r); });
         willPayBars_[r] = bar;
 
         auto* odds =
@@ -272,17 +273,37 @@ void WagerFrame::RefitCaptions() {
 // --- will pays ------------------------------------------------------------------------------
 
 void WagerFrame::OnPositionChanged(std::int16_t runner) {
-    // Positions 1 and 2 never last. Each correction notifies again, nested, and that inner
-    // handling stores, captions and projects the corrected position before we go on with it.
-    WillPayBar* bar = willPayBars_[runner];
-    // A step from a will pay with cents lands on the next whole dollar that way.
-    const std::int16_t stepped = wager_.StepPosition(runner, bar->position());
-    if (stepped != bar->position()) bar->setPosition(stepped);
-    if (bar->position() == 2) bar->setPosition(0);
-    if (bar->position() == 1) bar->setPosition(3);
-    wager_.StorePosition(runner, bar->position());
-    ShowWillPay(runner);
-    Project(runner);
+    Record(
+        QStringLiteral("runner %1's will pay").arg(runner),
+        [this, runner] {
+            // Positions 1 and 2 never last. Each correction notifies again, nested, and that
+            // inner handling stores, captions and projects the corrected position before we go
+            // on with it.
+            WillPayBar* bar = willPayBars_[runner];
+            // A step from a will pay with cents lands on the next whole dollar that way.
+            const std::int16_t stepped = wager_.StepPosition(runner, bar->position());
+            if (stepped != bar->position()) bar->setPosition(stepped);
+            if (bar->position() == 2) bar->setPosition(0);
+            if (bar->position() == 1) bar->setPosition(3);
+            wager_.StorePosition(runner, bar->position());
+            ShowWillPay(runner);
+            Project(runner);
+        },
+        runner);
+}
+
+void WagerFrame::OnRaisedAtTop(std::int16_t runner) {
+    // The thumb of a will pay with cents rounds to the top already ($9998.60): the upper arrow
+    // still raises it to the top's whole dollar, as it would any will pay with cents.
+    if (wager_.WillPay(runner) >= WillPayBar::kTop) return;
+    Record(
+        QStringLiteral("runner %1's will pay").arg(runner),
+        [this, runner] {
+            wager_.StorePosition(runner, WillPayBar::kTop);
+            ShowWillPay(runner);
+            Project(runner);
+        },
+        runner);
 }
 
 void WagerFrame::ShowWillPay(std::int16_t runner) {
@@ -340,17 +361,20 @@ void WagerFrame::EndWillPayEdit(std::int16_t runner) {
 }
 
 void WagerFrame::CommitWillPay(std::int16_t runner) {
-    const std::optional<std::int16_t> accepted =
-        wager_.StoreTypedWillPay(runner, Std(willPayEditors_[runner]->text()));
-    if (!accepted) return;  // refused: the editor closes and nothing else changes
-    if (!wager_.KeepsTypedCents()) {
-        willPayBars_[runner]->setPosition(*accepted);  // a move runs the position handling, nested
-        return;
-    }
-    // A Pick-3 will pay keeps its cents: the thumb moves without the position handling,
-    // which would store the whole number, and the runner is projected from the exact value.
-    SetWillPayQuietly(runner, *accepted);
-    Project(runner);
+    Record(QStringLiteral("typed will pay"), [this, runner] {
+        const std::optional<std::int16_t> accepted =
+            wager_.StoreTypedWillPay(runner, Std(willPayEditors_[runner]->text()));
+        if (!accepted) return;  // refused: the editor closes and nothing else changes
+        if (!wager_.KeepsTypedCents()) {
+            // A move runs the position handling, nested.
+            willPayBars_[runner]->setPosition(*accepted);
+            return;
+        }
+        // A Pick-3 will pay keeps its cents: the thumb moves without the position handling,
+        // which would store the whole number, and the runner is projected from the exact value.
+        SetWillPayQuietly(runner, *accepted);
+        Project(runner);
+    });
 }
 
 // The bar follows a will pay already stored, without the position handling, which would
@@ -364,8 +388,10 @@ void WagerFrame::SetWillPayQuietly(std::int16_t runner, std::int16_t position) {
 }
 
 void WagerFrame::ClearWillPay(std::int16_t runner) {
-    wager_.StorePosition(runner, 0);
-    willPayBars_[runner]->setPosition(0);  // from another position, the handling captions $0
+    Record(QStringLiteral("cleared will pay"), [this, runner] {
+        wager_.StorePosition(runner, 0);
+        willPayBars_[runner]->setPosition(0);  // from another position, the handling captions $0
+    });
 }
 
 // --- leg payoffs and wager units ------------------------------------------------------------
@@ -394,8 +420,10 @@ void WagerFrame::CommitLegPayoff(std::size_t leg) {
 
 void WagerFrame::OnUnitClicked(std::size_t option) {
     if (!unitOptions_[option]->isChecked()) return;
-    wager_.SelectUnit(static_cast<int>(option) + 1);
-    Project(0);
+    Record(QStringLiteral("wager unit"), [this, option] {
+        wager_.SelectUnit(static_cast<int>(option) + 1);
+        Project(0);
+    });
 }
 
 // --- percent target and adjustment ----------------------------------------------------------

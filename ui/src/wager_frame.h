@@ -7,16 +7,19 @@
 #include <QGroupBox>
 #include <array>
 #include <cstdint>
-#include <optional>
+#include <functional>
 #include <vector>
 
 #include "layout.h"
+#include "tab_history.h"
 #include "tallyrun/book.h"
 
 class QAction;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QRadioButton;
+class QUndoStack;
 
 namespace tallyrun::ui {
 
@@ -72,6 +75,7 @@ private:
     QString Describe(const char* what, int runner = 0) const;
 
     void OnPositionChanged(std::int16_t runner);
+    void OnRaisedAtTop(std::int16_t runner);
     void OpenWillPayEditor(std::int16_t runner);
     void OnWillPayEnter(std::int16_t runner);
     void CloseWillPayEditor(std::int16_t runner);
@@ -90,21 +94,20 @@ private:
     // Clipboard and bulk actions, each followed by a note at the frame (its tooltip and its
     // accessible description); paste, clear, undo and redo project the wager once.
     void BuildActions(const QString& prefix, QAction& straightParlay);
+    void OpenMenu(const QPoint& at);
     void PasteWillPays();
     void CopyOddsTable();
     void ClearWillPays();
-    void Undo();
-    void Redo();
     void UpdateActions();
     void Tell(const QString& note);
+    void ForgetNote();
 
-    // The will pays and unit that undo puts back.
-    struct Snapshot {
-        std::array<float, kSlots> willPays{};
-        std::size_t unit = 0;  // index of the checked unit button
-    };
-    Snapshot Save() const;
-    void Restore(const Snapshot& snapshot);
+    // Makes a change of the will pays or unit one step of the tab's history. A change made
+    // while another runs (a corrected position notifies again, nested) is part of that one.
+    void Record(const QString& what, const std::function<void()>& change,
+                int barRunner = TabStep::kNoRunner);
+    TabSnapshot Save() const;
+    void Restore(const TabSnapshot& snapshot);
     void CloseEditors();
     void SetWillPayQuietly(std::int16_t runner, std::int16_t position);
 
@@ -141,8 +144,11 @@ private:
     QAction* clear_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
-    std::optional<Snapshot> beforeLast_;  // before the last paste or clear, for undo
-    std::optional<Snapshot> undone_;      // before the undo, for redo
+    // One menu for the frame's life: a screen reader keeps the entries it learnt at the first
+    // opening, and they must stay valid for every later one.
+    QMenu* menu_ = nullptr;
+    QUndoStack* history_ = nullptr;
+    bool recording_ = false;
 
     // Edited flags: -1 when the text changed since last cleared, else 0. One for the 14
     // will-pay editors together, one per payoff box, one for the target editor.

@@ -8,10 +8,12 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QToolTip>
+#include <QUndoStack>
 
 #include "entry_box.h"
 #include "qt_text.h"
 #include "tallyrun/entry_rules.h"
+#include "tallyrun/list_report.h"
 #include "tallyrun/odds_table.h"
 #include "tallyrun/will_pay_list.h"
 #include "wager.h"
@@ -29,7 +31,7 @@ void WagerFrame::BuildActions(const QString& prefix, QAction& straightParlay) {
         a->setObjectName(QStringLiteral("act%1%2").arg(prefix, QLatin1String(name)));
         a->setShortcut(keys);
         a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this, handler);
+        if (handler != nullptr) connect(a, &QAction::triggered, this, handler);
         addAction(a);
         return a;
     };
@@ -40,14 +42,27 @@ void WagerFrame::BuildActions(const QString& prefix, QAction& straightParlay) {
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     addAction(separator);
-    undo_ = action("Undo", "Undo paste or clear", QKeySequence::Undo, &WagerFrame::Undo);
-    redo_ =
-        action("Redo", "Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &WagerFrame::Redo);
+    history_ = new QUndoStack(this);
+    undo_ = action("Undo", "Undo", QKeySequence::Undo, nullptr);
+    redo_ = action("Redo", "Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), nullptr);
+    connect(undo_, &QAction::triggered, this, [this] {
+        history_->undo();
+        Tell(QStringLiteral("Undone: %1.").arg(history_->redoText()));
+    });
+    connect(redo_, &QAction::triggered, this, [this] {
+        history_->redo();
+        Tell(QStringLiteral("Redone: %1.").arg(history_->undoText()));
+    });
+    connect(history_, &QUndoStack::indexChanged, this, &WagerFrame::UpdateActions);
     separator = new QAction(this);
     separator->setSeparator(true);
     addAction(separator);
     addAction(&straightParlay);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
+    menu_ = new QMenu(this);
+    menu_->addActions(actions());
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { OpenMenu(mapToGlobal(at)); });
     UpdateActions();
 
     // The keyboard's way to the same menu, at the control with the focus. The Menu key is the
@@ -56,10 +71,13 @@ void WagerFrame::BuildActions(const QString& prefix, QAction& straightParlay) {
     menuKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(menuKey, &QShortcut::activated, this, [this] {
         const QWidget* focus = QApplication::focusWidget();
-        const QPoint at = focus != nullptr ? focus->mapToGlobal(focus->rect().center())
-                                           : mapToGlobal(rect().center());
-        QMenu::exec(actions(), at, nullptr, this);
+        OpenMenu(focus != nullptr ? focus->mapToGlobal(focus->rect().center())
+                                  : mapToGlobal(rect().center()));
     });
+}
+
+void WagerFrame::OpenMenu(const QPoint& at) {
+    menu_->exec(at);
 }
 
 void WagerFrame::setVisible(bool visible) {
@@ -71,27 +89,48 @@ void WagerFrame::UpdateActions() {
     if (paste_ == nullptr) return;  // not built yet
     const bool shown = !isHidden();
     for (QAction* action : {paste_, copy_, clear_}) action->setEnabled(shown);
-    undo_->setEnabled(shown && beforeLast_.has_value());
-    redo_->setEnabled(shown && undone_.has_value());
+    undo_->setEnabled(shown && history_->canUndo());
+    redo_->setEnabled(shown && history_->canRedo());
 }
 
 void WagerFrame::Tell(const QString& note) {
     // No message box: a tooltip in the frame's empty lower left, clear of every figure, and the
-    // same words for screen readers.
+    // same words for screen readers. The note is plain text: what the clipboard held shows as
+    // written, never as markup.
     setAccessibleDescription(note);
-    QToolTip::showText(mapToGlobal(QPoint(8, height() - 44)), note, this, rect(), 6000);
+    QToolTip::showText(mapToGlobal(QPoint(8, height() - 44)),
+                       Qt::convertFromPlainText(note, Qt::WhiteSpaceNormal), this, rect(), 6000);
 }
 
-WagerFrame::Snapshot WagerFrame::Save() const {
-    Snapshot snapshot;
+void WagerFrame::ForgetNote() {
+    if (accessibleDescription().isEmpty()) return;
+    setAccessibleDescription(QString());
+    QToolTip::hideText();
+}
+
+void WagerFrame::Record(const QString& what, const std::function<void()>& change, int barRunner) {
+    if (recording_) return change();
+    ForgetNote();  // a note on an earlier paste is stale once the will pays change again
+    const TabSnapshot before = Save();
+    recording_ = true;
+    change();
+    recording_ = false;
+    const TabSnapshot after = Save();
+    if (after == before) return;
+    history_->push(new TabStep(
+        what, before, after, [this](const TabSnapshot& snapshot) { Restore(snapshot); },
+        barRunner));
+}
+
+TabSnapshot WagerFrame::Save() const {
+    TabSnapshot snapshot;
     for (std::int16_t r = 1; r <= kRunnerCount; ++r) snapshot.willPays[r] = wager_.WillPay(r);
-    for (std::size_t i = 0; i < unitOptions_.size(); ++i) {
-        if (unitOptions_[i]->isChecked()) snapshot.unit = i;
-    }
+    // The wager's unit, not the buttons': a clicked button is checked before the change runs.
+    snapshot.unit = static_cast<std::size_t>(wager_.SelectedUnit() - 1);
     return snapshot;
 }
 
-void WagerFrame::Restore(const Snapshot& snapshot) {
+void WagerFrame::Restore(const TabSnapshot& snapshot) {
     CloseEditors();
     unitOptions_[snapshot.unit]->setChecked(true);
     wager_.SelectUnit(static_cast<int>(snapshot.unit) + 1);
@@ -108,44 +147,57 @@ void WagerFrame::CloseEditors() {
     }
 }
 
+namespace {
+
+QString Plural(int count, const char* noun) {
+    return QStringLiteral("%1 %2%3")
+        .arg(count)
+        .arg(QLatin1String(noun))
+        .arg(count == 1 ? QString() : QStringLiteral("s"));
+}
+
+}  // namespace
+
 void WagerFrame::PasteWillPays() {
     const QString text = QGuiApplication::clipboard()->text();
-    const WillPayList list = ReadWillPayList(Std(text), wager_.Kind());
-    QStringList leftOut;
-    for (const ReportedLine& line : list.reported) {
-        leftOut << QStringLiteral("line %1 (%2)").arg(line.line).arg(Qs(line.why));
+    // Characters are never more than UTF-8 bytes: a long text is refused before it is converted.
+    const std::string utf8 =
+        text.size() > static_cast<qsizetype>(kListTextLimit) ? std::string() : Std(text);
+    if (text.size() > static_cast<qsizetype>(kListTextLimit) || utf8.size() > kListTextLimit) {
+        Tell(QStringLiteral("Nothing pasted: the clipboard holds %L1 characters, more than any "
+                            "will-pay list (64 KiB).")
+                 .arg(text.size()));
+        return;
     }
+    const WillPayList list = ReadWillPayList(utf8, wager_.Kind());
+    const QString leftOut = Qs(SummarizeReported(list.reported));
     if (list.Taken() == 0) {  // changes nothing
         QString why = text.trimmed().isEmpty() ? QStringLiteral("the clipboard holds no text")
                                                : QStringLiteral("no will pay in the text");
-        if (!leftOut.isEmpty())
-            why += QStringLiteral("; left out ") + leftOut.join(QStringLiteral(", "));
+        if (!leftOut.isEmpty()) why += QStringLiteral("; left out ") + leftOut;
         Tell(QStringLiteral("Nothing pasted: ") + why + QLatin1Char('.'));
         return;
     }
-    const Snapshot before = Save();
-    CloseEditors();
-    QString note = QStringLiteral("Pasted the will pays of %1 runner%2")
-                       .arg(list.Taken())
-                       .arg(list.Taken() == 1 ? QString() : QStringLiteral("s"));
-    if (list.unitOption) {
-        // As a click on the unit's button would, but the wager is projected once, below.
-        QRadioButton* button = unitOptions_.at(static_cast<std::size_t>(*list.unitOption - 1));
-        button->setChecked(true);
-        wager_.SelectUnit(*list.unitOption);
-        note += QStringLiteral(", as ") + button->text();
-    }
-    for (std::int16_t r = 1; r <= kRunnerCount; ++r) {
-        const std::optional<std::string>& amount = list.amounts[static_cast<std::size_t>(r)];
-        // Through the typed will pay's rules; the reader offers only what they accept.
-        SetWillPayQuietly(r, wager_.StoreTypedWillPay(r, amount ? *amount : "0").value_or(0));
-    }
-    Project(0);
-    beforeLast_ = before;
-    undone_.reset();
-    UpdateActions();
-    if (!leftOut.isEmpty())
-        note += QStringLiteral("; left out ") + leftOut.join(QStringLiteral(", "));
+    QString note = QStringLiteral("Pasted the will pays of ") +
+                   Plural(list.Taken() - list.Scratched(), "runner");
+    if (list.Scratched() > 0) note += QStringLiteral(", %1 scratched").arg(list.Scratched());
+    Record(QStringLiteral("paste"), [&] {
+        CloseEditors();
+        if (list.unitOption) {
+            // As a click on the unit's button would, but the wager is projected once, below.
+            QRadioButton* button = unitOptions_.at(static_cast<std::size_t>(*list.unitOption - 1));
+            button->setChecked(true);
+            wager_.SelectUnit(*list.unitOption);
+            note += QStringLiteral(", as ") + button->text();
+        }
+        for (std::int16_t r = 1; r <= kRunnerCount; ++r) {
+            const std::optional<std::string>& amount = list.amounts[static_cast<std::size_t>(r)];
+            // Through the typed will pay's rules; the reader offers only what they accept.
+            SetWillPayQuietly(r, wager_.StoreTypedWillPay(r, amount ? *amount : "0").value_or(0));
+        }
+        Project(0);
+    });
+    if (!leftOut.isEmpty()) note += QStringLiteral("; left out ") + leftOut;
     Tell(note + QLatin1Char('.'));
 }
 
@@ -168,31 +220,13 @@ void WagerFrame::CopyOddsTable() {
 }
 
 void WagerFrame::ClearWillPays() {
-    const Snapshot before = Save();
-    Snapshot cleared = before;
-    cleared.willPays.fill(0);
-    Restore(cleared);
-    beforeLast_ = before;
-    undone_.reset();
-    UpdateActions();
+    Record(QStringLiteral("clear"), [this] {
+        TabSnapshot cleared = Save();
+        cleared.willPays.fill(0);
+        Restore(cleared);
+    });
     Tell(QStringLiteral("Cleared the will pays; %1 puts them back.")
              .arg(undo_->shortcut().toString(QKeySequence::NativeText)));
-}
-
-void WagerFrame::Undo() {
-    if (!beforeLast_) return;
-    undone_ = Save();
-    Restore(*std::exchange(beforeLast_, std::nullopt));
-    UpdateActions();
-    Tell(QStringLiteral("Undone: the will pays as they were."));
-}
-
-void WagerFrame::Redo() {
-    if (!undone_) return;
-    beforeLast_ = Save();
-    Restore(*std::exchange(undone_, std::nullopt));
-    UpdateActions();
-    Tell(QStringLiteral("Redone."));
 }
 
 }  // namespace tallyrun::ui

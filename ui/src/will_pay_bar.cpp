@@ -19,6 +19,13 @@ WillPayBar::WillPayBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
     // the setter returns.
     connect(this, &QAbstractSlider::valueChanged, this, &WillPayBar::positionChanged,
             Qt::DirectConnection);
+    // Qt's value is the mirror image: raising the position lowers it, and at the top it cannot.
+    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if ((action == SliderSingleStepSub || action == SliderPageStepSub) &&
+            value() == minimum()) {
+            emit raisedAtTop();
+        }
+    });
 }
 
 std::int16_t WillPayBar::position() const {

@@ -30,6 +30,8 @@ signals:
     void positionChanged();
     void editRequested();
     void clearRequested();
+    // The upper arrow, key or track was used with the thumb at the top already.
+    void raisedAtTop();
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
