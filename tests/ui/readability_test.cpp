@@ -36,33 +36,41 @@ private:
 };
 
 void ReadabilityTest::colouredCaptions_data() {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light default") << false;
-    QTest::newRow("dark palette") << true;
+    QTest::addColumn<QColor>("window");  // invalid: the platform's own light default
+    QTest::addColumn<QColor>("base");
+    QTest::newRow("light default") << QColor() << QColor();
+    QTest::newRow("dark palette") << QColor(43, 43, 43) << QColor(30, 30, 30);
+    for (const int grey : {0, 64, 128, 192, 255}) {
+        QTest::addRow("grey %d", grey) << QColor(grey, grey, grey) << QColor(grey, grey, grey);
+    }
 }
 
-// The odds, the adjusted total and the footer in their designed colours on the light default;
-// on a dark palette lighter shades of the same hues, at a contrast of 4.5:1 at least. The
-// runner labels keep their own colours either way.
+// The odds, the adjusted total and the footer in their designed colours wherever those read
+// at a contrast of 4.5:1; on any other background, from black to white, the nearest shade of
+// the same hue that does. The runner labels keep their own colours either way.
 void ReadabilityTest::colouredCaptions() {
-    QFETCH(bool, dark);
-    if (dark) {
+    QFETCH(QColor, window);
+    QFETCH(QColor, base);
+    if (window.isValid()) {
         QPalette palette = QApplication::palette();
-        for (const auto role : {QPalette::Window, QPalette::Button})
-            palette.setColor(role, QColor(43, 43, 43));
-        palette.setColor(QPalette::Base, QColor(30, 30, 30));
+        for (const auto role : {QPalette::Window, QPalette::Button}) palette.setColor(role, window);
+        palette.setColor(QPalette::Base, base);
+        const QColor text = window.lightness() < 128 ? QColor(224, 224, 224) : QColor(0, 0, 0);
         for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-            palette.setColor(role, QColor(224, 224, 224));
+            palette.setColor(role, text);
         }
         QApplication::setPalette(palette);
+        // The captions follow the new palette once every control has it.
+        QTRY_COMPARE(
+            driver.Get(QStringLiteral("lblDDProjOdds(1)"))->palette().color(QPalette::Window),
+            window);
+        QTRY_VERIFY(look::Contrast(driver.Get(QStringLiteral("lblDDProjOdds(1)"))
+                                       ->palette()
+                                       .color(QPalette::WindowText),
+                                   window) >= 4.5);
     }
     driver.EnterWillPay(kDD, 1, QStringLiteral("20"));
     driver.Click(QStringLiteral("chkDDAdjustPercent"));
-    if (dark) {  // the captions follow the new palette once every control has it
-        QTRY_VERIFY(
-            driver.Get(QStringLiteral("lblDDProjOdds(1)"))->palette().color(QPalette::WindowText) !=
-            look::kOddsGreen);
-    }
     const std::array<std::pair<const char*, QColor>, 7> captions{{
         {"lblDDProjOdds(1)", look::kOddsGreen},
         {"lblP3ProjOdds(14)", look::kOddsGreen},
@@ -77,15 +85,14 @@ void ReadabilityTest::colouredCaptions() {
         const bool box = qobject_cast<QLineEdit*>(w) != nullptr;
         const QColor text = w->palette().color(box ? QPalette::Text : QPalette::WindowText);
         const QColor background = w->palette().color(box ? QPalette::Base : QPalette::Window);
-        if (!dark) {
+        const QString what =
+            QStringLiteral("%1: %2 on %3").arg(name, text.name(), background.name());
+        QVERIFY2(look::Contrast(text, background) >= 4.5, qPrintable(what));
+        if (look::Contrast(designed, background) >= 4.5) {
             QCOMPARE(text, designed);
-            continue;
+        } else if (text != Qt::black && text != Qt::white) {
+            QVERIFY2(text.hslHue() == designed.hslHue(), qPrintable(what));  // a shade of it
         }
-        QVERIFY2(
-            look::Contrast(text, background) >= 4.5,
-            qPrintable(QStringLiteral("%1: %2 on %3").arg(name, text.name(), background.name())));
-        QCOMPARE(text.hslHue(), designed.hslHue());  // the same hue, lighter
-        QVERIFY(text.lightness() > designed.lightness());
     }
     QCOMPARE(driver.Get(QStringLiteral("lblDDRunner(1)"))->palette().color(QPalette::Window),
              QColor(255, 0, 0));

@@ -233,6 +233,8 @@ void WillPayTest::pick3CentsStand_data() {
     QTest::newRow("1234.568 is kept to the cent")
         << 100 << "1234.568" << 1234.57f << 1235 << 1235 << 1234;
     QTest::newRow("whole dollars step a dollar") << 100 << "45.00" << 45.0f << 45 << 46 << 44;
+    // The thumb is at the top already; the upper arrow still reaches the top's whole dollar.
+    QTest::newRow("9998.60 up is 9999") << 100 << "9998.60" << 9998.6f << 9999 << 9999 << 9998;
 }
 
 void WillPayTest::pick3CentsStand() {

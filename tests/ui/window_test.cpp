@@ -277,6 +277,24 @@ void WindowTest::captionsNeverCutOrOverlap() {
         const qreal advance = QFontMetricsF(w->font()).horizontalAdvance(text);
         return advance <= w->contentsRect().width() + 0.5;
     };
+    // Where a label draws its text, in its parent's coordinates.
+    const auto drawn = [](const QLabel* l) {
+        const qreal advance = QFontMetricsF(l->font()).horizontalAdvance(l->text());
+        const QRect r = l->geometry();
+        if (l->alignment() & Qt::AlignHCenter) {
+            const qreal centre = r.left() + r.width() / 2.0;
+            return std::pair{centre - advance / 2, centre + advance / 2};
+        }
+        if (l->alignment() & Qt::AlignRight)
+            return std::pair{r.right() + 1 - advance, r.right() + 1.0};
+        return std::pair{qreal(r.left()), r.left() + advance};
+    };
+    // At least a blank between one caption's text and the next one's.
+    const auto apart = [&](const QLabel* left, const QLabel* right) {
+        const qreal blank =
+            QFontMetricsF(driver.window().font()).horizontalAdvance(QLatin1Char(' '));
+        return drawn(right).first - drawn(left).second >= blank - 0.5;
+    };
     const auto check = [&](const QString& wager) {
         for (int r = 1; r <= 14; ++r) {
             auto* willPay = driver.Get<QLabel>(WindowDriver::Name("lbl", wager, "WillPay", r));
@@ -291,14 +309,22 @@ void WindowTest::captionsNeverCutOrOverlap() {
                     : driver.Bar(wager, r - 1);
             QVERIFY2(!willPay->geometry().intersects(before->geometry()),
                      qPrintable(willPay->objectName()));
+            const qreal blank =
+                QFontMetricsF(driver.window().font()).horizontalAdvance(QLatin1Char(' '));
+            QVERIFY2(willPay->geometry().left() - (before->geometry().right() + 1) >= blank - 0.5,
+                     qPrintable(willPay->objectName()));
             if (r % 7 != 0) {
-                QVERIFY(!odds->geometry().intersects(
-                    driver.Get(WindowDriver::Name("lbl", wager, "ProjOdds", r + 1))->geometry()));
+                auto* next =
+                    driver.Get<QLabel>(WindowDriver::Name("lbl", wager, "ProjOdds", r + 1));
+                QVERIFY(!odds->geometry().intersects(next->geometry()));
+                QVERIFY2(apart(odds, next), qPrintable(odds->text() + next->text()));
             }
             if ((r - 1) % 7 == 0) {  // the first column, beside the "projected:" caption
                 const char* row = wager == kDD ? (r == 1 ? "Label6" : "Label7")
                                                : (r == 1 ? "Label206" : "Label207");
-                QVERIFY(!odds->geometry().intersects(driver.Get(QLatin1String(row))->geometry()));
+                auto* caption = driver.Get<QLabel>(QLatin1String(row));
+                QVERIFY(!odds->geometry().intersects(caption->geometry()));
+                QVERIFY2(apart(caption, odds), qPrintable(caption->text() + odds->text()));
             }
         }
         for (QWidget* w :

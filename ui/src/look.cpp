@@ -86,6 +86,11 @@ void FitCaptions(QWidget& window) {
     }
 }
 
+int BlankWidth(const QWidget& widget) {
+    return static_cast<int>(
+        std::ceil(QFontMetricsF(widget.font()).horizontalAdvance(QLatin1Char(' '))));
+}
+
 RunnerColours RunnerColour(std::int16_t runner) {
     return kRunnerColours.at(static_cast<std::size_t>(runner));
 }
@@ -126,15 +131,22 @@ double Contrast(const QColor& a, const QColor& b) {
 }
 
 QColor ReadableOn(const QColor& hue, const QColor& background) {
-    if (background.lightnessF() >= 0.5) return hue;  // the light default: exactly as designed
+    constexpr double kReadable = 4.5;
+    if (Contrast(hue, background) >= kReadable) return hue;  // as designed where it reads
+    // The nearest shade of the same hue that reads, trying first away from the background's
+    // own lightness: on a mid grey only one way may get there. Black or white always does.
     float h = 0, s = 0, l = 0;
     hue.getHslF(&h, &s, &l);
-    QColor shade = hue;
-    while (Contrast(shade, background) < 4.5 && l < 1.0f) {
-        l = std::min(1.0f, l + 0.02f);
-        shade = QColor::fromHslF(h, s, l);
+    const float away = background.lightnessF() < 0.5f ? 1.0f : -1.0f;
+    for (int step = 1; step <= 100; ++step) {
+        for (const float direction : {away, -away}) {
+            const float lightness = l + direction * static_cast<float>(step) / 100.0f;
+            if (lightness < 0.0f || lightness > 1.0f) continue;
+            const QColor shade = QColor::fromHslF(h, s, lightness);
+            if (Contrast(shade, background) >= kReadable) return shade;
+        }
     }
-    return shade;
+    return Contrast(kBlack, background) >= Contrast(kWhite, background) ? kBlack : kWhite;
 }
 
 void SetTextColour(QWidget& widget, const QColor& hue) {

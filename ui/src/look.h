@@ -29,9 +29,10 @@ QFont WindowFont();
 // Bold, 9.75 pt, for the runner labels.
 QFont RunnerFont();
 
-// The caption's colour: the hue itself on a light background, as designed; where the
-// background is dark (a dark desktop theme), a lighter shade of the same hue that reads at a
-// contrast of at least 4.5:1 against it. Recolour applies it again after a change of palette.
+// The caption's colour: the hue itself where it reads at a contrast of at least 4.5:1 against
+// the background; elsewhere the nearest shade of the same hue that does, darker on a light
+// background, lighter on a dark one (a dark desktop theme). Recolour applies it again after a
+// change of palette.
 void SetTextColour(QWidget& widget, const QColor& hue);
 void Recolour(QWidget& window);
 QColor ReadableOn(const QColor& hue, const QColor& background);
@@ -47,5 +48,7 @@ void FitCaption(QAbstractButton& button);  // a check box's or option button's, 
 // Every caption of the window's labels and buttons, runner labels apart; after a change of the
 // window's font.
 void FitCaptions(QWidget& window);
+// The width of a blank in the widget's font: the least gap a caption keeps from its neighbour.
+int BlankWidth(const QWidget& widget);
 
 }  // namespace tallyrun::ui::look

@@ -237,7 +237,8 @@ void WagerFrame::ShowProjOdds(std::int16_t runner, std::string_view text) {
     if (runner < 1 || runner > kRunnerCount) return;
     QLabel* label = projOddsLabels_[runner];
     label->setText(Qs(text));
-    look::FitCaption(*label, label->width());  // widened already as far as the next column
+    // Widened already as far as the next column; centred, with a blank's gap kept each side.
+    look::FitCaption(*label, label->width() - 2 * look::BlankWidth(*this));
     DescribeRunner(runner);
 }
 
@@ -267,7 +268,10 @@ void WagerFrame::ShowTotalPercent2(std::string_view text) {
 }
 
 void WagerFrame::RefitCaptions() {
-    for (std::int16_t r = 1; r <= kRunnerCount; ++r) ShowWillPay(r);
+    for (std::int16_t r = 1; r <= kRunnerCount; ++r) {
+        ShowWillPay(r);
+        ShowProjOdds(r, Std(projOddsLabels_[r]->text()));
+    }
 }
 
 // --- will pays ------------------------------------------------------------------------------
@@ -310,7 +314,7 @@ void WagerFrame::ShowWillPay(std::int16_t runner) {
     // The caption starts at the label's left edge, but the label reaches the scroll bar, so a
     // click anywhere in the cell opens the editor. A caption too wide to end before the bar
     // starts further left, as far as the column before it (its scroll bar, or the row's
-    // caption), and beyond that is drawn smaller.
+    // caption) less a blank's gap, and beyond that is drawn smaller.
     ClickLabel* label = willPayLabels_[runner];
     label->setText(QStringLiteral("$") + Qs(wager_.WillPayText(runner)));
     const int limit = willPayBars_[runner]->geometry().left();
@@ -318,7 +322,7 @@ void WagerFrame::ShowWillPay(std::int16_t runner) {
     const QWidget* before = firstColumn
                                 ? static_cast<QWidget*>(willPayRowCaptions_[runner <= 7 ? 0 : 1])
                                 : static_cast<QWidget*>(willPayBars_[runner - 1]);
-    const int farthest = before->geometry().right() + 2;  // a pixel clear of it
+    const int farthest = before->geometry().right() + 1 + look::BlankWidth(*this);
     const int wanted =
         static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(label->text())));
     QRect rect = willPayHomes_[runner];
