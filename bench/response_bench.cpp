@@ -1,7 +1,8 @@
 // The window's response to input, in process on the offscreen platform: a scroll-bar arrow
 // click (position handling, one runner's projection, captions) and a click on the bet-line
 // box (both wagers projected in full), and Ctrl+V of a fourteen-runner will-pay list (read,
-// stored, the wager projected once), each until the widgets concerned are repainted.
+// stored, the wager projected once) and of the longest list a paste reads, each until the
+// widgets concerned are repainted.
 // Usage: response_bench [REPETITIONS]; prints the median and the 99th percentile.
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "tallyrun/list_report.h"
 #include "tallyrun/ui/application_font.h"
 #include "window_driver.h"
 
@@ -69,6 +71,27 @@ int main(int argc, char* argv[]) {
     driver.Bar(dd, 1)->setFocus();
     Report("paste of a 14-runner list", repetitions, [&](int i) {
         QGuiApplication::clipboard()->setText(lists[static_cast<std::size_t>(i % 2)]);
+        QTest::keyClick(driver.Bar(dd, 1), Qt::Key_V, Qt::ControlModifier);
+    });
+
+    // The worst a paste may be given: a list as long as the limit allows, every line read and
+    // most of them reported (a second will pay for a runner, an amount below $3).
+    std::array<QString, 2> longest;
+    for (std::size_t k = 0; k < longest.size(); ++k) {
+        QString& list = longest[k];
+        list = lists[k];
+        for (int line = 0; list.size() + 40 < static_cast<qsizetype>(tallyrun::kListTextLimit);
+             ++line) {
+            list += line % 2 == 0
+                        ? QStringLiteral("%1 $%2.10, %3 $2\n")
+                              .arg(line % 14 + 1)
+                              .arg(line % 900 + 50)
+                              .arg((line + 3) % 14 + 1)
+                        : QStringLiteral("#%1 - $%2\n").arg(line % 14 + 1).arg(line % 97 + 3);
+        }
+    }
+    Report("paste of a list at the 64 KiB limit", std::max(1, repetitions / 10), [&](int i) {
+        QGuiApplication::clipboard()->setText(longest[static_cast<std::size_t>(i % 2)]);
         QTest::keyClick(driver.Bar(dd, 1), Qt::Key_V, Qt::ControlModifier);
     });
     return 0;

@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "tallyrun/entry_rules.h"
 #include "tallyrun/number_text.h"
 
 namespace {
@@ -57,10 +59,22 @@ void CheckBetLine(float odds) {
     Require(ParseLeadingNumber(whole) == Rounded(std::floor(odds), 7));
 }
 
+// Every box reads a number as ParseLeadingNumber does: a typed Pick-3 will pay is that number,
+// past its "$", to the cent.
+void CheckTypedPick3(std::string_view text) {
+    const std::optional<float> willPay = AcceptPick3WillPay(text);
+    if (!willPay || *willPay == 0) return;
+    const LeadingNumber first = ScanLeadingNumber(text);
+    if (first.begin < text.size() && text[first.begin] == '$') text.remove_prefix(first.begin + 1);
+    const double value = ParseLeadingNumber(text);
+    Require(std::fabs(*willPay - value) <= 0.005 + 0.001);  // a cent's half, and the single's step
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    CheckTypedPick3(text);
     const double value = ParseLeadingNumber(text);
     Require(!std::isnan(value));
     if (!std::isfinite(value)) return 0;

@@ -19,7 +19,12 @@ void Require(bool condition) {
 
 void Check(std::string_view text, WagerKind wager) {
     const WillPayList list = ReadWillPayList(text, wager);
-    const auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+    // Lines end at "\n", "\r\n" or a lone "\r".
+    int lines = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        lines +=
+            text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+    }
     for (const ReportedLine& line : list.reported) {
         Require(line.line >= 1 && line.line <= lines && !line.why.empty());
     }

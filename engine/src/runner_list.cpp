@@ -356,7 +356,8 @@ private:
         const Table& table = *table_;
         const std::vector<std::string_view> cells = Cells(line.text, table.tabbed);
         if (table.tabbed || (table.cells > 1 && cells.size() == table.cells)) {
-            const std::string_view runner = cells.at(table.runnerCell.value_or(0));
+            const std::size_t at = table.runnerCell.value_or(0);
+            const std::string_view runner = at < cells.size() ? cells[at] : std::string_view();
             const std::string_view value =
                 table.takenCell < cells.size() ? cells[table.takenCell] : std::string_view();
             AddRow(line.number, runner, value);

@@ -125,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Pgm   $2 DBL    $1 Pick 3\r\n1     $24.60    $120.50\r\n2     $8.20     "
                  "$45.10\r\n",
                  "1=120.50 2=45.10 | unit 3"},
+        ListCase{"RowShorterThanItsHeading", kP3, "Horse\t#\t$1 PK3\n4.\n5\t6\t$20\n",
+                 "6=20 | unit 3 | 2: \"\" is not a runner;"},
         ListCase{"HeaderUnits", kP3, "$.20 Pick-3\n1 $30\n", "1=30 | unit 1"},
         ListCase{"HeaderOneDollarDouble", kDD, "$1 Double will pays\n1 $12\n", "1=12 | unit 1"},
         ListCase{"HeaderWithoutOurWager", kDD, "$1 P3\n1 $12\n2 $14\n",

@@ -35,6 +35,7 @@ public:
     // menu offers straightParlay.
     WagerFrame(const layout::WagerLayout& layout, Wager& wager, const QCheckBox& textOdds,
                QAction& straightParlay, QWidget* parent);
+    ~WagerFrame() override;
 
     // Start-up, in the window's order of steps.
     void ReadSelectedUnit();

@@ -21,6 +21,12 @@
 #include "will_pay_bar.h"
 
 namespace tallyrun::ui {
+namespace {
+
+const QString kPasteStep = QStringLiteral("paste");
+const QString kClearStep = QStringLiteral("clear");
+
+}  // namespace
 
 void WagerFrame::BuildActions(const QString& prefix, QAction& straightParlay) {
     // Window-wide shortcuts, but a text box or editor with the focus keeps its own paste, copy,
@@ -76,6 +82,11 @@ void WagerFrame::BuildActions(const QString& prefix, QAction& straightParlay) {
     });
 }
 
+WagerFrame::~WagerFrame() {
+    // The history, a child, goes after this frame's own members: it must report to no one.
+    disconnect(history_, nullptr, this, nullptr);
+}
+
 void WagerFrame::OpenMenu(const QPoint& at) {
     menu_->exec(at);
 }
@@ -98,8 +109,10 @@ void WagerFrame::Tell(const QString& note) {
     // same words for screen readers. The note is plain text: what the clipboard held shows as
     // written, never as markup.
     setAccessibleDescription(note);
-    QToolTip::showText(mapToGlobal(QPoint(8, height() - 44)),
-                       Qt::convertFromPlainText(note, Qt::WhiteSpaceNormal), this, rect(), 6000);
+    const QString shown = Qt::mightBeRichText(note)
+                              ? Qt::convertFromPlainText(note, Qt::WhiteSpaceNormal)
+                              : note;  // a tooltip takes what looks like markup as markup
+    QToolTip::showText(mapToGlobal(QPoint(8, height() - 44)), shown, this, rect(), 6000);
 }
 
 void WagerFrame::ForgetNote() {
@@ -117,6 +130,9 @@ void WagerFrame::Record(const QString& what, const std::function<void()>& change
     recording_ = false;
     const TabSnapshot after = Save();
     if (after == before) return;
+    // A note on an earlier paste is stale once the will pays change by hand; a paste or clear
+    // tells its own.
+    if (what != kPasteStep && what != kClearStep) ForgetNote();
     history_->push(new TabStep(
         what, before, after, [this](const TabSnapshot& snapshot) { Restore(snapshot); },
         barRunner));
@@ -181,7 +197,7 @@ void WagerFrame::PasteWillPays() {
     QString note = QStringLiteral("Pasted the will pays of ") +
                    Plural(list.Taken() - list.Scratched(), "runner");
     if (list.Scratched() > 0) note += QStringLiteral(", %1 scratched").arg(list.Scratched());
-    Record(QStringLiteral("paste"), [&] {
+    Record(kPasteStep, [&] {
         CloseEditors();
         if (list.unitOption) {
             // As a click on the unit's button would, but the wager is projected once, below.
@@ -220,7 +236,7 @@ void WagerFrame::CopyOddsTable() {
 }
 
 void WagerFrame::ClearWillPays() {
-    Record(QStringLiteral("clear"), [this] {
+    Record(kClearStep, [this] {
         TabSnapshot cleared = Save();
         cleared.willPays.fill(0);
         Restore(cleared);
