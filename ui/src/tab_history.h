@@ -26,11 +26,11 @@ public:
 
     // The change is made already: the first redo, which the stack runs at once, does nothing.
     // A step of a scroll bar names its runner, so that the next one of the same bar merges.
-    TabStep(const QString& text, TabSnapshot before, TabSnapshot after, Apply apply,
+    TabStep(const QString& text, const TabSnapshot& before, const TabSnapshot& after, Apply apply,
             int barRunner = kNoRunner)
         : QUndoCommand(text),
-          before_(std::move(before)),
-          after_(std::move(after)),
+          before_(before),
+          after_(after),
           apply_(std::move(apply)),
           barRunner_(barRunner) {}
 

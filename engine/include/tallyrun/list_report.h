@@ -10,7 +10,7 @@
 namespace tallyrun {
 
 // No will-pay list or board comes near this: a text past it is refused whole, unread.
-inline constexpr std::size_t kListTextLimit = 64 * 1024;  // bytes of UTF-8
+inline constexpr std::size_t kListTextLimit = std::size_t{64} * 1024;  // bytes of UTF-8
 
 struct ReportedLine {
     int line;         // 1-based
