@@ -287,17 +287,19 @@ public:
 
     RunnerValues Read() {
         const auto& lines = text_.lines();
-        const auto firstHeading = std::find_if(lines.begin(), lines.end(), [this](const auto& l) {
-            return !IsTotalsLine(l.text) && Heading(l.text).has_value();
-        });
-        if (firstHeading != lines.end()) {
-            for (auto line = lines.begin(); line != firstHeading; ++line) {
-                if (!Trimmed(line->text).empty()) Report(line->number, NotALine());
+        for (auto line = lines.begin(); line != lines.end(); ++line) {
+            if (IsTotalsLine(line->text)) continue;
+            std::optional<Table> heading = Heading(line->text);
+            if (!heading) continue;
+            // A table from its first heading on; nothing above it is read.
+            for (auto above = lines.begin(); above != line; ++above) {
+                if (!Trimmed(above->text).empty()) Report(above->number, NotALine());
             }
-            for (auto line = firstHeading; line != lines.end(); ++line) ReadTableLine(*line);
-        } else {
-            ReadLines();
+            StartTable(line->number, std::move(*heading));
+            for (++line; line != lines.end(); ++line) ReadTableLine(*line);
+            return std::move(values_);
         }
+        ReadLines();
         return std::move(values_);
     }
 
@@ -339,12 +341,15 @@ private:
 
     // --- tables ---
 
+    void StartTable(int line, Table heading) {
+        table_ = std::move(heading);
+        if (table_->read.refusal) Report(line, *table_->read.refusal);
+    }
+
     void ReadTableLine(const ListText::Line& line) {
         if (Trimmed(line.text).empty() || IsTotalsLine(line.text)) return;
         if (std::optional<Table> heading = Heading(line.text)) {
-            table_ = std::move(heading);
-            if (table_->read.refusal) Report(line.number, *table_->read.refusal);
-            return;
+            return StartTable(line.number, std::move(*heading));
         }
         if (table_->read.refusal) return;  // under a refused heading: nothing is taken
         ReadRow(line);

@@ -105,8 +105,11 @@ private:
 
     // Makes a change of the will pays or unit one step of the tab's history. A change made
     // while another runs (a corrected position notifies again, nested) is part of that one.
+    // A change by hand makes the frame's last note stale; a paste or clear tells its own.
     void Record(const QString& what, const std::function<void()>& change,
                 int barRunner = TabStep::kNoRunner);
+    void RecordBulk(const QString& what, const std::function<void()>& change);
+    bool Push(const QString& what, const std::function<void()>& change, int barRunner);
     TabSnapshot Save() const;
     void Restore(const TabSnapshot& snapshot);
     void CloseEditors();

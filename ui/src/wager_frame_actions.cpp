@@ -21,13 +21,6 @@
 #include "will_pay_bar.h"
 
 namespace tallyrun::ui {
-namespace {
-
-const QString kPasteStep = QStringLiteral("paste");
-const QString kClearStep = QStringLiteral("clear");
-
-}  // namespace
-
 void WagerFrame::BuildActions(const QString& prefix, QAction& straightParlay) {
     // Window-wide shortcuts, but a text box or editor with the focus keeps its own paste, copy,
     // undo and delete: Qt offers those keys to the focused box first.
@@ -122,20 +115,29 @@ void WagerFrame::ForgetNote() {
 }
 
 void WagerFrame::Record(const QString& what, const std::function<void()>& change, int barRunner) {
-    if (recording_) return change();
-    ForgetNote();  // a note on an earlier paste is stale once the will pays change again
+    // A note on an earlier paste is stale once the will pays change by hand.
+    if (Push(what, change, barRunner)) ForgetNote();
+}
+
+void WagerFrame::RecordBulk(const QString& what, const std::function<void()>& change) {
+    Push(what, change, TabStep::kNoRunner);
+}
+
+bool WagerFrame::Push(const QString& what, const std::function<void()>& change, int barRunner) {
+    if (recording_) {
+        change();
+        return false;
+    }
     const TabSnapshot before = Save();
     recording_ = true;
     change();
     recording_ = false;
     const TabSnapshot after = Save();
-    if (after == before) return;
-    // A note on an earlier paste is stale once the will pays change by hand; a paste or clear
-    // tells its own.
-    if (what != kPasteStep && what != kClearStep) ForgetNote();
+    if (after == before) return false;
     history_->push(new TabStep(
         what, before, after, [this](const TabSnapshot& snapshot) { Restore(snapshot); },
         barRunner));
+    return true;
 }
 
 TabSnapshot WagerFrame::Save() const {
@@ -197,7 +199,7 @@ void WagerFrame::PasteWillPays() {
     QString note = QStringLiteral("Pasted the will pays of ") +
                    Plural(list.Taken() - list.Scratched(), "runner");
     if (list.Scratched() > 0) note += QStringLiteral(", %1 scratched").arg(list.Scratched());
-    Record(kPasteStep, [&] {
+    RecordBulk(QStringLiteral("paste"), [&] {
         CloseEditors();
         if (list.unitOption) {
             // As a click on the unit's button would, but the wager is projected once, below.
@@ -229,14 +231,11 @@ void WagerFrame::CopyOddsTable() {
     mime->setHtml(Qs(ToHtml(table)));
     QGuiApplication::clipboard()->setMimeData(mime);
     const auto runners = static_cast<int>(table.size()) - 3;  // heading, header and totals
-    Tell(QStringLiteral("Copied the %1 odds of %2 runner%3.")
-             .arg(wagerName_)
-             .arg(runners)
-             .arg(runners == 1 ? QString() : QStringLiteral("s")));
+    Tell(QStringLiteral("Copied the %1 odds of %2.").arg(wagerName_, Plural(runners, "runner")));
 }
 
 void WagerFrame::ClearWillPays() {
-    Record(kClearStep, [this] {
+    RecordBulk(QStringLiteral("clear"), [this] {
         TabSnapshot cleared = Save();
         cleared.willPays.fill(0);
         Restore(cleared);
