@@ -65,6 +65,22 @@ bool IsScratch(std::string_view word) {
     return w == "scr" || w == "scr." || w == "scratched" || w == "scratch";
 }
 
+CellRole RoleOf(std::string_view cell) {
+    static constexpr std::array<std::string_view, 9> kRunnerHeadings{
+        "#", "no", "no.", "pgm", "prog", "program", "pp", "post", "horse #"};
+    static constexpr std::array<std::string_view, 6> kNameHeadings{"horse",  "name",   "horse name",
+                                                                   "runner", "jockey", "trainer"};
+    const std::string lowered = Lowered(cell);
+    if (std::find(kRunnerHeadings.begin(), kRunnerHeadings.end(), lowered) !=
+        kRunnerHeadings.end()) {
+        return CellRole::kRunner;
+    }
+    if (std::find(kNameHeadings.begin(), kNameHeadings.end(), lowered) != kNameHeadings.end()) {
+        return CellRole::kName;
+    }
+    return CellRole::kValue;
+}
+
 namespace {
 
 // The UTF-8 of the no-break space, the figure space, the thin space and the narrow no-break
@@ -175,7 +191,15 @@ Kind Classify(std::string_view word, const ListGrammar& grammar) {
         return Kind::kRunner;
     }
     if (grammar.IsValue(word)) return Kind::kValue;
-    if (const auto runner = ReadRunnerWord(word); runner && runner->marked) return Kind::kRunner;
+    // A group of plain numbers ("5-2") is a runner only where earlier winners may stand before
+    // it; elsewhere a coupled group needs a letter ("1/1A").
+    if (const auto runner = ReadRunnerWord(word);
+        runner && runner->marked &&
+        (runner->parts.size() == 1 || grammar.EarlierWinners() > 0 ||
+         std::any_of(runner->parts.begin(), runner->parts.end(),
+                     [](const RunnerWord::Part& p) { return p.lettered; }))) {
+        return Kind::kRunner;
+    }
     if (grammar.LooksLikeValue(word)) return Kind::kValue;  // reported by name when accepted
     return Kind::kUnknown;
 }
@@ -251,24 +275,6 @@ std::vector<std::string_view> Cells(std::string_view line, bool tabbed) {
     }
     cells.push_back(trimmed.substr(start));
     return cells;
-}
-
-enum class CellRole { kRunner, kName, kValue };
-
-CellRole RoleOf(std::string_view cell) {
-    static constexpr std::array<std::string_view, 9> kRunnerHeadings{
-        "#", "no", "no.", "pgm", "prog", "program", "pp", "post", "horse #"};
-    static constexpr std::array<std::string_view, 6> kNameHeadings{"horse",  "name",   "horse name",
-                                                                   "runner", "jockey", "trainer"};
-    const std::string lowered = Lowered(cell);
-    if (std::find(kRunnerHeadings.begin(), kRunnerHeadings.end(), lowered) !=
-        kRunnerHeadings.end()) {
-        return CellRole::kRunner;
-    }
-    if (std::find(kNameHeadings.begin(), kNameHeadings.end(), lowered) != kNameHeadings.end()) {
-        return CellRole::kName;
-    }
-    return CellRole::kValue;
 }
 
 bool IsTotalsLine(std::string_view line) {

@@ -47,6 +47,10 @@ std::string_view Trimmed(std::string_view text);
 bool AllDigits(std::string_view text);
 bool IsScratch(std::string_view word);  // "SCR", "scr.", "scratched", "scratch"
 
+// A table heading's cell: the runner's column ("#", "Pgm"), a name's ("Horse"), or a value's.
+enum class CellRole { kRunner, kName, kValue };
+CellRole RoleOf(std::string_view cell);
+
 // What a grammar makes of a heading line.
 struct HeadingRead {
     std::size_t columns = 0;             // value columns: all but the runner and name columns

@@ -1,0 +1,65 @@
+#pragma once
+// The tote board against the will pays: board odds as bettors write them, board lists as they
+// copy them, and the comparison of the will pays' fair chances with the board's. Double
+// precision throughout: these figures are the program's own, not the projection's singles.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tallyrun/book.h"
+#include "tallyrun/list_report.h"
+
+namespace tallyrun {
+
+// Board odds of one runner, to 1: "5-2" is 2.5, "EVN" 1.
+struct BoardOdds {
+    double toOne = 0;
+    std::string caption;  // canonical: "5-2", "8-1", "EVN", "4.5-1"
+    bool operator==(const BoardOdds&) const = default;
+};
+
+inline constexpr double kMostBoardOdds = 999;
+
+// "5-2", "5/2", "5 - 2", "9-5", "1-9" (whole numbers each side, both at least 1); "8" or
+// "8-1"; "4.5" (odds to 1 with decimals); "EVN", "EVEN", "EV" and "1-1"; a favourite's "*"
+// before or after. Anything else, zero, or odds above 999 is refused, with the reason in why.
+std::optional<BoardOdds> ReadBoardOdds(std::string_view text, std::string& why);
+
+// A board list, in any form the will-pay lists take (one runner a line, several a line, odds
+// alone in runner order, scratches, coupled entries), or a table whose heading names its
+// columns: the "Odds" (or "Win", "Board", "Tote") column is read; a morning line ("ML",
+// "M/L") only where it is the only odds column.
+struct BoardList {
+    // Per runner the odds' caption, "" for a scratch; runners the text does not name are empty.
+    std::array<std::optional<std::string>, kRunnerCount + 1> odds;
+    std::vector<ReportedLine> reported;
+    std::string column;  // the table's column that was read, as headed; empty without a table
+
+    int Taken() const;  // runners named, scratches included
+};
+
+BoardList ReadBoardList(std::string_view text);
+
+// What the comparison shows of one runner and of the field.
+struct BoardFigures {
+    std::array<std::optional<double>, kRunnerCount + 1> share;     // the will pays' fair chance
+    std::array<std::optional<double>, kRunnerCount + 1> fairOdds;  // 1 / share - 1
+    std::array<std::optional<double>, kRunnerCount + 1> edge;      // of a $1 win bet
+    std::array<std::string, kRunnerCount + 1> edgeCaption;         // "+14%", "0%", "-"
+    std::optional<double> boardTotal;                              // sum of 1 / (odds + 1)
+    std::string boardTotalCaption;                                 // "0.95", "-"
+};
+
+// The will pays' fair chance of runner i is its share of the reciprocals of the will pays
+// (0 for none), which neither the unit, the payoffs, the reading nor the target changes; the
+// edge is share x (board odds + 1) - 1, where the runner has both.
+BoardFigures CompareWithBoard(const std::array<double, kRunnerCount + 1>& willPays,
+                              const std::array<std::optional<BoardOdds>, kRunnerCount + 1>& board);
+
+// The edge as a whole percent with its sign, halves away from zero: "+14%", "-14%", "0%".
+std::string EdgeCaption(double edge);
+
+}  // namespace tallyrun

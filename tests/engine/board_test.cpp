@@ -1,0 +1,217 @@
+// The tote board: board odds texts read and refused, board lists in every form, and the will
+// pays' fair chances and edges against the board.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+#include "tallyrun/board.h"
+
+namespace tallyrun {
+namespace {
+
+struct OddsCase {
+    const char* name;
+    const char* text;
+    double toOne;         // 0: refused
+    const char* caption;  // or the reason it is refused
+};
+
+void PrintTo(const OddsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BoardOddsText : public ::testing::TestWithParam<OddsCase> {};
+
+TEST_P(BoardOddsText, ReadsOrRefuses) {
+    const OddsCase& c = GetParam();
+    std::string why;
+    const std::optional<BoardOdds> odds = ReadBoardOdds(c.text, why);
+    if (c.toOne == 0) {
+        EXPECT_FALSE(odds.has_value()) << odds->caption;
+        EXPECT_EQ(why, c.caption);
+        return;
+    }
+    ASSERT_TRUE(odds.has_value()) << why;
+    EXPECT_DOUBLE_EQ(odds->toOne, c.toOne);
+    EXPECT_EQ(odds->caption, c.caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BoardOddsText,
+    ::testing::Values(
+        OddsCase{"Dash", "5-2", 2.5, "5-2"}, OddsCase{"Slash", "5/2", 2.5, "5-2"},
+        OddsCase{"Spaced", " 5 - 2 ", 2.5, "5-2"}, OddsCase{"OddsOn", "1-9", 1.0 / 9, "1-9"},
+        OddsCase{"NineToFive", "9-5", 1.8, "9-5"}, OddsCase{"WholeAlone", "8", 8, "8-1"},
+        OddsCase{"ToOne", "8-1", 8, "8-1"}, OddsCase{"Decimals", "4.5", 4.5, "4.5-1"},
+        OddsCase{"DecimalsReadBack", "4.5-1", 4.5, "4.5-1"}, OddsCase{"Evn", "EVN", 1, "EVN"},
+        OddsCase{"Even", "even", 1, "EVN"}, OddsCase{"Ev", "Ev", 1, "EVN"},
+        OddsCase{"OneToOne", "1-1", 1, "EVN"}, OddsCase{"FavouriteBefore", "*5-2", 2.5, "5-2"},
+        OddsCase{"FavouriteAfter", "3-1*", 3, "3-1"}, OddsCase{"AtTheMost", "999-1", 999, "999-1"},
+        OddsCase{"Empty", "", 0, "\"\" is not board odds"},
+        OddsCase{"Word", "abc", 0, "\"abc\" is not board odds"},
+        OddsCase{"Zero", "0", 0, "\"0\" is no odds: zero"},
+        OddsCase{"ZeroToOne", "0-1", 0, "\"0-1\" is no odds: zero"},
+        OddsCase{"ToZero", "5-0", 0, "\"5-0\" is no odds: zero"},
+        OddsCase{"AboveTheMost", "1000-1", 0, "\"1000-1\" is above 999-1"},
+        OddsCase{"FarAbove", "12345678", 0, "\"12345678\" is above 999-1"},
+        OddsCase{"DecimalAgainstTwo", "4.5-2", 0, "\"4.5-2\" is not board odds"},
+        OddsCase{"ThreeParts", "5-2-1", 0, "\"5-2-1\" is not board odds"},
+        OddsCase{"Negative", "-5", 0, "\"-5\" is not board odds"},
+        OddsCase{"Dollars", "$5", 0, "\"$5\" is not board odds"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// "runner=odds ... [column] | line: why; ..."
+std::string Describe(const BoardList& list) {
+    std::string text;
+    for (int r = 1; r <= kRunnerCount; ++r) {
+        const auto& odds = list.odds[static_cast<std::size_t>(r)];
+        if (!odds) continue;
+        if (!text.empty()) text += ' ';
+        text += std::to_string(r) + "=" + (odds->empty() ? "SCR" : *odds);
+    }
+    if (!list.column.empty()) text += " [" + list.column + "]";
+    if (!list.reported.empty()) {
+        text += " |";
+        for (const ReportedLine& line : list.reported) {
+            text += " " + std::to_string(line.line) + ": " + line.why + ";";
+        }
+    }
+    return text;
+}
+
+struct ListCase {
+    const char* name;
+    const char* text;
+    const char* expected;
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BoardListReader : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(BoardListReader, ReadsWhatTheTextSays) {
+    EXPECT_EQ(Describe(ReadBoardList(GetParam().text)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BoardListReader,
+    ::testing::Values(
+        ListCase{"OneALine", "1 5-2\n#2 9/2\n3: 8-1\n4 EVN\r\n5 *3-1\n",
+                 "1=5-2 2=9-2 3=8-1 4=EVN 5=3-1"},
+        ListCase{"SeveralOnALine", "1 5-2, 2 3-1; 3 EVN", "1=5-2 2=3-1 3=EVN"},
+        ListCase{"SpacedOddsAfterTheirRunner", "1 5 - 2\n2 9 / 2\n", "1=5-2 2=9-2"},
+        ListCase{"OddsAloneInOrder", "5-2 3-1 8-1", "1=5-2 2=3-1 3=8-1"},
+        ListCase{"WholeOddsAlone", "5\n8\n3\n", "1=5-1 2=8-1 3=3-1"},
+        ListCase{"Scratches", "1 SCR\n2 -\n3 5-2\n", "1=SCR 2=SCR 3=5-2"},
+        ListCase{"Coupled", "1 5-2\n1A 5-2\n2X 3-1\n", "1=5-2 2=3-1"},
+        ListCase{"CoupledDisagrees", "1 5-2\n1A 3-1\n",
+                 "1=5-2 | 2: runner 1 has another board odds on line 1;"},
+        ListCase{"TableTakesTheBoardOverTheMorningLine",
+                 "#\tHorse\tML\tOdds\n1\tDancing Brave\t3-1\t5-2\n2\tSea Bird\t8-1\t*EVN\n",
+                 "1=5-2 2=EVN [Odds]"},
+        ListCase{"MorningLineAlone", "# Horse ML\n1 Big Easy 3-1\n2 Mr. O'Brien 6-1\n",
+                 "1=3-1 2=6-1 [ML]"},
+        ListCase{"SpacedTableWithTote",
+                 "Pgm  Horse          M/L   Tote\n1    Dancing Brave  3-1   "
+                 "5/2\n2    Sea Bird       8-1   9-2\n",
+                 "1=5-2 2=9-2 [Tote]"},
+        ListCase{"TwoMorningLines", "#\tML\tM/L\n1\t3-1\t3-1\n",
+                 " | 1: names more than one morning-line column and no board odds;"},
+        ListCase{"RefusedLines", "1 5-2\n2 0-1\n3 1000\n15 3-1\nRace 5 odds\n",
+                 "1=5-2 | 2: \"0-1\" is no odds: zero; 3: \"1000\" is above 999-1; 4: runner 15 "
+                 "is outside 1 to 14; 5: \"Race\" is neither a runner nor a board odds;"},
+        ListCase{"Empty", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::array<std::optional<BoardOdds>, kRunnerCount + 1> Board(
+    std::initializer_list<std::pair<int, const char*>> odds) {
+    std::array<std::optional<BoardOdds>, kRunnerCount + 1> board;
+    for (const auto& [runner, text] : odds) {
+        std::string why;
+        board[static_cast<std::size_t>(runner)] = ReadBoardOdds(text, why);
+    }
+    return board;
+}
+
+TEST(CompareWithBoard, GivesTheSharesEdgesAndBoardTotal) {
+    std::array<double, kRunnerCount + 1> willPays{};
+    willPays[1] = 20;
+    willPays[2] = 40;
+    willPays[3] = 80;
+    BoardFigures figures = CompareWithBoard(willPays, Board({{1, "1-1"}, {2, "5-2"}, {3, "5-1"}}));
+    EXPECT_NEAR(*figures.share[1], 0.5714, 5e-5);
+    EXPECT_NEAR(*figures.share[2], 0.2857, 5e-5);
+    EXPECT_NEAR(*figures.share[3], 0.1429, 5e-5);
+    EXPECT_NEAR(*figures.fairOdds[1], 0.75, 1e-12);
+    EXPECT_EQ(figures.edgeCaption[1], "+14%");
+    EXPECT_EQ(figures.edgeCaption[2], "0%");
+    EXPECT_EQ(figures.edgeCaption[3], "-14%");
+    EXPECT_EQ(figures.edgeCaption[4], "-");
+    EXPECT_EQ(figures.boardTotalCaption, "0.95");
+
+    figures = CompareWithBoard(willPays, Board({{1, "3-1"}, {2, "5-2"}, {3, "8-1"}}));
+    EXPECT_EQ(figures.edgeCaption[1], "+129%");
+    EXPECT_EQ(figures.edgeCaption[2], "0%");
+    EXPECT_EQ(figures.edgeCaption[3], "+29%");
+    EXPECT_EQ(figures.boardTotalCaption, "0.65");
+}
+
+TEST(CompareWithBoard, ScalingTheWillPaysChangesNothing) {
+    std::array<double, kRunnerCount + 1> willPays{};
+    std::array<double, kRunnerCount + 1> halved{};
+    for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+        willPays[r] = 3.5 * static_cast<double>(r * r) + 7;
+        halved[r] = willPays[r] / 2;  // a $1 unit's will pays
+    }
+    const auto board = Board({{1, "EVN"},
+                              {2, "9-5"},
+                              {3, "5-2"},
+                              {4, "3-1"},
+                              {5, "7-2"},
+                              {6, "9-2"},
+                              {7, "6-1"},
+                              {8, "8-1"},
+                              {9, "10-1"},
+                              {10, "12-1"},
+                              {11, "15-1"},
+                              {12, "20-1"},
+                              {13, "30-1"},
+                              {14, "99-1"}});
+    const BoardFigures figures = CompareWithBoard(willPays, board);
+    const BoardFigures scaled = CompareWithBoard(halved, board);
+    double shares = 0, total = 0;
+    for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+        shares += *figures.share[r];
+        total += 1 / (board[r]->toOne + 1);
+        EXPECT_NEAR(*figures.share[r], *scaled.share[r], 1e-15);
+        EXPECT_EQ(figures.edgeCaption[r], scaled.edgeCaption[r]);
+        EXPECT_NEAR(*figures.edge[r], *figures.share[r] * (board[r]->toOne + 1) - 1, 1e-15);
+    }
+    EXPECT_NEAR(shares, 1, 1e-12);
+    EXPECT_DOUBLE_EQ(*figures.boardTotal, total);
+}
+
+TEST(CompareWithBoard, NoBoardShowsDashes) {
+    std::array<double, kRunnerCount + 1> willPays{};
+    willPays[1] = 20;
+    const BoardFigures figures = CompareWithBoard(willPays, {});
+    EXPECT_DOUBLE_EQ(*figures.share[1], 1);
+    EXPECT_EQ(figures.edgeCaption[1], "-");
+    EXPECT_EQ(figures.boardTotalCaption, "-");
+}
+
+TEST(EdgeCaption, RoundsHalvesAwayFromZeroAndHasNoSignedZero) {
+    EXPECT_EQ(EdgeCaption(0.125), "+13%");
+    EXPECT_EQ(EdgeCaption(-0.125), "-13%");
+    EXPECT_EQ(EdgeCaption(0.004), "0%");
+    EXPECT_EQ(EdgeCaption(-0.004), "0%");
+    EXPECT_EQ(EdgeCaption(-1e-17), "0%");
+    EXPECT_EQ(EdgeCaption(1.2857), "+129%");
+}
+
+}  // namespace
+}  // namespace tallyrun
