@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "tallyrun/board.h"
 #include "tallyrun/entry_rules.h"
 #include "tallyrun/list_report.h"
 #include "tallyrun/number_text.h"
@@ -33,13 +34,16 @@ window's paste reads: "1 $24.60" a line, several on a line, amounts alone, or a 
   --takeout PERCENT    rescale to the win pool's total, 1 / (1 - PERCENT / 100)
   --bet-lines          show the odds as bet lines ("9-2 ") instead of numbers
   --parlay             the straight-parlay reading instead of the projected one
+  --board FILE         compare with the tote board's win odds, a board list in FILE
+                       ("1 5-2" a line, odds alone, or a table with an Odds column): adds
+                       each runner's board odds, fair odds and edge, and the board total
   --format FORMAT      text (an aligned table, the default), tsv or json
   --help               show this and stop
 
 A list is at most 64 KiB. The text and tsv output read back as a list.
 
-Exit status: 0 done; 1 done, but some lines of the list were left out (named on standard
-error); 2 a bad option, an unreadable or oversized file, or a write error.
+Exit status: 0 done; 1 done, but some lines of the list or the board were left out (named on
+standard error); 2 a bad option, an unreadable or oversized file, or a write error.
 )";
 
 // A bad option: the message names it.
@@ -58,6 +62,7 @@ struct Options {
     bool parlay = false;
     std::string format = "text";
     std::optional<std::string> file;
+    std::optional<std::string> boardFile;
     bool help = false;
 };
 
@@ -137,6 +142,8 @@ Options Parse(const std::vector<std::string>& args) {
         } else if (name == "--parlay") {
             flag();
             options.parlay = true;
+        } else if (name == "--board") {
+            options.boardFile = takeValue();
         } else if (name == "--format") {
             options.format = takeValue();
             if (options.format != "text" && options.format != "tsv" && options.format != "json") {
@@ -243,8 +250,38 @@ std::string Quoted(std::string_view text) {
 }
 
 // Numbers as plain positional texts, whatever the locale.
+// The comparison with the board, where there is one.
+struct Comparison {
+    std::array<std::optional<BoardOdds>, kRunnerCount + 1> board;
+    BoardFigures figures;
+};
+
 template <typename State>
-std::string Json(State state, const Options& options, const BookOptions& book) {
+std::optional<Comparison> CompareOf(const State& state, const std::optional<BoardList>& list) {
+    if (!list) return std::nullopt;
+    Comparison comparison;
+    std::array<double, kRunnerCount + 1> willPays{};
+    for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+        if constexpr (std::is_same_v<State, DailyDoubleState>)
+            willPays[r] = state.DDWillPay[r];
+        else
+            willPays[r] = state.P3WillPay[r];
+        std::string why;
+        if (list->odds[r] && !list->odds[r]->empty()) {
+            comparison.board[r] = ReadBoardOdds(*list->odds[r], why);
+        }
+    }
+    comparison.figures = CompareWithBoard(willPays, comparison.board);
+    return comparison;
+}
+
+std::string NumberOrNull(const std::optional<double>& value) {
+    return value ? PlainNumberText(*value) : "null";
+}
+
+template <typename State>
+std::string Json(State state, const Options& options, const BookOptions& book,
+                 const std::optional<Comparison>& comparison) {
     const BookCaptions captions = SettleCaptions(state, book);
     const bool dd = options.wager == WagerKind::kDailyDouble;
     const auto& willPays = [&] {
@@ -290,13 +327,27 @@ std::string Json(State state, const Options& options, const BookOptions& book) {
                 ", \"will_pay\": " + PlainNumberText(willPays[r]) +
                 ", \"odds\": " + (inBook ? PlainNumberText(odds[r]) : std::string("null")) +
                 ", \"caption\": " + Quoted(captions.odds[r]) +
-                ", \"chance\": " + (inBook ? PlainNumberText(OddsToChance(odds[r])) : "0") + "}";
+                ", \"chance\": " + (inBook ? PlainNumberText(OddsToChance(odds[r])) : "0");
+        if (comparison) {
+            const BoardFigures& f = comparison->figures;
+            json += ", \"board_odds\": " +
+                    (comparison->board[r] ? Quoted(comparison->board[r]->caption) : "null") +
+                    ", \"fair_odds\": " + NumberOrNull(f.fairOdds[r]) +
+                    ", \"edge\": " + NumberOrNull(f.edge[r]) +
+                    ", \"edge_caption\": " + Quoted(f.edgeCaption[r]);
+        }
+        json += "}";
     }
     json += first ? "]" : "\n  ]";
     json += ",\n  \"percent_total\": " + PlainNumberText(total) +
             ", \"percent_total_caption\": " + Quoted(captions.totalPercent);
     json += ",\n  \"adjusted_total\": " + PlainNumberText(total2) +
-            ", \"adjusted_total_caption\": " + Quoted(captions.totalPercent2) + "\n}\n";
+            ", \"adjusted_total_caption\": " + Quoted(captions.totalPercent2);
+    if (comparison) {
+        json += ",\n  \"board_total\": " + NumberOrNull(comparison->figures.boardTotal) +
+                ", \"board_total_caption\": " + Quoted(comparison->figures.boardTotalCaption);
+    }
+    json += "\n}\n";
     return json;
 }
 
@@ -306,6 +357,7 @@ int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream
             std::ostream& err) {
     Options options;
     std::string text;
+    std::optional<std::string> boardText;
     try {
         options = Parse(args);
         if (options.help) {
@@ -317,6 +369,7 @@ int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream
         }
         text = options.file && *options.file != "-" ? ReadFile(*options.file)
                                                     : ReadBounded(in, "standard input");
+        if (options.boardFile) boardText = ReadFile(*options.boardFile);
     } catch (const Refusal& refusal) {
         err << "tallyrun-odds: " << refusal.message << "\nTry 'tallyrun-odds --help'.\n";
         return 2;
@@ -327,6 +380,14 @@ int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream
     for (const ReportedLine& line : list.reported) {
         err << "line " << line.line << ": " << line.why << '\n';
         status = 1;
+    }
+    std::optional<BoardList> board;
+    if (boardText) {
+        board = ReadBoardList(*boardText);
+        for (const ReportedLine& line : board->reported) {
+            err << "board line " << line.line << ": " << line.why << '\n';
+            status = 1;
+        }
     }
     int unit = options.wager == WagerKind::kDailyDouble ? 2 : 4;  // "$2", as the window starts
     if (list.unitOption) unit = *list.unitOption;
@@ -342,15 +403,20 @@ int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream
     book.adjust = options.target.has_value();
     book.betLines = options.betLines;
     book.reading = options.parlay ? OddsReading::kStraightParlay : OddsReading::kProjected;
-    if (options.format == "json") {
-        out << (options.wager == WagerKind::kDailyDouble
-                    ? Json(DailyDoubleOf(list, options, unit), options, book)
-                    : Json(Pick3Of(list, options, unit), options, book));
-    } else {
-        const TextTable table = options.wager == WagerKind::kDailyDouble
-                                    ? OddsTableOf(DailyDoubleOf(list, options, unit), book)
-                                    : OddsTableOf(Pick3Of(list, options, unit), book);
+    const auto print = [&](const auto& state) {
+        const std::optional<Comparison> comparison = CompareOf(state, board);
+        if (options.format == "json") {
+            out << Json(state, options, book, comparison);
+            return;
+        }
+        TextTable table = OddsTableOf(state, book);
+        if (comparison) AddBoardColumns(table, comparison->figures, comparison->board);
         out << (options.format == "tsv" ? ToTabSeparated(table) : ToAligned(table));
+    };
+    if (options.wager == WagerKind::kDailyDouble) {
+        print(DailyDoubleOf(list, options, unit));
+    } else {
+        print(Pick3Of(list, options, unit));
     }
     // A full disk or a closed pipe is a failure, not a result.
     if (!out.flush()) {

@@ -144,6 +144,20 @@ TextTable OddsTableOf(const Pick3State& state, const BookOptions& options) {
     return TableOf(state, wager, options);
 }
 
+void AddBoardColumns(TextTable& table, const BoardFigures& figures,
+                     const std::array<std::optional<BoardOdds>, kRunnerCount + 1>& board) {
+    if (table.size() < 3) return;  // a heading, a header and the totals at the least
+    for (const char* column : {"board odds", "fair odds", "edge"}) table[1].emplace_back(column);
+    for (std::size_t row = 2; row + 1 < table.size(); ++row) {
+        const auto r = static_cast<std::size_t>(std::stoi(table[row].front()));
+        table[row].push_back(board.at(r) ? board[r]->caption : "-");
+        table[row].push_back(figures.fairOdds.at(r) ? FormatFixed2(*figures.fairOdds[r]) : "-");
+        table[row].push_back(figures.edgeCaption.at(r));
+    }
+    table.back().emplace_back("board total");
+    table.back().push_back(figures.boardTotalCaption);
+}
+
 std::string ToTabSeparated(const TextTable& table) {
     std::string text;
     for (const auto& row : table) {

@@ -2,7 +2,10 @@
 // prints, reports and exits with.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <clocale>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -176,12 +179,89 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--pick3", "--unit", ".5", "--leg2", "4.4", "--bet-lines"},
         std::vector<std::string>{"--pick3", "--format", "tsv", "--takeout", "16", "--bet-lines"}));
 
+// The board beside the will pays: a board list in a file of its own.
+class OddsCommandBoard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path_ = std::filesystem::temp_directory_path() /
+                ("tallyrun-board-" + std::to_string(::getpid()) + ".txt");
+    }
+    void TearDown() override { std::filesystem::remove(path_); }
+    std::string Board(const char* text) {
+        std::ofstream(path_) << text;
+        return path_.string();
+    }
+    int Run(std::vector<std::string> args) {
+        std::istringstream in(kThree);
+        out_.str({});
+        err_.str({});
+        return RunOdds(args, in, out_, err_);
+    }
+
+    std::filesystem::path path_;
+    std::ostringstream out_, err_;
+};
+
+TEST_F(OddsCommandBoard, AddsTheComparisonToEveryFormat) {
+    const std::string board = Board("1 1-1\n2 5-2\n3 5-1\n");
+    EXPECT_EQ(Run({"--leg1", "8.4", "--board", board}), 0) << err_.str();
+    EXPECT_EQ(out_.str(),
+              "Daily Double, $2 Double, leg 1 payoff 8.40\n"
+              "#  $2 Double will pay  projected odds  board odds  fair odds  edge\n"
+              "1                 $20            1.14         EVN       0.75  +14%\n"
+              "2                 $40            3.52         5-2       2.50    0%\n"
+              "3                 $80            8.29         5-1       6.00  -14%\n"
+              "percent total 0.80 board total 0.95\n");
+    EXPECT_EQ(Run({"--pick3", "--format", "tsv", "--board", board}), 0);
+    EXPECT_NE(out_.str().find("#\t$2 Pick-3 will pay\tprojected odds\tboard odds\tfair odds\tedge\n"
+                              "1\t$20\t9.07\tEVN\t0.75\t+14%\n"),
+              std::string::npos)
+        << out_.str();
+    EXPECT_NE(out_.str().find("percent total\t0.18\tboard total\t0.95\n"), std::string::npos);
+    EXPECT_EQ(Run({"--format", "json", "--board", Board("1 3-1\n2 5-2\n3 8-1\n")}), 0);
+    EXPECT_NE(out_.str().find("\"board_odds\": \"3-1\", \"fair_odds\": 0.75, \"edge\": "
+                              "1.28571428571429, \"edge_caption\": \"+129%\"}"),
+              std::string::npos)
+        << out_.str();
+    EXPECT_NE(out_.str().find("\"board_total\": 0.646825396825397, \"board_total_caption\": "
+                              "\"0.65\""),
+              std::string::npos)
+        << out_.str();
+}
+
+TEST_F(OddsCommandBoard, NamesARefusedBoardLineAndPrintsTheRest) {
+    EXPECT_EQ(Run({"--board", Board("1 3-1\n2 0-1\n")}), 1);
+    EXPECT_EQ(err_.str(), "board line 2: \"0-1\" is no odds: zero\n");
+    EXPECT_NE(out_.str().find("board total 0.25"), std::string::npos) << out_.str();
+}
+
+TEST_F(OddsCommandBoard, AMissingBoardFileIsAnError) {
+    EXPECT_EQ(Run({"--board", "/nonexistent/board.txt"}), 2);
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(err_.str().rfind("tallyrun-odds: cannot read /nonexistent/board.txt", 0), 0u)
+        << err_.str();
+}
+
+TEST_F(OddsCommandBoard, ItsOutputReadsBackWithTheBoard) {
+    const std::string board = Board("1 1-1\n2 5-2\n3 5-1\n");
+    for (const char* format : {"text", "tsv"}) {
+        ASSERT_EQ(Run({"--board", board, "--format", format, "--bet-lines"}), 0);
+        const std::string first = out_.str();
+        std::istringstream again(first);
+        std::ostringstream second;
+        EXPECT_EQ(
+            RunOdds({"--board", board, "--format", format, "--bet-lines"}, again, second, err_), 0)
+            << err_.str();
+        EXPECT_EQ(second.str(), first);
+    }
+}
+
 TEST(OddsCommandHelp, NamesEveryOption) {
     std::istringstream in;
     std::ostringstream out, err;
     EXPECT_EQ(RunOdds({"--help"}, in, out, err), 0);
     for (const char* option : {"--double", "--pick3", "--unit", "--leg1", "--leg2", "--target",
-                               "--takeout", "--bet-lines", "--parlay", "--format"}) {
+                               "--takeout", "--bet-lines", "--parlay", "--board", "--format"}) {
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
     }
 }

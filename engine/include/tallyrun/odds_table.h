@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tallyrun/board.h"
 #include "tallyrun/book.h"
 #include "tallyrun/daily_double.h"
 #include "tallyrun/pick3.h"
@@ -37,6 +38,11 @@ BookCaptions SettleCaptions(Pick3State& state, const BookOptions& options);
 using TextTable = std::vector<std::vector<std::string>>;
 TextTable OddsTableOf(const DailyDoubleState& state, const BookOptions& options);
 TextTable OddsTableOf(const Pick3State& state, const BookOptions& options);
+
+// The comparison with the board beside the odds: the board odds ("-" without), the fair odds
+// (two decimals) and the edge of each runner row, and the board total after the totals.
+void AddBoardColumns(TextTable& table, const BoardFigures& figures,
+                     const std::array<std::optional<BoardOdds>, kRunnerCount + 1>& board);
 
 std::string ToTabSeparated(const TextTable& table);
 std::string ToHtml(const TextTable& table);
