@@ -393,9 +393,9 @@ void ClipboardTest::contextMenuHeardEveryTime() {
             menu->close();
         });
         driver.Key(Qt::Key_F10, Qt::ShiftModifier);
-        QCOMPARE(heard,
-                 (QStringList{"Paste will pays", "Copy odds table", "Clear will pays", QString(),
-                              "Undo", "Redo", QString(), "Straight-parlay odds"}));
+        QCOMPARE(heard, (QStringList{"Paste will pays", "Copy odds table", "Clear will pays",
+                                     "Paste board odds", QString(), "Undo", "Redo", QString(),
+                                     "Straight-parlay odds"}));
         QVERIFY(QTest::qWaitFor([this] {
             driver.window().activateWindow();
             return QApplication::activeWindow() == &driver.window();
@@ -430,8 +430,8 @@ void ClipboardTest::contextMenuFromTheKeyboard() {
     });
     driver.Key(Qt::Key_F10, Qt::ShiftModifier);
     QCOMPARE(entries, (QStringList{"Paste will pays|Ctrl+V", "Copy odds table|Ctrl+C",
-                                   "Clear will pays|Ctrl+Del", "Undo|Ctrl+Z", "Redo|Ctrl+Shift+Z",
-                                   "Straight-parlay odds|"}));
+                                   "Clear will pays|Ctrl+Del", "Paste board odds|Ctrl+Shift+V",
+                                   "Undo|Ctrl+Z", "Redo|Ctrl+Shift+Z", "Straight-parlay odds|"}));
     // A right-click on a scroll bar gives the frame's menu too, not the bar's own.
     QGuiApplication::clipboard()->setText(QStringLiteral("6 $66"));
     QVERIFY(driver.ChooseFromContextMenu(QStringLiteral("vsP3WillPay(6)"),

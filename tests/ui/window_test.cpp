@@ -109,7 +109,8 @@ void WindowTest::startStateAndFrames() {
     }
     QVERIFY(driver.Get<QRadioButton>(QStringLiteral("optDDWagerUnit(2)"))->isChecked());
     QVERIFY(driver.Get<QRadioButton>(QStringLiteral("optP3WagerUnit(4)"))->isChecked());
-    for (const char* box : {"chkDDAdjustPercent", "chkP3AdjustPercent", "chkTextOdds"}) {
+    for (const char* box :
+         {"chkDDAdjustPercent", "chkP3AdjustPercent", "chkTextOdds", "chkBoardOdds"}) {
         QVERIFY(!driver.Get<QCheckBox>(QLatin1String(box))->isChecked());
     }
 
@@ -182,8 +183,10 @@ void WindowTest::focusOrder_data() {
     QStringList dd{QStringLiteral("optDDWagerUnit(2)"), QStringLiteral("txtDDLeg1WinPay")};
     for (int r = 1; r <= 14; ++r) dd << WindowDriver::Name("vs", kDD, "WillPay", r);
     dd << QStringLiteral("TabStrip1") << QStringLiteral("chkTextOdds")
-       << QStringLiteral("chkDDAdjustPercent") << QStringLiteral("txtDonate");
-    QStringList p3{QStringLiteral("TabStrip1"), QStringLiteral("chkTextOdds")};
+       << QStringLiteral("chkBoardOdds") << QStringLiteral("chkDDAdjustPercent")
+       << QStringLiteral("txtDonate");
+    QStringList p3{QStringLiteral("TabStrip1"), QStringLiteral("chkTextOdds"),
+                   QStringLiteral("chkBoardOdds")};
     for (int r = 14; r >= 1; --r) p3 << WindowDriver::Name("vs", kP3, "WillPay", r);
     // Qt's Tab key stops once in a group of option buttons, at the first that it meets.
     p3 << QStringLiteral("txtP3Leg1WinPay") << QStringLiteral("optP3WagerUnit(2)")

@@ -12,6 +12,7 @@ namespace tallyrun::ui::layout {
 inline constexpr TwipRect kClientArea{0, 0, 7800, 5760};
 inline constexpr TwipRect kTabStrip{120, 120, 7575, 5295};
 inline constexpr TwipRect kTextOdds{2640, 4920, 2895, 375};
+inline constexpr TwipRect kBoardOdds{5640, 4920, 2040, 375};
 inline constexpr TwipRect kDonate1{1680, 5520, 1095, 195};
 inline constexpr TwipRect kDonate{2760, 5520, 2175, 195};
 inline constexpr TwipRect kDonate2{5040, 5520, 780, 195};
@@ -44,9 +45,32 @@ constexpr TwipRect WillPayEditor(int r) {
 constexpr TwipRect WillPayBar(int r) {
     return {ColumnLeft(r) + 480, BlockTop(r) + 260, 255, 375};
 }
-// Row captions "runner:", "will pay:", "projected:" left of each block.
+// The grid's rows, by their offset below a block's top; the board's two rows are shown only
+// while the will pays are compared with the board, and push down what lies below them.
+struct GridRow {
+    const char* caption;
+    int offset;
+    bool board;
+};
+inline constexpr int kRowPitch = 360;
+inline constexpr std::array<GridRow, 5> kGridRows{{
+    {"runner:", 0, false},
+    {"will pay:", kRowPitch, false},
+    {"projected:", 2 * kRowPitch, false},
+    {"board:", 3 * kRowPitch, true},
+    {"edge:", 4 * kRowPitch, true},
+}};
+inline constexpr int kBoardRowsHeight = 2 * kRowPitch;     // in each block
+inline constexpr int kBoardGrowth = 2 * kBoardRowsHeight;  // of the frame and the window
+// How far a control of runner r's column moves down while the board's rows are shown: the
+// lower block's, by the upper block's board rows.
+constexpr int GridShift(int r) {
+    return r <= 7 ? 0 : kBoardRowsHeight;
+}
+
+// Row captions left of each block.
 constexpr TwipRect RowCaption(int block, int row) {
-    return {120, kBlockTop[block] + 360 * row, 735, 255};
+    return {120, kBlockTop[block] + kGridRows[row].offset, 735, 255};
 }
 // The odds label of the original layout is 495 wide: too narrow for "12-1 odds". It widens
 // about its own centre to 825, inside the 840 pitch, so neighbouring columns never touch; the
@@ -58,6 +82,21 @@ constexpr TwipRect ProjOddsLabel(int r) {
                              : kOddsWidening;
     return {ColumnLeft(r) - widening, BlockTop(r) + 720, 495 + 2 * widening, 195};
 }
+
+// The board's rows: the board odds under the projected odds, the edge under them.
+constexpr TwipRect BoardOddsLabel(int r) {
+    const TwipRect odds = ProjOddsLabel(r);
+    return {odds.left, odds.top + kRowPitch, odds.width, odds.height};
+}
+constexpr TwipRect BoardOddsEditor(int r) {
+    return {ColumnLeft(r) - 60, BlockTop(r) + kGridRows[3].offset - 45, 615, 285};
+}
+constexpr TwipRect EdgeLabel(int r) {
+    const TwipRect odds = ProjOddsLabel(r);
+    return {odds.left, odds.top + 2 * kRowPitch, odds.width, odds.height};
+}
+inline constexpr TwipRect kBoardTotalCaption{3120, 3480, 975, 195};
+inline constexpr TwipRect kBoardTotal{4140, 3480, 375, 255};
 
 struct Control {
     const char* name;

@@ -43,7 +43,7 @@ QFont SansFont(qreal pointSize) {
 
 constexpr qreal kSmallestPointSize = 4.0;
 constexpr qreal kSizeStep = 0.25;
-const char* const kRunnerLabel = "tallyrunRunnerLabel";  // a property: these keep their font
+const char* const kOwnFont = "tallyrunOwnFont";  // a property: these keep their font
 
 // The largest size of the parent's font, in steps, in which the text fits; the parent's own
 // font (inherited, nothing set) where it fits already.
@@ -77,7 +77,7 @@ void FitCaption(QAbstractButton& button) {
 
 void FitCaptions(QWidget& window) {
     for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (w->property(kRunnerLabel).toBool()) continue;
+        if (w->property(kOwnFont).toBool()) continue;
         if (auto* label = qobject_cast<QLabel*>(w)) {
             FitCaption(*label, label->width());
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
@@ -89,6 +89,10 @@ void FitCaptions(QWidget& window) {
 int BlankWidth(const QWidget& widget) {
     return static_cast<int>(
         std::ceil(QFontMetricsF(widget.font()).horizontalAdvance(QLatin1Char(' '))));
+}
+
+void KeepFont(QWidget& widget) {
+    widget.setProperty(kOwnFont, true);
 }
 
 RunnerColours RunnerColour(std::int16_t runner) {
@@ -158,6 +162,11 @@ void SetTextColour(QWidget& widget, const QColor& hue) {
     widget.setPalette(palette);
 }
 
+void ClearTextColour(QWidget& widget) {
+    widget.setProperty(kHue, QVariant());
+    widget.setPalette(QPalette());  // nothing of its own: the parent's palette again
+}
+
 void Recolour(QWidget& window) {
     for (QWidget* w : window.findChildren<QWidget*>()) {
         const QVariant hue = w->property(kHue);
@@ -173,7 +182,7 @@ void StyleRunnerLabel(QLabel& label, std::int16_t runner) {
     label.setPalette(palette);
     label.setAutoFillBackground(true);
     label.setFont(RunnerFont());
-    label.setProperty(kRunnerLabel, true);
+    KeepFont(label);
     label.setAlignment(Qt::AlignCenter);
     label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label.setLineWidth(1);

@@ -15,6 +15,7 @@ namespace tallyrun::ui::look {
 inline constexpr QColor kOddsGreen{0, 128, 0};
 inline constexpr QColor kAdjustedPurple{192, 0, 192};
 inline constexpr QColor kFooterGrey{128, 128, 128};
+inline constexpr QColor kOverlayBlue{0, 0, 204};
 
 struct RunnerColours {
     QColor background;
@@ -35,6 +36,8 @@ QFont RunnerFont();
 // change of palette.
 void SetTextColour(QWidget& widget, const QColor& hue);
 void Recolour(QWidget& window);
+// Back to the window's text colour, which follows the palette by itself.
+void ClearTextColour(QWidget& widget);
 QColor ReadableOn(const QColor& hue, const QColor& background);
 double Contrast(const QColor& a, const QColor& b);  // WCAG's ratio, 1 to 21
 void StyleRunnerLabel(QLabel& label, std::int16_t runner);
@@ -48,6 +51,8 @@ void FitCaption(QAbstractButton& button);  // a check box's or option button's, 
 // Every caption of the window's labels and buttons, runner labels apart; after a change of the
 // window's font.
 void FitCaptions(QWidget& window);
+// A label whose font its owner sets (a runner label's, an edge's bold): FitCaptions leaves it.
+void KeepFont(QWidget& widget);
 // The width of a blank in the widget's font: the least gap a caption keeps from its neighbour.
 int BlankWidth(const QWidget& widget);
 

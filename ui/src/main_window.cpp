@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QUndoStack>
+#include <algorithm>
 #include <array>
 
 #include "accessibility.h"
@@ -18,6 +20,7 @@
 #include "look.h"
 #include "wager.h"
 #include "wager_frame.h"
+#include "window_shared.h"
 
 #ifndef TALLYRUN_DONATE_URL
 #error "TALLYRUN_DONATE_URL comes from the build settings"
@@ -36,16 +39,17 @@ constexpr std::array kFocusOrder{
     "vsDDWillPay(10)",    "vsDDWillPay(11)",    "vsDDWillPay(12)",    "vsDDWillPay(13)",
     "vsDDWillPay(14)",    "txtDDWillPay(9)",    "txtDDWillPay(10)",   "txtDDWillPay(11)",
     "txtDDWillPay(12)",   "txtDDWillPay(13)",   "txtDDWillPay(14)",   "TabStrip1",
-    "chkTextOdds",        "txtP3WillPay(14)",   "txtP3WillPay(13)",   "txtP3WillPay(12)",
-    "txtP3WillPay(11)",   "txtP3WillPay(10)",   "txtP3WillPay(9)",    "txtP3WillPay(8)",
-    "txtP3WillPay(7)",    "txtP3WillPay(6)",    "txtP3WillPay(5)",    "txtP3WillPay(4)",
-    "txtP3WillPay(3)",    "txtP3WillPay(2)",    "txtP3WillPay(1)",    "vsP3WillPay(14)",
-    "vsP3WillPay(13)",    "vsP3WillPay(12)",    "vsP3WillPay(11)",    "vsP3WillPay(10)",
-    "vsP3WillPay(9)",     "vsP3WillPay(8)",     "vsP3WillPay(7)",     "vsP3WillPay(6)",
-    "vsP3WillPay(5)",     "vsP3WillPay(4)",     "vsP3WillPay(3)",     "vsP3WillPay(2)",
-    "vsP3WillPay(1)",     "txtP3Leg1WinPay",    "optP3WagerUnit(2)",  "optP3WagerUnit(1)",
-    "optP3WagerUnit(3)",  "optP3WagerUnit(4)",  "txtP3Leg2WinPay",    "txtDDPercentTarget",
-    "chkDDAdjustPercent", "chkP3AdjustPercent", "txtP3PercentTarget", "txtDonate",
+    "chkTextOdds",        "chkBoardOdds",       "txtP3WillPay(14)",   "txtP3WillPay(13)",
+    "txtP3WillPay(12)",   "txtP3WillPay(11)",   "txtP3WillPay(10)",   "txtP3WillPay(9)",
+    "txtP3WillPay(8)",    "txtP3WillPay(7)",    "txtP3WillPay(6)",    "txtP3WillPay(5)",
+    "txtP3WillPay(4)",    "txtP3WillPay(3)",    "txtP3WillPay(2)",    "txtP3WillPay(1)",
+    "vsP3WillPay(14)",    "vsP3WillPay(13)",    "vsP3WillPay(12)",    "vsP3WillPay(11)",
+    "vsP3WillPay(10)",    "vsP3WillPay(9)",     "vsP3WillPay(8)",     "vsP3WillPay(7)",
+    "vsP3WillPay(6)",     "vsP3WillPay(5)",     "vsP3WillPay(4)",     "vsP3WillPay(3)",
+    "vsP3WillPay(2)",     "vsP3WillPay(1)",     "txtP3Leg1WinPay",    "optP3WagerUnit(2)",
+    "optP3WagerUnit(1)",  "optP3WagerUnit(3)",  "optP3WagerUnit(4)",  "txtP3Leg2WinPay",
+    "txtDDPercentTarget", "chkDDAdjustPercent", "chkP3AdjustPercent", "txtP3PercentTarget",
+    "txtDonate",
 };
 
 QLabel* FooterLabel(QWidget* parent, const char* name, const char* text, const TwipRect& rect) {
@@ -90,6 +94,12 @@ MainWindow::MainWindow(QWidget* parent)
     textOdds_ = Place(new QCheckBox(QStringLiteral("format projected odds as a bet line"), this),
                       QStringLiteral("chkTextOdds"), layout::kTextOdds);
     textOdds_->setAccessibleName(textOdds_->text());
+    boardOdds_ = Place(new QCheckBox(QStringLiteral("compare with the win board"), this),
+                       QStringLiteral("chkBoardOdds"), layout::kBoardOdds);
+    boardOdds_->setAccessibleName(boardOdds_->text());
+    boardOdds_->setAccessibleDescription(
+        QStringLiteral("shows each runner's tote-board odds and the edge of a win bet at them"));
+    history_ = new QUndoStack(this);
 
     // One entry for both tabs, off at start; nothing keeps it past the program's end.
     straightParlay_ = new QAction(QStringLiteral("Straight-parlay odds"), this);
@@ -98,8 +108,9 @@ MainWindow::MainWindow(QWidget* parent)
     straightParlay_->setToolTip(
         QStringLiteral("Show the odds at which a $2 parlay of the earlier winners would pay "
                        "the same as each will pay"));
-    ddFrame_ = new WagerFrame(layout::kDailyDouble, *ddWager_, *textOdds_, *straightParlay_, this);
-    p3Frame_ = new WagerFrame(layout::kPick3, *p3Wager_, *textOdds_, *straightParlay_, this);
+    const WindowShared shared{*textOdds_, *straightParlay_, *boardOdds_, board_, *history_};
+    ddFrame_ = new WagerFrame(layout::kDailyDouble, *ddWager_, shared, this);
+    p3Frame_ = new WagerFrame(layout::kPick3, *p3Wager_, shared, this);
 
     FooterLabel(this, "lblDonate1", "donations to ...", layout::kDonate1);
     auto* donate = Place(new QLineEdit(QStringLiteral(TALLYRUN_DONATE_URL), this),
@@ -109,17 +120,36 @@ MainWindow::MainWindow(QWidget* parent)
     donate->setAccessibleName(QStringLiteral("address of the donations page"));
     donate_ = donate;
     FooterLabel(this, "lblDonate2", "... thanks", layout::kDonate2);
+    for (QWidget* below :
+         {static_cast<QWidget*>(textOdds_), static_cast<QWidget*>(boardOdds_),
+          findChild<QWidget*>(QStringLiteral("lblDonate1")), static_cast<QWidget*>(donate_),
+          findChild<QWidget*>(QStringLiteral("lblDonate2"))}) {
+        belowFrames_.emplace_back(below, below->geometry());
+    }
 
     ApplyColours();
     SetFocusOrder();
     connect(tabStrip_, &QTabWidget::currentChanged, this, &MainWindow::OnTabSelected);
     connect(textOdds_, &QCheckBox::clicked, this, &MainWindow::OnTextOddsClicked);
     connect(straightParlay_, &QAction::toggled, this, &MainWindow::OnReadingToggled);
+    connect(boardOdds_, &QCheckBox::toggled, this, &MainWindow::OnBoardOddsToggled);
+    for (WagerFrame* frame : {ddFrame_, p3Frame_}) {
+        WagerFrame* other = frame == ddFrame_ ? p3Frame_ : ddFrame_;
+        connect(frame, &WagerFrame::boardChanged, other, &WagerFrame::ShowComparison);
+        connect(frame, &WagerFrame::comparisonWanted, boardOdds_,
+                [this] { boardOdds_->setChecked(true); });
+        connect(frame, &WagerFrame::historyApplied, this,
+                [this, frame] { tabStrip_->setCurrentIndex(frame == ddFrame_ ? 0 : 1); });
+    }
 
     Load();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The frames go before the history they report to and the wagers they show.
+    delete ddFrame_;
+    delete p3Frame_;
+}
 
 void MainWindow::Load() {
     // 1, 2: both frames on the Daily Double frame's rectangle, the Pick-3 one hidden.
@@ -210,6 +240,32 @@ void MainWindow::OnTabSelected(int index) {
 void MainWindow::OnTextOddsClicked() {
     ddFrame_->Project(0);
     p3Frame_->Project(0);
+}
+
+void MainWindow::OnBoardOddsToggled(bool compared) {
+    // Both frames, the hidden one too, so that a tab switch shows the same rows.
+    for (WagerFrame* frame : {ddFrame_, p3Frame_}) frame->ShowBoardRows(compared);
+    const int growth = compared ? TwipsToPixels(layout::kBoardGrowth) : 0;
+    TwipRect strip = layout::kTabStrip;
+    strip.height += compared ? layout::kBoardGrowth : 0;
+    tabStrip_->setGeometry(ToPixels(strip));
+    for (const auto& [control, home] : belowFrames_)
+        control->setGeometry(home.translated(0, growth));
+    TwipRect client = layout::kClientArea;
+    client.height += compared ? layout::kBoardGrowth : 0;
+    setFixedSize(ToPixels(client).size());
+    KeepOnScreen();
+}
+
+void MainWindow::KeepOnScreen() {
+    // A taller window still fits the screen: it moves up as far as it must, never off the top.
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const QRect outer = frameGeometry();
+    if (outer.bottom() > area.bottom()) {
+        move(x(), std::max(area.top(), y() - (outer.bottom() - area.bottom())));
+    }
 }
 
 void MainWindow::OnReadingToggled() {

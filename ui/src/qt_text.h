@@ -15,4 +15,12 @@ inline std::string Std(const QString& text) {
     return text.toStdString();
 }
 
+// "1 runner", "3 runners".
+inline QString Plural(int count, const char* noun) {
+    return QStringLiteral("%1 %2%3")
+        .arg(count)
+        .arg(QLatin1String(noun))
+        .arg(count == 1 ? QString() : QStringLiteral("s"));
+}
+
 }  // namespace tallyrun::ui

@@ -1,6 +1,7 @@
 #pragma once
-// The undo history of a tab: every change of its will pays or unit is one step, which puts
-// back the tab as it stood before it; steps of one runner's scroll bar in a row merge.
+// The undo history: every change of a tab's will pays or unit, or of the board, is one step,
+// which puts back the tab and the board as they stood before it; steps of one runner's scroll
+// bar in a row merge.
 
 #include <QUndoCommand>
 #include <array>
@@ -9,19 +10,22 @@
 #include <utility>
 
 #include "tallyrun/book.h"
+#include "window_shared.h"
 
 namespace tallyrun::ui {
 
-// What undo puts back: the stored will pays, exactly, and the checked unit button.
+// What undo puts back: the stored will pays, exactly, the checked unit button and the board.
 struct TabSnapshot {
     std::array<float, kRunnerCount + 1> willPays{};
     std::size_t unit = 0;  // index of the wager unit among the buttons
+    BoardOddsTable board;
     bool operator==(const TabSnapshot&) const = default;
 };
 
 class TabStep final : public QUndoCommand {
 public:
-    using Apply = std::function<void(const TabSnapshot&)>;
+    // Puts a snapshot back; undone says whether by an undo or a redo.
+    using Apply = std::function<void(const TabSnapshot&, bool undone)>;
     static constexpr int kNoRunner = -1;
 
     // The change is made already: the first redo, which the stack runs at once, does nothing.
@@ -34,10 +38,10 @@ public:
           apply_(std::move(apply)),
           barRunner_(barRunner) {}
 
-    void undo() override { apply_(before_); }
+    void undo() override { apply_(before_, true); }
     void redo() override {
         if (std::exchange(fresh_, false)) return;
-        apply_(after_);
+        apply_(after_, false);
     }
     int id() const override { return barRunner_ == kNoRunner ? -1 : 1; }
     bool mergeWith(const QUndoCommand* other) override {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 
 #include "click_label.h"
@@ -28,18 +29,26 @@ QString Indexed(const char* family, const char* prefix, int index) {
 
 }  // namespace
 
-WagerFrame::WagerFrame(const layout::WagerLayout& layout, Wager& wager, const QCheckBox& textOdds,
-                       QAction& straightParlay, QWidget* parent)
+WagerFrame::WagerFrame(const layout::WagerLayout& layout, Wager& wager, const WindowShared& shared,
+                       QWidget* parent)
     : QGroupBox(QString::fromUtf8(layout.frame.caption), parent),
       wager_(wager),
-      textOdds_(textOdds),
-      straightParlay_(straightParlay),
+      shared_(shared),
       wagerName_(QString::fromUtf8(layout.wagerName)) {
     Place(this, QString::fromLatin1(layout.frame.name), layout.frame.rect);
+    baseHeight_ = layout.frame.rect.height;
     BuildInputs(layout);
     BuildGrid(layout);
+    BuildBoard(layout);
     BuildBook(layout);
-    BuildActions(QString::fromLatin1(layout.prefix), straightParlay);
+    BuildActions(QString::fromLatin1(layout.prefix));
+}
+
+template <typename W>
+W* WagerFrame::PlaceMoving(W* widget, const QString& name, const TwipRect& rect, int shift) {
+    Place(widget, name, rect);
+    if (shift != 0) moving_.push_back({widget, rect, shift});
+    return widget;
 }
 
 QString WagerFrame::Describe(const char* what, int runner) const {
@@ -77,12 +86,12 @@ void WagerFrame::BuildInputs(const layout::WagerLayout& layout) {
 }
 
 void WagerFrame::BuildGrid(const layout::WagerLayout& layout) {
-    static constexpr std::array<const char*, 3> kRowCaptions{"runner:", "will pay:", "projected:"};
     for (int block = 0; block < 2; ++block) {
         for (int row = 0; row < 3; ++row) {
-            auto* caption = Place(new QLabel(QString::fromLatin1(kRowCaptions[row]), this),
-                                  QString::fromLatin1(layout.rowCaptionNames[block * 3 + row]),
-                                  layout::RowCaption(block, row));
+            auto* caption = PlaceMoving(
+                new QLabel(QString::fromLatin1(layout::kGridRows[row].caption), this),
+                QString::fromLatin1(layout.rowCaptionNames[block * 3 + row]),
+                layout::RowCaption(block, row), block == 0 ? 0 : layout::kBoardRowsHeight);
             caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
             if (row == 1) willPayRowCaptions_[block] = caption;
             if (row == 2) oddsRowCaptions_[block] = caption;
@@ -91,8 +100,9 @@ void WagerFrame::BuildGrid(const layout::WagerLayout& layout) {
 
     const char* prefix = layout.prefix;
     for (std::int16_t r = 1; r <= kRunnerCount; ++r) {
-        auto* runner =
-            Place(new ClickLabel(this), Indexed("lbl%1Runner", prefix, r), layout::RunnerLabel(r));
+        const int shift = layout::GridShift(r);
+        auto* runner = PlaceMoving(new ClickLabel(this), Indexed("lbl%1Runner", prefix, r),
+                                   layout::RunnerLabel(r), shift);
         runner->setText(QStringLiteral("- %1 -").arg(r));
         look::StyleRunnerLabel(*runner, r);
         runner->setAccessibleDescription(
@@ -101,17 +111,17 @@ void WagerFrame::BuildGrid(const layout::WagerLayout& layout) {
         runnerLabels_[r] = runner;
 
         auto* willPay = Place(new ClickLabel(this), Indexed("lbl%1WillPay", prefix, r),
-                              layout::WillPayLabel(r));
+                              layout::WillPayLabel(r));  // placed by ShowWillPay
         willPay->setText(QStringLiteral("$100"));
         willPay->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         willPay->setCursor(Qt::IBeamCursor);
         willPay->setAccessibleDescription(Describe("will pay", r));
         connect(willPay, &ClickLabel::clicked, this, [this, r] { OpenWillPayEditor(r); });
         willPayLabels_[r] = willPay;
-        willPayHomes_[r] = willPay->geometry();
+        willPayHomes_[r] = layout::WillPayLabel(r);
 
-        auto* bar =
-            Place(new WillPayBar(this), Indexed("vs%1WillPay", prefix, r), layout::WillPayBar(r));
+        auto* bar = PlaceMoving(new WillPayBar(this), Indexed("vs%1WillPay", prefix, r),
+                                layout::WillPayBar(r), shift);
         bar->setAccessibleName(Describe("will pay", r));
         connect(bar, &WillPayBar::positionChanged, this, [this, r] { OnPositionChanged(r); });
         connect(bar, &WillPayBar::editRequested, this, [this, r] { OpenWillPayEditor(r); });
@@ -119,8 +129,8 @@ void WagerFrame::BuildGrid(const layout::WagerLayout& layout) {
         connect(bar, &WillPayBar::raisedAtTop, this, [this, r] { OnRaisedAtTop(r); });
         willPayBars_[r] = bar;
 
-        auto* odds =
-            Place(new QLabel(this), Indexed("lbl%1ProjOdds", prefix, r), layout::ProjOddsLabel(r));
+        auto* odds = PlaceMoving(new QLabel(this), Indexed("lbl%1ProjOdds", prefix, r),
+                                 layout::ProjOddsLabel(r), shift);
         odds->setText(QStringLiteral("99-1"));
         odds->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         look::SetTextColour(*odds, look::kOddsGreen);
@@ -128,8 +138,8 @@ void WagerFrame::BuildGrid(const layout::WagerLayout& layout) {
         projOddsLabels_[r] = odds;
 
         // Created last so that it lies above the will-pay label it covers.
-        auto* editor =
-            Place(new EntryBox(this), Indexed("txt%1WillPay", prefix, r), layout::WillPayEditor(r));
+        auto* editor = PlaceMoving(new EntryBox(this), Indexed("txt%1WillPay", prefix, r),
+                                   layout::WillPayEditor(r), shift);
         editor->setText(QStringLiteral("Text1"));
         editor->hide();
         editor->setAccessibleName(Describe("will pay", r));
@@ -141,29 +151,94 @@ void WagerFrame::BuildGrid(const layout::WagerLayout& layout) {
     }
 }
 
+void WagerFrame::BuildBoard(const layout::WagerLayout& layout) {
+    const char* prefix = layout.prefix;
+    const QString infix = QString::fromLatin1(prefix);
+    for (int block = 0; block < 2; ++block) {
+        for (int row = 3; row < 5; ++row) {
+            auto* caption = PlaceMoving(
+                new QLabel(QString::fromLatin1(layout::kGridRows[row].caption), this),
+                QStringLiteral("lbl%1%2Caption%3")
+                    .arg(infix, QLatin1String(row == 3 ? "BoardOdds" : "Edge"))
+                    .arg(block + 1),
+                layout::RowCaption(block, row), block == 0 ? 0 : layout::kBoardRowsHeight);
+            caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+            boardRows_.push_back(caption);
+        }
+    }
+    for (std::int16_t r = 1; r <= kRunnerCount; ++r) {
+        const int shift = layout::GridShift(r);
+        auto* odds = PlaceMoving(new ClickLabel(this), Indexed("lbl%1BoardOdds", prefix, r),
+                                 layout::BoardOddsLabel(r), shift);
+        odds->setText(QStringLiteral("-"));
+        odds->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        odds->setCursor(Qt::IBeamCursor);
+        odds->setFocusPolicy(Qt::TabFocus);  // Enter or F2 there types the board odds
+        odds->installEventFilter(this);
+        odds->setAccessibleName(Describe("board odds", r));
+        odds->setAccessibleDescription(
+            QStringLiteral("the tote board's win odds; Enter or F2 types them, Delete clears"));
+        connect(odds, &ClickLabel::clicked, this, [this, r] { OpenBoardEditor(r); });
+        boardLabels_[r] = odds;
+
+        auto* edge = PlaceMoving(new QLabel(QStringLiteral("-"), this),
+                                 Indexed("lbl%1Edge", prefix, r), layout::EdgeLabel(r), shift);
+        edge->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        look::KeepFont(*edge);  // bold for an overlay, whatever the fitting of captions does
+        edgeLabels_[r] = edge;
+        boardRows_.push_back(odds);
+        boardRows_.push_back(edge);
+
+        // Created last so that it lies above the board odds it covers.
+        auto* editor = PlaceMoving(new EntryBox(this), Indexed("txt%1BoardOdds", prefix, r),
+                                   layout::BoardOddsEditor(r), shift);
+        editor->hide();
+        editor->setAccessibleName(Describe("board odds", r));
+        connect(editor, &QLineEdit::textChanged, this, [this] { boardOddsChanged_ = -1; });
+        connect(editor, &EntryBox::enterReleased, this, [this, r] { OnBoardEnter(r); });
+        connect(editor, &EntryBox::escapeReleased, this, [this, r] { EndBoardEdit(r); });
+        connect(editor, &EntryBox::focusLost, this, [this, r] { CloseBoardEditor(r); });
+        boardEditors_[r] = editor;
+    }
+    boardRows_.push_back(PlaceMoving(new QLabel(QStringLiteral("board total :"), this),
+                                     QStringLiteral("lbl%1BoardTotalCaption").arg(infix),
+                                     layout::kBoardTotalCaption, layout::kBoardGrowth));
+    boardTotal_ = PlaceMoving(new QLabel(QStringLiteral("-"), this),
+                              QStringLiteral("lbl%1BoardTotal").arg(infix), layout::kBoardTotal,
+                              layout::kBoardGrowth);
+    boardTotal_->setAccessibleDescription(Describe("board total"));
+    boardRows_.push_back(boardTotal_);
+    for (QWidget* w : boardRows_) w->hide();
+}
+
 void WagerFrame::BuildBook(const layout::WagerLayout& layout) {
     const QString prefix = QString::fromLatin1(layout.prefix);
-    Place(new QLabel(QString::fromUtf8(layout.totalCaption.caption), this),
-          QString::fromLatin1(layout.totalCaption.name), layout.totalCaption.rect);
+    constexpr int kBelow = layout::kBoardGrowth;  // everything below the grid
+    PlaceMoving(new QLabel(QString::fromUtf8(layout.totalCaption.caption), this),
+                QString::fromLatin1(layout.totalCaption.name), layout.totalCaption.rect, kBelow);
 
-    totalPercent_ = Place(new QLabel(QStringLiteral("n/a"), this),
-                          QStringLiteral("lbl%1TotalPercent").arg(prefix), layout.totalPercent);
+    totalPercent_ =
+        PlaceMoving(new QLabel(QStringLiteral("n/a"), this),
+                    QStringLiteral("lbl%1TotalPercent").arg(prefix), layout.totalPercent, kBelow);
     totalPercent_->setAccessibleDescription(Describe("percent total"));
 
-    totalPercent2_ = Place(new QLabel(QStringLiteral("n/a"), this),
-                           QStringLiteral("lbl%1TotalPercent2").arg(prefix), layout.totalPercent2);
+    totalPercent2_ =
+        PlaceMoving(new QLabel(QStringLiteral("n/a"), this),
+                    QStringLiteral("lbl%1TotalPercent2").arg(prefix), layout.totalPercent2, kBelow);
     look::SetTextColour(*totalPercent2_, look::kAdjustedPurple);
     totalPercent2_->setAccessibleDescription(Describe("adjusted percent total"));
     totalPercent2_->hide();
 
-    adjustPercent_ = Place(new QCheckBox(QString::fromUtf8(layout.adjustBox.caption), this),
-                           QString::fromLatin1(layout.adjustBox.name), layout.adjustBox.rect);
+    adjustPercent_ =
+        PlaceMoving(new QCheckBox(QString::fromUtf8(layout.adjustBox.caption), this),
+                    QString::fromLatin1(layout.adjustBox.name), layout.adjustBox.rect, kBelow);
     adjustPercent_->setAccessibleName(Describe("adjust percent total to the target"));
     connect(adjustPercent_, &QCheckBox::clicked, this, &WagerFrame::OnAdjustClicked);
     adjustPercent_->installEventFilter(this);  // Enter or F2 there types the target
 
-    percentTarget_ = Place(new ClickLabel(this), QStringLiteral("lbl%1PercentTarget").arg(prefix),
-                           layout.percentTarget);
+    percentTarget_ =
+        PlaceMoving(new ClickLabel(this), QStringLiteral("lbl%1PercentTarget").arg(prefix),
+                    layout.percentTarget, kBelow);
     percentTarget_->setText(QStringLiteral("1.00"));
     if (layout.percentTargetIBeam) percentTarget_->setCursor(Qt::IBeamCursor);
     percentTarget_->setAccessibleDescription(Describe("percent target"));
@@ -171,8 +246,8 @@ void WagerFrame::BuildBook(const layout::WagerLayout& layout) {
     DescribeAdjustBox();
 
     percentTargetEditor_ =
-        Place(new EntryBox(this), QStringLiteral("txt%1PercentTarget").arg(prefix),
-              layout.percentTargetEditor);
+        PlaceMoving(new EntryBox(this), QStringLiteral("txt%1PercentTarget").arg(prefix),
+                    layout.percentTargetEditor, kBelow);
     percentTargetEditor_->setText(QStringLiteral("1.00"));
     percentTargetEditor_->hide();
     percentTargetEditor_->setAccessibleName(Describe("percent target"));
@@ -211,15 +286,16 @@ void WagerFrame::ShowStartTotal() {
 }
 
 void WagerFrame::Project(std::int16_t runner) {
-    wager_.Project(
-        runner, *this,
-        straightParlay_.isChecked() ? OddsReading::kStraightParlay : OddsReading::kProjected);
+    wager_.Project(runner, *this,
+                   shared_.straightParlay.isChecked() ? OddsReading::kStraightParlay
+                                                      : OddsReading::kProjected);
+    ShowComparison();  // the edges follow every will pay and unit
     emit projected(runner);
 }
 
 void WagerFrame::ShowReading() {
-    const QString caption =
-        straightParlay_.isChecked() ? QStringLiteral("parlay:") : QStringLiteral("projected:");
+    const QString caption = shared_.straightParlay.isChecked() ? QStringLiteral("parlay:")
+                                                               : QStringLiteral("projected:");
     for (QLabel* label : oddsRowCaptions_) label->setText(caption);
 }
 
@@ -230,7 +306,7 @@ bool WagerFrame::AdjustPercentChecked() const {
 }
 
 bool WagerFrame::TextOddsChecked() const {
-    return textOdds_.isChecked();
+    return shared_.textOdds.isChecked();
 }
 
 void WagerFrame::ShowProjOdds(std::int16_t runner, std::string_view text) {
@@ -325,7 +401,9 @@ void WagerFrame::ShowWillPay(std::int16_t runner) {
     const int farthest = before->geometry().right() + 1 + look::BlankWidth(*this);
     const int wanted =
         static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(label->text())));
-    QRect rect = willPayHomes_[runner];
+    TwipRect home = willPayHomes_[runner];
+    if (boardRowsShown_) home.top += layout::GridShift(runner);
+    QRect rect = ToPixels(home);
     rect.setLeft(std::max(farthest, std::min(rect.left(), limit - wanted)));
     rect.setRight(limit - 1);
     label->setGeometry(rect);
@@ -462,11 +540,29 @@ void WagerFrame::EndTargetEdit() {
 }
 
 bool WagerFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == adjustPercent_ && event->type() == QEvent::KeyRelease) {
+    const auto board = std::find(boardLabels_.begin() + 1, boardLabels_.end(), watched);
+    const auto runner = static_cast<std::int16_t>(board - boardLabels_.begin());
+    if (board != boardLabels_.end() &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // A label draws no focus of its own: a frame shows where the keyboard is.
+        (*board)->setFrameStyle(event->type() == QEvent::FocusIn ? QFrame::Box : QFrame::NoFrame);
+    }
+    if (event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-                                     key->key() == Qt::Key_F2)) {
+        const bool opens =
+            !key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                                     key->key() == Qt::Key_F2);
+        if (watched == adjustPercent_ && opens) {
             OpenTargetEditor();
+            return true;
+        }
+        if (board != boardLabels_.end() && opens) {
+            OpenBoardEditor(runner);
+            return true;
+        }
+        if (board != boardLabels_.end() &&
+            (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace)) {
+            SetBoardOdds(runner, std::nullopt);
             return true;
         }
     }

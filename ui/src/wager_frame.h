@@ -1,25 +1,28 @@
 #pragma once
 // The frame of one wager: unit buttons, payoff boxes, the 14-runner grid with its scroll
-// bars and in-place editors, the percent total and the target. The two tabs are two
-// instances over their own layout table and Wager; the frame is also the wager's
+// bars and in-place editors, the percent total and the target, and while the will pays are
+// compared with the board, the board's odds, the edges and the board total. The two tabs are
+// two instances over their own layout table and Wager; the frame is also the wager's
 // BookDisplay, writing the engine's captions into its labels.
 
 #include <QGroupBox>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "layout.h"
 #include "tab_history.h"
 #include "tallyrun/book.h"
+#include "window_shared.h"
 
 class QAction;
 class QCheckBox;
 class QLabel;
 class QMenu;
 class QRadioButton;
-class QUndoStack;
 
 namespace tallyrun::ui {
 
@@ -31,10 +34,10 @@ class WillPayBar;
 class WagerFrame final : public QGroupBox, public BookDisplay {
     Q_OBJECT
 public:
-    // textOdds and straightParlay are the window's, shared by both frames; the frame's context
-    // menu offers straightParlay.
-    WagerFrame(const layout::WagerLayout& layout, Wager& wager, const QCheckBox& textOdds,
-               QAction& straightParlay, QWidget* parent);
+    // What the window shares with both frames; the frame's context menu offers its
+    // straight-parlay entry.
+    WagerFrame(const layout::WagerLayout& layout, Wager& wager, const WindowShared& shared,
+               QWidget* parent);
     ~WagerFrame() override;
 
     // Start-up, in the window's order of steps.
@@ -51,6 +54,12 @@ public:
     // of the window's font.
     void RefitCaptions();
 
+    // The board's rows shown or not, with what lies below them moved down or back; the frame
+    // grows by layout::kBoardGrowth.
+    void ShowBoardRows(bool shown);
+    // The board odds, edges and board total for the will pays and board as they stand.
+    void ShowComparison();
+
     // The tab's bulk actions are live only while its frame is shown.
     void setVisible(bool visible) override;
 
@@ -63,6 +72,12 @@ public:
 signals:
     // After every projection of the wager: runner 0 for all 14, else that runner.
     void projected(std::int16_t runner);
+    // The board was changed here: the other frame shows it too.
+    void boardChanged();
+    // An undo or redo put back a change of this frame's tab: the window shows the tab.
+    void historyApplied();
+    // A board was pasted: the comparison is to be shown.
+    void comparisonWanted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,6 +88,12 @@ private:
     void BuildGrid(const layout::WagerLayout& layout);
     void BuildInputs(const layout::WagerLayout& layout);
     void BuildBook(const layout::WagerLayout& layout);
+    void BuildBoard(const layout::WagerLayout& layout);
+    // Places a control of the grid or below it, moved down by shift twips while the board's
+    // rows are shown.
+    template <typename W>
+    W* PlaceMoving(W* widget, const QString& name, const TwipRect& rect, int shift);
+    void DescribeEdge(std::int16_t runner, bool overlay);
     QString Describe(const char* what, int runner = 0) const;
 
     void OnPositionChanged(std::int16_t runner);
@@ -94,8 +115,10 @@ private:
 
     // Clipboard and bulk actions, each followed by a note at the frame (its tooltip and its
     // accessible description); paste, clear, undo and redo project the wager once.
-    void BuildActions(const QString& prefix, QAction& straightParlay);
+    void BuildActions(const QString& prefix);
     void OpenMenu(const QPoint& at);
+    // The clipboard's text, or nothing where it is more than any list: then the note says so.
+    std::optional<std::string> ClipboardList(const char* what);
     void PasteWillPays();
     void CopyOddsTable();
     void ClearWillPays();
@@ -115,6 +138,14 @@ private:
     void CloseEditors();
     void SetWillPayQuietly(std::int16_t runner, std::int16_t position);
 
+    void OpenBoardEditor(std::int16_t runner);
+    void OnBoardEnter(std::int16_t runner);
+    void CloseBoardEditor(std::int16_t runner);
+    void EndBoardEdit(std::int16_t runner);
+    void SetBoardOdds(std::int16_t runner, const std::optional<BoardOdds>& odds);
+    void PasteBoard();
+    bool Compared() const;
+
     void OpenTargetEditor();
     void OnTargetEnter();
     void CloseTargetEditor();
@@ -122,8 +153,7 @@ private:
     void OnAdjustClicked();
 
     Wager& wager_;
-    const QCheckBox& textOdds_;
-    const QAction& straightParlay_;
+    WindowShared shared_;
     const QString wagerName_;
 
     std::array<ClickLabel*, kSlots> runnerLabels_{};
@@ -131,9 +161,26 @@ private:
     std::array<EntryBox*, kSlots> willPayEditors_{};
     std::array<WillPayBar*, kSlots> willPayBars_{};
     std::array<QLabel*, kSlots> projOddsLabels_{};
-    std::array<QRect, kSlots> willPayHomes_{};     // will-pay label rectangles before sizing
+    std::array<TwipRect, kSlots> willPayHomes_{};  // will-pay label rectangles before sizing
     std::array<QLabel*, 2> oddsRowCaptions_{};     // "projected:" of each block
     std::array<QLabel*, 2> willPayRowCaptions_{};  // "will pay:" of each block
+
+    std::array<ClickLabel*, kSlots> boardLabels_{};
+    std::array<EntryBox*, kSlots> boardEditors_{};
+    std::array<QLabel*, kSlots> edgeLabels_{};
+    std::vector<QWidget*> boardRows_;  // every control of the board's rows, captions included
+    QLabel* boardTotal_ = nullptr;
+
+    // The controls that move down while the board's rows are shown: where they stand without
+    // them, and by how much.
+    struct Moving {
+        QWidget* widget;
+        TwipRect rect;
+        int shift;
+    };
+    std::vector<Moving> moving_;
+    bool boardRowsShown_ = false;
+    int baseHeight_ = 0;  // the frame's, without the board's rows
 
     std::vector<QRadioButton*> unitOptions_;
     std::vector<EntryBox*> legBoxes_;
@@ -150,13 +197,14 @@ private:
     QAction* redo_ = nullptr;
     // One menu for the frame's life: a screen reader keeps the entries it learnt at the first
     // opening, and they must stay valid for every later one.
+    QAction* pasteBoard_ = nullptr;
     QMenu* menu_ = nullptr;
-    QUndoStack* history_ = nullptr;
     bool recording_ = false;
 
     // Edited flags: -1 when the text changed since last cleared, else 0. One for the 14
     // will-pay editors together, one per payoff box, one for the target editor.
     std::int16_t willPayChanged_ = 0;
+    std::int16_t boardOddsChanged_ = 0;  // the 14 board editors together
     std::vector<std::int16_t> legWinPayChanged_;
     std::int16_t percentTargetChanged_ = 0;
 };

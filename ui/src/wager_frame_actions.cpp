@@ -12,6 +12,7 @@
 
 #include "entry_box.h"
 #include "qt_text.h"
+#include "tallyrun/board.h"
 #include "tallyrun/entry_rules.h"
 #include "tallyrun/list_report.h"
 #include "tallyrun/odds_table.h"
@@ -21,7 +22,7 @@
 #include "will_pay_bar.h"
 
 namespace tallyrun::ui {
-void WagerFrame::BuildActions(const QString& prefix, QAction& straightParlay) {
+void WagerFrame::BuildActions(const QString& prefix) {
     // Window-wide shortcuts, but a text box or editor with the focus keeps its own paste, copy,
     // undo and delete: Qt offers those keys to the focused box first.
     const auto action = [this, &prefix](const char* name, const char* text,
@@ -38,25 +39,23 @@ void WagerFrame::BuildActions(const QString& prefix, QAction& straightParlay) {
     copy_ = action("Copy", "Copy odds table", QKeySequence::Copy, &WagerFrame::CopyOddsTable);
     clear_ = action("Clear", "Clear will pays", QKeySequence(Qt::CTRL | Qt::Key_Delete),
                     &WagerFrame::ClearWillPays);
+    pasteBoard_ = action("PasteBoard", "Paste board odds",
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &WagerFrame::PasteBoard);
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     addAction(separator);
-    history_ = new QUndoStack(this);
+    QUndoStack* history = &shared_.history;
     undo_ = action("Undo", "Undo", QKeySequence::Undo, nullptr);
     redo_ = action("Redo", "Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), nullptr);
-    connect(undo_, &QAction::triggered, this, [this] {
-        history_->undo();
-        Tell(QStringLiteral("Undone: %1.").arg(history_->redoText()));
-    });
-    connect(redo_, &QAction::triggered, this, [this] {
-        history_->redo();
-        Tell(QStringLiteral("Redone: %1.").arg(history_->undoText()));
-    });
-    connect(history_, &QUndoStack::indexChanged, this, &WagerFrame::UpdateActions);
+    // One history for both tabs: an undo may put back a change of the other tab, which the
+    // window then shows; the note is told where the change is seen.
+    connect(undo_, &QAction::triggered, history, &QUndoStack::undo);
+    connect(redo_, &QAction::triggered, history, &QUndoStack::redo);
+    connect(history, &QUndoStack::indexChanged, this, &WagerFrame::UpdateActions);
     separator = new QAction(this);
     separator->setSeparator(true);
     addAction(separator);
-    addAction(&straightParlay);
+    addAction(&shared_.straightParlay);
     menu_ = new QMenu(this);
     menu_->addActions(actions());
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -76,8 +75,8 @@ void WagerFrame::BuildActions(const QString& prefix, QAction& straightParlay) {
 }
 
 WagerFrame::~WagerFrame() {
-    // The history, a child, goes after this frame's own members: it must report to no one.
-    disconnect(history_, nullptr, this, nullptr);
+    // The window's history may go after this frame's own members: it must report to no one.
+    disconnect(&shared_.history, nullptr, this, nullptr);
 }
 
 void WagerFrame::OpenMenu(const QPoint& at) {
@@ -92,9 +91,9 @@ void WagerFrame::setVisible(bool visible) {
 void WagerFrame::UpdateActions() {
     if (paste_ == nullptr) return;  // not built yet
     const bool shown = !isHidden();
-    for (QAction* action : {paste_, copy_, clear_}) action->setEnabled(shown);
-    undo_->setEnabled(shown && history_->canUndo());
-    redo_->setEnabled(shown && history_->canRedo());
+    for (QAction* action : {paste_, copy_, clear_, pasteBoard_}) action->setEnabled(shown);
+    undo_->setEnabled(shown && shared_.history.canUndo());
+    redo_->setEnabled(shown && shared_.history.canRedo());
 }
 
 void WagerFrame::Tell(const QString& note) {
@@ -134,8 +133,15 @@ bool WagerFrame::Push(const QString& what, const std::function<void()>& change, 
     recording_ = false;
     const TabSnapshot after = Save();
     if (after == before) return false;
-    history_->push(new TabStep(
-        what, before, after, [this](const TabSnapshot& snapshot) { Restore(snapshot); },
+    const QString step = wagerName_ + QStringLiteral(", ") + what;
+    shared_.history.push(new TabStep(
+        step, before, after,
+        [this, step](const TabSnapshot& snapshot, bool undone) {
+            Restore(snapshot);
+            emit historyApplied();  // the window shows this tab first
+            Tell(
+                (undone ? QStringLiteral("Undone: %1.") : QStringLiteral("Redone: %1.")).arg(step));
+        },
         barRunner));
     return true;
 }
@@ -145,6 +151,7 @@ TabSnapshot WagerFrame::Save() const {
     for (std::int16_t r = 1; r <= kRunnerCount; ++r) snapshot.willPays[r] = wager_.WillPay(r);
     // The wager's unit, not the buttons': a clicked button is checked before the change runs.
     snapshot.unit = static_cast<std::size_t>(wager_.SelectedUnit() - 1);
+    snapshot.board = shared_.board;
     return snapshot;
 }
 
@@ -156,42 +163,43 @@ void WagerFrame::Restore(const TabSnapshot& snapshot) {
         wager_.RestoreWillPay(r, snapshot.willPays[r]);
         SetWillPayQuietly(r, RoundToPosition(snapshot.willPays[r]));
     }
-    Project(0);
+    if (shared_.board != snapshot.board) {
+        shared_.board = snapshot.board;
+        emit boardChanged();
+    }
+    Project(0);  // and the comparison
 }
 
 void WagerFrame::CloseEditors() {
     for (std::int16_t r = 1; r <= kRunnerCount; ++r) {
         if (willPayEditors_[r]->isVisible()) CloseWillPayEditor(r);
+        if (boardEditors_[r]->isVisible()) CloseBoardEditor(r);
     }
 }
 
-namespace {
-
-QString Plural(int count, const char* noun) {
-    return QStringLiteral("%1 %2%3")
-        .arg(count)
-        .arg(QLatin1String(noun))
-        .arg(count == 1 ? QString() : QStringLiteral("s"));
-}
-
-}  // namespace
-
-void WagerFrame::PasteWillPays() {
+std::optional<std::string> WagerFrame::ClipboardList(const char* what) {
     const QString text = QGuiApplication::clipboard()->text();
     // Characters are never more than UTF-8 bytes: a long text is refused before it is converted.
-    const std::string utf8 =
-        text.size() > static_cast<qsizetype>(kListTextLimit) ? std::string() : Std(text);
-    if (text.size() > static_cast<qsizetype>(kListTextLimit) || utf8.size() > kListTextLimit) {
+    const auto limit = static_cast<qsizetype>(kListTextLimit);
+    std::string utf8 = text.size() > limit ? std::string() : Std(text);
+    if (text.size() > limit || utf8.size() > kListTextLimit) {
         Tell(QStringLiteral("Nothing pasted: the clipboard holds %L1 characters, more than any "
-                            "will-pay list (64 KiB).")
-                 .arg(text.size()));
-        return;
+                            "%2 (64 KiB).")
+                 .arg(text.size())
+                 .arg(QLatin1String(what)));
+        return std::nullopt;
     }
-    const WillPayList list = ReadWillPayList(utf8, wager_.Kind());
+    return utf8;
+}
+
+void WagerFrame::PasteWillPays() {
+    const std::optional<std::string> text = ClipboardList("will-pay list");
+    if (!text) return;
+    const WillPayList list = ReadWillPayList(*text, wager_.Kind());
     const QString leftOut = Qs(SummarizeReported(list.reported));
     if (list.Taken() == 0) {  // changes nothing
-        QString why = text.trimmed().isEmpty() ? QStringLiteral("the clipboard holds no text")
-                                               : QStringLiteral("no will pay in the text");
+        QString why = Qs(*text).trimmed().isEmpty() ? QStringLiteral("the clipboard holds no text")
+                                                    : QStringLiteral("no will pay in the text");
         if (!leftOut.isEmpty()) why += QStringLiteral("; left out ") + leftOut;
         Tell(QStringLiteral("Nothing pasted: ") + why + QLatin1Char('.'));
         return;
@@ -224,8 +232,13 @@ void WagerFrame::CopyOddsTable() {
     options.adjust = AdjustPercentChecked();
     options.betLines = TextOddsChecked();
     options.reading =
-        straightParlay_.isChecked() ? OddsReading::kStraightParlay : OddsReading::kProjected;
-    const TextTable table = wager_.OddsTable(options);
+        shared_.straightParlay.isChecked() ? OddsReading::kStraightParlay : OddsReading::kProjected;
+    TextTable table = wager_.OddsTable(options);
+    if (Compared()) {
+        std::array<double, kRunnerCount + 1> willPays{};
+        for (std::int16_t r = 1; r <= kRunnerCount; ++r) willPays[r] = wager_.WillPay(r);
+        AddBoardColumns(table, CompareWithBoard(willPays, shared_.board), shared_.board);
+    }
     auto* mime = new QMimeData;
     mime->setText(Qs(ToTabSeparated(table)));
     mime->setHtml(Qs(ToHtml(table)));
@@ -235,13 +248,16 @@ void WagerFrame::CopyOddsTable() {
 }
 
 void WagerFrame::ClearWillPays() {
-    RecordBulk(QStringLiteral("clear"), [this] {
+    const bool board = Compared();  // the board too, while it is shown
+    RecordBulk(QStringLiteral("clear"), [this, board] {
         TabSnapshot cleared = Save();
         cleared.willPays.fill(0);
+        if (board) cleared.board = {};
         Restore(cleared);
     });
-    Tell(QStringLiteral("Cleared the will pays; %1 puts them back.")
-             .arg(undo_->shortcut().toString(QKeySequence::NativeText)));
+    Tell(QStringLiteral("Cleared the will pays%1; %2 puts them back.")
+             .arg(board ? QStringLiteral(" and the board") : QString(),
+                  undo_->shortcut().toString(QKeySequence::NativeText)));
 }
 
 }  // namespace tallyrun::ui

@@ -3,7 +3,12 @@
 // It owns both wagers' calculation state for its whole life.
 
 #include <QWidget>
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "tallyrun/board.h"
 #include "tallyrun/daily_double.h"
 #include "tallyrun/pick3.h"
 
@@ -11,6 +16,7 @@ class QAction;
 class QCheckBox;
 class QLineEdit;
 class QTabWidget;
+class QUndoStack;
 
 namespace tallyrun::ui {
 
@@ -26,6 +32,7 @@ public:
 
     const DailyDoubleState& dailyDouble() const { return dd_; }
     const Pick3State& pick3() const { return p3_; }
+    const std::array<std::optional<BoardOdds>, kRunnerCount + 1>& board() const { return board_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -37,15 +44,22 @@ private:
     void OnTabSelected(int index);
     void OnTextOddsClicked();
     void OnReadingToggled();
+    void OnBoardOddsToggled(bool compared);
+    void KeepOnScreen();
     void ApplyColours();
 
     DailyDoubleState dd_;
     Pick3State p3_;
+    std::array<std::optional<BoardOdds>, kRunnerCount + 1> board_;  // one board for both tabs
     std::unique_ptr<DailyDoubleWager> ddWager_;
     std::unique_ptr<Pick3Wager> p3Wager_;
 
     QTabWidget* tabStrip_ = nullptr;
     QCheckBox* textOdds_ = nullptr;
+    QCheckBox* boardOdds_ = nullptr;  // "compare with the win board"
+    QUndoStack* history_ = nullptr;   // both tabs' changes, in order
+    // The controls below the frames, where they stand while the board is not compared.
+    std::vector<std::pair<QWidget*, QRect>> belowFrames_;
     QAction* straightParlay_ = nullptr;  // both frames' context menus: the odds' reading
     WagerFrame* ddFrame_ = nullptr;
     WagerFrame* p3Frame_ = nullptr;

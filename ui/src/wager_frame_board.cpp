@@ -1,0 +1,162 @@
+// The frame's comparison with the tote board: the board's rows shown or not, the board odds
+// typed in place, the edges and the board total, and the paste of a board list.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFont>
+
+#include "click_label.h"
+#include "entry_box.h"
+#include "look.h"
+#include "qt_text.h"
+#include "tallyrun/board.h"
+#include "tallyrun/list_report.h"
+#include "wager.h"
+#include "wager_frame.h"
+
+namespace tallyrun::ui {
+
+bool WagerFrame::Compared() const {
+    return shared_.boardOdds.isChecked();
+}
+
+void WagerFrame::ShowBoardRows(bool shown) {
+    if (shown == boardRowsShown_) return;
+    for (std::int16_t r = 1; r <= kRunnerCount; ++r) {
+        if (boardEditors_[r]->isVisible()) CloseBoardEditor(r);
+    }
+    boardRowsShown_ = shown;
+    for (const Moving& control : moving_) {
+        TwipRect rect = control.rect;
+        if (shown) rect.top += control.shift;
+        control.widget->setGeometry(ToPixels(rect));
+    }
+    resize(width(), TwipsToPixels(baseHeight_ + (shown ? layout::kBoardGrowth : 0)));
+    for (QWidget* control : boardRows_) control->setVisible(shown);
+    for (std::int16_t r = 1; r <= kRunnerCount; ++r) ShowWillPay(r);
+    ShowComparison();
+}
+
+void WagerFrame::ShowComparison() {
+    if (!boardRowsShown_) return;  // nothing of the board is shown, nothing is worked out
+    std::array<double, kRunnerCount + 1> willPays{};
+    for (std::int16_t r = 1; r <= kRunnerCount; ++r) willPays[r] = wager_.WillPay(r);
+    const BoardFigures figures = CompareWithBoard(willPays, shared_.board);
+    const int gap = 2 * look::BlankWidth(*this);
+    for (std::int16_t r = 1; r <= kRunnerCount; ++r) {
+        const std::optional<BoardOdds>& odds = shared_.board[r];
+        ClickLabel* board = boardLabels_[r];
+        board->setText(odds ? Qs(odds->caption) : QStringLiteral("-"));
+        look::FitCaption(*board, board->width() - gap);
+
+        QLabel* edge = edgeLabels_[r];
+        edge->setText(Qs(figures.edgeCaption[r]));
+        // An overlay: the will pays give the runner more than its board odds pay for.
+        const bool overlay = figures.edgeCaption[r].front() == '+';
+        if (edge->font().bold() != overlay || !edge->testAttribute(Qt::WA_SetFont)) {
+            QFont bold = font();
+            bold.setBold(overlay);
+            edge->setFont(bold);
+            if (overlay) {
+                look::SetTextColour(*edge, look::kOverlayBlue);
+            } else {
+                look::ClearTextColour(*edge);
+            }
+        }
+        DescribeEdge(r, overlay);
+    }
+    boardTotal_->setText(Qs(figures.boardTotalCaption));
+}
+
+void WagerFrame::DescribeEdge(std::int16_t runner, bool overlay) {
+    const QString edge = edgeLabels_[runner]->text();
+    edgeLabels_[runner]->setAccessibleName(
+        Describe("edge", runner) + QLatin1Char(' ') +
+        (edge == QLatin1String("-") ? QStringLiteral("none") : edge) +
+        (overlay ? QStringLiteral(", overlay") : QString()));
+}
+
+void WagerFrame::OpenBoardEditor(std::int16_t runner) {
+    const std::optional<BoardOdds>& odds = shared_.board[runner];
+    EntryBox* editor = boardEditors_[runner];
+    editor->setText(odds ? Qs(odds->caption) : QString());
+    editor->show();
+    editor->setFocus(Qt::MouseFocusReason);
+    editor->selectAll();
+    boardOddsChanged_ = -1;  // Enter commits and closes even an unchanged text
+}
+
+void WagerFrame::OnBoardEnter(std::int16_t runner) {
+    if (boardOddsChanged_ != -1) return;
+    const QString typed = boardEditors_[runner]->text();
+    std::string why;
+    const std::optional<BoardOdds> odds =
+        typed.trimmed().isEmpty() ? std::nullopt : ReadBoardOdds(Std(typed), why);
+    EndBoardEdit(runner);
+    if (odds || typed.trimmed().isEmpty()) {
+        SetBoardOdds(runner, odds);
+    } else {
+        Tell(QStringLiteral("Board odds not taken: %1.").arg(Qs(why)));  // nothing changes
+    }
+}
+
+void WagerFrame::CloseBoardEditor(std::int16_t runner) {
+    boardEditors_[runner]->hide();
+    boardOddsChanged_ = 0;
+}
+
+void WagerFrame::EndBoardEdit(std::int16_t runner) {
+    boardLabels_[runner]->setFocus(Qt::OtherFocusReason);  // back where the keyboard opened it
+    CloseBoardEditor(runner);
+}
+
+void WagerFrame::SetBoardOdds(std::int16_t runner, const std::optional<BoardOdds>& odds) {
+    if (shared_.board[runner] == odds) return;
+    Record(QStringLiteral("runner %1's board odds").arg(runner), [&] {
+        shared_.board[runner] = odds;
+        ShowComparison();
+        emit boardChanged();
+    });
+}
+
+void WagerFrame::PasteBoard() {
+    const std::optional<std::string> text = ClipboardList("board");
+    if (!text) return;
+    const BoardList list = ReadBoardList(*text);
+    const QString leftOut = Qs(SummarizeReported(list.reported));
+    if (list.Taken() == 0) {
+        QString why = QString::fromStdString(*text).trimmed().isEmpty()
+                          ? QStringLiteral("the clipboard holds no text")
+                          : QStringLiteral("no board odds in the text");
+        if (!leftOut.isEmpty()) why += QStringLiteral("; left out ") + leftOut;
+        Tell(QStringLiteral("Nothing pasted: ") + why + QLatin1Char('.'));
+        return;
+    }
+    BoardOddsTable board;
+    int scratched = 0;
+    for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+        if (!list.odds[r]) continue;
+        std::string why;
+        if (list.odds[r]->empty()) {
+            ++scratched;
+        } else {
+            board[r] = ReadBoardOdds(*list.odds[r], why);  // the reader's caption reads back
+        }
+    }
+    RecordBulk(QStringLiteral("board paste"), [&] {
+        shared_.board = board;
+        ShowComparison();
+        emit boardChanged();
+    });
+    emit comparisonWanted();  // the rows are shown before the note finds its place
+    QString note =
+        QStringLiteral("Pasted the board odds of ") + Plural(list.Taken() - scratched, "runner");
+    if (scratched > 0) note += QStringLiteral(", %1 scratched").arg(scratched);
+    if (!list.column.empty()) {
+        note += QStringLiteral(", from the \"%1\" column").arg(Qs(list.column));
+    }
+    if (!leftOut.isEmpty()) note += QStringLiteral("; left out ") + leftOut;
+    Tell(note + QLatin1Char('.'));
+}
+
+}  // namespace tallyrun::ui
