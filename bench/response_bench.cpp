@@ -1,8 +1,8 @@
 // The window's response to input, in process on the offscreen platform: a scroll-bar arrow
 // click (position handling, one runner's projection, captions) and a click on the bet-line
 // box (both wagers projected in full), and Ctrl+V of a fourteen-runner will-pay list (read,
-// stored, the wager projected once) and of the longest list a paste reads, each until the
-// widgets concerned are repainted.
+// stored, the wager projected once), of the longest list a paste reads, and of a board list
+// with the comparison shown, each until the widgets concerned are repainted.
 // Usage: response_bench [REPETITIONS]; prints the median and the 99th percentile.
 #include <QApplication>
 #include <QClipboard>
@@ -94,5 +94,23 @@ int main(int argc, char* argv[]) {
         QGuiApplication::clipboard()->setText(longest[static_cast<std::size_t>(i % 2)]);
         QTest::keyClick(driver.Bar(dd, 1), Qt::Key_V, Qt::ControlModifier);
     });
+
+    // The comparison with the board: a fourteen-runner board pasted, the edges of the wager
+    // worked out and both frames' board rows captioned.
+    driver.Click(QStringLiteral("chkBoardOdds"));
+    std::array<QString, 2> boards;
+    for (int r = 1; r <= 14; ++r) {
+        boards[0] += QStringLiteral("%1 %2-2\n").arg(r).arg(r + 2);
+        boards[1] += QStringLiteral("#%1 %2/1\n").arg(r).arg(20 - r);
+    }
+    driver.Bar(dd, 1)->setFocus();
+    Report("paste of a 14-runner board", repetitions, [&](int i) {
+        QGuiApplication::clipboard()->setText(boards[static_cast<std::size_t>(i % 2)]);
+        QTest::keyClick(driver.Bar(dd, 1), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    });
+    Report("arrow click, with the board compared", repetitions,
+           [&](int i) { driver.ClickArrow(dd, 5, i % 2 == 0); });
+    Report("board box, rows shown or hidden", std::max(1, repetitions / 10),
+           [&](int) { driver.Click(QStringLiteral("chkBoardOdds")); });
     return 0;
 }

@@ -74,13 +74,15 @@ std::optional<BoardOdds> ReadBoardOdds(std::string_view text, std::string& why) 
     // Decimals are odds to 1: "4.5" or "4.5-1", never "4.5-2".
     if (point && *against != 1) return refuse(" is not board odds");
     if (*against == 0) return refuse(" is no odds: zero");
-    const double toOne =
-        point ? ParseLeadingNumber(odds) : static_cast<double>(*wholeFor) / *against;
+    // Decimals count as far as their caption shows them, 15 significant digits: the caption
+    // reads back to the same odds.
+    const double toOne = point ? ParseLeadingNumber(PlainNumberText(ParseLeadingNumber(odds)))
+                               : static_cast<double>(*wholeFor) / *against;
     if (toOne == 0) return refuse(" is no odds: zero");
     if (toOne > kMostBoardOdds) return refuse(" is above 999-1");
-    if (toOne == 1 && !point && *wholeFor == 1) return BoardOdds{1, "EVN"};
     const std::string caption = point ? PlainNumberText(toOne) + "-1"
                                       : std::to_string(*wholeFor) + "-" + std::to_string(*against);
+    if (caption == "1-1") return BoardOdds{1, "EVN"};  // "1-1", "1.0" and "1." too
     return BoardOdds{toOne, caption};
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <random>
 
+#include "tallyrun/board.h"
 #include "tallyrun/daily_double.h"
 #include "tallyrun/entry_rules.h"
 #include "tallyrun/pick3.h"
@@ -98,6 +99,9 @@ private:
         return driver.Get<QAction>(QStringLiteral("actStraightParlay"))->isChecked();
     }
     QString Violation() const;
+    QString BoardViolation(const QString& wager) const;
+    QString RandomOdds(std::mt19937& rng);
+    QString RandomBoard(std::mt19937& rng);
     QString WagerViolation(const QString& wager) const;
 
     WindowDriver driver;
@@ -126,6 +130,29 @@ QString SoakTest::RandomList(std::mt19937& rng) {
         list += rng() % 6 == 0 ? QStringLiteral(", ") : QStringLiteral("\n");
     }
     return list;
+}
+
+// Board odds in the forms bettors write them, now and then one the reader refuses.
+QString SoakTest::RandomOdds(std::mt19937& rng) {
+    static const QStringList kForms{QStringLiteral("%1-%2"),  QStringLiteral("%1/%2"),
+                                    QStringLiteral("*%1-%2"), QStringLiteral("%1 - %2"),
+                                    QStringLiteral("%1"),     QStringLiteral("EVN")};
+    const auto form = kForms[static_cast<int>(rng() % kForms.size())];
+    return form.arg(rng() % 1200).arg(rng() % 12);
+}
+
+QString SoakTest::RandomBoard(std::mt19937& rng) {
+    QString board;
+    if (rng() % 4 == 0) board += QStringLiteral("#\tHorse\tML\tOdds\n");
+    const int lines = static_cast<int>(rng() % 16);
+    for (int i = 0; i < lines; ++i) {
+        const int runner = static_cast<int>(rng() % 17);
+        const QString odds = rng() % 6 == 0 ? RandomText(rng).left(8) : RandomOdds(rng);
+        board += board.startsWith(QLatin1Char('#'))
+                     ? QStringLiteral("%1\tName\t3-1\t%2\n").arg(runner).arg(odds)
+                     : QStringLiteral("%1 %2\n").arg(runner).arg(odds);
+    }
+    return board;
 }
 
 // A copied table read back names every will pay the wager holds, and no other; only $9999,
@@ -175,7 +202,7 @@ QString SoakTest::RandomText(std::mt19937& rng) {
 QString SoakTest::Act(std::mt19937& rng) {
     const QString wager = Shown();
     const int runner = static_cast<int>(rng() % 14) + 1;
-    switch (rng() % 23) {
+    switch (rng() % 26) {
         case 0:
             driver.Click(WindowDriver::Name("lbl", wager, "WillPay", runner));
             return QStringLiteral("click will pay %1").arg(runner);
@@ -280,6 +307,24 @@ QString SoakTest::Act(std::mt19937& rng) {
             driver.ChooseFromContextMenu(QStringLiteral("frame%1WillPays").arg(wager),
                                          QStringLiteral("Straight-parlay odds"));
             return QStringLiteral("straight-parlay odds %1").arg(Parlay() ? "on" : "off");
+        case 23:
+            driver.Click(QStringLiteral("chkBoardOdds"));
+            return QStringLiteral("board box");
+        case 24: {
+            QGuiApplication::clipboard()->setText(RandomBoard(rng));
+            Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+            return QStringLiteral("board paste \"%1\"")
+                .arg(QGuiApplication::clipboard()->text().left(60));
+        }
+        case 25: {
+            auto* odds = driver.Get(WindowDriver::Name("lbl", wager, "BoardOdds", runner));
+            if (!odds->isVisible()) return QStringLiteral("no board to type into");
+            driver.Click(odds->objectName());
+            const QString text = rng() % 2 == 0 ? RandomText(rng) : RandomOdds(rng);
+            driver.Type(text);
+            Press(rng() % 4 == 0 ? Qt::Key_Escape : Qt::Key_Return, {});
+            return QStringLiteral("board odds %1 \"%2\"").arg(runner).arg(text.left(20));
+        }
         default: {
             const int r = static_cast<int>(rng() % 14) + 1;
             driver.EnterWillPay(wager, r, RandomText(rng));
@@ -357,8 +402,45 @@ QString SoakTest::Violation() const {
     const bool p3Shown = driver.Get(QStringLiteral("frameP3WillPays"))->isVisible();
     if (ddShown == p3Shown)
         return QStringLiteral("frames shown: %1 and %2").arg(ddShown).arg(p3Shown);
-    if (QString v = WagerViolation(kDD); !v.isEmpty()) return v;
-    return WagerViolation(kP3);
+    for (const QString& wager : {kDD, kP3}) {
+        if (QString v = WagerViolation(wager); !v.isEmpty()) return v;
+        if (QString v = BoardViolation(wager); !v.isEmpty()) return v;
+    }
+    return {};
+}
+
+// While compared, each tab shows the window's board and the engine's edges and total for its
+// will pays; otherwise none of the board's rows is shown.
+QString SoakTest::BoardViolation(const QString& wager) const {
+    const bool compared = driver.Get<QCheckBox>(QStringLiteral("chkBoardOdds"))->isChecked();
+    QWidget* total = driver.Get(QStringLiteral("lbl%1BoardTotal").arg(wager));
+    if (total->isVisibleTo(total->parentWidget()) != compared) {
+        return QStringLiteral("%1 board rows shown while the box is %2")
+            .arg(wager, compared ? "ticked" : "unticked");
+    }
+    if (!compared) return {};
+    std::array<double, 15> willPays{};
+    for (int r = 1; r <= 14; ++r) {
+        willPays[r] = wager == kDD ? driver.dd().DDWillPay[r] : driver.p3().P3WillPay[r];
+    }
+    const auto& board = driver.window().board();
+    const tallyrun::BoardFigures figures = tallyrun::CompareWithBoard(willPays, board);
+    for (int r = 1; r <= 14; ++r) {
+        const QString odds = board[r] ? QString::fromStdString(board[r]->caption) : "-";
+        const QString edge = QString::fromStdString(figures.edgeCaption[r]);
+        if (driver.Text(WindowDriver::Name("lbl", wager, "BoardOdds", r)) != odds ||
+            driver.Text(WindowDriver::Name("lbl", wager, "Edge", r)) != edge) {
+            return QStringLiteral("%1 runner %2 shows board %3 edge %4, not %5 %6")
+                .arg(wager)
+                .arg(r)
+                .arg(driver.Text(WindowDriver::Name("lbl", wager, "BoardOdds", r)),
+                     driver.Text(WindowDriver::Name("lbl", wager, "Edge", r)), odds, edge);
+        }
+    }
+    if (driver.Text(total->objectName()) != QString::fromStdString(figures.boardTotalCaption)) {
+        return QStringLiteral("%1 board total %2").arg(wager, driver.Text(total->objectName()));
+    }
+    return {};
 }
 
 void SoakTest::randomActions() {

@@ -58,6 +58,7 @@ public:
     void Stop() { window_.reset(); }
 
     ui::MainWindow& window() { return *window_; }
+    const ui::MainWindow& window() const { return *window_; }
     const DailyDoubleState& dd() const { return window_->dailyDouble(); }
     const Pick3State& p3() const { return window_->pick3(); }
 

@@ -46,8 +46,11 @@ void WagerFrame::ShowComparison() {
     for (std::int16_t r = 1; r <= kRunnerCount; ++r) {
         const std::optional<BoardOdds>& odds = shared_.board[r];
         ClickLabel* board = boardLabels_[r];
-        board->setText(odds ? Qs(odds->caption) : QStringLiteral("-"));
-        look::FitCaption(*board, board->width() - gap);
+        const QString caption = odds ? Qs(odds->caption) : QStringLiteral("-");
+        if (board->text() != caption) {
+            board->setText(caption);
+            look::FitCaption(*board, board->width() - gap);
+        }
 
         QLabel* edge = edgeLabels_[r];
         edge->setText(Qs(figures.edgeCaption[r]));

@@ -1,0 +1,275 @@
+// The comparison with the tote board, driven as a bettor does: the check box on each tab, board
+// odds typed and cleared in place, the edges following the will pays, a board pasted and
+// undone, the copy with the comparison, and what a screen reader hears of an overlay.
+#include <QAccessible>
+#include <QFont>
+
+#include "window_driver.h"
+
+using tallyrun::testing::kDD;
+using tallyrun::testing::kP3;
+using tallyrun::testing::WindowDriver;
+
+namespace {
+
+struct Placement {
+    QRect geometry;
+    bool visible;
+    bool operator==(const Placement&) const = default;
+};
+
+}  // namespace
+
+class BoardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QGuiApplication::clipboard()->clear();
+        driver.Start();
+    }
+    void cleanup() { driver.Stop(); }
+
+    void offAtStartAndWhereItWasWhenUnticked_data();
+    void offAtStartAndWhereItWasWhenUnticked();
+    void checkFigures_data();
+    void checkFigures();
+    void typedBoardOddsAreReadNeverGuessed();
+    void edgesFollowTheWillPays();
+    void pasteOfABoardAndItsUndo();
+    void copyWithTheComparisonReadsBack();
+    void anOverlayIsHeard();
+
+private:
+    void Compare(bool on) {
+        if (driver.Get<QCheckBox>(QStringLiteral("chkBoardOdds"))->isChecked() != on) {
+            driver.Click(QStringLiteral("chkBoardOdds"));
+        }
+    }
+    void EnterBoardOdds(const QString& wager, int runner, const QString& text) {
+        driver.Click(WindowDriver::Name("lbl", wager, "BoardOdds", runner));
+        QCOMPARE(QApplication::focusWidget(),
+                 driver.Get(WindowDriver::Name("txt", wager, "BoardOdds", runner)));
+        driver.Type(text);
+        driver.Key(Qt::Key_Return);
+    }
+    QStringList Row(const QString& wager, const char* what, int runners = 3) {
+        QStringList captions;
+        for (int r = 1; r <= runners; ++r) {
+            captions << driver.Text(WindowDriver::Name("lbl", wager, what, r));
+        }
+        return captions;
+    }
+    QMap<QString, Placement> Placements() {
+        QMap<QString, Placement> all;
+        for (QWidget* w : driver.window().findChildren<QWidget*>()) {
+            if (!w->objectName().isEmpty()) all[w->objectName()] = {w->geometry(), w->isVisible()};
+        }
+        return all;
+    }
+
+    WindowDriver driver;
+};
+
+// Off at start; ticked, both tabs gain the rows and the window grows, whole on the screen;
+// unticked, every control stands where it stood and the window looks as it did.
+void BoardTest::offAtStartAndWhereItWasWhenUnticked_data() {
+    QTest::addColumn<QString>("wager");
+    QTest::newRow("Daily Double") << kDD;
+    QTest::newRow("Pick-3") << kP3;
+}
+
+void BoardTest::offAtStartAndWhereItWasWhenUnticked() {
+    QFETCH(QString, wager);
+    driver.SelectTabOf(wager);
+    QVERIFY(!driver.Get<QCheckBox>(QStringLiteral("chkBoardOdds"))->isChecked());
+    QVERIFY(!driver.Get(WindowDriver::Name("lbl", wager, "Edge", 1))->isVisible());
+    const QMap<QString, Placement> before = Placements();
+    const QImage look = driver.window().grab().toImage();
+    const int height = driver.window().height();
+
+    Compare(true);
+    QVERIFY(driver.window().height() > height);
+    for (const QString& w : {kDD, kP3}) {
+        auto* frame = driver.Get(QStringLiteral("frame%1WillPays").arg(w));
+        for (int r : {1, 8, 14}) {
+            auto* edge = driver.Get(WindowDriver::Name("lbl", w, "Edge", r));
+            QCOMPARE(edge->isVisible(), frame->isVisible());
+            QVERIFY(frame->rect().contains(edge->geometry()));
+        }
+        // The lower block moves down below the upper block's board rows.
+        QVERIFY(driver.Get(WindowDriver::Name("lbl", w, "Runner", 8))->y() >
+                driver.Get(WindowDriver::Name("lbl", w, "Edge", 1))->geometry().bottom());
+    }
+    QVERIFY(
+        driver.window().screen()->availableGeometry().contains(driver.window().frameGeometry()));
+
+    Compare(false);
+    QCOMPARE(Placements(), before);
+    QCOMPARE(driver.window().grab().toImage(), look);
+}
+
+// The worked check: will pays 20, 40 and 80 (any wager, any unit), board odds 1-1, 5-2, 5-1;
+// then 3-1, 5-2, 8-1. The other tab shows the same board.
+void BoardTest::checkFigures_data() {
+    QTest::addColumn<QString>("wager");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("Daily Double at $2") << kDD << QStringLiteral("optDDWagerUnit(2)");
+    QTest::newRow("Daily Double at $1") << kDD << QStringLiteral("optDDWagerUnit(1)");
+    QTest::newRow("Pick-3 at $.20") << kP3 << QStringLiteral("optP3WagerUnit(1)");
+}
+
+void BoardTest::checkFigures() {
+    QFETCH(QString, wager);
+    QFETCH(QString, unit);
+    driver.SelectTabOf(wager);
+    driver.Click(unit);
+    Compare(true);
+    for (int r = 1; r <= 3; ++r) driver.EnterWillPay(wager, r, QString::number(10 << r));
+    EnterBoardOdds(wager, 1, QStringLiteral("1-1"));
+    EnterBoardOdds(wager, 2, QStringLiteral("5/2"));
+    EnterBoardOdds(wager, 3, QStringLiteral("5"));
+    QCOMPARE(Row(wager, "BoardOdds", 4), (QStringList{"EVN", "5-2", "5-1", "-"}));
+    QCOMPARE(Row(wager, "Edge", 4), (QStringList{"+14%", "0%", "-14%", "-"}));
+    QCOMPARE(driver.Text(QStringLiteral("lbl%1BoardTotal").arg(wager)), QStringLiteral("0.95"));
+
+    EnterBoardOdds(wager, 1, QStringLiteral("3-1"));
+    EnterBoardOdds(wager, 3, QStringLiteral("8-1"));
+    QCOMPARE(Row(wager, "Edge"), (QStringList{"+129%", "0%", "+29%"}));
+    QCOMPARE(driver.Text(QStringLiteral("lbl%1BoardTotal").arg(wager)), QStringLiteral("0.65"));
+
+    const QString other = wager == kDD ? kP3 : kDD;
+    QCOMPARE(Row(other, "BoardOdds"), (QStringList{"3-1", "5-2", "8-1"}));
+    QCOMPARE(Row(other, "Edge"), (QStringList{"-", "-", "-"}));  // no will pays there
+    QCOMPARE(driver.Text(QStringLiteral("lbl%1BoardTotal").arg(other)), QStringLiteral("0.65"));
+}
+
+// A refused text changes nothing and says why; Escape cancels; empty and Delete clear.
+void BoardTest::typedBoardOddsAreReadNeverGuessed() {
+    Compare(true);
+    driver.EnterWillPay(kDD, 1, QStringLiteral("20"));
+    EnterBoardOdds(kDD, 1, QStringLiteral("5-2"));
+    for (const QString& refused : {QStringLiteral("abc"), QStringLiteral("0-1"),
+                                   QStringLiteral("1000-1"), QStringLiteral("4.5-2")}) {
+        EnterBoardOdds(kDD, 1, refused);
+        QCOMPARE(driver.Text(QStringLiteral("lblDDBoardOdds(1)")), QStringLiteral("5-2"));
+        QVERIFY2(driver.Get(QStringLiteral("frameDDWillPays"))
+                     ->accessibleDescription()
+                     .startsWith(QStringLiteral("Board odds not taken: \"") + refused),
+                 qPrintable(refused));
+    }
+    QCOMPARE(QApplication::focusWidget(), driver.Get(QStringLiteral("lblDDBoardOdds(1)")));
+
+    driver.Click(QStringLiteral("lblDDBoardOdds(1)"));
+    driver.Type(QStringLiteral("9-2"));
+    driver.Key(Qt::Key_Escape);
+    QCOMPARE(driver.Text(QStringLiteral("lblDDBoardOdds(1)")), QStringLiteral("5-2"));
+
+    EnterBoardOdds(kDD, 1, QString());
+    QCOMPARE(driver.Text(QStringLiteral("lblDDBoardOdds(1)")), QStringLiteral("-"));
+    QCOMPARE(driver.Text(QStringLiteral("lblDDEdge(1)")), QStringLiteral("-"));
+
+    EnterBoardOdds(kDD, 1, QStringLiteral("*EVN"));
+    QCOMPARE(driver.Text(QStringLiteral("lblDDEdge(1)")), QStringLiteral("+100%"));
+    driver.Get(QStringLiteral("lblDDBoardOdds(1)"))->setFocus(Qt::TabFocusReason);
+    driver.Key(Qt::Key_Delete);
+    QCOMPARE(driver.Text(QStringLiteral("lblDDBoardOdds(1)")), QStringLiteral("-"));
+    driver.Key(Qt::Key_F2);  // the keyboard's way to type them
+    QCOMPARE(QApplication::focusWidget(), driver.Get(QStringLiteral("txtDDBoardOdds(1)")));
+}
+
+void BoardTest::edgesFollowTheWillPays() {
+    Compare(true);
+    driver.SelectTab(1);
+    driver.EnterWillPay(kP3, 1, QStringLiteral("20"));
+    driver.EnterWillPay(kP3, 2, QStringLiteral("20"));
+    EnterBoardOdds(kP3, 1, QStringLiteral("1-1"));
+    EnterBoardOdds(kP3, 2, QStringLiteral("1-1"));
+    QCOMPARE(Row(kP3, "Edge", 2), (QStringList{"0%", "0%"}));
+    driver.EnterWillPay(kP3, 2, QStringLiteral("60"));
+    QCOMPARE(Row(kP3, "Edge", 2), (QStringList{"+50%", "-50%"}));
+    driver.DoubleClick(QStringLiteral("lblP3Runner(2)"));
+    QCOMPARE(Row(kP3, "Edge", 2), (QStringList{"+100%", "-"}));
+}
+
+// A paste replaces the whole board and shows the comparison; undo puts back the board before
+// it, redo the pasted one.
+void BoardTest::pasteOfABoardAndItsUndo() {
+    driver.EnterWillPay(kDD, 1, QStringLiteral("20"));
+    driver.EnterWillPay(kDD, 2, QStringLiteral("40"));
+    Compare(true);
+    EnterBoardOdds(kDD, 5, QStringLiteral("9-2"));
+    Compare(false);
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("#\tHorse\tML\tOdds\n1\tDancing Brave\t3-1\t*EVN\n2\tSea Bird\t8-1\t5/2\n"
+                       "3\tMill Reef\t6-1\t0-1\n"));
+    driver.Bar(kDD, 1)->setFocus();
+    driver.Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(driver.Get<QCheckBox>(QStringLiteral("chkBoardOdds"))->isChecked());
+    QCOMPARE(Row(kDD, "BoardOdds", 5), (QStringList{"EVN", "5-2", "-", "-", "-"}));
+    QCOMPARE(Row(kDD, "Edge", 2), (QStringList{"+33%", "+17%"}));
+    const QString note = driver.Get(QStringLiteral("frameDDWillPays"))->accessibleDescription();
+    QCOMPARE(note, QStringLiteral("Pasted the board odds of 2 runners, from the \"Odds\" column; "
+                                  "left out line 4 (\"0-1\" is no odds: zero)."));
+
+    driver.Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Row(kDD, "BoardOdds", 5), (QStringList{"-", "-", "-", "-", "9-2"}));
+    driver.Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Row(kDD, "BoardOdds", 5), (QStringList{"EVN", "5-2", "-", "-", "-"}));
+    // Clear takes the board too while it is shown, and undo brings both back.
+    driver.Key(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(Row(kDD, "BoardOdds", 2), (QStringList{"-", "-"}));
+    driver.Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Row(kDD, "BoardOdds", 2), (QStringList{"EVN", "5-2"}));
+    QCOMPARE(driver.Text(QStringLiteral("lblDDWillPay(2)")), QStringLiteral("$40"));
+}
+
+// The copy holds the board, the fair odds, the edges and the board total; pasted back into a
+// new window, will pays and then the board, it gives the same figures.
+void BoardTest::copyWithTheComparisonReadsBack() {
+    Compare(true);
+    for (int r = 1; r <= 3; ++r) driver.EnterWillPay(kDD, r, QString::number(10 << r));
+    EnterBoardOdds(kDD, 1, QStringLiteral("3-1"));
+    EnterBoardOdds(kDD, 2, QStringLiteral("5-2"));
+    EnterBoardOdds(kDD, 3, QStringLiteral("8-1"));
+    driver.Bar(kDD, 1)->setFocus();
+    driver.Key(Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.contains(
+                 QStringLiteral("board odds\tfair odds\tedge\n1\t$20\t7.57\t3-1\t0.75\t+129%")),
+             qPrintable(copied));
+    QVERIFY2(copied.contains(QStringLiteral("board total\t0.65")), qPrintable(copied));
+
+    driver.Stop();
+    driver.Start();
+    QGuiApplication::clipboard()->setText(copied);
+    driver.Bar(kDD, 1)->setFocus();
+    driver.Key(Qt::Key_V, Qt::ControlModifier);
+    driver.Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Row(kDD, "Edge"), (QStringList{"+129%", "0%", "+29%"}));
+    QCOMPARE(driver.Text(QStringLiteral("lblDDBoardTotal")), QStringLiteral("0.65"));
+}
+
+// An overlay is bold and reads "overlay"; the others are neither.
+void BoardTest::anOverlayIsHeard() {
+    Compare(true);
+    driver.EnterWillPay(kDD, 1, QStringLiteral("20"));
+    driver.EnterWillPay(kDD, 2, QStringLiteral("40"));
+    EnterBoardOdds(kDD, 1, QStringLiteral("3-1"));
+    EnterBoardOdds(kDD, 2, QStringLiteral("EVN"));
+    QWidget* overlay = driver.Get(QStringLiteral("lblDDEdge(1)"));
+    QWidget* under = driver.Get(QStringLiteral("lblDDEdge(2)"));
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(overlay);
+    QVERIFY(heard != nullptr);
+    QCOMPARE(heard->text(QAccessible::Name),
+             QStringLiteral("Daily Double, runner 1, edge +167%, overlay"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(under)->text(QAccessible::Name),
+             QStringLiteral("Daily Double, runner 2, edge -33%"));
+    QVERIFY(overlay->font().bold());
+    QVERIFY(!under->font().bold());
+    QVERIFY(overlay->palette().color(QPalette::WindowText) !=
+            under->palette().color(QPalette::WindowText));
+}
+
+QTEST_MAIN(BoardTest)
+#include "board_test.moc"
