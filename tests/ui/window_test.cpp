@@ -362,6 +362,21 @@ void WindowTest::captionsNeverCutOrOverlap() {
     driver.Click(QStringLiteral("chkTextOdds"));
     QCOMPARE(driver.Text(QStringLiteral("lblP3ProjOdds(3)")), QStringLiteral("45346-1 odds"));
     QCOMPARE(driver.Text(QStringLiteral("lblDDProjOdds(3)")), QStringLiteral("9520-1 odds"));
+
+    // With the board compared: its widest odds, and the widest edges, one runner against a long
+    // shot and the others against odds-on favourites.
+    driver.SelectTabOf(kDD);
+    driver.Click(QStringLiteral("chkBoardOdds"));
+    driver.Bar(kDD, 1)->setFocus();
+    QString board = QStringLiteral("1 999-1\n");
+    for (int r = 2; r <= 14; ++r) board += QStringLiteral("%1 999-998\n").arg(r);
+    QGuiApplication::clipboard()->setText(board);
+    driver.Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(driver.Text(QStringLiteral("lblDDBoardOdds(2)")), QStringLiteral("999-998"));
+    check(kDD);
+    for (int r = 2; r <= 14; ++r) driver.DoubleClick(WindowDriver::Name("lbl", kDD, "Runner", r));
+    QCOMPARE(driver.Text(QStringLiteral("lblDDEdge(1)")), QStringLiteral("+99900%"));
+    check(kDD);
 }
 
 void WindowTest::runnerColours_data() {

@@ -48,13 +48,15 @@ const char* const kOwnFont = "tallyrunOwnFont";  // a property: these keep their
 // The largest size of the parent's font, in steps, in which the text fits; the parent's own
 // font (inherited, nothing set) where it fits already.
 void FitFont(QWidget& widget, const QString& text, qreal width, qreal extra) {
-    const QFont base = widget.parentWidget() != nullptr ? widget.parentWidget()->font() : QFont();
-    QFont font = base;
+    const QFont inherited =
+        widget.parentWidget() != nullptr ? widget.parentWidget()->font() : QFont();
+    QFont font = inherited;
+    font.setBold(widget.font().bold());  // an owner's bold stays (an edge's overlay)
     while (font.pointSizeF() > kSmallestPointSize &&
            QFontMetricsF(font).horizontalAdvance(text) + extra > width) {
         font.setPointSizeF(font.pointSizeF() - kSizeStep);
     }
-    if (font.pointSizeF() == base.pointSizeF()) {
+    if (font == inherited) {
         if (widget.testAttribute(Qt::WA_SetFont)) widget.setFont(QFont());  // inherit again
     } else if (!widget.testAttribute(Qt::WA_SetFont) || widget.font() != font) {
         widget.setFont(font);

@@ -46,18 +46,19 @@ void WagerFrame::ShowComparison() {
     for (std::int16_t r = 1; r <= kRunnerCount; ++r) {
         const std::optional<BoardOdds>& odds = shared_.board[r];
         ClickLabel* board = boardLabels_[r];
-        const QString caption = odds ? Qs(odds->caption) : QStringLiteral("-");
-        if (board->text() != caption) {
-            board->setText(caption);
+        const QString shown = odds ? Qs(odds->caption) : QStringLiteral("-");
+        if (board->text() != shown) {
+            board->setText(shown);
             look::FitCaption(*board, board->width() - gap);
         }
 
         QLabel* edge = edgeLabels_[r];
-        edge->setText(Qs(figures.edgeCaption[r]));
+        const QString caption = Qs(figures.edgeCaption[r]);
         // An overlay: the will pays give the runner more than its board odds pay for.
-        const bool overlay = figures.edgeCaption[r].front() == '+';
-        if (edge->font().bold() != overlay || !edge->testAttribute(Qt::WA_SetFont)) {
-            QFont bold = font();
+        const bool overlay = caption.startsWith(QLatin1Char('+'));
+        const bool restyle = edge->font().bold() != overlay;
+        if (restyle) {
+            QFont bold = edge->font();
             bold.setBold(overlay);
             edge->setFont(bold);
             if (overlay) {
@@ -65,6 +66,10 @@ void WagerFrame::ShowComparison() {
             } else {
                 look::ClearTextColour(*edge);
             }
+        }
+        if (restyle || edge->text() != caption) {
+            edge->setText(caption);
+            look::FitCaption(*edge, edge->width() - gap);
         }
         DescribeEdge(r, overlay);
     }
