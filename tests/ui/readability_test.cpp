@@ -71,7 +71,13 @@ void ReadabilityTest::colouredCaptions() {
     }
     driver.EnterWillPay(kDD, 1, QStringLiteral("20"));
     driver.Click(QStringLiteral("chkDDAdjustPercent"));
-    const std::array<std::pair<const char*, QColor>, 7> captions{{
+    driver.Click(QStringLiteral("chkBoardOdds"));  // an overlay against the board
+    driver.Click(QStringLiteral("lblDDBoardOdds(1)"));
+    driver.Type(QStringLiteral("3-1"));
+    driver.Key(Qt::Key_Return);
+    QCOMPARE(driver.Text(QStringLiteral("lblDDEdge(1)")), QStringLiteral("+300%"));
+    const std::array<std::pair<const char*, QColor>, 8> captions{{
+        {"lblDDEdge(1)", look::kOverlayBlue},
         {"lblDDProjOdds(1)", look::kOddsGreen},
         {"lblP3ProjOdds(14)", look::kOddsGreen},
         {"lblDDTotalPercent2", look::kAdjustedPurple},
