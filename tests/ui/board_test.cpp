@@ -139,6 +139,7 @@ void BoardTest::checkFigures() {
     QCOMPARE(driver.Text(QStringLiteral("lbl%1BoardTotal").arg(wager)), QStringLiteral("0.65"));
 
     const QString other = wager == kDD ? kP3 : kDD;
+    driver.SelectTabOf(other);
     QCOMPARE(Row(other, "BoardOdds"), (QStringList{"3-1", "5-2", "8-1"}));
     QCOMPARE(Row(other, "Edge"), (QStringList{"-", "-", "-"}));  // no will pays there
     QCOMPARE(driver.Text(QStringLiteral("lbl%1BoardTotal").arg(other)), QStringLiteral("0.65"));

@@ -409,8 +409,8 @@ QString SoakTest::Violation() const {
     return {};
 }
 
-// While compared, each tab shows the window's board and the engine's edges and total for its
-// will pays; otherwise none of the board's rows is shown.
+// While compared, the tab shown shows the window's board and the engine's edges and total for
+// its will pays; otherwise none of the board's rows is shown.
 QString SoakTest::BoardViolation(const QString& wager) const {
     const bool compared = driver.Get<QCheckBox>(QStringLiteral("chkBoardOdds"))->isChecked();
     QWidget* total = driver.Get(QStringLiteral("lbl%1BoardTotal").arg(wager));
@@ -418,7 +418,7 @@ QString SoakTest::BoardViolation(const QString& wager) const {
         return QStringLiteral("%1 board rows shown while the box is %2")
             .arg(wager, compared ? "ticked" : "unticked");
     }
-    if (!compared) return {};
+    if (!compared || !total->isVisible()) return {};
     std::array<double, 15> willPays{};
     for (int r = 1; r <= 14; ++r) {
         willPays[r] = wager == kDD ? driver.dd().DDWillPay[r] : driver.p3().P3WillPay[r];

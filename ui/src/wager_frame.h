@@ -57,10 +57,12 @@ public:
     // The board's rows shown or not, with what lies below them moved down or back; the frame
     // grows by layout::kBoardGrowth.
     void ShowBoardRows(bool shown);
-    // The board odds, edges and board total for the will pays and board as they stand.
+    // The board odds, edges and board total for the will pays and board as they stand, while
+    // the frame and its board rows are shown.
     void ShowComparison();
 
-    // The tab's bulk actions are live only while its frame is shown.
+    // The tab's bulk actions are live only while its frame is shown, and its comparison is
+    // brought up to date when it is shown again.
     void setVisible(bool visible) override;
 
     bool AdjustPercentChecked() const override;

@@ -86,6 +86,7 @@ void WagerFrame::OpenMenu(const QPoint& at) {
 void WagerFrame::setVisible(bool visible) {
     QGroupBox::setVisible(visible);
     UpdateActions();
+    if (visible) ShowComparison();  // the board may have changed on the other tab
 }
 
 void WagerFrame::UpdateActions() {

@@ -38,7 +38,8 @@ void WagerFrame::ShowBoardRows(bool shown) {
 }
 
 void WagerFrame::ShowComparison() {
-    if (!boardRowsShown_) return;  // nothing of the board is shown, nothing is worked out
+    // Nothing of the board is shown, nothing is worked out; a frame shown again catches up.
+    if (!boardRowsShown_ || isHidden()) return;
     std::array<double, kRunnerCount + 1> willPays{};
     for (std::int16_t r = 1; r <= kRunnerCount; ++r) willPays[r] = wager_.WillPay(r);
     const BoardFigures figures = CompareWithBoard(willPays, shared_.board);
