@@ -196,23 +196,24 @@ Options Parse(const std::vector<std::string>& args) {
 
 // The whole list, read no further than one byte past the limit: an endless or huge input
 // stops there.
-std::string ReadBounded(std::istream& in, const std::string& name) {
+// `what` names the list in the message: "will-pay list", "board".
+std::string ReadBounded(std::istream& in, const std::string& name, const char* what) {
     std::string text(kListTextLimit + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) throw Refusal{"cannot read " + name};
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > kListTextLimit) {
-        throw Refusal{name + " is over 64 KiB, more than any will-pay list"};
+        throw Refusal{name + " is over 64 KiB, more than any " + what};
     }
     return text;
 }
 
-std::string ReadFile(const std::string& path) {
+std::string ReadFile(const std::string& path, const char* what) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) throw Refusal{path + " is a directory"};
     std::ifstream file(path, std::ios::binary);
     if (!file) throw Refusal{"cannot read " + path};
-    return ReadBounded(file, path);
+    return ReadBounded(file, path, what);
 }
 
 // The will pays and inputs into a wager's state, as the window stores them.
@@ -266,11 +267,8 @@ std::optional<Comparison> CompareOf(const State& state, const std::optional<Boar
             willPays[r] = state.DDWillPay[r];
         else
             willPays[r] = state.P3WillPay[r];
-        std::string why;
-        if (list->odds[r] && !list->odds[r]->empty()) {
-            comparison.board[r] = ReadBoardOdds(*list->odds[r], why);
-        }
     }
+    comparison.board = list->odds;
     comparison.figures = CompareWithBoard(willPays, comparison.board);
     return comparison;
 }
@@ -367,9 +365,10 @@ int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream
             }
             return 0;
         }
-        text = options.file && *options.file != "-" ? ReadFile(*options.file)
-                                                    : ReadBounded(in, "standard input");
-        if (options.boardFile) boardText = ReadFile(*options.boardFile);
+        constexpr const char* kList = "will-pay list";
+        text = options.file && *options.file != "-" ? ReadFile(*options.file, kList)
+                                                    : ReadBounded(in, "standard input", kList);
+        if (options.boardFile) boardText = ReadFile(*options.boardFile, "board");
     } catch (const Refusal& refusal) {
         err << "tallyrun-odds: " << refusal.message << "\nTry 'tallyrun-odds --help'.\n";
         return 2;
@@ -388,6 +387,8 @@ int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream
             err << "board line " << line.line << ": " << line.why << '\n';
             status = 1;
         }
+        if (board->willPays)
+            err << "the board is refused: give will pays as the list, not --board\n";
     }
     int unit = options.wager == WagerKind::kDailyDouble ? 2 : 4;  // "$2", as the window starts
     if (list.unitOption) unit = *list.unitOption;

@@ -34,15 +34,31 @@ std::optional<int> WholeNumber(std::string_view digits) {
     return value;
 }
 
+// "24.60", "$8.20", "$1,410.20": an amount with cents as a will pay is written, which no board
+// writes. "2.25" is board odds: two decimals, but no "$", no grouping and no tenth alone.
+bool IsAmountWithCents(std::string_view word) {
+    const bool dollars = word.starts_with('$');
+    if (dollars) word.remove_prefix(1);
+    const std::size_t point = word.find('.');
+    if (point == std::string_view::npos || point == 0 || word.size() - point != 3) return false;
+    const std::string_view whole = word.substr(0, point);
+    const std::string_view cents = word.substr(point + 1);
+    const bool grouped = whole.find(',') != std::string_view::npos;
+    const bool digits =
+        std::all_of(whole.begin(), whole.end(), [](char c) { return IsDigit(c) || c == ','; }) &&
+        IsDigit(whole.front()) && detail::AllDigits(cents);
+    return digits && (dollars || grouped || cents.back() == '0');
+}
+
 }  // namespace
 
-std::optional<BoardOdds> ReadBoardOdds(std::string_view text, std::string& why) {
+Expected<BoardOdds> ReadBoardOdds(std::string_view text) {
     const std::string_view typed = Trimmed(text);
     std::string_view odds = typed;
-    const auto refuse = [&](const std::string& reason) -> std::optional<BoardOdds> {
-        why = Quoted(typed) + reason;
-        return std::nullopt;
+    const auto refuse = [&](const char* reason) {
+        return Expected<BoardOdds>::Refused(Quoted(typed) + reason);
     };
+    if (IsAmountWithCents(odds)) return refuse(" is an amount, not board odds");
     // The favourite's mark, before or after.
     if (!odds.empty() && odds.front() == '*') {
         odds = Trimmed(odds.substr(1));
@@ -69,15 +85,15 @@ std::optional<BoardOdds> ReadBoardOdds(std::string_view text, std::string& why) 
         if (!against) return refuse(" is not board odds");
     }
     if (pos != odds.size()) return refuse(" is not board odds");
-    const std::optional<int> wholeFor = point ? std::optional<int>(0) : WholeNumber(whole);
-    if (!wholeFor) return refuse(" is above 999-1");
+    if (fraction.size() > 2) return refuse(" has more than two decimals");
     // Decimals are odds to 1: "4.5" or "4.5-1", never "4.5-2".
     if (point && *against != 1) return refuse(" is not board odds");
+    const std::optional<int> wholeFor = WholeNumber(whole.empty() ? "0" : whole);
+    if (!wholeFor) return refuse(" is above 999-1");
     if (*against == 0) return refuse(" is no odds: zero");
-    // Decimals count as far as their caption shows them, 15 significant digits: the caption
-    // reads back to the same odds.
-    const double toOne = point ? ParseLeadingNumber(PlainNumberText(ParseLeadingNumber(odds)))
-                               : static_cast<double>(*wholeFor) / *against;
+    const double toOne =
+        point ? ParseLeadingNumber(odds.substr(0, whole.size() + 1 + fraction.size()))
+              : static_cast<double>(*wholeFor) / *against;
     if (toOne == 0) return refuse(" is no odds: zero");
     if (toOne > kMostBoardOdds) return refuse(" is above 999-1");
     const std::string caption = point ? PlainNumberText(toOne) + "-1"
@@ -88,14 +104,17 @@ std::optional<BoardOdds> ReadBoardOdds(std::string_view text, std::string& why) 
 
 namespace {
 
-// The board's columns, as a heading names them.
-enum class OddsColumn { kNone, kBoard, kMorningLine };
+// The board's columns, as a heading names them: the board's own name outranks a bare "Odds"
+// (Tallyrun's copy heads its bet lines' numbers "odds" beside the "board odds").
+enum class OddsColumn { kNone, kBoard, kOdds, kMorningLine };
 
 OddsColumn ColumnOf(std::string_view cell) {
     const std::string name = Lowered(Trimmed(cell));
-    for (const std::string_view board :
-         {"odds", "win", "board", "tote", "win odds", "board odds", "tote odds", "odds to 1"}) {
+    for (const std::string_view board : {"board", "tote", "board odds", "tote odds"}) {
         if (name == board) return OddsColumn::kBoard;
+    }
+    for (const std::string_view odds : {"odds", "win", "win odds", "odds to 1"}) {
+        if (name == odds) return OddsColumn::kOdds;
     }
     for (const std::string_view morning : {"ml", "m/l", "morning line", "ml odds"}) {
         if (name == morning) return OddsColumn::kMorningLine;
@@ -103,18 +122,29 @@ OddsColumn ColumnOf(std::string_view cell) {
     return OddsColumn::kNone;
 }
 
+// "5", "*5": the left of spaced odds; "2", "2*": the right.
+bool OddsNumber(std::string_view word, bool left) {
+    if (left && word.starts_with('*')) word.remove_prefix(1);
+    if (!left && word.ends_with('*')) word.remove_suffix(1);
+    return word.size() <= 6 && detail::AllDigits(word);
+}
+
 class BoardGrammar final : public detail::ListGrammar {
 public:
-    bool IsValue(std::string_view word) const override {
-        std::string why;
-        return ReadBoardOdds(word, why).has_value();
-    }
+    bool IsValue(std::string_view word) const override { return ReadBoardOdds(word).has_value(); }
     bool LooksLikeValue(std::string_view word) const override {
-        return !word.empty() && (IsDigit(word.front()) || word.front() == '*' ||
-                                 word.front() == '.' || Lowered(word).starts_with("ev"));
+        return !word.empty() &&
+               (IsDigit(word.front()) ||
+                std::string_view("*.$+-").find(word.front()) != std::string_view::npos);
+    }
+    bool JoinsSpaced(std::string_view left, std::string_view mark,
+                     std::string_view right) const override {
+        return (mark == "-" || mark == "/") && OddsNumber(left, true) && OddsNumber(right, false);
     }
     int EarlierWinners() const override { return 0; }
     const char* ValueNoun() const override { return "board odds"; }
+    const char* ValuesNoun() const override { return "board odds"; }
+    const char* AValue() const override { return "board odds"; }
     const char* LineName() const override { return "board"; }
 
     // Cells headed as odds columns; a one-text heading ("# Horse Odds ML") word by word, where
@@ -147,83 +177,75 @@ public:
         const auto count = [&](OddsColumn kind) {
             return std::count(columns.begin(), columns.end(), kind);
         };
-        if (count(OddsColumn::kBoard) + count(OddsColumn::kMorningLine) == 0) return std::nullopt;
+        if (count(OddsColumn::kNone) == static_cast<std::ptrdiff_t>(columns.size())) {
+            return std::nullopt;
+        }
         detail::HeadingRead read;
         read.columns = columns.size();
-        if (count(OddsColumn::kBoard) > 1) {
-            read.refusal = "names more than one board odds column";
-            return read;
+        OddsColumn wanted = OddsColumn::kNone;
+        for (const OddsColumn kind : {OddsColumn::kBoard, OddsColumn::kOdds}) {
+            if (wanted != OddsColumn::kNone || count(kind) == 0) continue;
+            if (count(kind) > 1) {
+                read.refusal = "names more than one board odds column";
+                return read;
+            }
+            wanted = kind;
         }
-        const OddsColumn wanted = count(OddsColumn::kBoard) == 1         ? OddsColumn::kBoard
-                                  : count(OddsColumn::kMorningLine) == 1 ? OddsColumn::kMorningLine
-                                                                         : OddsColumn::kNone;
+        if (wanted == OddsColumn::kNone && count(OddsColumn::kMorningLine) == 1) {
+            wanted = OddsColumn::kMorningLine;
+        }
         if (wanted == OddsColumn::kNone) {
             read.refusal = "names more than one morning-line column and no board odds";
             return read;
         }
         read.taken = static_cast<std::size_t>(std::find(columns.begin(), columns.end(), wanted) -
                                               columns.begin());
-        column = names[read.taken];
+        read.column = names[read.taken];
         return read;
     }
 
-    std::optional<detail::AcceptedValue> Accept(std::string_view word, std::string& why) const {
+    static Expected<detail::AcceptedValue> Accept(std::string_view word) {
         if (word.empty() || word == "-" || detail::IsScratch(word)) {
             return detail::AcceptedValue{"", -1};
         }
-        const std::optional<BoardOdds> odds = ReadBoardOdds(word, why);
-        if (!odds) return std::nullopt;
+        const Expected<BoardOdds> odds = ReadBoardOdds(word);
+        if (!odds) return Expected<detail::AcceptedValue>::Refused(odds.why());
         return detail::AcceptedValue{odds->caption, odds->toOne};
     }
-
-    std::string column;
 };
 
-// "5 - 2" after a runner ("1 5 - 2", "#2 9 / 2") is one word of odds; at the start of its line
-// it is runner 5 at 2-1, as "#1 - $24.60" is in a will-pay list.
-std::string JoinSpacedOdds(std::string_view text) {
-    std::string joined;
-    joined.reserve(text.size());
-    bool wordBefore = false;  // on this line
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '\n' || c == '\r') wordBefore = false;
-        const bool wordStarts =
-            IsDigit(c) && (i == 0 || IsBlank(text[i - 1]) || text[i - 1] == ':');
-        if (wordStarts && wordBefore) {
-            std::size_t pos = i;
-            const std::string_view left = TakeDigits(text, pos);
-            const std::size_t at = SkipBlanks(text, pos);
-            if (at < text.size() && (text[at] == '-' || text[at] == '/')) {
-                const std::size_t right = SkipBlanks(text, at + 1);
-                std::size_t end = right;
-                const std::string_view digits = TakeDigits(text, end);
-                const bool spaced = at > pos || right > at + 1;
-                const bool wordEnds =
-                    end == text.size() || IsBlank(text[end]) ||
-                    std::string_view(",;*\r\n").find(text[end]) != std::string_view::npos;
-                if (!digits.empty() && spaced && wordEnds) {
-                    joined.append(left);
-                    joined += text[at];
-                    joined.append(digits);
-                    i = end;
-                    continue;
-                }
-            }
+// "1-1 24", "1-2 8", "1-3 11": a Double's will pays after the winner of leg 1, which read as
+// board odds alone would give six runners.
+std::optional<int> WinnerRunnerPairs(const detail::ListText& text) {
+    std::optional<int> winner;
+    std::optional<int> first;
+    int lines = 0;
+    for (const detail::Line& line : text.lines()) {
+        if (line.Blank() || detail::IsTotalsLine(line)) continue;
+        const std::optional<detail::RunnerWord> pair =
+            line.words.size() == 2 ? detail::ReadRunnerWord(line.words[0].text) : std::nullopt;
+        if (!pair || pair->separator != '-' || pair->parts.size() != 2 || pair->parts[0].lettered ||
+            pair->parts[1].lettered || !IsDigit(line.words[1].text.front()) ||
+            (winner && *winner != pair->parts[0].number)) {
+            return std::nullopt;
         }
-        if (!IsBlank(c) && c != '\n' && c != '\r') wordBefore = true;
-        joined += c;
-        ++i;
+        winner = pair->parts[0].number;
+        if (!first) first = line.number;
+        ++lines;
     }
-    return joined;
+    return lines >= 2 ? first : std::nullopt;
 }
 
 }  // namespace
 
 int BoardList::Taken() const {
-    return static_cast<int>(
-        std::count_if(odds.begin(), odds.end(), [](const auto& o) { return o.has_value(); }));
+    return static_cast<int>(std::count_if(odds.begin(), odds.end(),
+                                          [](const auto& o) { return o.has_value(); })) +
+           Scratched();
+}
+
+int BoardList::Scratched() const {
+    return static_cast<int>(std::count(scratched.begin(), scratched.end(), true));
 }
 
 BoardList ReadBoardList(std::string_view text) {
@@ -232,14 +254,37 @@ BoardList ReadBoardList(std::string_view text) {
         list.reported.push_back({1, "the text is over 64 KiB, more than any board"});
         return list;
     }
+    const detail::ListText lines(text);
+    const auto refuseAsWillPays = [&list](int line) {
+        list.willPays = true;
+        list.reported = {{line, "these look like will pays"}};
+        return list;
+    };
+    if (const std::optional<int> line = WinnerRunnerPairs(lines)) return refuseAsWillPays(*line);
     BoardGrammar grammar;
-    const detail::ListText lines(JoinSpacedOdds(text));
     const detail::RunnerValues values = detail::ReadRunnerValues(lines, grammar);
-    list.odds = detail::Resolve(
-        values,
-        [&grammar](std::string_view word, std::string& why) { return grammar.Accept(word, why); },
-        "board odds", list.reported);
-    list.column = grammar.column;
+    // An amount with cents among the values read, or anywhere in a text without a table.
+    for (const detail::ListEntry& entry : values.entries) {
+        if (IsAmountWithCents(entry.value)) return refuseAsWillPays(entry.line);
+    }
+    if (!values.table) {
+        for (const detail::Line& line : lines.lines()) {
+            if (detail::IsOwnTitle(line) || detail::IsTotalsLine(line)) continue;
+            for (const detail::Word& word : line.words) {
+                if (IsAmountWithCents(word.text)) return refuseAsWillPays(line.number);
+            }
+        }
+    }
+    const auto taken = detail::Resolve(values, &BoardGrammar::Accept, "board odds", list.reported);
+    for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+        if (!taken[r]) continue;
+        if (taken[r]->empty()) {
+            list.scratched[r] = true;
+        } else {
+            list.odds[r] = ReadBoardOdds(*taken[r]).value_or_none();  // the caption reads back
+        }
+    }
+    list.column = values.column;
     return list;
 }
 

@@ -1,69 +1,12 @@
 #include "runner_list.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <variant>
+#include <utility>
 
 namespace tallyrun {
-
-std::string Quoted(std::string_view word) {
-    constexpr std::size_t kShown = 20;
-    std::string quoted = "\"";
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const auto c = static_cast<unsigned char>(word[i]);
-        if ((c & 0xC0) != 0x80 && ++characters > kShown) {  // a character starts here
-            quoted += "...";
-            break;
-        }
-        if (c < 0x20 || c == 0x7F) {
-            // U+2400 + c, U+2421 for DEL: three bytes of UTF-8.
-            const unsigned symbol = c == 0x7F ? 0x2421 : 0x2400 + c;
-            quoted += static_cast<char>(0xE0 | (symbol >> 12));
-            quoted += static_cast<char>(0x80 | ((symbol >> 6) & 0x3F));
-            quoted += static_cast<char>(0x80 | (symbol & 0x3F));
-        } else {
-            quoted += static_cast<char>(c);
-        }
-    }
-    return quoted + "\"";
-}
-
-std::string SummarizeReported(const std::vector<ReportedLine>& reported, std::size_t shown) {
-    std::string text;
-    for (std::size_t i = 0; i < reported.size() && i < shown; ++i) {
-        if (i > 0) text += ", ";
-        text += "line " + std::to_string(reported[i].line) + " (" + reported[i].why + ")";
-    }
-    if (reported.size() > shown)
-        text += " and " + std::to_string(reported.size() - shown) + " more";
-    return text;
-}
-
 namespace detail {
-
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    for (char& c : lowered) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lowered;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-bool AllDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
-}
-
-bool IsScratch(std::string_view word) {
-    const std::string w = Lowered(word);
-    return w == "scr" || w == "scr." || w == "scratched" || w == "scratch";
-}
 
 CellRole RoleOf(std::string_view cell) {
     static constexpr std::array<std::string_view, 9> kRunnerHeadings{
@@ -83,332 +26,372 @@ CellRole RoleOf(std::string_view cell) {
 
 namespace {
 
-// The UTF-8 of the no-break space, the figure space, the thin space and the narrow no-break
-// space: blanks as copied from web pages. Gives the length of the one at i, or 0.
-std::size_t WideBlankAt(std::string_view text, std::size_t i) {
-    const std::string_view rest = text.substr(i);
-    if (rest.starts_with("\xC2\xA0")) return 2;
-    for (const std::string_view blank : {"\xE2\x80\x87", "\xE2\x80\x89", "\xE2\x80\xAF"}) {
-        if (rest.starts_with(blank)) return 3;
-    }
-    return 0;
+using Lines = std::vector<const Line*>;
+
+std::string Count(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-}  // namespace
-
-ListText::ListText(std::string_view text) {
-    text_.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            text_ += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else if (const std::size_t wide = WideBlankAt(text, i); wide > 0) {
-            text_ += ' ';
-            i += wide - 1;
-        } else {
-            text_ += text[i];
-        }
-    }
-    const std::string_view all(text_);
-    std::size_t start = 0;
-    int number = 0;
-    while (start <= all.size()) {
-        std::size_t end = all.find('\n', start);
-        if (end == std::string_view::npos) end = all.size();
-        lines_.push_back({++number, all.substr(start, end - start)});
-        start = end + 1;
-    }
-}
-
-namespace {
-
-// --- words ------------------------------------------------------------------------------------
-
-enum class Kind { kRunner, kPlainInt, kValue, kNone, kDash, kSeparator, kUnknown };
-
-struct Word {
-    std::string_view text;
-    Kind kind;
-};
-
-// A runner word: "#1", "1:", "1)", "1=", "1.", "1A", or a group "1/1A", "1&1A", "1-5", "3-1-5".
-struct RunnerWord {
-    struct Part {
-        int number;
-        bool lettered;
-    };
-    std::vector<Part> parts;
-    char separator = '\0';
-    bool marked = false;  // "#", a closing mark or a letter: a runner, never an amount
-};
-
-int NumberOf(std::string_view digits) {
-    int number = 0;
-    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return parsed.ec == std::errc() ? number : 9999;  // far outside 1..14 either way
-}
-
-std::optional<RunnerWord> ReadRunnerWord(std::string_view word) {
+// A runner in the list: the runner word as written and what it names.
+struct Pair {
+    std::string_view runnerText;
     RunnerWord runner;
-    if (!word.empty() && word.front() == '#') {
-        word.remove_prefix(1);
-        runner.marked = true;
-    }
-    if (!word.empty() && std::string_view(":)=.").find(word.back()) != std::string_view::npos) {
-        word.remove_suffix(1);
-        runner.marked = true;
-    }
-    std::size_t start = 0;
-    while (true) {
-        std::size_t end = start;
-        while (end < word.size() && IsDigit(word[end])) ++end;
-        if (end == start || end - start > 4) return std::nullopt;
-        RunnerWord::Part part{NumberOf(word.substr(start, end - start)), false};
-        if (end < word.size() && IsLetter(word[end])) {
-            part.lettered = true;
-            runner.marked = true;
-            ++end;
-        }
-        runner.parts.push_back(part);
-        if (end == word.size()) break;
-        const char separator = word[end];
-        if (std::string_view("/&-").find(separator) == std::string_view::npos) return std::nullopt;
-        if (runner.separator != '\0' && runner.separator != separator) return std::nullopt;
-        runner.separator = separator;
-        start = end + 1;
-    }
-    if (runner.parts.size() > 1) runner.marked = true;
-    return runner;
-}
+    std::string_view value;  // empty for none
+    bool valueLike = true;   // a value as written, or a scratch: not a stray word
+};
 
-Kind Classify(std::string_view word, const ListGrammar& grammar) {
-    if (word == "," || word == ";") return Kind::kSeparator;
-    if (word == "-") return Kind::kDash;
-    if (IsScratch(word)) return Kind::kNone;
-    if (AllDigits(word)) return Kind::kPlainInt;
-    // "1." is a runner number, though "1." could be read as an amount.
-    if (word.size() > 1 && word.back() == '.' && AllDigits(word.substr(0, word.size() - 1))) {
-        return Kind::kRunner;
-    }
-    if (grammar.IsValue(word)) return Kind::kValue;
-    // A group of plain numbers ("5-2") is a runner only where earlier winners may stand before
-    // it; elsewhere a coupled group needs a letter ("1/1A").
-    if (const auto runner = ReadRunnerWord(word);
-        runner && runner->marked &&
-        (runner->parts.size() == 1 || grammar.EarlierWinners() > 0 ||
-         std::any_of(runner->parts.begin(), runner->parts.end(),
-                     [](const RunnerWord::Part& p) { return p.lettered; }))) {
-        return Kind::kRunner;
-    }
-    if (grammar.LooksLikeValue(word)) return Kind::kValue;  // reported by name when accepted
-    return Kind::kUnknown;
-}
+struct PairsRead {
+    std::vector<Pair> pairs;
+    std::optional<std::string> why;
+};
 
-// Splits a line at blanks and at list separators; ":", ")" and "=" end a runner's word, and so
-// does "." after a number where a blank follows.
-std::vector<Word> Words(std::string_view line, const ListGrammar& grammar) {
-    std::vector<Word> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        if (IsBlank(line[i])) {
-            ++i;
-            continue;
-        }
-        if (line[i] == ';' || line[i] == ',') {
-            words.push_back({line.substr(i, 1), Kind::kSeparator});
-            ++i;
-            continue;
-        }
-        const std::size_t start = i;
-        while (i < line.size() && !IsBlank(line[i]) && line[i] != ';') {
-            // A comma between digits stays in the word: it groups thousands, or it makes the
-            // word no amount ("12,40"), which is reported rather than read as two.
-            if (line[i] == ',' && !(i > start && IsDigit(line[i - 1]) && i + 1 < line.size() &&
-                                    IsDigit(line[i + 1]))) {
-                break;
-            }
-            const char c = line[i++];
-            if (c == ':' || c == ')' || c == '=') break;
-        }
-        const std::string_view word = line.substr(start, i - start);
-        words.push_back({word, Classify(word, grammar)});
-    }
-    return words;
-}
-
-bool IsValueKind(Kind kind) {
-    return kind == Kind::kValue || kind == Kind::kNone || kind == Kind::kPlainInt;
-}
-
-// A name after the runner in a table's row: "Dancing", "Brave", "O'Brien", "Mr.".
-bool IsNameWord(std::string_view word) {
-    return std::any_of(word.begin(), word.end(), IsLetter) &&
-           std::all_of(word.begin(), word.end(), [](char c) {
-               return IsLetter(c) || c == '\'' || c == '.' || c == '-' ||
-                      static_cast<unsigned char>(c) >= 0x80;
-           });
-}
-
-// A table's cells: between tabs, or between runs of two or more blanks; one cell without.
-std::vector<std::string_view> Cells(std::string_view line, bool tabbed) {
-    std::vector<std::string_view> cells;
-    if (tabbed) {
-        std::size_t start = 0;
-        while (true) {
-            const std::size_t tab = line.find('\t', start);
-            cells.push_back(Trimmed(line.substr(start, tab - start)));
-            if (tab == std::string_view::npos) return cells;
-            start = tab + 1;
-        }
-    }
-    const std::string_view trimmed = Trimmed(line);
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < trimmed.size()) {
-        if (trimmed[i] == ' ' && i + 1 < trimmed.size() && trimmed[i + 1] == ' ') {
-            cells.push_back(trimmed.substr(start, i - start));
-            while (i < trimmed.size() && trimmed[i] == ' ') ++i;
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    cells.push_back(trimmed.substr(start));
-    return cells;
-}
-
-bool IsTotalsLine(std::string_view line) {
-    const std::string lowered = Lowered(Trimmed(line));
-    for (const std::string_view totals : {"percent total", "adjusted total", "board total"}) {
-        if (lowered.starts_with(totals)) return true;
-    }
-    return false;
-}
-
-// --- the reader -----------------------------------------------------------------------------
+struct ValuesRead {
+    std::vector<std::string_view> items;  // "-" and scratches as written
+    std::optional<std::string> why;
+    bool provesPairs = false;  // a runner stands beside its value: "1 $24.60", "3 SCR"
+    bool plainOnly = true;     // nothing but plain numbers
+};
 
 class Reader {
 public:
-    Reader(const ListText& text, ListGrammar& grammar) : text_(text), grammar_(grammar) {}
+    Reader(const ListText& text, ListGrammar& grammar) : grammar_(grammar) {
+        for (const Line& line : text.lines()) {
+            if (!line.Blank() && !IsTotalsLine(line) && !IsOwnTitle(line))
+                content_.push_back(&line);
+        }
+    }
 
     RunnerValues Read() {
-        const auto& lines = text_.lines();
-        for (auto line = lines.begin(); line != lines.end(); ++line) {
-            if (IsTotalsLine(line->text)) continue;
-            std::optional<Table> heading = Heading(line->text);
+        for (std::size_t k = 0; k < content_.size(); ++k) {
+            std::optional<Table> heading = Heading(*content_[k]);
             if (!heading) continue;
             // A table from its first heading on; nothing above it is read.
-            for (auto above = lines.begin(); above != line; ++above) {
-                if (!Trimmed(above->text).empty()) Report(above->number, NotALine());
-            }
-            StartTable(line->number, std::move(*heading));
-            for (++line; line != lines.end(); ++line) ReadTableLine(*line);
+            for (std::size_t above = 0; above < k; ++above) Report(*content_[above], NotALine());
+            ReadTables(k, std::move(*heading));
             return std::move(values_);
         }
-        ReadLines();
+        ReadBody(content_);
         return std::move(values_);
     }
 
 private:
     struct Table {
+        const Line* heading = nullptr;
         bool tabbed = false;
-        std::size_t cells = 0;  // in the heading
+        std::size_t cells = 0;
         std::optional<std::size_t> runnerCell;
         std::size_t takenCell = 0;  // the value column's cell in the heading
         HeadingRead read;
     };
 
-    std::string NotALine() const { return std::string("not a ") + grammar_.LineName() + " line"; }
-    void Report(int line, std::string why) { values_.reported.push_back({line, std::move(why)}); }
+    // --- reports ---
 
-    std::optional<Table> Heading(std::string_view line) {
-        if (Trimmed(line).empty()) return std::nullopt;
+    std::string NotALine() const { return std::string("not a ") + grammar_.LineName() + " line"; }
+    void Report(const Line& line, std::string why) {
+        values_.reported.push_back({line.number, std::move(why)});
+    }
+    std::string Unread(std::string_view word) const {
+        return Quoted(word) + " is neither a runner nor " + grammar_.AValue();
+    }
+
+    // --- words as the grammar sees them ---
+
+    bool IsNone(std::string_view word) const { return word == "-" || IsScratch(word); }
+    // A name's word that is no value: "Dancing", but not "EVN".
+    bool IsName(std::string_view word) const { return IsNameWord(word) && !grammar_.IsValue(word); }
+    bool ValueLike(std::string_view word) const {
+        return AllDigits(word) || IsNone(word) || grammar_.IsValue(word) ||
+               grammar_.LooksLikeValue(word);
+    }
+
+    // A runner word where a runner stands: a value as written is none ("5-2" of a board),
+    // but "5." is a runner; a group needs earlier winners or a letter ("1/1A").
+    std::optional<RunnerAt> RunnerAtStart(std::string_view word) const {
+        const bool dotted =
+            word.size() > 1 && word.back() == '.' && AllDigits(word.substr(0, word.size() - 1));
+        if (!dotted && !AllDigits(word) && grammar_.IsValue(word)) return std::nullopt;
+        std::optional<RunnerAt> at = ReadRunnerAt(word);
+        if (!at) return std::nullopt;
+        const auto& parts = at->runner.parts;
+        if (parts.size() > 1 && grammar_.EarlierWinners() == 0 &&
+            std::none_of(parts.begin(), parts.end(),
+                         [](const RunnerWord::Part& p) { return p.lettered; })) {
+            return std::nullopt;
+        }
+        return at;
+    }
+
+    // A runner word that can be nothing else: "1.", "#1", "1:", "1A", "1/1A", "1-5".
+    bool IsRunnerWord(std::string_view word) const {
+        const std::optional<RunnerAt> at = RunnerAtStart(word);
+        return at && at->rest.empty() && at->runner.marked;
+    }
+
+    // A runner word that is no value where a value would stand: the next entry's runner.
+    bool IsNextRunner(std::string_view word) const {
+        return !grammar_.IsValue(word) && IsRunnerWord(word);
+    }
+
+    // Three words of one cell that make one value ("5 - 2"): 3, else 0.
+    std::size_t Spaced(const Line& line, std::size_t i) const {
+        const auto& w = line.words;
+        if (i + 2 >= w.size() || w[i].cell != w[i + 2].cell) return 0;
+        return grammar_.JoinsSpaced(w[i].text, w[i + 1].text, w[i + 2].text) ? 3 : 0;
+    }
+    static std::string_view Joined(const Line& line, std::size_t i, std::size_t count) {
+        const std::string_view first = line.words[i].text;
+        const std::string_view last = line.words[i + count - 1].text;
+        return {first.data(), static_cast<std::size_t>(last.data() + last.size() - first.data())};
+    }
+
+    // A value or a scratch at i, or nothing there: the next runner, a separator, the end.
+    bool ValueStartsAt(const Line& line, std::size_t i) const {
+        if (i >= line.words.size()) return false;
+        const std::string_view w = line.words[i].text;
+        return !IsSeparator(w) && w != "-" && (ValueLike(w) || Spaced(line, i) > 0);
+    }
+
+    // --- the two forms of a line ---
+
+    // The line as runners beside their values, or why it is not.
+    PairsRead ReadPairs(const Line& line) const {
+        PairsRead read;
+        const auto& w = line.words;
+        const auto fail = [&read](std::string why) {
+            read.why = std::move(why);
+            return read;
+        };
+        std::size_t i = 0;
+        while (i < w.size()) {
+            if (IsSeparator(w[i].text)) {
+                ++i;
+                continue;
+            }
+            const std::string_view word = w[i].text;
+            const std::optional<RunnerAt> at = RunnerAtStart(word);
+            if (!at) {
+                if (ValueLike(word) && !IsNone(word)) {
+                    return fail(std::string(grammar_.AValue()) + " with no runner number");
+                }
+                return fail(Unread(word));
+            }
+            Pair pair{word.substr(0, word.size() - at->rest.size()), at->runner, {}, true};
+            ++i;
+            bool missing = false;     // no value and no scratch: only a marked runner may stand so
+            if (!at->rest.empty()) {  // "2:$30"
+                pair.value = at->rest;
+                pair.valueLike = ValueLike(at->rest);
+            } else {
+                // "#1 - $24.60": a dash between the runner and its value.
+                if (i < w.size() && w[i].text == "-" && ValueStartsAt(line, i + 1)) ++i;
+                const std::string_view next = i < w.size() ? w[i].text : std::string_view();
+                if (i >= w.size() || IsSeparator(next)) {
+                    missing = true;
+                } else if (const std::size_t spaced = Spaced(line, i)) {
+                    pair.value = Joined(line, i, spaced);
+                    i += spaced;
+                } else if (IsNone(next)) {
+                    ++i;  // "3 -", "3 SCR"
+                } else if (AllDigits(next)) {
+                    // A plain number is the value, unless a value of its own follows it.
+                    const bool ownValue =
+                        (ValueStartsAt(line, i + 1) && !AllDigits(w[i + 1].text)) ||
+                        (i + 1 < w.size() && w[i + 1].text == "-" && ValueStartsAt(line, i + 2));
+                    if (ownValue) {
+                        missing = true;
+                    } else {
+                        pair.value = next;
+                        ++i;
+                    }
+                } else if (IsNextRunner(next)) {
+                    missing = true;
+                } else {
+                    pair.value = next;  // a value, or a word refused by name
+                    pair.valueLike = ValueLike(next);
+                    ++i;
+                }
+                if (missing && !at->runner.marked) {
+                    return fail(Quoted(pair.runnerText) + " has no runner or no " +
+                                grammar_.ValueNoun() + " beside it");
+                }
+            }
+            if (i < w.size() && !IsSeparator(w[i].text) && !AllDigits(w[i].text) &&
+                !IsNextRunner(w[i].text) && (ValueLike(w[i].text) || Spaced(line, i) > 0)) {
+                return fail(std::string("two ") + grammar_.ValuesNoun() + " for runner " +
+                            std::to_string(pair.runner.parts.back().number));
+            }
+            read.pairs.push_back(pair);
+        }
+        return read;
+    }
+
+    // The line as values alone, from word `from` on, or why it is not.
+    ValuesRead ReadValues(const Line& line, std::size_t from = 0) const {
+        ValuesRead read;
+        const auto& w = line.words;
+        bool afterPlain = false;
+        bool separated = false;
+        std::size_t inSegment = 0;
+        std::size_t most = 0;
+        std::size_t i = from;
+        while (i < w.size()) {
+            const std::string_view word = w[i].text;
+            if (IsSeparator(word)) {
+                separated = true;
+                most = std::max(most, inSegment);
+                inSegment = 0;
+                afterPlain = false;
+                ++i;
+                continue;
+            }
+            ++inSegment;
+            if (const std::size_t spaced = Spaced(line, i)) {
+                read.items.push_back(Joined(line, i, spaced));
+                read.provesPairs = read.provesPairs || afterPlain;
+                read.plainOnly = false;
+                afterPlain = false;
+                i += spaced;
+                continue;
+            }
+            if (AllDigits(word)) {
+                afterPlain = true;
+            } else if (IsRunnerWord(word)) {
+                read.provesPairs = true;  // "1.", "#1", "1A", "1-5": no value
+                afterPlain = false;
+            } else if (IsNone(word) || grammar_.IsValue(word)) {
+                read.provesPairs = read.provesPairs || afterPlain;
+                read.plainOnly = false;
+                afterPlain = false;
+            } else if (grammar_.LooksLikeValue(word)) {
+                read.plainOnly = false;
+                afterPlain = false;
+            } else {
+                read.why = Quoted(word) + " is not " + grammar_.AValue();
+                return read;
+            }
+            read.items.push_back(word);
+            ++i;
+        }
+        // "1 8, 2 5": several between the separators are runners beside their values.
+        if (separated && std::max(most, inSegment) > 1) read.provesPairs = true;
+        return read;
+    }
+
+    // --- the layouts ---
+
+    void ReadBody(const Lines& lines) {
+        if (ReadNumbersOverValues(lines)) return;
+        if (ReadRecords(lines)) return;
+        ReadLines(lines);
+    }
+
+    // Tables: a heading, its rows, and any heading after them with rows of its own.
+    std::optional<Table> Heading(const Line& line) {
         Table table;
-        table.tabbed = line.find('\t') != std::string_view::npos;
-        const std::vector<std::string_view> cells = Cells(line, table.tabbed);
-        table.cells = cells.size();
+        table.heading = &line;
+        table.tabbed = line.tabbed;
+        table.cells = line.cells.size();
         std::vector<std::string_view> valueCells;
         std::vector<std::size_t> valueIndex;
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            const CellRole role = cells.size() > 1 ? RoleOf(cells[i]) : CellRole::kValue;
+        for (std::size_t i = 0; i < line.cells.size(); ++i) {
+            const CellRole role = line.cells.size() > 1 ? RoleOf(line.cells[i]) : CellRole::kValue;
             if (role == CellRole::kRunner && !table.runnerCell) table.runnerCell = i;
             if (role != CellRole::kValue) continue;
-            valueCells.push_back(cells[i]);
+            valueCells.push_back(line.cells[i]);
             valueIndex.push_back(i);
         }
-        const std::optional<HeadingRead> read = grammar_.ReadHeading(valueCells, cells.size() == 1);
+        if (valueCells.empty()) return std::nullopt;
+        std::optional<HeadingRead> read = grammar_.ReadHeading(valueCells, line.cells.size() == 1);
+        if (!read && table.runnerCell) {
+            // A table's heading all the same ("#", "Pgm"), of no use to this list.
+            read = HeadingRead{valueCells.size(),
+                               0,
+                               {},
+                               std::string("names no ") + grammar_.ValueNoun() + " column"};
+        }
         if (!read) return std::nullopt;
-        table.read = *read;
-        if (cells.size() > 1 && read->taken < valueIndex.size()) {
-            table.takenCell = valueIndex[read->taken];
+        table.read = std::move(*read);
+        if (line.cells.size() > 1 && table.read.taken < valueIndex.size()) {
+            table.takenCell = valueIndex[table.read.taken];
         }
         return table;
     }
 
-    // --- tables ---
-
-    void StartTable(int line, Table heading) {
-        table_ = std::move(heading);
-        if (table_->read.refusal) Report(line, *table_->read.refusal);
+    void ReadTables(std::size_t k, Table table) {
+        while (true) {
+            if (table.read.refusal) Report(*table.heading, *table.read.refusal);
+            if (values_.column.empty()) values_.column = table.read.column;
+            Lines rows;
+            std::optional<Table> next;
+            for (++k; k < content_.size() && !next; ++k) {
+                next = Heading(*content_[k]);
+                if (!next) rows.push_back(content_[k]);
+            }
+            --k;
+            if (!table.read.refusal) ReadRows(table, rows);
+            if (!next) return;
+            table = std::move(*next);
+        }
     }
 
-    void ReadTableLine(const ListText::Line& line) {
-        if (Trimmed(line.text).empty() || IsTotalsLine(line.text)) return;
-        if (std::optional<Table> heading = Heading(line.text)) {
-            return StartTable(line.number, std::move(*heading));
+    void ReadRows(const Table& table, const Lines& rows) {
+        // A heading of one column that names no runner's or name's column ("$1 Double will
+        // pays") starts a list.
+        const auto& words = table.heading->words;
+        if (table.cells == 1 && table.read.columns == 1 &&
+            std::all_of(words.begin(), words.end(),
+                        [](const Word& w) { return RoleOf(w.text) == CellRole::kValue; })) {
+            return ReadBody(rows);
         }
-        if (table_->read.refusal) return;  // under a refused heading: nothing is taken
-        ReadRow(line);
+        values_.table = true;
+        bool anyValue = false;
+        for (const Line* row : rows) anyValue = ReadRow(table, *row) || anyValue;
+        if (!rows.empty() && !anyValue) {
+            Report(*table.heading, "the " + Quoted(table.read.column) + " column is empty");
+        }
     }
 
     // Tabbed, or with as many cells as the heading, a row's cells lie under the heading's;
-    // otherwise the runner comes first, then any name, then one value for each column.
-    void ReadRow(const ListText::Line& line) {
-        const Table& table = *table_;
-        const std::vector<std::string_view> cells = Cells(line.text, table.tabbed);
-        if (table.tabbed || (table.cells > 1 && cells.size() == table.cells)) {
-            const std::size_t at = table.runnerCell.value_or(0);
-            const std::string_view runner = at < cells.size() ? cells[at] : std::string_view();
-            const std::string_view value =
-                table.takenCell < cells.size() ? cells[table.takenCell] : std::string_view();
-            AddRow(line.number, runner, value);
-            return;
-        }
-        std::vector<Word> words;
-        for (const Word& w : Words(line.text, grammar_)) {
-            if (w.kind != Kind::kSeparator) words.push_back(w);
+    // otherwise the runner comes first, then any name, then one value for each column. Gives
+    // whether the row's cell in the column holds anything.
+    bool ReadRow(const Table& table, const Line& line) {
+        if ((table.tabbed && line.tabbed) ||
+            (table.cells > 1 && line.cells.size() == table.cells)) {
+            const auto cell = [&line](std::size_t at) {
+                return at < line.cells.size() ? line.cells[at] : std::string_view();
+            };
+            return AddRow(line, cell(table.runnerCell.value_or(0)), cell(table.takenCell));
         }
         std::size_t i = 1;
-        while (i < words.size() && words[i].kind == Kind::kUnknown && IsNameWord(words[i].text)) {
-            ++i;
+        while (i < line.words.size() && IsName(line.words[i].text)) ++i;
+        const ValuesRead read = ReadValues(line, std::min(i, line.words.size()));
+        const std::size_t count = read.why ? 0 : read.items.size();
+        if (read.why || count != table.read.columns) {
+            Report(line, "has " + Count(count, grammar_.ValueNoun(), grammar_.ValuesNoun()) +
+                             " for " + Count(table.read.columns, "column", "columns"));
+            return false;
         }
-        const std::size_t count = words.size() - std::min(i, words.size());
-        if (count != table.read.columns) {
-            Report(line.number, "has " + std::to_string(count) + " " + grammar_.ValueNoun() +
-                                    (count == 1 ? "" : "s") + " for " +
-                                    std::to_string(table.read.columns) + " column" +
-                                    (table.read.columns == 1 ? "" : "s"));
-            return;
-        }
-        AddRow(line.number, words.front().text, words[i + table.read.taken].text);
+        return AddRow(line, line.words.front().text, read.items[table.read.taken]);
     }
 
-    void AddRow(int line, std::string_view runnerText, std::string_view value) {
+    // A row's runner and its cell: an empty cell ("" or "-") gives the runner nothing.
+    bool AddRow(const Line& line, std::string_view runnerText, std::string_view value) {
         const std::optional<RunnerWord> runner = ReadRunnerWord(runnerText);
         const std::optional<ListEntry> entry =
-            runner ? EntryOf(line, *runner, false, value) : std::nullopt;
-        if (!entry) return Report(line, Quoted(runnerText) + " is not a runner");
-        if (entry->value == "-") {
-            values_.entries.push_back({entry->line, entry->runner, entry->coupled, {}});
-        } else {
-            values_.entries.push_back(*entry);
+            runner ? EntryOf(line.number, *runner, false, value) : std::nullopt;
+        if (!entry) {
+            Report(line, Quoted(runnerText) + " is not a runner");
+            return false;
         }
+        if (value.empty() || value == "-") return false;
+        values_.entries.push_back(*entry);
+        return true;
     }
 
     // A runner word's runner: its number; a group's when it is one interest ("1/1A"), or with
     // earlier winners before it, its last number.
-    std::optional<ListEntry> EntryOf(int line, const RunnerWord& word, bool afterWinners,
-                                     std::string_view value) const {
+    static std::optional<ListEntry> EntryOf(int line, const RunnerWord& word, bool afterWinners,
+                                            std::string_view value) {
         const RunnerWord::Part& last = word.parts.back();
         if (word.parts.size() == 1 || afterWinners) {
             return ListEntry{line, last.number, last.lettered, value};
@@ -421,130 +404,219 @@ private:
         return ListEntry{line, last.number, coupled, value};
     }
 
-    // --- lists without a heading ---
+    // Numbers over values: "1 2 3 4 5 6" over "5-2 9-2 6-1 8-1 12 20".
+    static std::optional<std::vector<int>> RunnerNumbers(const Line& line) {
+        if (line.words.size() < 3) return std::nullopt;
+        std::vector<int> numbers;
+        for (const Word& w : line.words) {
+            int n = 0;
+            if (!AllDigits(w.text) || w.text.size() > 2) return std::nullopt;
+            std::from_chars(w.text.data(), w.text.data() + w.text.size(), n);
+            if (n < 1 || n > kRunnerCount || (!numbers.empty() && n <= numbers.back())) {
+                return std::nullopt;
+            }
+            numbers.push_back(n);
+        }
+        return numbers;
+    }
 
-    // A runner word and its value word as a line gives them.
-    struct Pair {
-        std::string_view runner;
-        std::string_view value;
+    // The values of a line under runner numbers: its values alone, or its cells.
+    std::vector<std::string_view> ValuesUnder(const Line& line) const {
+        ValuesRead read = ReadValues(line);
+        if (!read.why) return std::move(read.items);
+        return {};
+    }
+
+    bool ReadNumbersOverValues(const Lines& lines) {
+        const auto under = [&](std::size_t k) {
+            return k + 1 < lines.size() && RunnerNumbers(*lines[k]) &&
+                   !ReadValues(*lines[k + 1]).why;
+        };
+        bool found = false;
+        for (std::size_t k = 0; k < lines.size() && !found; ++k) found = under(k);
+        if (!found) return false;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const Line& line = *lines[k];
+            const std::optional<std::vector<int>> numbers = RunnerNumbers(line);
+            if (!numbers || k + 1 == lines.size()) {
+                Report(line, NotALine());
+                continue;
+            }
+            const Line& below = *lines[++k];
+            std::vector<std::string_view> items = ValuesUnder(below);
+            if (items.size() != numbers->size() && below.cells.size() == numbers->size()) {
+                items = below.cells;
+            }
+            if (items.size() != numbers->size()) {
+                const std::string why =
+                    "has " + Count(numbers->size(), "runner", "runners") + " over " +
+                    Count(items.size(), grammar_.ValueNoun(), grammar_.ValuesNoun());
+                Report(line, why);
+                Report(below, why);
+                continue;
+            }
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (items[i].empty() || items[i] == "-") continue;  // an empty cell
+                values_.entries.push_back({below.number, (*numbers)[i], false, items[i]});
+            }
+        }
+        return true;
+    }
+
+    // Records: a runner's line, its name's lines, its value's line.
+    struct RunnerLine {
+        RunnerWord runner;
+        bool named = false;
     };
 
-    std::string Unread(std::string_view word) const {
-        return Quoted(word) + " is neither a runner nor a " + grammar_.ValueNoun();
+    std::optional<RunnerLine> RunnerLineOf(const Line& line) const {
+        const auto& w = line.words;
+        const std::optional<RunnerAt> at = RunnerAtStart(w.front().text);
+        if (!at || !at->rest.empty() || at->runner.parts.size() != 1) return std::nullopt;
+        const int number = at->runner.parts.front().number;
+        if (number < 1 || number > kRunnerCount) return std::nullopt;
+        for (std::size_t i = 1; i < w.size(); ++i) {
+            if (!IsName(w[i].text)) return std::nullopt;
+        }
+        return RunnerLine{at->runner, w.size() > 1};
+    }
+    bool IsNameLine(const Line& line) const { return IsName(line.words.front().text); }
+    std::optional<std::string_view> ValueLineOf(const Line& line) const {
+        const ValuesRead read = ReadValues(line);
+        if (read.why || read.items.size() != 1) return std::nullopt;
+        return read.items.front();
     }
 
-    // The pairs of a line of runners and values, or the reason the line does not read.
-    std::variant<std::vector<Pair>, std::string> Pairs(const std::vector<Word>& all) const {
-        std::vector<Word> words;
-        for (const Word& w : all) {
-            if (w.kind != Kind::kSeparator) words.push_back(w);
-        }
-        const auto valueAt = [&](std::size_t k) {
-            return k < words.size() &&
-                   (words[k].kind == Kind::kValue || words[k].kind == Kind::kNone);
+    bool ReadRecords(const Lines& lines) {
+        const auto starts = [&](std::size_t k) {
+            const std::optional<RunnerLine> runner = RunnerLineOf(*lines[k]);
+            return runner && k + 1 < lines.size() &&
+                   (IsNameLine(*lines[k + 1]) ||
+                    (runner->named && ValueLineOf(*lines[k + 1]).has_value()));
         };
-        const std::string noun = grammar_.ValueNoun();
-        std::vector<Pair> pairs;
-        std::size_t i = 0;
-        while (i < words.size()) {
-            const Word& runner = words[i];
-            if (runner.kind == Kind::kUnknown) return Unread(runner.text);
-            if (runner.kind != Kind::kRunner && runner.kind != Kind::kPlainInt) {
-                return "a " + noun + " with no runner number";
+        bool found = false;
+        for (std::size_t k = 0; k < lines.size() && !found; ++k) found = starts(k);
+        if (!found) return false;
+        std::size_t k = 0;
+        while (k < lines.size()) {
+            const std::optional<RunnerLine> runner = RunnerLineOf(*lines[k]);
+            if (!runner) {
+                Report(*lines[k], NotALine());
+                ++k;
+                continue;
             }
-            ++i;
-            // "#1 - $24.60": the dash only separates when a value follows it.
-            if (i + 1 < words.size() && words[i].kind == Kind::kDash &&
-                (valueAt(i + 1) || words[i + 1].kind == Kind::kPlainInt)) {
-                ++i;
+            std::size_t j = k + 1;
+            while (j < lines.size() && IsNameLine(*lines[j])) ++j;
+            // Its value, unless that line is the next runner's number with a name below it.
+            const std::optional<std::string_view> value =
+                j < lines.size() && !starts(j) ? ValueLineOf(*lines[j]) : std::nullopt;
+            const int number = runner->runner.parts.front().number;
+            if (!value) {
+                Report(*lines[k], "runner " + std::to_string(number) + " has no " +
+                                      grammar_.ValueNoun() + " below it");
+                k = j;
+                continue;
             }
-            std::string_view value;
-            if (valueAt(i) ||
-                (i < words.size() && words[i].kind == Kind::kPlainInt && !valueAt(i + 1) &&
-                 !(i + 1 < words.size() && words[i + 1].kind == Kind::kDash))) {
-                value = words[i++].text;
-            } else if (i < words.size() && words[i].kind == Kind::kDash) {
-                ++i;  // "3 -": none
-            } else if (runner.kind == Kind::kPlainInt) {
-                return Quoted(runner.text) + " has no runner or no " + noun + " beside it";
-            }
-            if (valueAt(i)) return "two " + noun + "s for runner " + std::string(runner.text);
-            if (i < words.size() && words[i].kind == Kind::kUnknown) return Unread(words[i].text);
-            pairs.push_back({runner.text, value});
+            const RunnerWord::Part& part = runner->runner.parts.front();
+            values_.entries.push_back({lines[j]->number, number, part.lettered,
+                                       *value == "-" ? std::string_view() : *value});
+            k = j + 1;
         }
-        return pairs;
+        return true;
     }
 
-    // A runner beside its value proves a list of pairs: a runner word, or a plain number before
-    // a value that is no plain number. Without one, lines of exactly two plain numbers are
-    // pairs too; anything else is values alone.
-    static bool ProvesPairs(const std::vector<Word>& all) {
-        std::vector<Kind> kinds;
-        for (const Word& w : all) {
-            if (w.kind != Kind::kSeparator) kinds.push_back(w.kind);
-        }
-        for (std::size_t i = 0; i < kinds.size(); ++i) {
-            if (kinds[i] == Kind::kRunner) return true;
-            if (kinds[i] == Kind::kPlainInt && i + 1 < kinds.size() &&
-                (kinds[i + 1] == Kind::kValue || kinds[i + 1] == Kind::kNone ||
-                 kinds[i + 1] == Kind::kDash)) {
-                return true;
-            }
-        }
-        return false;
-    }
-    static bool TwoPlainNumbers(const std::vector<Word>& all) {
-        std::size_t count = 0;
-        for (const Word& w : all) {
-            if (w.kind == Kind::kSeparator) continue;
-            if (w.kind != Kind::kPlainInt) return false;
-            ++count;
-        }
-        return count == 2;
+    // Lines of pairs or of values alone, the form decided by the lines that only one fits.
+    enum class Form { kPairs, kValues, kNeither };
+
+    struct LineReading {
+        const Line* line;
+        PairsRead pairs;
+        ValuesRead values;
+        bool pairsFit = false;
+        bool valuesFit = false;
+        bool twoPlain = false;  // "1 20": exactly two plain numbers
+    };
+
+    LineReading ReadBoth(const Line& line) const {
+        LineReading r{&line, ReadPairs(line), ReadValues(line)};
+        const bool cleanPairs =
+            !r.pairs.why && std::all_of(r.pairs.pairs.begin(), r.pairs.pairs.end(),
+                                        [](const Pair& p) { return p.valueLike; });
+        r.twoPlain = r.values.plainOnly && !r.values.why && r.values.items.size() == 2 &&
+                     line.words.size() == 2;
+        // Plain numbers alone are pairs only two at a time or between separators.
+        const bool separated = std::any_of(line.words.begin(), line.words.end(),
+                                           [](const Word& w) { return IsSeparator(w.text); });
+        r.pairsFit =
+            cleanPairs && !(r.values.plainOnly && !r.values.why && !r.twoPlain && !separated);
+        r.valuesFit = !r.values.why && !r.values.provesPairs;
+        return r;
     }
 
-    void ReadLines() {
-        std::vector<std::pair<int, std::vector<Word>>> lines;
-        bool pairs = false;
-        bool allTwoNumbers = true;
-        for (const ListText::Line& line : text_.lines()) {
-            if (Trimmed(line.text).empty() || IsTotalsLine(line.text)) continue;
-            std::vector<Word> words = Words(line.text, grammar_);
-            pairs = pairs || ProvesPairs(words);
-            allTwoNumbers = allTwoNumbers && TwoPlainNumbers(words);
-            lines.emplace_back(line.number, std::move(words));
-        }
-        if (pairs || (allTwoNumbers && !lines.empty())) {
-            ReadPairLines(lines);
-        } else {
-            ReadValueLines(lines);
+    static Form Decide(const std::vector<LineReading>& lines) {
+        const auto any = [&lines](auto test) {
+            return std::any_of(lines.begin(), lines.end(), test);
+        };
+        if (any([](const LineReading& r) { return r.pairsFit && !r.valuesFit; }))
+            return Form::kPairs;
+        if (any([](const LineReading& r) { return r.valuesFit && !r.pairsFit; }))
+            return Form::kValues;
+        if (any([](const LineReading& r) { return r.pairsFit && r.twoPlain; })) return Form::kPairs;
+        if (any([](const LineReading& r) { return r.pairsFit; })) return Form::kNeither;
+        // Nothing reads either way: each line is reported as the form it leans to.
+        return any([](const LineReading& r) { return r.values.provesPairs; }) ? Form::kPairs
+                                                                              : Form::kValues;
+    }
+
+    void ReadLines(const Lines& lines) {
+        std::vector<LineReading> read;
+        read.reserve(lines.size());
+        for (const Line* line : lines) read.push_back(ReadBoth(*line));
+        switch (Decide(read)) {
+            case Form::kPairs:
+                return ReadPairLines(read);
+            case Form::kValues:
+                return ReadValueLines(read);
+            case Form::kNeither:
+                for (const LineReading& r : read) {
+                    if (r.pairsFit) {
+                        Report(*r.line, Quoted(Trimmed(r.line->text)) +
+                                            " reads two ways: a runner and its " +
+                                            grammar_.ValueNoun() + ", or " + grammar_.ValuesNoun() +
+                                            " alone");
+                    } else {
+                        Report(*r.line, WhyNot(r));
+                    }
+                }
+                return;
         }
     }
 
-    void ReadPairLines(const std::vector<std::pair<int, std::vector<Word>>>& lines) {
-        std::vector<std::pair<int, std::vector<Pair>>> read;
-        for (const auto& [number, words] : lines) {
-            auto pairs = Pairs(words);
-            if (auto* why = std::get_if<std::string>(&pairs)) {
-                Report(number, std::move(*why));
-            } else {
-                read.emplace_back(number, std::move(std::get<std::vector<Pair>>(pairs)));
-            }
-        }
+    // Why a line that neither form fits is left out: the form it leans to says.
+    std::string WhyNot(const LineReading& r) const {
+        if (r.values.provesPairs && r.pairs.why) return *r.pairs.why;
+        if (r.values.why) return *r.values.why;
+        if (r.pairs.why) return *r.pairs.why;
+        return std::string("a runner beside its ") + grammar_.ValueNoun() + ", among " +
+               grammar_.ValuesNoun() + " alone";
+    }
+
+    void ReadPairLines(const std::vector<LineReading>& lines) {
         // "1-1", "1-2", "1-3": the winner of the earlier leg, then the runner.
         const int winners = grammar_.EarlierWinners();
         std::optional<std::vector<RunnerWord::Part>> prefix;
         bool afterWinners = winners > 0;
-        for (const auto& line : read) {
-            for (const Pair& pair : line.second) {
-                const std::optional<RunnerWord> word = ReadRunnerWord(pair.runner);
-                if (!word || word->separator != '-' ||
-                    word->parts.size() != static_cast<std::size_t>(winners) + 1) {
+        for (const LineReading& r : lines) {
+            if (r.pairs.why) continue;
+            for (const Pair& pair : r.pairs.pairs) {
+                const RunnerWord& word = pair.runner;
+                if (word.separator != '-' ||
+                    word.parts.size() != static_cast<std::size_t>(winners) + 1) {
                     afterWinners = false;
                     continue;
                 }
-                const std::vector<RunnerWord::Part> earlier(word->parts.begin(),
-                                                            word->parts.end() - 1);
+                const std::vector<RunnerWord::Part> earlier(word.parts.begin(),
+                                                            word.parts.end() - 1);
                 const auto same = [](const auto& a, const auto& b) {
                     return a.number == b.number && a.lettered == b.lettered;
                 };
@@ -554,15 +626,18 @@ private:
                 }
             }
         }
-        for (const auto& [number, pairs] : read) {
+        for (const LineReading& r : lines) {
+            if (r.pairs.why) {
+                Report(*r.line, *r.pairs.why);
+                continue;
+            }
             std::vector<ListEntry> entries;
-            for (const Pair& pair : pairs) {
-                const std::optional<RunnerWord> word = ReadRunnerWord(pair.runner);
+            for (const Pair& pair : r.pairs.pairs) {
                 std::optional<ListEntry> entry =
-                    word ? EntryOf(number, *word, afterWinners, pair.value) : std::nullopt;
+                    EntryOf(r.line->number, pair.runner, afterWinners, pair.value);
                 if (!entry) {
                     entries.clear();
-                    Report(number, Quoted(pair.runner) + " is not a runner");
+                    Report(*r.line, Quoted(pair.runnerText) + " is not a runner");
                     break;
                 }
                 entries.push_back(*entry);
@@ -573,35 +648,30 @@ private:
 
     // Values alone number the runners in order. After a line that does not read, the order is
     // lost: later values are reported, not moved up to runners they do not belong to.
-    void ReadValueLines(const std::vector<std::pair<int, std::vector<Word>>>& lines) {
+    void ReadValueLines(const std::vector<LineReading>& lines) {
         int runner = 0;
         std::optional<int> lost;
-        for (const auto& [number, words] : lines) {
-            const auto odd = std::find_if(words.begin(), words.end(), [](const Word& w) {
-                return w.kind != Kind::kSeparator && !IsValueKind(w.kind) && w.kind != Kind::kDash;
-            });
-            if (odd != words.end()) {
-                Report(number, Quoted(odd->text) + " is not a " + grammar_.ValueNoun());
-                if (!lost) lost = number;
+        for (const LineReading& r : lines) {
+            if (r.values.why || r.values.provesPairs) {
+                Report(*r.line, WhyNot(r));
+                if (!lost) lost = r.line->number;
                 continue;
             }
             if (lost) {
-                Report(number, "after line " + std::to_string(*lost) +
-                                   ", which was left out, the runners are not known");
+                Report(*r.line, "after line " + std::to_string(*lost) +
+                                    ", which was left out, the runners are not known");
                 continue;
             }
-            for (const Word& w : words) {
-                if (w.kind == Kind::kSeparator) continue;
+            for (const std::string_view item : r.values.items) {
                 values_.entries.push_back(
-                    {number, ++runner, false, w.kind == Kind::kDash ? std::string_view() : w.text});
+                    {r.line->number, ++runner, false, item == "-" ? std::string_view() : item});
             }
         }
     }
 
-    const ListText& text_;
     ListGrammar& grammar_;
+    Lines content_;
     RunnerValues values_;
-    std::optional<Table> table_;
 };
 
 }  // namespace
@@ -627,10 +697,9 @@ std::array<std::optional<std::string>, kRunnerCount + 1> Resolve(
                                                     std::to_string(kRunnerCount)});
                 continue;
             }
-            std::string why;
-            const std::optional<AcceptedValue> value = accept(entry.value, why);
+            const Expected<AcceptedValue> value = accept(entry.value);
             if (!value) {
-                reported.push_back({entry.line, why});
+                reported.push_back({entry.line, value.why()});
                 continue;
             }
             const auto slot = static_cast<std::size_t>(r);

@@ -129,11 +129,16 @@ public:
 
     bool IsValue(std::string_view word) const override { return AmountDigits(word).has_value(); }
     bool LooksLikeValue(std::string_view word) const override {
-        return !word.empty() &&
-               (word.front() == '$' || word.front() == '.' || IsDigit(word.front()));
+        return !word.empty() && (word.front() == '$' || word.front() == '.' ||
+                                 word.front() == '+' || IsDigit(word.front()));
+    }
+    bool JoinsSpaced(std::string_view, std::string_view, std::string_view) const override {
+        return false;  // an amount has no blanks
     }
     int EarlierWinners() const override { return wager_ == WagerKind::kDailyDouble ? 1 : 2; }
     const char* ValueNoun() const override { return "will pay"; }
+    const char* ValuesNoun() const override { return "will pays"; }
+    const char* AValue() const override { return "a will pay"; }
     const char* LineName() const override { return "will-pay"; }
 
     // The wager columns of the heading, one a cell (or all of a one-text heading, in order);
@@ -162,6 +167,7 @@ public:
             return read;
         }
         read.taken = static_cast<std::size_t>(ours - columns.begin());
+        read.column = ours->name;
         if (ours->unit) {
             const std::optional<int> option = UnitOption(wager_, *ours->unit);
             if (!option) {
@@ -176,23 +182,20 @@ public:
     }
 
     // The amount as a typed will pay, or the reason it is left out.
-    std::optional<detail::AcceptedValue> Accept(std::string_view word, std::string& why) const {
+    Expected<detail::AcceptedValue> Accept(std::string_view word) const {
+        using Accepted = Expected<detail::AcceptedValue>;
         if (word.empty() || word == "-" || detail::IsScratch(word)) {
             return detail::AcceptedValue{"0", 0};
         }
         const std::optional<std::string> digits = AmountDigits(word);
-        if (!digits) {
-            why = Quoted(word) + " is not an amount";
-            return std::nullopt;
-        }
+        if (!digits) return Accepted::Refused(Quoted(word) + " is not an amount");
         const bool accepted = wager_ == WagerKind::kDailyDouble
                                   ? AcceptDailyDoubleWillPay(*digits).has_value()
                                   : AcceptPick3WillPay(*digits).has_value();
         const double value = ParseLeadingNumber(*digits);
         if (accepted) return detail::AcceptedValue{*digits, value};
-        why = Quoted(word) +
-              (value < 3 ? " is below the least will pay, $3" : " is not below the most, $9,999");
-        return std::nullopt;
+        return Accepted::Refused(Quoted(word) + (value < 3 ? " is below the least will pay, $3"
+                                                           : " is not below the most, $9,999"));
     }
 
     std::optional<int> unitOption;
@@ -231,9 +234,8 @@ WillPayList ReadWillPayList(std::string_view text, WagerKind wager) {
     const detail::ListText lines(text);
     const detail::RunnerValues values = detail::ReadRunnerValues(lines, grammar);
     list.amounts = detail::Resolve(
-        values,
-        [&grammar](std::string_view word, std::string& why) { return grammar.Accept(word, why); },
-        "will pay", list.reported);
+        values, [&grammar](std::string_view word) { return grammar.Accept(word); }, "will pay",
+        list.reported);
     list.unitOption = grammar.unitOption;
     return list;
 }

@@ -26,14 +26,13 @@ class BoardOddsText : public ::testing::TestWithParam<OddsCase> {};
 
 TEST_P(BoardOddsText, ReadsOrRefuses) {
     const OddsCase& c = GetParam();
-    std::string why;
-    const std::optional<BoardOdds> odds = ReadBoardOdds(c.text, why);
+    const Expected<BoardOdds> odds = ReadBoardOdds(c.text);
     if (c.toOne == 0) {
         EXPECT_FALSE(odds.has_value()) << odds->caption;
-        EXPECT_EQ(why, c.caption);
+        EXPECT_EQ(odds.why(), c.caption);
         return;
     }
-    ASSERT_TRUE(odds.has_value()) << why;
+    ASSERT_TRUE(odds.has_value()) << odds.why();
     EXPECT_DOUBLE_EQ(odds->toOne, c.toOne);
     EXPECT_EQ(odds->caption, c.caption);
 }
@@ -59,7 +58,15 @@ INSTANTIATE_TEST_SUITE_P(
         OddsCase{"DecimalAgainstTwo", "4.5-2", 0, "\"4.5-2\" is not board odds"},
         OddsCase{"ThreeParts", "5-2-1", 0, "\"5-2-1\" is not board odds"},
         OddsCase{"Negative", "-5", 0, "\"-5\" is not board odds"},
-        OddsCase{"Dollars", "$5", 0, "\"$5\" is not board odds"}),
+        OddsCase{"Dollars", "$5", 0, "\"$5\" is not board odds"},
+        OddsCase{"TwoDecimals", "2.25", 2.25, "2.25-1"},
+        OddsCase{"WholeWithAPoint", "5.", 5, "5-1"},
+        OddsCase{"ThreeDecimals", "0.333333333333", 0,
+                 "\"0.333333333333\" has more than two decimals"},
+        OddsCase{"Cents", "24.60", 0, "\"24.60\" is an amount, not board odds"},
+        OddsCase{"DollarsAndCents", "$8.25", 0, "\"$8.25\" is an amount, not board odds"},
+        OddsCase{"Ratio", "1:1", 0, "\"1:1\" is not board odds"},
+        OddsCase{"Infinity", "inf", 0, "\"inf\" is not board odds"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // "runner=odds ... [column] | line: why; ..."
@@ -67,11 +74,13 @@ std::string Describe(const BoardList& list) {
     std::string text;
     for (int r = 1; r <= kRunnerCount; ++r) {
         const auto& odds = list.odds[static_cast<std::size_t>(r)];
-        if (!odds) continue;
+        const bool scratched = list.scratched[static_cast<std::size_t>(r)];
+        if (!odds && !scratched) continue;
         if (!text.empty()) text += ' ';
-        text += std::to_string(r) + "=" + (odds->empty() ? "SCR" : *odds);
+        text += std::to_string(r) + "=" + (scratched ? "SCR" : odds->caption);
     }
     if (!list.column.empty()) text += " [" + list.column + "]";
+    if (list.willPays) text += " (will pays)";
     if (!list.reported.empty()) {
         text += " |";
         for (const ReportedLine& line : list.reported) {
@@ -123,16 +132,69 @@ INSTANTIATE_TEST_SUITE_P(
                  " | 1: names more than one morning-line column and no board odds;"},
         ListCase{"RefusedLines", "1 5-2\n2 0-1\n3 1000\n15 3-1\nRace 5 odds\n",
                  "1=5-2 | 2: \"0-1\" is no odds: zero; 3: \"1000\" is above 999-1; 4: runner 15 "
-                 "is outside 1 to 14; 5: \"Race\" is neither a runner nor a board odds;"},
-        ListCase{"Empty", "", ""}),
+                 "is outside 1 to 14; 5: \"Race\" is neither a runner nor board odds;"},
+        ListCase{"Empty", "", ""},
+        // Cells are split before words: a "-" cell is an empty cell of its column, and spaced
+        // odds are joined only inside one cell.
+        ListCase{"CellsBeforeWords", "#\tOdds\tML\tWt\n1\t8\t-\t122\n3\t4\t-\t118\n",
+                 "1=8-1 3=4-1 [Odds]"},
+        ListCase{"SpacedOddsInACell", "#\tOdds\n1\t5 - 2\n2\t9 / 2\n", "1=5-2 2=9-2 [Odds]"},
+        ListCase{"PaddedTableWithDashCells",
+                 "Pgm  Horse     Odds  ML\n1    Catch 22  5-2   -\n2    Sea Bird  -     3-1\n",
+                 "1=5-2 [Odds]"},
+        ListCase{"EqualsMark", "1=5 - 2\n2=3-1\n3=4-1\n4=6-1\n5=8-1\n",
+                 "1=5-2 2=3-1 3=4-1 4=6-1 5=8-1"},
+        ListCase{"ParenthesisMark", "1)5 - 2\n2) 3-1\n3)4-1\n4) 6-1\n5)8-1\n",
+                 "1=5-2 2=3-1 3=4-1 4=6-1 5=8-1"},
+        ListCase{"NoBreakSpacesAroundTheDash",
+                 "1 5\xC2\xA0-\xC2\xA0"
+                 "2\n2 3-1\n",
+                 "1=5-2 2=3-1"},
+        ListCase{"ByteOrderMark",
+                 "\xEF\xBB\xBF"
+                 "1 5-2\n2 3-1\n",
+                 "1=5-2 2=3-1"},
+        ListCase{"SpacedLineAmongOddsAlone", "5-2\n3 - 1\n8-1\n", "1=5-2 2=3-1 3=8-1"},
+        ListCase{"SpacedLineAmongPairs", "1 5-2\n3 - 1\n", "1=5-2 3=EVN"},
+        ListCase{"NothingDecidesTheSpacedLines", "5 - 2\n3 - 1\n",
+                 " | 1: \"5 - 2\" reads two ways: a runner and its board odds, or board odds "
+                 "alone; 2: \"3 - 1\" reads two ways: a runner and its board odds, or board odds "
+                 "alone;"},
+        ListCase{"NumbersOverOdds", "1 2 3 4 5 6\n5-2 9-2 6-1 8-1 12 20\n",
+                 "1=5-2 2=9-2 3=6-1 4=8-1 5=12-1 6=20-1"},
+        ListCase{"NumbersOverOddsInCells", "1    2      4\n5 - 2  SCR  -\n", "1=5-2 2=SCR"},
+        ListCase{"NumbersOverTooFewOdds", "1 2 3 4 5 6\n5-2 9-2 6-1 8-1 12\n",
+                 " | 1: has 6 runners over 5 board odds; 2: has 6 runners over 5 board odds;"},
+        ListCase{"OneFieldALine", "1\nDancing Brave\n5-2\n2\nSea Bird\n9-2\n", "1=5-2 2=9-2"},
+        ListCase{"RecordsWithNamesBesideTheNumbers",
+                 "1 Dancing Brave\n5-2\n2 Sea Bird\nJ. Smith\n8\n", "1=5-2 2=8-1"},
+        ListCase{"RecordWithoutItsOdds", "1\nDancing Brave\n2\nSea Bird\n9-2\n",
+                 "2=9-2 | 1: runner 1 has no board odds below it;"},
+        ListCase{"WinnerRunnerPairsWithCents", "1-1 24.60\n1-2 8.20\n1-3 11.40\n",
+                 " (will pays) | 1: these look like will pays;"},
+        ListCase{"AmountsWithCents", "1 24.60\n2 8.20\n",
+                 " (will pays) | 1: these look like will pays;"},
+        ListCase{"WinnerRunnerPairs", "1-1 24\n1-2 8\n1-3 11\n",
+                 " (will pays) | 1: these look like will pays;"},
+        ListCase{"AtMostTwoDecimals", "1 0.333333333333\n2 2.25\n3 4.5\n",
+                 "2=2.25-1 3=4.5-1 | 1: \"0.333333333333\" has more than two decimals;"},
+        ListCase{"EmptyColumnIsNoScratch", "#\tOdds\tML\n1\t\t3-1\n2\t\t8-1\n",
+                 " [Odds] | 1: the \"Odds\" column is empty;"},
+        ListCase{"ReasonsNameTheWord", "1 5.\n2 +5\n3 $5\n4 1:1\n5 inf\n",
+                 "1=5-1 | 2: \"+5\" is not board odds; 3: \"$5\" is not board odds; 4: \"1:1\" is "
+                 "not board odds; 5: \"inf\" is not board odds;"},
+        ListCase{"TwoOddsForARunner", "1 5-2 3-1\n", " | 1: two board odds for runner 1;"},
+        ListCase{"CopyWithoutTheBoard",
+                 "Daily Double\t$2 Double\tleg 1 payoff 2.10\n#\t$2 Double will pay\tprojected "
+                 "odds\n1\t$20\t7.57\npercent total\t0.12\n",
+                 " | 2: names no board odds column;"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::array<std::optional<BoardOdds>, kRunnerCount + 1> Board(
     std::initializer_list<std::pair<int, const char*>> odds) {
     std::array<std::optional<BoardOdds>, kRunnerCount + 1> board;
     for (const auto& [runner, text] : odds) {
-        std::string why;
-        board[static_cast<std::size_t>(runner)] = ReadBoardOdds(text, why);
+        board[static_cast<std::size_t>(runner)] = ReadBoardOdds(text).value_or_none();
     }
     return board;
 }

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "tallyrun/board.h"
 #include "tallyrun/odds_table.h"
 #include "tallyrun/will_pay_list.h"
 
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"TableTakesItsColumn", kP3,
                  "#\t$2 DBL\t$0.50 PK3\t$1 PK4\n1\t$24.60\t$120.50\t$1,410.20\n2\t$8.20\t\tSCR\n"
                  "3\t$11\t$45\t$90\n",
-                 "1=120.50 2=0 3=45 (1 scratched) | unit 2"},
+                 "1=120.50 3=45 | unit 2"},
         ListCase{"TableOfTheOtherWager", kDD, "#\t$2 DBL\t$0.50 PK3\n1\t$24.60\t$120.50\n",
                  "1=24.60 | unit 2"},
         ListCase{"TableWithBlanks", kP3,
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "$45.10\r\n",
                  "1=120.50 2=45.10 | unit 3"},
         ListCase{"RowShorterThanItsHeading", kP3, "Horse\t#\t$1 PK3\n4.\n5\t6\t$20\n",
-                 "6=20 | unit 3 | 2: \"\" is not a runner;"},
+                 "6=20 | unit 3 | 2: has 0 will pays for 1 column;"},
         ListCase{"HeaderUnits", kP3, "$.20 Pick-3\n1 $30\n", "1=30 | unit 1"},
         ListCase{"HeaderOneDollarDouble", kDD, "$1 Double will pays\n1 $12\n", "1=12 | unit 1"},
         ListCase{"HeaderWithoutOurWager", kDD, "$1 P3\n1 $12\n2 $14\n",
@@ -134,7 +135,20 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"HeaderUnitNotOurs", kDD, "$5 DBL\n1 $12\n",
                  " | 1: the $5 dbl is not one of this wager's units;"},
         ListCase{"DoubleKeepsTheRulesOfTyping", kDD, "1 12.70\n2 4.5", "1=12.70 2=4.5"},
-        ListCase{"Empty", kDD, "", ""}, ListCase{"BlankOnly", kP3, " \n\t\n", ""}),
+        ListCase{"Empty", kDD, "", ""}, ListCase{"BlankOnly", kP3, " \n\t\n", ""},
+        ListCase{"ByteOrderMark", kDD,
+                 "\xEF\xBB\xBF"
+                 "1 $24.60\n2 $8.20\n",
+                 "1=24.60 2=8.20"},
+        ListCase{"CellsBeforeWords", kDD, "#\t$2 DBL\tML\n1\t$24.60\t-\n2\t-\t3-1\n",
+                 "1=24.60 | unit 2"},
+        ListCase{"EmptyColumnIsNoScratch", kDD, "#\t$2 DBL\tML\n1\t\t3-1\n2\t-\t5-1\n",
+                 " | unit 2 | 1: the \"$2 dbl\" column is empty;"},
+        ListCase{"NumbersOverAmounts", kP3, "1 2 3\n$24.60 $8.20 $11.40\n",
+                 "1=24.60 2=8.20 3=11.40"},
+        ListCase{"OneFieldALine", kP3, "1\nDancing Brave\n$24.60\n2\nSea Bird\n$8.20\n",
+                 "1=24.60 2=8.20"},
+        ListCase{"ReasonsNameTheWord", kDD, "1 +5\n2 $20\n", "2=20 | 1: \"+5\" is not an amount;"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WillPayListReader, ReadsTheUsFormUnderACommaLocale) {
@@ -162,12 +176,14 @@ TEST(WillPayListReader, SummaryNamesAFewLinesAndCountsTheRest) {
               "least will pay, $3) and 5 more");
 }
 
-// What the window copies and the command line prints reads back as the same will pays.
+// What the window copies and the command line prints reads back as the same will pays, and
+// where it shows the board, as the same board, with nothing reported.
 struct WriterCase {
     const char* name;
     WagerKind wager;
     BookOptions options;
     bool aligned;  // the command line's text; else tab-separated, as copied
+    bool board;    // with the comparison's columns
 };
 
 void PrintTo(const WriterCase& c, std::ostream* os) {
@@ -176,7 +192,7 @@ void PrintTo(const WriterCase& c, std::ostream* os) {
 
 class WritersReadBack : public ::testing::TestWithParam<WriterCase> {};
 
-TEST_P(WritersReadBack, ToTheSameWillPays) {
+TEST_P(WritersReadBack, ToTheSameWillPaysAndBoard) {
     const WriterCase& c = GetParam();
     TextTable table;
     std::array<float, kRunnerCount + 1> expected{};
@@ -202,6 +218,16 @@ TEST_P(WritersReadBack, ToTheSameWillPays) {
         }
         table = OddsTableOf(state, c.options);
     }
+    std::array<std::optional<BoardOdds>, kRunnerCount + 1> board;
+    if (c.board) {
+        // A fraction, decimals, evens, and a runner with a will pay but no board odds.
+        board[1] = ReadBoardOdds("5-2").value_or_none();
+        board[c.wager == kDD ? 2 : 3] = ReadBoardOdds("4.25").value_or_none();
+        board[c.wager == kDD ? 14 : 9] = ReadBoardOdds("EVN").value_or_none();
+        std::array<double, kRunnerCount + 1> willPays{};
+        for (std::size_t r = 1; r <= kRunnerCount; ++r) willPays[r] = expected[r];
+        AddBoardColumns(table, CompareWithBoard(willPays, board), board);
+    }
     const std::string text = c.aligned ? ToAligned(table) : ToTabSeparated(table);
     const WillPayList list = ReadWillPayList(text, c.wager);
     EXPECT_TRUE(list.reported.empty()) << text << SummarizeReported(list.reported);
@@ -210,20 +236,33 @@ TEST_P(WritersReadBack, ToTheSameWillPays) {
         const float read = list.amounts[r] ? static_cast<float>(std::stod(*list.amounts[r])) : 0;
         EXPECT_EQ(read, expected[r]) << "runner " << r << " of\n" << text;
     }
+    if (!c.board) return;
+    const BoardList boardList = ReadBoardList(text);
+    EXPECT_TRUE(boardList.reported.empty()) << text << SummarizeReported(boardList.reported);
+    EXPECT_EQ(boardList.odds, board) << text;
+    EXPECT_EQ(boardList.Scratched(), 0) << text;
 }
+
+constexpr BookOptions kPlain{};
+constexpr BookOptions kAdjustedBetLines{true, true, OddsReading::kProjected};
+constexpr BookOptions kParlayBetLines{true, true, OddsReading::kStraightParlay};
+constexpr BookOptions kBetLines{false, true, OddsReading::kProjected};
 
 INSTANTIATE_TEST_SUITE_P(
     Writers, WritersReadBack,
     ::testing::Values(
-        WriterCase{"DoubleCopied", kDD, {}, false},
-        WriterCase{
-            "DoubleCopiedBetLinesAdjusted", kDD, {true, true, OddsReading::kProjected}, false},
-        WriterCase{"DoubleCommandLine", kDD, {}, true},
-        WriterCase{
-            "DoubleCommandLineBetLines", kDD, {true, true, OddsReading::kStraightParlay}, true},
-        WriterCase{"Pick3Copied", kP3, {false, true, OddsReading::kProjected}, false},
-        WriterCase{"Pick3CommandLine", kP3, {}, true},
-        WriterCase{"Pick3CommandLineBetLines", kP3, {true, true, OddsReading::kProjected}, true}),
+        WriterCase{"DoubleCopied", kDD, kPlain, false, false},
+        WriterCase{"DoubleCopiedBetLinesAdjusted", kDD, kAdjustedBetLines, false, false},
+        WriterCase{"DoubleCommandLine", kDD, kPlain, true, false},
+        WriterCase{"DoubleCommandLineBetLines", kDD, kParlayBetLines, true, false},
+        WriterCase{"Pick3Copied", kP3, kBetLines, false, false},
+        WriterCase{"Pick3CommandLine", kP3, kPlain, true, false},
+        WriterCase{"Pick3CommandLineBetLines", kP3, kAdjustedBetLines, true, false},
+        WriterCase{"DoubleCopiedWithBoard", kDD, kPlain, false, true},
+        WriterCase{"DoubleCopiedWithBoardAndBetLines", kDD, kAdjustedBetLines, false, true},
+        WriterCase{"DoubleCommandLineWithBoard", kDD, kParlayBetLines, true, true},
+        WriterCase{"Pick3CopiedWithBoardAndBetLines", kP3, kBetLines, false, true},
+        WriterCase{"Pick3CommandLineWithBoard", kP3, kPlain, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -58,6 +58,7 @@ private slots:
     void undoTakesBackTheLastChangeOnly();
     void pasteAfterATabSwitch_data();
     void pasteAfterATabSwitch();
+    void pasteOverTheLimitChangesNothing_data();
     void pasteOverTheLimitChangesNothing();
     void noteIsPlainTextAndGoesWhenStale();
     void contextMenuFromTheKeyboard();
@@ -354,16 +355,25 @@ void ClipboardTest::pasteAfterATabSwitch() {
     QCOMPARE(driver.Text(QStringLiteral("txtDonate")), QStringLiteral(TALLYRUN_DONATE_URL));
 }
 
-// A clipboard larger than any list is refused at once, whole; the note is plain text, quotes
-// what it names visibly, and goes once the will pays are changed by hand.
+// A clipboard larger than any list is refused at once, whole, with its size in the unit of the
+// limit: bytes of UTF-8, not characters.
+void ClipboardTest::pasteOverTheLimitChangesNothing_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kib");
+    QTest::newRow("ascii") << QString(70'000, QLatin1Char('9')) << QStringLiteral("69");
+    QTest::newRow("two bytes a character") << QString(40'000, QChar(0xE9)) << QStringLiteral("79");
+}
+
 void ClipboardTest::pasteOverTheLimitChangesNothing() {
+    QFETCH(QString, text);
+    QFETCH(QString, kib);
     driver.EnterWillPay(kDD, 2, QStringLiteral("50"));
-    PasteOnto(kDD, QString(70'000, QLatin1Char('9')));
+    PasteOnto(kDD, text);
     QCOMPARE(WillPayCaptions(kDD), Captions({"$0", "$50"}));
-    const QString note = Frame(kDD)->accessibleDescription();
-    QVERIFY2(note.startsWith(QLatin1String("Nothing pasted: the clipboard holds 70")) &&
-                 note.endsWith(QLatin1String(" characters, more than any will-pay list (64 KiB).")),
-             qPrintable(note));
+    QCOMPARE(Frame(kDD)->accessibleDescription(),
+             QStringLiteral("Nothing pasted: the clipboard holds %1 KiB of text, more than any "
+                            "will-pay list (64 KiB).")
+                 .arg(kib));
 }
 
 void ClipboardTest::noteIsPlainTextAndGoesWhenStale() {

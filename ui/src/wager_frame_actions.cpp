@@ -178,19 +178,31 @@ void WagerFrame::CloseEditors() {
     }
 }
 
+namespace {
+
+// The bytes a text takes in UTF-8, counted without converting it: the limit is in bytes.
+std::size_t Utf8Size(QStringView text) {
+    std::size_t bytes = 0;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        bytes += unit < 0x80 ? 1 : unit < 0x800 ? 2 : c.isSurrogate() ? 2 : 3;  // a pair is 4
+    }
+    return bytes;
+}
+
+}  // namespace
+
 std::optional<std::string> WagerFrame::ClipboardList(const char* what) {
     const QString text = QGuiApplication::clipboard()->text();
-    // Characters are never more than UTF-8 bytes: a long text is refused before it is converted.
-    const auto limit = static_cast<qsizetype>(kListTextLimit);
-    std::string utf8 = text.size() > limit ? std::string() : Std(text);
-    if (text.size() > limit || utf8.size() > kListTextLimit) {
-        Tell(QStringLiteral("Nothing pasted: the clipboard holds %L1 characters, more than any "
+    const std::size_t bytes = Utf8Size(text);
+    if (bytes > kListTextLimit) {
+        Tell(QStringLiteral("Nothing pasted: the clipboard holds %L1 KiB of text, more than any "
                             "%2 (64 KiB).")
-                 .arg(text.size())
+                 .arg((bytes + 1023) / 1024)
                  .arg(QLatin1String(what)));
         return std::nullopt;
     }
-    return utf8;
+    return Std(text);
 }
 
 void WagerFrame::PasteWillPays() {

@@ -98,14 +98,13 @@ void WagerFrame::OpenBoardEditor(std::int16_t runner) {
 void WagerFrame::OnBoardEnter(std::int16_t runner) {
     if (boardOddsChanged_ != -1) return;
     const QString typed = boardEditors_[runner]->text();
-    std::string why;
-    const std::optional<BoardOdds> odds =
-        typed.trimmed().isEmpty() ? std::nullopt : ReadBoardOdds(Std(typed), why);
     EndBoardEdit(runner);
-    if (odds || typed.trimmed().isEmpty()) {
-        SetBoardOdds(runner, odds);
+    if (typed.trimmed().isEmpty()) return SetBoardOdds(runner, std::nullopt);
+    const Expected<BoardOdds> odds = ReadBoardOdds(Std(typed));
+    if (odds) {
+        SetBoardOdds(runner, *odds);
     } else {
-        Tell(QStringLiteral("Board odds not taken: %1.").arg(Qs(why)));  // nothing changes
+        Tell(QStringLiteral("Board odds not taken: %1.").arg(Qs(odds.why())));  // nothing changes
     }
 }
 
@@ -133,6 +132,11 @@ void WagerFrame::PasteBoard() {
     if (!text) return;
     const BoardList list = ReadBoardList(*text);
     const QString leftOut = Qs(SummarizeReported(list.reported));
+    if (list.willPays) {
+        Tell(QStringLiteral("Nothing pasted: these look like will pays; paste them with %1.")
+                 .arg(paste_->shortcut().toString(QKeySequence::NativeText)));
+        return;
+    }
     if (list.Taken() == 0) {
         QString why = QString::fromStdString(*text).trimmed().isEmpty()
                           ? QStringLiteral("the clipboard holds no text")
@@ -141,17 +145,8 @@ void WagerFrame::PasteBoard() {
         Tell(QStringLiteral("Nothing pasted: ") + why + QLatin1Char('.'));
         return;
     }
-    BoardOddsTable board;
-    int scratched = 0;
-    for (std::size_t r = 1; r <= kRunnerCount; ++r) {
-        if (!list.odds[r]) continue;
-        std::string why;
-        if (list.odds[r]->empty()) {
-            ++scratched;
-        } else {
-            board[r] = ReadBoardOdds(*list.odds[r], why);  // the reader's caption reads back
-        }
-    }
+    const BoardOddsTable& board = list.odds;
+    const int scratched = list.Scratched();
     RecordBulk(QStringLiteral("board paste"), [&] {
         shared_.board = board;
         ShowComparison();

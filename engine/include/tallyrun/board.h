@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tallyrun/book.h"
+#include "tallyrun/expected.h"
 #include "tallyrun/list_report.h"
 
 namespace tallyrun {
@@ -24,21 +25,28 @@ struct BoardOdds {
 inline constexpr double kMostBoardOdds = 999;
 
 // "5-2", "5/2", "5 - 2", "9-5", "1-9" (whole numbers each side, both at least 1); "8" or
-// "8-1"; "4.5" (odds to 1 with decimals); "EVN", "EVEN", "EV" and "1-1"; a favourite's "*"
-// before or after. Anything else, zero, or odds above 999 is refused, with the reason in why.
-std::optional<BoardOdds> ReadBoardOdds(std::string_view text, std::string& why);
+// "8-1"; "4.5" or "2.25" (odds to 1 with at most two decimals); "EVN", "EVEN", "EV" and
+// "1-1"; a favourite's "*" before or after. Anything else, zero, odds above 999, or an amount
+// with cents ("24.60", "$8.20": a will pay's) is refused with the reason.
+Expected<BoardOdds> ReadBoardOdds(std::string_view text);
 
-// A board list, in any form the will-pay lists take (one runner a line, several a line, odds
-// alone in runner order, scratches, coupled entries), or a table whose heading names its
-// columns: the "Odds" (or "Win", "Board", "Tote") column is read; a morning line ("ML",
-// "M/L") only where it is the only odds column.
+// A board list, in any layout of the shared list reader (one runner a line, several a line,
+// odds alone in runner order, numbers over odds, a runner's record on a few lines, scratches,
+// coupled entries), or a table whose heading names its columns: the "Board odds" (or
+// "Tote") column is read, else the "Odds" (or "Win") column, and a morning line ("ML",
+// "M/L") only where it is the only odds column. A text that looks like will pays (amounts
+// with cents, or winner-runner pairs "1-1 24") is refused whole.
 struct BoardList {
-    // Per runner the odds' caption, "" for a scratch; runners the text does not name are empty.
-    std::array<std::optional<std::string>, kRunnerCount + 1> odds;
+    // Per runner its board odds; a scratch has none and is marked scratched. Runners the text
+    // does not name have neither.
+    std::array<std::optional<BoardOdds>, kRunnerCount + 1> odds;
+    std::array<bool, kRunnerCount + 1> scratched{};
     std::vector<ReportedLine> reported;
-    std::string column;  // the table's column that was read, as headed; empty without a table
+    std::string column;     // the table's column that was read, as headed; empty without a table
+    bool willPays = false;  // refused whole: the text is a will-pay list
 
-    int Taken() const;  // runners named, scratches included
+    int Taken() const;      // runners named, scratches included
+    int Scratched() const;  // of those, the ones with no odds
 };
 
 BoardList ReadBoardList(std::string_view text);

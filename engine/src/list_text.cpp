@@ -1,0 +1,218 @@
+#include "list_text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace tallyrun::detail {
+
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lowered;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+bool IsScratch(std::string_view word) {
+    const std::string w = Lowered(word);
+    return w == "scr" || w == "scr." || w == "scratched" || w == "scratch";
+}
+
+bool IsSeparator(std::string_view word) {
+    return word == "," || word == ";";
+}
+
+bool IsNameWord(std::string_view word) {
+    return !word.empty() && IsLetter(word.front()) && !IsScratch(word) &&
+           std::all_of(word.begin(), word.end(), [](char c) {
+               return IsLetter(c) || IsDigit(c) || c == '\'' || c == '.' || c == '-' ||
+                      static_cast<unsigned char>(c) >= 0x80;
+           });
+}
+
+namespace {
+
+// The UTF-8 of the no-break space, the figure space, the thin space and the narrow no-break
+// space: blanks as copied from web pages. Gives the length of the one at i, or 0.
+std::size_t WideBlankAt(std::string_view text, std::size_t i) {
+    const std::string_view rest = text.substr(i);
+    if (rest.starts_with("\xC2\xA0")) return 2;
+    for (const std::string_view blank : {"\xE2\x80\x87", "\xE2\x80\x89", "\xE2\x80\xAF"}) {
+        if (rest.starts_with(blank)) return 3;
+    }
+    return 0;
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::vector<std::string_view> CellsOf(std::string_view line, bool tabbed) {
+    std::vector<std::string_view> cells;
+    if (tabbed) {
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t tab = line.find('\t', start);
+            cells.push_back(Trimmed(line.substr(start, tab - start)));
+            if (tab == std::string_view::npos) return cells;
+            start = tab + 1;
+        }
+    }
+    const std::string_view trimmed = Trimmed(line);
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < trimmed.size()) {
+        if (trimmed[i] == ' ' && i + 1 < trimmed.size() && trimmed[i + 1] == ' ') {
+            cells.push_back(trimmed.substr(start, i - start));
+            while (i < trimmed.size() && trimmed[i] == ' ') ++i;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (!trimmed.empty()) cells.push_back(trimmed.substr(start));
+    return cells;
+}
+
+void AddWords(std::string_view cell, std::size_t index, std::vector<Word>& words) {
+    std::size_t i = 0;
+    while (i < cell.size()) {
+        if (IsBlank(cell[i])) {
+            ++i;
+            continue;
+        }
+        if (cell[i] == ';' || cell[i] == ',') {
+            words.push_back({cell.substr(i, 1), index});
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < cell.size() && !IsBlank(cell[i]) && cell[i] != ';') {
+            // A comma between digits stays in the word: it groups thousands, or it makes the
+            // word no amount ("12,40"), which is reported rather than read as two.
+            if (cell[i] == ',' && !(i > start && IsDigit(cell[i - 1]) && i + 1 < cell.size() &&
+                                    IsDigit(cell[i + 1]))) {
+                break;
+            }
+            ++i;
+        }
+        const std::string_view word = cell.substr(start, i - start);
+        // Where a runner may stand, a runner's closing mark ends its word: "1=5 - 2".
+        const bool first =
+            words.empty() || words.back().cell != index || IsSeparator(words.back().text);
+        const std::optional<RunnerAt> at = first ? ReadRunnerAt(word) : std::nullopt;
+        if (at && !at->rest.empty()) {
+            words.push_back({word.substr(0, word.size() - at->rest.size()), index});
+            words.push_back({at->rest, index});
+        } else {
+            words.push_back({word, index});
+        }
+    }
+}
+
+int NumberOf(std::string_view digits) {
+    int number = 0;
+    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return parsed.ec == std::errc() ? number : 9999;  // far outside 1..14 either way
+}
+
+}  // namespace
+
+ListText::ListText(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    text_.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            text_ += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else if (const std::size_t wide = WideBlankAt(text, i); wide > 0) {
+            text_ += ' ';
+            i += wide - 1;
+        } else {
+            text_ += text[i];
+        }
+    }
+    const std::string_view all(text_);
+    std::size_t start = 0;
+    int number = 0;
+    while (start <= all.size()) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string_view::npos) end = all.size();
+        Line line;
+        line.number = ++number;
+        line.text = all.substr(start, end - start);
+        line.tabbed = line.text.find('\t') != std::string_view::npos;
+        line.cells = CellsOf(line.text, line.tabbed);
+        for (std::size_t c = 0; c < line.cells.size(); ++c) AddWords(line.cells[c], c, line.words);
+        lines_.push_back(std::move(line));
+        start = end + 1;
+    }
+}
+
+std::optional<RunnerAt> ReadRunnerAt(std::string_view word) {
+    RunnerAt at;
+    RunnerWord& runner = at.runner;
+    std::size_t i = 0;
+    if (word.starts_with('#')) {
+        ++i;
+        runner.marked = true;
+    }
+    while (true) {
+        const std::size_t start = i;
+        while (i < word.size() && IsDigit(word[i])) ++i;
+        if (i == start || i - start > 4) return std::nullopt;
+        RunnerWord::Part part{NumberOf(word.substr(start, i - start)), false};
+        if (i < word.size() && IsLetter(word[i])) {
+            part.lettered = true;
+            runner.marked = true;
+            ++i;
+        }
+        runner.parts.push_back(part);
+        if (i == word.size()) break;
+        const char next = word[i];
+        if (std::string_view(":)=").find(next) != std::string_view::npos ||
+            (next == '.' && i + 1 == word.size())) {
+            // A closing mark; a point ends the word ("1." is a runner, "1.5" an amount).
+            runner.marked = true;
+            at.rest = word.substr(i + 1);
+            break;
+        }
+        if (std::string_view("/&-").find(next) == std::string_view::npos) return std::nullopt;
+        if (runner.separator != '\0' && runner.separator != next) return std::nullopt;
+        runner.separator = next;
+        ++i;
+    }
+    if (runner.parts.size() > 1) runner.marked = true;
+    return at;
+}
+
+std::optional<RunnerWord> ReadRunnerWord(std::string_view word) {
+    std::optional<RunnerAt> at = ReadRunnerAt(word);
+    if (!at || !at->rest.empty()) return std::nullopt;
+    return std::move(at->runner);
+}
+
+bool IsTotalsLine(const Line& line) {
+    const std::string lowered = Lowered(Trimmed(line.text));
+    for (const std::string_view totals : {"percent total", "adjusted total", "board total"}) {
+        if (lowered.starts_with(totals)) return true;
+    }
+    return false;
+}
+
+bool IsOwnTitle(const Line& line) {
+    const std::string lowered = Lowered(Trimmed(line.text));
+    return (lowered.starts_with("daily double") || lowered.starts_with("pick-3")) &&
+           lowered.find("leg 1 payoff ") != std::string::npos;
+}
+
+}  // namespace tallyrun::detail

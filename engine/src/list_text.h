@@ -1,0 +1,103 @@
+#pragma once
+// The one tokenizer under the will-pay and board readers: pasted text as lines, each line as
+// cells, each cell as words, and the runner words with their marks. Nothing here knows what a
+// value is; the grammars and the layouts decide that.
+//
+// Before anything reads the text, a UTF-8 byte-order mark at its start is dropped, the
+// no-break, figure, thin and narrow no-break spaces become blanks, and "\r\n" and a lone "\r"
+// end lines as "\n" does.
+//
+// A line's cells lie between tabs where the line has one, else between runs of two or more
+// blanks; a line without either is one cell. A cell's words lie between blanks, and "," and
+// ";" are words of their own (a comma between digits stays in its word: it groups thousands
+// or makes the word no amount). Words never run from one cell into the next.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallyrun::detail {
+
+inline bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+inline bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+inline bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+std::string Lowered(std::string_view text);
+std::string_view Trimmed(std::string_view text);
+bool AllDigits(std::string_view text);
+
+// "SCR", "scr.", "scratched", "scratch": a runner taken out, with no value.
+bool IsScratch(std::string_view word);
+// "," or ";" between the entries of a line.
+bool IsSeparator(std::string_view word);
+// A name's word in a row or a record: "Dancing", "O'Brien", "Mr.", "J.": letters first.
+bool IsNameWord(std::string_view word);
+
+struct Word {
+    std::string_view text;
+    std::size_t cell;  // index among the line's cells
+};
+
+struct Line {
+    int number = 0;  // 1-based
+    std::string_view text;
+    bool tabbed = false;
+    std::vector<std::string_view> cells;  // trimmed; a tabbed line's may be empty
+    std::vector<Word> words;
+
+    bool Blank() const { return words.empty(); }
+};
+
+class ListText {
+public:
+    explicit ListText(std::string_view text);
+    ListText(const ListText&) = delete;  // the lines point into text_
+    ListText& operator=(const ListText&) = delete;
+
+    const std::vector<Line>& lines() const { return lines_; }
+
+private:
+    std::string text_;
+    std::vector<Line> lines_;
+};
+
+// A runner word: "1", "#1", "1A" (coupled: its number's interest), or a group of numbers
+// between "/", "&" or "-" ("1/1A", "1-5", "3-1-5"); a closing mark ":", ")", "=" or "." may
+// follow.
+struct RunnerWord {
+    struct Part {
+        int number;
+        bool lettered;
+    };
+    std::vector<Part> parts;
+    char separator = '\0';
+    bool marked = false;  // "#", a closing mark, a letter or a group: a runner, never a value
+};
+
+// The whole word as a runner word, or nothing.
+std::optional<RunnerWord> ReadRunnerWord(std::string_view word);
+
+// A runner word at the start of a word, and what follows its closing mark ("1=5-2" gives the
+// runner "1=" and the rest "5-2"; "2:$30" gives "2:" and "$30"). A word without a closing
+// mark must be a runner word whole.
+struct RunnerAt {
+    RunnerWord runner;
+    std::string_view rest;
+};
+std::optional<RunnerAt> ReadRunnerAt(std::string_view word);
+
+// Lines the program writes around a table, read past by every reader: the totals
+// ("percent total", "adjusted total", "board total").
+bool IsTotalsLine(const Line& line);
+// The first line of Tallyrun's own copy and output: the wager, its unit and the leg payoffs
+// ("Daily Double, $2 Double, leg 1 payoff 8.40").
+bool IsOwnTitle(const Line& line);
+
+}  // namespace tallyrun::detail
