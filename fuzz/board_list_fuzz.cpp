@@ -30,21 +30,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const ReportedLine& line : list.reported) {
         Require(line.line >= 1 && line.line <= lines && !line.why.empty());
     }
-    Require(!list.odds[0].has_value());
-    for (const auto& odds : list.odds) {
-        if (!odds || odds->empty()) continue;
-        std::string why;
-        const std::optional<BoardOdds> read = ReadBoardOdds(*odds, why);
-        Require(read.has_value() && read->caption == *odds);
+    Require(!list.odds[0].has_value() && !list.scratched[0]);
+    for (std::size_t r = 0; r < list.odds.size(); ++r) {
+        const std::optional<BoardOdds>& odds = list.odds[r];
+        Require(!(odds && list.scratched[r]));
+        if (!odds) continue;
+        const Expected<BoardOdds> read = ReadBoardOdds(odds->caption);
+        Require(read.has_value() && *read == *odds);
     }
+    Require(!list.willPays || (list.Taken() == 0 && list.reported.size() == 1));
 
-    std::string why;
-    if (const std::optional<BoardOdds> typed = ReadBoardOdds(text, why)) {
+    if (const Expected<BoardOdds> typed = ReadBoardOdds(text)) {
         Require(typed->toOne > 0 && typed->toOne <= kMostBoardOdds && !typed->caption.empty());
-        std::string again;
-        Require(ReadBoardOdds(typed->caption, again) == typed);
+        const Expected<BoardOdds> again = ReadBoardOdds(typed->caption);
+        Require(again.has_value() && *again == *typed);
     } else {
-        Require(!why.empty());
+        Require(!typed.why().empty());
     }
     return 0;
 }

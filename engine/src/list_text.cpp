@@ -96,12 +96,18 @@ void AddWords(std::string_view cell, std::size_t index, std::vector<Word>& words
             continue;
         }
         const std::size_t start = i;
+        bool grouping = true;  // a comma may still group thousands: no point, dash or slash yet
         while (i < cell.size() && !IsBlank(cell[i]) && cell[i] != ';') {
-            // A comma between digits stays in the word: it groups thousands, or it makes the
-            // word no amount ("12,40"), which is reported rather than read as two.
-            if (cell[i] == ',' && !(i > start && IsDigit(cell[i - 1]) && i + 1 < cell.size() &&
-                                    IsDigit(cell[i + 1]))) {
+            // A comma between digits stays in an amount's word: it groups thousands, or it makes
+            // the word no amount ("12,40"), which is reported rather than read as two. After a
+            // point or odds ("87.00,2", "5-2,3") it separates.
+            if (cell[i] == ',' && !(grouping && i > start && IsDigit(cell[i - 1]) &&
+                                    i + 1 < cell.size() && IsDigit(cell[i + 1]))) {
                 break;
+            }
+            if (cell[i] == '.' || cell[i] == '-' || cell[i] == '/') grouping = false;
+            if (cell[i] == ':' || cell[i] == ')' || cell[i] == '=' || cell[i] == '$') {
+                grouping = true;  // an amount may start here: "1-5:$1,410.20"
             }
             ++i;
         }

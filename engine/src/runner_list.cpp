@@ -256,8 +256,9 @@ private:
             if (AllDigits(word)) {
                 afterPlain = true;
             } else if (IsRunnerWord(word)) {
-                read.provesPairs = true;  // "1.", "#1", "1A", "1-5": no value
-                afterPlain = false;
+                read.provesPairs = true;  // "1.", "#1", "1A", "1-5": a runner, no value
+                read.why = Quoted(word) + " is not " + grammar_.AValue();
+                return read;
             } else if (IsNone(word) || grammar_.IsValue(word)) {
                 read.provesPairs = read.provesPairs || afterPlain;
                 read.plainOnly = false;
@@ -475,12 +476,19 @@ private:
         if (!at || !at->rest.empty() || at->runner.parts.size() != 1) return std::nullopt;
         const int number = at->runner.parts.front().number;
         if (number < 1 || number > kRunnerCount) return std::nullopt;
+        // Its name's words, the first a word of letters: "1 Catch 22".
         for (std::size_t i = 1; i < w.size(); ++i) {
-            if (!IsName(w[i].text)) return std::nullopt;
+            if (!IsName(w[i].text) && (i == 1 || !AllDigits(w[i].text))) return std::nullopt;
         }
         return RunnerLine{at->runner, w.size() > 1};
     }
-    bool IsNameLine(const Line& line) const { return IsName(line.words.front().text); }
+    // "Number 9 Dream", "I. Ortiz Jr.": a name's words and nothing else.
+    bool IsNameLine(const Line& line) const {
+        const auto& w = line.words;
+        return IsName(w.front().text) && std::all_of(w.begin(), w.end(), [this](const Word& word) {
+                   return IsName(word.text) || AllDigits(word.text);
+               });
+    }
     std::optional<std::string_view> ValueLineOf(const Line& line) const {
         const ValuesRead read = ReadValues(line);
         if (read.why || read.items.size() != 1) return std::nullopt;
@@ -488,11 +496,14 @@ private:
     }
 
     bool ReadRecords(const Lines& lines) {
+        // A whole record starts at k: a runner, a name beside it or below, then a value.
         const auto starts = [&](std::size_t k) {
             const std::optional<RunnerLine> runner = RunnerLineOf(*lines[k]);
-            return runner && k + 1 < lines.size() &&
-                   (IsNameLine(*lines[k + 1]) ||
-                    (runner->named && ValueLineOf(*lines[k + 1]).has_value()));
+            if (!runner) return false;
+            std::size_t j = k + 1;
+            while (j < lines.size() && IsNameLine(*lines[j])) ++j;
+            return (runner->named || j > k + 1) && j < lines.size() &&
+                   ValueLineOf(*lines[j]).has_value();
         };
         bool found = false;
         for (std::size_t k = 0; k < lines.size() && !found; ++k) found = starts(k);
@@ -549,6 +560,8 @@ private:
                                            [](const Word& w) { return IsSeparator(w.text); });
         r.pairsFit =
             cleanPairs && !(r.values.plainOnly && !r.values.why && !r.twoPlain && !separated);
+        // A plain number before a value of another form ("1 $24.60", "1 5-2 3-1") is a runner
+        // beside its value, whether or not the rest of the line reads.
         r.valuesFit = !r.values.why && !r.values.provesPairs;
         return r;
     }
@@ -652,7 +665,7 @@ private:
         int runner = 0;
         std::optional<int> lost;
         for (const LineReading& r : lines) {
-            if (r.values.why || r.values.provesPairs) {
+            if (!r.valuesFit) {
                 Report(*r.line, WhyNot(r));
                 if (!lost) lost = r.line->number;
                 continue;

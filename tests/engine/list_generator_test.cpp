@@ -1,0 +1,53 @@
+// The readers against random fields written in every layout bettors paste: what is taken is
+// what was drawn, what is not taken stands on a reported line, and nearly every text of a
+// layout that the reader documents is read whole.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "list_generator.h"
+
+namespace tallyrun::testing {
+namespace {
+
+struct KindCase {
+    const char* name;
+    ListKind kind;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GeneratedLists : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(GeneratedLists, ReadBackAsDrawn) {
+    constexpr int kTexts = 4000;
+    std::map<std::string, std::pair<int, int>> whole;  // writer: texts, read whole
+    for (int seed = 1; seed <= kTexts; ++seed) {
+        SeededChoices choices(static_cast<std::uint64_t>(seed) * 7919 +
+                              static_cast<std::uint64_t>(GetParam().kind));
+        const Generated generated = Generate(GetParam().kind, choices);
+        const ReadBack read = CheckReadBack(generated);
+        ASSERT_EQ(read.fault, "") << "seed " << seed;
+        auto& [texts, readWhole] = whole[generated.writer];
+        ++texts;
+        readWhole += read.whole ? 1 : 0;
+    }
+    ASSERT_EQ(whole.size(), 8u) << "every writer is drawn";
+    for (const auto& [writer, counts] : whole) {
+        EXPECT_GE(counts.second * 100, counts.first * 90)
+            << writer << ": " << counts.second << " of " << counts.first << " read whole";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GeneratedLists,
+                         ::testing::Values(KindCase{"DailyDouble", ListKind::kDailyDouble},
+                                           KindCase{"Pick3", ListKind::kPick3},
+                                           KindCase{"Board", ListKind::kBoard}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tallyrun::testing

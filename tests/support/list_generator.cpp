@@ -1,0 +1,747 @@
+#include "list_generator.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string_view>
+#include <utility>
+
+#include "tallyrun/board.h"
+#include "tallyrun/daily_double.h"
+#include "tallyrun/entry_rules.h"
+#include "tallyrun/number_text.h"
+#include "tallyrun/odds_table.h"
+#include "tallyrun/pick3.h"
+#include "tallyrun/will_pay_list.h"
+
+namespace tallyrun::testing {
+
+std::size_t ByteChoices::Below(std::size_t n) {
+    if (n <= 1) return 0;
+    std::size_t value = 0;
+    for (std::size_t range = 1; range < n && !bytes_.empty(); range <<= 8) {
+        value = (value << 8) | bytes_.front();
+        bytes_ = bytes_.subspan(1);
+    }
+    return value % n;
+}
+
+namespace {
+
+using State = RunnerTruth::State;
+
+template <typename T, std::size_t N>
+const T& OneOf(Choices& choices, const std::array<T, N>& options) {
+    return options[choices.Below(N)];
+}
+
+std::string OneOf(Choices& choices, std::initializer_list<const char*> options) {
+    return *(options.begin() + static_cast<std::ptrdiff_t>(choices.Below(options.size())));
+}
+
+bool IsBoard(ListKind kind) {
+    return kind == ListKind::kBoard;
+}
+WagerKind WagerOf(ListKind kind) {
+    return kind == ListKind::kPick3 ? WagerKind::kPick3 : WagerKind::kDailyDouble;
+}
+
+// --- values ---------------------------------------------------------------------------------
+
+constexpr std::array<const char*, 29> kCommonOdds{
+    "1-9", "1-5", "2-5",  "1-2",  "3-5",  "4-5",  "EVN",  "6-5",  "7-5", "3-2",
+    "8-5", "9-5", "2-1",  "5-2",  "3-1",  "7-2",  "4-1",  "9-2",  "5-1", "6-1",
+    "7-1", "8-1", "10-1", "12-1", "15-1", "20-1", "30-1", "50-1", "99-1"};
+
+RunnerTruth DrawBoardOdds(Choices& choices) {
+    std::string text;
+    switch (choices.Below(3)) {
+        case 0:
+            text = OneOf(choices, kCommonOdds);
+            break;
+        case 1:
+            text = std::to_string(choices.Percent(90) ? choices.Between(2, 99)
+                                                      : choices.Between(100, 999)) +
+                   "-1";
+            break;
+        default: {
+            // One decimal, or two whose last is no 0 ("2.25"): board odds, not an amount.
+            text = std::to_string(choices.Below(30)) + "." + std::to_string(choices.Between(1, 9));
+            if (choices.Percent(40)) text += std::to_string(choices.Between(1, 9));
+            if (text == "0.0") text = "0.5";
+        }
+    }
+    const Expected<BoardOdds> odds = ReadBoardOdds(text);
+    return {State::kValue, odds->caption, odds->toOne};
+}
+
+RunnerTruth DrawWillPay(Choices& choices, bool whole) {
+    static constexpr std::array<std::pair<int, int>, 4> kBands{
+        {{3, 19}, {20, 99}, {100, 999}, {1000, 9998}}};
+    const auto& [low, high] = OneOf(choices, kBands);
+    const auto dollars = static_cast<int>(
+        choices.Between(static_cast<std::size_t>(low), static_cast<std::size_t>(high)));
+    std::string text = std::to_string(dollars);
+    if (!whole && choices.Percent(60)) {
+        const std::size_t cents = choices.Below(100);
+        text += (cents < 10 ? ".0" : ".") + std::to_string(cents);
+    }
+    return {State::kValue, text, ParseLeadingNumber(text)};
+}
+
+// A will pay as sites write it: "$24.60", "24.60", "$1,410.20", "20.00".
+std::string WriteWillPay(const RunnerTruth& truth, Choices& choices) {
+    std::string whole = truth.canonical.substr(0, truth.canonical.find('.'));
+    std::string cents = truth.canonical.size() > whole.size() ? truth.canonical.substr(whole.size())
+                                                              : (choices.Percent(15) ? ".00" : "");
+    if (whole.size() > 3 && choices.Percent(50)) whole.insert(whole.size() - 3, ",");
+    return (choices.Percent(50) ? "$" : "") + whole + cents;
+}
+
+// Board odds as boards and sites write them. `spaced` lets "5 - 2" be written.
+std::string WriteBoardOdds(const RunnerTruth& truth, Choices& choices, bool spaced) {
+    const std::string& caption = truth.canonical;
+    if (caption == "EVN") return OneOf(choices, {"EVN", "EVEN", "Even", "EV", "1-1", "1/1"});
+    const std::size_t dash = caption.find('-');
+    const std::string left = caption.substr(0, dash);
+    const std::string right = caption.substr(dash + 1);
+    if (left.find('.') != std::string::npos) return choices.Percent(70) ? left : caption;
+    if (right == "1" && choices.Percent(60)) return choices.Percent(80) ? left : left + "/1";
+    const char mark = choices.Percent(70) ? '-' : '/';
+    if (spaced && choices.Percent(30)) return left + " " + mark + " " + right;
+    return left + mark + right;
+}
+
+std::string WriteScratch(Choices& choices, bool dash) {
+    return dash && choices.Percent(30) ? "-" : OneOf(choices, {"SCR", "scr", "Scratched", "SCR"});
+}
+
+// --- the field ------------------------------------------------------------------------------
+
+struct FieldRules {
+    bool absentees = true;  // runners left out between others
+    bool scratches = true;
+    bool wholeDollars = false;
+    std::size_t least = 1;  // runners in the field
+};
+
+struct Draft {
+    Generated out;
+    std::vector<std::string> lines;
+    std::array<std::vector<std::size_t>, kRunnerCount + 1> at;  // each runner's lines, 0-based
+    std::array<bool, kRunnerCount + 1> coupled{};               // written with a mate ("1A")
+
+    void Add(std::string line, std::initializer_list<int> runners = {}) {
+        for (const int r : runners) at[static_cast<std::size_t>(r)].push_back(lines.size());
+        lines.push_back(std::move(line));
+    }
+    std::vector<int> Present() const {
+        std::vector<int> runners;
+        for (int r = 1; r <= kRunnerCount; ++r) {
+            if (out.field[static_cast<std::size_t>(r)].state != State::kAbsent)
+                runners.push_back(r);
+        }
+        return runners;
+    }
+    const RunnerTruth& Truth(int r) const { return out.field[static_cast<std::size_t>(r)]; }
+};
+
+void DrawField(Draft& draft, const FieldRules& rules, Choices& choices) {
+    const ListKind kind = draft.out.kind;
+    const std::size_t top = choices.Between(std::max<std::size_t>(rules.least, 1), kRunnerCount);
+    std::size_t values = 0;
+    for (std::size_t r = 1; r <= top; ++r) {
+        RunnerTruth& truth = draft.out.field[r];
+        if (rules.absentees && choices.Percent(12)) continue;
+        if (rules.scratches && choices.Percent(10)) {
+            truth.state = State::kScratched;
+            continue;
+        }
+        truth = IsBoard(kind)
+                    ? DrawBoardOdds(choices)
+                    : DrawWillPay(choices, rules.wholeDollars || (kind == ListKind::kDailyDouble &&
+                                                                  choices.Percent(70)));
+        ++values;
+    }
+    // At least the least runners, one of them with a value.
+    for (std::size_t r = 1;
+         r <= kRunnerCount && (draft.Present().size() < rules.least || values == 0); ++r) {
+        RunnerTruth& truth = draft.out.field[r];
+        if (truth.state == State::kValue) continue;
+        truth = IsBoard(kind) ? DrawBoardOdds(choices) : DrawWillPay(choices, rules.wholeDollars);
+        ++values;
+    }
+}
+
+void DrawCoupled(Draft& draft, Choices& choices) {
+    for (const int r : draft.Present()) {
+        draft.coupled[static_cast<std::size_t>(r)] =
+            draft.Truth(r).state == State::kValue && choices.Percent(8);
+    }
+}
+
+std::string ValueText(const Draft& draft, int r, Choices& choices, bool spaced, bool dash) {
+    const RunnerTruth& truth = draft.Truth(r);
+    if (truth.state == State::kScratched) return WriteScratch(choices, dash);
+    return IsBoard(draft.out.kind) ? WriteBoardOdds(truth, choices, spaced)
+                                   : WriteWillPay(truth, choices);
+}
+
+int DrawUnit(Draft& draft, Choices& choices) {
+    const std::size_t units =
+        draft.out.kind == ListKind::kPick3 ? kPick3Units.size() : kDailyDoubleUnits.size();
+    return static_cast<int>(choices.Below(units)) + 1;
+}
+
+// A wager's column as a site heads it, naming the unit or not.
+std::string WagerHeading(Draft& draft, Choices& choices, const char* after = "") {
+    const int unit = DrawUnit(draft, choices);
+    const bool named = choices.Percent(70);
+    if (named) draft.out.unitOption = unit;
+    std::string heading;
+    if (draft.out.kind == ListKind::kDailyDouble) {
+        heading = (named ? std::string(unit == 1 ? "$1 " : "$2 ") : std::string()) +
+                  OneOf(choices, {"DBL", "Double", "Daily Double", "DD"});
+    } else {
+        static constexpr std::array<const char*, 4> kUnits{"$.20 ", "$.50 ", "$1 ", "$2 "};
+        heading =
+            (named ? std::string(kUnits[static_cast<std::size_t>(unit - 1)]) : std::string()) +
+            OneOf(choices, {"Pick 3", "Pick-3", "PK3", "P3"});
+    }
+    return heading + after;
+}
+
+// --- the writers ----------------------------------------------------------------------------
+
+constexpr std::array<const char*, 12> kNames{
+    "Dancing Brave",  "Sea Bird", "Catch 22",    "Mr. O'Brien", "Big Easy",    "Seven Seas II",
+    "Number 9 Dream", "Zenyatta", "Tiz the Law", "Mo Donegal",  "Rich Strike", "Flightline"};
+constexpr std::array<const char*, 6> kJockeys{"J. Smith",  "I. Ortiz Jr.", "F. Prat",
+                                              "M. Garcia", "L. Saez",      "J. Velazquez"};
+
+std::string Name(int r) {
+    return kNames[static_cast<std::size_t>(r) % kNames.size()];
+}
+
+std::vector<int> InOrder(std::vector<int> runners, Choices& choices) {
+    if (choices.Percent(20)) {
+        for (std::size_t i = runners.size(); i > 1; --i) {
+            std::swap(runners[i - 1], runners[choices.Below(i)]);
+        }
+    }
+    return runners;
+}
+
+// "1 $24.60", "#2 - 5-2", "3: 8-1", "4)EVN", "5=9 / 2", "1-6 $30" (after a Double's winner).
+struct PairStyle {
+    std::string mark;     // "", "#", ".", ":", ")", "="
+    std::string between;  // what stands between the runner and its value
+    std::string winners;  // "1-", "3-1-" before each runner, or ""
+};
+
+PairStyle DrawPairStyle(const Draft& draft, Choices& choices, bool oneALine) {
+    PairStyle style;
+    style.mark = OneOf(choices, {"", "", "#", ".", ":", ")", "="});
+    const bool closing = style.mark == ":" || style.mark == ")" || style.mark == "=";
+    if (closing && choices.Percent(40)) {
+        style.between = "";
+    } else if (oneALine) {
+        style.between = style.mark.empty() || style.mark == "#"
+                            ? OneOf(choices, {" ", " ", "  ", "\t", " - "})
+                            : " ";
+    } else {
+        style.between = " ";
+    }
+    if (!IsBoard(draft.out.kind) && choices.Percent(25)) {
+        style.winners = draft.out.kind == ListKind::kDailyDouble
+                            ? std::to_string(choices.Between(1, 12)) + "-"
+                            : std::to_string(choices.Between(1, 12)) + "-" +
+                                  std::to_string(choices.Between(1, 12)) + "-";
+        if (style.mark == "#") style.mark = "";
+    }
+    return style;
+}
+
+std::string PairText(const Draft& draft, const PairStyle& style, const std::string& runner, int r,
+                     Choices& choices) {
+    const bool dashBetween = style.between == " - ";
+    const std::string value = ValueText(draft, r, choices, true, !dashBetween);
+    const std::string prefix = style.mark == "#" ? "#" : "";
+    const std::string suffix = style.mark == "#" ? "" : style.mark;
+    return style.winners + prefix + runner + suffix + style.between + value;
+}
+
+void WritePairsALine(Draft& draft, Choices& choices) {
+    DrawField(draft, {}, choices);
+    DrawCoupled(draft, choices);
+    const PairStyle style = DrawPairStyle(draft, choices, true);
+    for (const int r : InOrder(draft.Present(), choices)) {
+        draft.Add(PairText(draft, style, std::to_string(r), r, choices), {r});
+        if (draft.coupled[static_cast<std::size_t>(r)]) {
+            draft.Add(PairText(draft, style, std::to_string(r) + "A", r, choices), {r});
+        }
+    }
+}
+
+void WriteSeveralALine(Draft& draft, Choices& choices) {
+    DrawField(draft, {}, choices);
+    const PairStyle style = DrawPairStyle(draft, choices, false);
+    const std::string separator = OneOf(choices, {", ", "; ", ";", " ; ", " , "});
+    const std::vector<int> runners = InOrder(draft.Present(), choices);
+    std::size_t i = 0;
+    while (i < runners.size()) {
+        const std::size_t count = std::min(choices.Between(1, 4), runners.size() - i);
+        std::string line;
+        std::vector<int> on;
+        for (std::size_t k = 0; k < count; ++k, ++i) {
+            if (k > 0) line += separator;
+            line += PairText(draft, style, std::to_string(runners[i]), runners[i], choices);
+            on.push_back(runners[i]);
+        }
+        draft.lines.push_back(line);
+        for (const int r : on)
+            draft.at[static_cast<std::size_t>(r)].push_back(draft.lines.size() - 1);
+    }
+}
+
+void WriteValuesAlone(Draft& draft, Choices& choices) {
+    FieldRules rules;
+    rules.absentees = false;
+    DrawField(draft, rules, choices);
+    const std::vector<int> runners = draft.Present();
+    std::vector<std::string> values;
+    for (const int r : runners) values.push_back(ValueText(draft, r, choices, true, true));
+    const auto plain = [](const std::string& v) {
+        return std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    // A plain number before a value of another form is a runner beside its value: on one
+    // line, values alone are all plain or none.
+    if (!std::all_of(values.begin(), values.end(), plain)) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (!plain(values[i])) continue;
+            values[i] = IsBoard(draft.out.kind) ? values[i] + "-1" : "$" + values[i];
+        }
+    }
+    const bool twoPlain = values.size() == 2 && std::all_of(values.begin(), values.end(), plain);
+    // Two plain numbers on one line are a runner and its value: those go one a line.
+    if (choices.Percent(50) || twoPlain) {
+        for (std::size_t i = 0; i < runners.size(); ++i) draft.Add(values[i], {runners[i]});
+        return;
+    }
+    const std::string between = OneOf(choices, {" ", " ", "  ", "\t"});
+    std::string line;
+    for (std::size_t i = 0; i < values.size(); ++i) line += (i ? between : "") + values[i];
+    draft.lines.push_back(line);
+    for (const int r : runners) draft.at[static_cast<std::size_t>(r)].push_back(0);
+}
+
+// A site's table: tabbed or padded with blanks, extra columns, names with digits.
+void WriteTable(Draft& draft, Choices& choices) {
+    DrawField(draft, {}, choices);
+    DrawCoupled(draft, choices);
+    const bool board = IsBoard(draft.out.kind);
+    const bool tabbed = choices.Percent(60);
+    enum class Column { kRunner, kName, kValue, kMorningLine, kWeight, kJockey, kOtherWager };
+    std::vector<Column> columns{Column::kRunner};
+    if (choices.Percent(70)) columns.push_back(Column::kName);
+    std::vector<Column> extra{Column::kValue};
+    for (const Column c :
+         {Column::kMorningLine, Column::kWeight, Column::kJockey, Column::kOtherWager}) {
+        if ((c != Column::kOtherWager || !board) && choices.Percent(35)) extra.push_back(c);
+    }
+    for (std::size_t i = extra.size(); i > 1; --i) std::swap(extra[i - 1], extra[choices.Below(i)]);
+    columns.insert(columns.end(), extra.begin(), extra.end());
+
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> heading;
+    for (const Column c : columns) {
+        switch (c) {
+            case Column::kRunner:
+                heading.push_back(OneOf(choices, {"#", "Pgm", "PP", "No."}));
+                break;
+            case Column::kName:
+                heading.push_back(OneOf(choices, {"Horse", "Name", "Horse Name"}));
+                break;
+            case Column::kValue:
+                heading.push_back(board
+                                      ? OneOf(choices, {"Odds", "Win", "Tote", "Board", "Win Odds",
+                                                        "Odds to 1", "Board Odds", "Tote Odds"})
+                                      : WagerHeading(draft, choices));
+                break;
+            case Column::kMorningLine:
+                heading.push_back(OneOf(choices, {"ML", "M/L", "Morning Line"}));
+                break;
+            case Column::kWeight:
+                heading.emplace_back("Wt");
+                break;
+            case Column::kJockey:
+                heading.emplace_back("Jockey");
+                break;
+            case Column::kOtherWager:
+                heading.push_back(draft.out.kind == ListKind::kPick3
+                                      ? OneOf(choices, {"$2 DBL", "$1 PK4", "$.50 Pick 5"})
+                                      : OneOf(choices, {"$1 PK3", "$.50 Pick 4", "$2 Exacta"}));
+                break;
+        }
+    }
+    rows.push_back(heading);
+
+    std::vector<std::pair<std::string, int>> entries;  // runner word, runner; 0 for none
+    for (int r = 1; r <= kRunnerCount; ++r) {
+        const RunnerTruth& truth = draft.Truth(r);
+        if (truth.state != State::kAbsent) {
+            entries.emplace_back(std::to_string(r), r);
+            if (draft.coupled[static_cast<std::size_t>(r)]) {
+                entries.emplace_back(std::to_string(r) + "A", r);
+            }
+        } else if (r < 10 && choices.Percent(15)) {
+            entries.emplace_back(std::to_string(r), -r);  // a row with an empty cell
+        }
+    }
+    std::vector<int> rowRunners;
+    for (const auto& [word, r] : entries) {
+        std::vector<std::string> row;
+        for (const Column c : columns) {
+            switch (c) {
+                case Column::kRunner:
+                    row.push_back(word);
+                    break;
+                case Column::kName:
+                    row.push_back(Name(std::abs(r)));
+                    break;
+                case Column::kValue:
+                    row.push_back(r > 0 ? ValueText(draft, r, choices, true, false)
+                                        : (tabbed && choices.Percent(50) ? "" : "-"));
+                    break;
+                case Column::kMorningLine:
+                    row.push_back(choices.Percent(30)
+                                      ? "-"
+                                      : WriteBoardOdds(DrawBoardOdds(choices), choices, false));
+                    break;
+                case Column::kWeight:
+                    row.push_back(std::to_string(choices.Between(110, 126)));
+                    break;
+                case Column::kJockey:
+                    row.emplace_back(OneOf(choices, kJockeys));
+                    break;
+                case Column::kOtherWager:
+                    row.push_back(choices.Percent(20)
+                                      ? (tabbed ? "" : "-")
+                                      : "$" + DrawWillPay(choices, false).canonical);
+                    break;
+            }
+        }
+        rows.push_back(row);
+        rowRunners.push_back(r);
+    }
+    if (choices.Percent(30))
+        draft.Add(OneOf(choices, {"Race 5", "Belmont Park - Race 7", "Results"}));
+    std::vector<std::size_t> widths(columns.size(), 0);
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
+    }
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        std::string line;
+        for (std::size_t i = 0; i < rows[k].size(); ++i) {
+            if (tabbed) {
+                line += (i ? "\t" : "") + rows[k][i];
+            } else {
+                line += rows[k][i];
+                if (i + 1 < rows[k].size())
+                    line += std::string(widths[i] - rows[k][i].size() + 2, ' ');
+            }
+        }
+        if (k == 0) {
+            draft.Add(line);
+        } else {
+            const int r = rowRunners[k - 1];
+            draft.Add(line);
+            if (r > 0) draft.at[static_cast<std::size_t>(r)].push_back(draft.lines.size() - 1);
+        }
+    }
+}
+
+// "1 2 3 4 5 6" over "5-2 9-2 6-1 8-1 12 20", in blocks, single blanks or padded.
+void WriteNumbersOverValues(Draft& draft, Choices& choices) {
+    FieldRules rules;
+    rules.least = 3;
+    DrawField(draft, rules, choices);
+    const std::vector<int> runners = draft.Present();
+    const bool padded = choices.Percent(50);
+    std::vector<std::size_t> blocks{runners.size()};
+    if (runners.size() >= 8 && choices.Percent(60)) {
+        const std::size_t first = choices.Between(3, runners.size() - 3);
+        blocks = {first, runners.size() - first};
+    }
+    std::size_t i = 0;
+    for (const std::size_t count : blocks) {
+        std::vector<std::string> numbers, values;
+        for (std::size_t k = 0; k < count; ++k) {
+            numbers.push_back(std::to_string(runners[i + k]));
+            values.push_back(ValueText(draft, runners[i + k], choices, true, false));
+        }
+        std::string over, under;
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t width = std::max(numbers[k].size(), values[k].size()) + 2;
+            over += numbers[k];
+            under += values[k];
+            if (k + 1 < count) {
+                over += padded ? std::string(width - numbers[k].size(), ' ') : " ";
+                under += padded ? std::string(width - values[k].size(), ' ') : " ";
+            }
+        }
+        std::vector<int> on(runners.begin() + static_cast<std::ptrdiff_t>(i),
+                            runners.begin() + static_cast<std::ptrdiff_t>(i + count));
+        draft.lines.push_back(over);
+        draft.lines.push_back(under);
+        for (const int r : on) {
+            draft.at[static_cast<std::size_t>(r)].push_back(draft.lines.size() - 2);
+            draft.at[static_cast<std::size_t>(r)].push_back(draft.lines.size() - 1);
+        }
+        i += count;
+    }
+}
+
+// A runner's record on a few lines: its number (with its name, or the name below), perhaps
+// its jockey, and its value.
+void WriteRecords(Draft& draft, Choices& choices) {
+    DrawField(draft, {}, choices);
+    const bool nameBeside = choices.Percent(40);
+    const std::string mark = OneOf(choices, {"", "", "#", "."});
+    for (const int r : draft.Present()) {
+        const std::string number =
+            (mark == "#" ? "#" : "") + std::to_string(r) + (mark == "." ? "." : "");
+        if (nameBeside) {
+            draft.Add(number + " " + Name(r), {r});
+        } else {
+            draft.Add(number, {r});
+            draft.Add(Name(r), {r});
+        }
+        if (choices.Percent(30)) draft.Add(OneOf(choices, kJockeys), {r});
+        draft.Add(ValueText(draft, r, choices, true, false), {r});
+        if (choices.Percent(20)) draft.Add("");
+    }
+}
+
+// Tallyrun's own copy (tab-separated) or command-line output (aligned).
+void WriteOwn(Draft& draft, Choices& choices, bool aligned) {
+    const bool board = IsBoard(draft.out.kind);
+    FieldRules rules;
+    rules.scratches = false;  // the copy has no row for a runner without a will pay
+    rules.wholeDollars = draft.out.kind == ListKind::kDailyDouble;  // the window's dollars
+    DrawField(draft, rules, choices);
+    const bool pick3 = draft.out.kind == ListKind::kPick3 || (board && choices.Percent(50));
+    std::array<double, kRunnerCount + 1> willPays{};
+    std::array<std::optional<BoardOdds>, kRunnerCount + 1> odds;
+    for (int r = 1; r <= kRunnerCount; ++r) {
+        const RunnerTruth& truth = draft.Truth(r);
+        const auto slot = static_cast<std::size_t>(r);
+        if (!board) {
+            willPays[slot] = truth.value;
+        } else if (truth.state == State::kValue) {
+            odds[slot] = ReadBoardOdds(truth.canonical).value_or_none();
+            willPays[slot] = DrawWillPay(choices, !pick3).value;
+        } else if (r < 12 && choices.Percent(15)) {
+            willPays[slot] = DrawWillPay(choices, !pick3).value;  // shows "-" as its board odds
+        }
+    }
+    BookOptions options;
+    options.adjust = choices.Percent(40);
+    options.betLines = choices.Percent(40);
+    options.reading = choices.Percent(30) ? OddsReading::kStraightParlay : OddsReading::kProjected;
+    const auto payoff = [&choices] { return static_cast<float>(choices.Between(21, 400)) / 10; };
+    const int unit = DrawUnit(draft, choices);
+    TextTable table;
+    if (pick3) {
+        Pick3State state;
+        state.P3WagerUnit = kPick3Units[static_cast<std::size_t>(board ? 4 : unit) - 1];
+        state.P3Leg1WinPay = payoff();
+        state.P3Leg2WinPay = payoff();
+        state.P3PercentTarget = static_cast<float>(choices.Between(10, 200)) / 100;
+        for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+            state.P3WillPay[r] = static_cast<float>(willPays[r]);
+        }
+        table = OddsTableOf(state, options);
+    } else {
+        DailyDoubleState state;
+        state.DDWagerUnit = static_cast<std::int16_t>(board ? 2 : unit);
+        state.DDLeg1WinPay = payoff();
+        state.DDPercentTarget = static_cast<float>(choices.Between(10, 200)) / 100;
+        for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+            state.DDWillPay[r] = static_cast<std::int16_t>(willPays[r]);
+        }
+        table = OddsTableOf(state, options);
+    }
+    if (!board) draft.out.unitOption = unit;
+    if (board || choices.Percent(30))
+        AddBoardColumns(table, CompareWithBoard(willPays, odds), odds);
+    const std::string text = aligned ? ToAligned(table) : ToTabSeparated(table);
+    std::size_t start = 0;
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        const std::size_t end = text.find('\n', start);
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (row >= 2 && row + 1 < table.size()) {
+            draft.Add(line, {std::stoi(table[row].front())});
+        } else {
+            draft.Add(line);
+        }
+    }
+}
+
+// --- dressing -------------------------------------------------------------------------------
+
+// A heading of the list's one column above a list without one: "$2 Double will pays", "Odds".
+void AddHeading(Draft& draft, Choices& choices) {
+    std::string heading =
+        IsBoard(draft.out.kind)
+            ? OneOf(choices, {"Odds", "Tote", "ODDS"})
+            : WagerHeading(draft, choices,
+                           OneOf(choices, {" will pays", "", " Will Pays"}).c_str());
+    draft.lines.insert(draft.lines.begin(), heading);
+    for (auto& lines : draft.at) {
+        for (std::size_t& line : lines) ++line;
+    }
+}
+
+std::string Dress(Draft& draft, Choices& choices) {
+    if (choices.Percent(20)) {
+        draft.Add(OneOf(choices, {"Odds subject to change.", "Post time 4:30 PM",
+                                  "Race 5, 6 furlongs, turf", "Will pays as of 3:58"}));
+    }
+    // Blank lines between any two, no-break spaces for blanks, CRLF, a byte-order mark.
+    std::vector<std::size_t> moved(draft.lines.size());
+    std::vector<std::string> lines;
+    const bool blanks = choices.Percent(30);
+    for (std::size_t i = 0; i < draft.lines.size(); ++i) {
+        if (blanks && choices.Percent(20)) lines.emplace_back(choices.Percent(50) ? "" : "   ");
+        moved[i] = lines.size();
+        lines.push_back(draft.lines[i]);
+    }
+    if (choices.Percent(15)) {
+        for (std::string& line : lines) {
+            for (std::size_t at = line.find(' '); at != std::string::npos;
+                 at = line.find(' ', at)) {
+                if (choices.Percent(40)) {
+                    line.replace(at, 1, "\xC2\xA0");
+                    at += 2;
+                } else {
+                    ++at;
+                }
+            }
+        }
+    }
+    for (int r = 1; r <= kRunnerCount; ++r) {
+        for (const std::size_t line : draft.at[static_cast<std::size_t>(r)]) {
+            draft.out.linesOf[static_cast<std::size_t>(r)].push_back(static_cast<int>(moved[line]) +
+                                                                     1);
+        }
+    }
+    const std::string end = choices.Percent(25) ? "\r\n" : "\n";
+    std::string text = choices.Percent(15) ? "\xEF\xBB\xBF" : "";
+    for (const std::string& line : lines) text += line + end;
+    return text;
+}
+
+}  // namespace
+
+Generated Generate(ListKind kind, Choices& choices) {
+    Draft draft;
+    draft.out.kind = kind;
+    static constexpr std::array<const char*, 8> kWriters{
+        "pairs a line",        "several a line", "values alone", "table",
+        "numbers over values", "records",        "own copy",     "own output"};
+    const std::size_t writer = choices.Below(kWriters.size());
+    draft.out.writer = kWriters[writer];
+    switch (writer) {
+        case 0:
+            WritePairsALine(draft, choices);
+            break;
+        case 1:
+            WriteSeveralALine(draft, choices);
+            break;
+        case 2:
+            WriteValuesAlone(draft, choices);
+            break;
+        case 3:
+            WriteTable(draft, choices);
+            break;
+        case 4:
+            WriteNumbersOverValues(draft, choices);
+            break;
+        case 5:
+            WriteRecords(draft, choices);
+            break;
+        default:
+            WriteOwn(draft, choices, writer == 7);
+    }
+    if (writer != 3 && writer < 6 && choices.Percent(25)) AddHeading(draft, choices);
+    draft.out.text = Dress(draft, choices);
+    return std::move(draft.out);
+}
+
+ReadBack CheckReadBack(const Generated& generated) {
+    std::array<std::optional<std::string>, kRunnerCount + 1> taken;  // value, "" for a scratch
+    std::vector<ReportedLine> reported;
+    std::optional<int> unitOption;
+    if (IsBoard(generated.kind)) {
+        const BoardList list = ReadBoardList(generated.text);
+        for (std::size_t r = 0; r <= kRunnerCount; ++r) {
+            if (list.scratched[r]) taken[r] = "";
+            if (list.odds[r]) taken[r] = list.odds[r]->caption;
+        }
+        reported = list.reported;
+    } else {
+        const WillPayList list = ReadWillPayList(generated.text, WagerOf(generated.kind));
+        for (std::size_t r = 0; r <= kRunnerCount; ++r) {
+            if (list.amounts[r]) {
+                taken[r] = ParseLeadingNumber(*list.amounts[r]) == 0 ? "" : *list.amounts[r];
+            }
+        }
+        reported = list.reported;
+        unitOption = list.unitOption;
+    }
+    const bool refusedWhole =
+        std::none_of(taken.begin(), taken.end(), [](const auto& t) { return t.has_value(); }) &&
+        !reported.empty();
+    std::string wrong;
+    const auto fault = [&wrong](const std::string& what) { wrong += what + "\n"; };
+    bool whole = true;
+    if (taken[0]) fault("runner 0 taken");
+    for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+        const RunnerTruth& truth = generated.field[r];
+        const std::string runner = "runner " + std::to_string(r);
+        if (taken[r]) {
+            if (truth.state == State::kAbsent) {
+                fault(runner + " taken as \"" + *taken[r] + "\" but not in the field");
+            } else if (truth.state == State::kScratched) {
+                if (!taken[r]->empty()) fault(runner + " scratched, taken as " + *taken[r]);
+            } else if (taken[r]->empty()) {
+                fault(runner + " taken as scratched, drawn " + truth.canonical);
+            } else if (IsBoard(generated.kind) ? *taken[r] != truth.canonical
+                                               : ParseLeadingNumber(*taken[r]) != truth.value) {
+                fault(runner + " taken as " + *taken[r] + ", drawn " + truth.canonical);
+            }
+            continue;
+        }
+        if (truth.state == State::kAbsent) continue;
+        whole = false;
+        if (refusedWhole) continue;
+        const auto& lines = generated.linesOf[r];
+        const bool onReported =
+            std::any_of(reported.begin(), reported.end(), [&](const ReportedLine& l) {
+                return std::find(lines.begin(), lines.end(), l.line) != lines.end();
+            });
+        if (!onReported)
+            fault(runner + " (drawn " + truth.canonical + ") neither taken nor reported");
+    }
+    if (generated.unitOption && !refusedWhole && unitOption != generated.unitOption) {
+        fault("the unit named is option " + std::to_string(*generated.unitOption) + ", read " +
+              (unitOption ? std::to_string(*unitOption) : std::string("none")));
+    }
+    if (wrong.empty()) return {"", whole};
+    return {"written as " + generated.writer + ":\n" + generated.text + "---\n" + wrong +
+                "reported: " + SummarizeReported(reported, 20),
+            false};
+}
+
+}  // namespace tallyrun::testing
