@@ -185,8 +185,8 @@ private:
                 // "#1 - $24.60": a dash between the runner and its value.
                 if (i < w.size() && w[i].text == "-" && ValueStartsAt(line, i + 1)) ++i;
                 const std::string_view next = i < w.size() ? w[i].text : std::string_view();
-                if (i >= w.size() || IsSeparator(next)) {
-                    missing = true;
+                if (i >= w.size() || IsSeparator(next) || IsNextRunner(next)) {
+                    missing = true;  // the end, or the next entry
                 } else if (const std::size_t spaced = Spaced(line, i)) {
                     pair.value = Joined(line, i, spaced);
                     i += spaced;
@@ -203,8 +203,6 @@ private:
                         pair.value = next;
                         ++i;
                     }
-                } else if (IsNextRunner(next)) {
-                    missing = true;
                 } else {
                     pair.value = next;  // a value, or a word refused by name
                     pair.valueLike = ValueLike(next);

@@ -145,6 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    "",
                    "tallyrun-odds: /dev/zero is over 64 KiB, more than any will-pay list",
+                   2},
+        Invocation{"BoardPastTheLimit",
+                   {"--board", "/dev/zero"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: /dev/zero is over 64 KiB, more than any board\n",
                    2}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -242,19 +248,72 @@ TEST_F(OddsCommandBoard, AMissingBoardFileIsAnError) {
         << err_.str();
 }
 
-TEST_F(OddsCommandBoard, ItsOutputReadsBackWithTheBoard) {
-    const std::string board = Board("1 1-1\n2 5-2\n3 5-1\n");
+// Its output, with any options, is read back as the list and as the board: the same table
+// comes out, with nothing reported.
+TEST_F(OddsCommandBoard, ItsOutputReadsBackAsTheListAndAsTheBoard) {
+    const std::string board = Board("1 1-1\n2 5-2\n3 4.25\n");
+    const std::vector<std::vector<std::string>> optionSets{
+        {},
+        {"--bet-lines"},
+        {"--bet-lines", "--target", "1.2", "--parlay"},
+        {"--pick3", "--unit", ".5", "--takeout", "16"},
+        {"--pick3", "--bet-lines", "--leg1", "8.4"}};
     for (const char* format : {"text", "tsv"}) {
-        ASSERT_EQ(Run({"--board", board, "--format", format, "--bet-lines"}), 0);
-        const std::string first = out_.str();
-        std::istringstream again(first);
-        std::ostringstream second;
-        EXPECT_EQ(
-            RunOdds({"--board", board, "--format", format, "--bet-lines"}, again, second, err_), 0)
-            << err_.str();
-        EXPECT_EQ(second.str(), first);
+        for (std::vector<std::string> args : optionSets) {
+            args.insert(args.end(), {"--format", format});
+            std::vector<std::string> first = args;
+            first.insert(first.end(), {"--board", board});
+            ASSERT_EQ(Run(first), 0) << err_.str();
+            const std::string output = out_.str();
+            const std::string own = Board(output.c_str());  // the output as the board file
+            std::vector<std::string> again = args;
+            again.insert(again.end(), {"--board", own});
+            std::istringstream in(output);
+            std::ostringstream second, err;
+            EXPECT_EQ(RunOdds(again, in, second, err), 0) << err.str() << output;
+            EXPECT_EQ(second.str(), output);
+        }
     }
 }
+
+// A board file is read cell by cell; a will-pay list or an empty odds column is refused with
+// its reason, and the rest is printed without a board.
+struct BoardFileCase {
+    const char* name;
+    const char* board;
+    const char* row;  // a runner row of the text output, or the board total's line
+    const char* err;
+    int status;
+};
+
+void PrintTo(const BoardFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OddsCommandBoardFile : public OddsCommandBoard,
+                             public ::testing::WithParamInterface<BoardFileCase> {};
+
+TEST_P(OddsCommandBoardFile, ReadsOrRefuses) {
+    const BoardFileCase& c = GetParam();
+    EXPECT_EQ(Run({"--leg1", "8.4", "--board", Board(c.board)}), c.status);
+    EXPECT_NE(out_.str().find(c.row), std::string::npos) << out_.str();
+    EXPECT_EQ(err_.str(), c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, OddsCommandBoardFile,
+    ::testing::Values(
+        BoardFileCase{"CellsBeforeWords", "#\tOdds\tML\tWt\n1\t8\t-\t122\n3\t4\t-\t118\n",
+                      "3                 $80            8.29         4-1", "", 0},
+        BoardFileCase{"WillPaysAreNoBoard", "1-1 24.60\n1-2 8.20\n1-3 11.40\n",
+                      "percent total 0.80 board total -",
+                      "board line 1: these look like will pays\nthe board is refused: give will "
+                      "pays as the list, not --board\n",
+                      1},
+        BoardFileCase{"EmptyOddsColumn", "#\tOdds\tML\n1\t\t3-1\n2\t\t8-1\n",
+                      "percent total 0.80 board total -",
+                      "board line 1: the \"Odds\" column is empty\n", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OddsCommandHelp, NamesEveryOption) {
     std::istringstream in;

@@ -37,6 +37,8 @@ private slots:
     void typedBoardOddsAreReadNeverGuessed();
     void edgesFollowTheWillPays();
     void pasteOfABoardAndItsUndo();
+    void pastedLayoutsAndRefusals_data();
+    void pastedLayoutsAndRefusals();
     void copyWithTheComparisonReadsBack();
     void anOverlayIsHeard();
 
@@ -223,6 +225,44 @@ void BoardTest::pasteOfABoardAndItsUndo() {
     driver.Key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Row(kDD, "BoardOdds", 2), (QStringList{"EVN", "5-2"}));
     QCOMPARE(driver.Text(QStringLiteral("lblDDWillPay(2)")), QStringLiteral("$40"));
+}
+
+// The layouts of tote screens read a runner's odds from its column or its record; an empty odds
+// column or a will-pay list is refused with its reason, and the board stays as it was.
+void BoardTest::pastedLayoutsAndRefusals_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("board");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("numbers over odds") << QStringLiteral("1 2 3 4 5 6\n5-2 9-2 6-1 8-1 12 20\n")
+                                       << QStringList{"5-2", "9-2", "6-1", "8-1", "12-1", "20-1"}
+                                       << QStringLiteral("Pasted the board odds of 6 runners.");
+    QTest::newRow("one field a line") << QStringLiteral("1\nDancing Brave\n5-2\n2\nSea Bird\n9-2\n")
+                                      << QStringList{"5-2", "9-2", "-", "-", "-", "-"}
+                                      << QStringLiteral("Pasted the board odds of 2 runners.");
+    QTest::newRow("empty odds column")
+        << QStringLiteral("#\tOdds\tML\n1\t\t3-1\n2\t\t8-1\n")
+        << QStringList{"-", "-", "-", "-", "9-2", "-"}
+        << QStringLiteral(
+               "Nothing pasted: no board odds in the text; left out line 1 (the "
+               "\"Odds\" column is empty).");
+    QTest::newRow("will pays") << QStringLiteral("1-1 24.60\n1-2 8.20\n1-3 11.40\n")
+                               << QStringList{"-", "-", "-", "-", "9-2", "-"}
+                               << QStringLiteral(
+                                      "Nothing pasted: these look like will pays; "
+                                      "paste them with Ctrl+V.");
+}
+
+void BoardTest::pastedLayoutsAndRefusals() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, board);
+    QFETCH(QString, note);
+    Compare(true);
+    EnterBoardOdds(kDD, 5, QStringLiteral("9-2"));
+    QGuiApplication::clipboard()->setText(text);
+    driver.Bar(kDD, 1)->setFocus();
+    driver.Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Row(kDD, "BoardOdds", 6), board);
+    QCOMPARE(driver.Get(QStringLiteral("frameDDWillPays"))->accessibleDescription(), note);
 }
 
 // The copy holds the board, the fair odds, the edges and the board total; pasted back into a
