@@ -31,5 +31,6 @@ cmake --preset sanitize -DTALLYRUN_BENCHMARKS=ON -DCMAKE_COMPILE_WARNING_AS_ERRO
 cmake --build --preset sanitize
 ctest --preset sanitize -j "$(nproc)"
 
-# The fuzzers, a minute each.
+# The fuzzers, a minute each, and the window's soak over more seeds.
 bash fuzz/run.sh
+bash scripts/soak.sh "build/$preset"

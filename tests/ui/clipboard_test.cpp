@@ -56,6 +56,8 @@ private slots:
     void clearUndoRedo();
     void undoAfterPastePutsBackTheUnit();
     void undoTakesBackTheLastChangeOnly();
+    void eachTabsStepsStayItsOwn_data();
+    void eachTabsStepsStayItsOwn();
     void pasteAfterATabSwitch_data();
     void pasteAfterATabSwitch();
     void pasteOverTheLimitChangesNothing_data();
@@ -329,6 +331,51 @@ void ClipboardTest::undoTakesBackTheLastChangeOnly() {
     driver.Key(Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(driver.Get<QRadioButton>(QStringLiteral("optDDWagerUnit(2)"))->isChecked());
     QCOMPARE(WillPayCaptions(kDD), Captions({"$0", "$0", "$32", "$40"}));
+}
+
+// Bar steps on the same runner of the two tabs are two steps: each undo and redo puts back its
+// own tab, on that tab, and nothing of the other. With the Pick-3 unit at $.50 a step applied
+// to the wrong tab once took the Pick-3 will pays into the Double.
+void ClipboardTest::eachTabsStepsStayItsOwn_data() {
+    QTest::addColumn<QString>("pick3Unit");
+    QTest::newRow("$2 Pick-3") << QStringLiteral("optP3WagerUnit(4)");
+    QTest::newRow("$.50 Pick-3") << QStringLiteral("optP3WagerUnit(2)");
+}
+
+void ClipboardTest::eachTabsStepsStayItsOwn() {
+    QFETCH(QString, pick3Unit);
+    driver.SelectTabOf(kP3);
+    driver.Click(pick3Unit);
+    driver.SelectTabOf(kDD);
+    driver.ClickArrow(kDD, 3, true);
+    driver.SelectTabOf(kP3);
+    driver.ClickArrow(kP3, 3, true);
+    driver.ClickArrow(kP3, 3, true);
+    const auto shown = [this](const QString& wager) {
+        return Frame(wager)->isVisible() && !Frame(wager == kDD ? kP3 : kDD)->isVisible();
+    };
+    const auto runner3 = [this] {
+        return QStringList{driver.Text(QStringLiteral("lblDDWillPay(3)")),
+                           driver.Text(QStringLiteral("lblP3WillPay(3)"))};
+    };
+    QCOMPARE(runner3(), (QStringList{"$3", "$4"}));
+
+    driver.Bar(kP3, 1)->setFocus();
+    driver.Key(Qt::Key_Z, Qt::ControlModifier);  // the Pick-3's two arrows, one step
+    QCOMPARE(runner3(), (QStringList{"$3", "$0"}));
+    QVERIFY(shown(kP3));
+    driver.Key(Qt::Key_Z, Qt::ControlModifier);  // the Double's arrow, on its own tab
+    QCOMPARE(runner3(), (QStringList{"$0", "$0"}));
+    QVERIFY(shown(kDD));
+    driver.Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(runner3(), (QStringList{"$3", "$0"}));
+    QVERIFY(shown(kDD));
+    driver.Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(runner3(), (QStringList{"$3", "$4"}));
+    QVERIFY(shown(kP3));
+    QVERIFY(driver.Get<QRadioButton>(pick3Unit)->isChecked());
+    QVERIFY(driver.Get<QRadioButton>(QStringLiteral("optDDWagerUnit(2)"))->isChecked());
+    QCOMPARE(driver.dd().DDWagerUnit, 2);
 }
 
 // With the focus in the frame hidden, it stays in the window's tab strip, never the footer:

@@ -1,10 +1,13 @@
 // Thousands of random user actions over both tabs, seeded and reproducible. After every
 // action the window must still keep its invariants and show exactly what a fresh run of the
-// engine computes from its state. TALLYRUN_SOAK_SEED and TALLYRUN_SOAK_ACTIONS override the
-// defaults; a failure names the seed and the action.
+// engine computes from its state, and the soak keeps its own model of the undo history: every
+// undo and redo must land on the window's state as it recorded it, on the tab of the step.
+// TALLYRUN_SOAK_SEED and TALLYRUN_SOAK_ACTIONS override the defaults; a failure names the seed
+// and the action.
 #include <QGroupBox>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <random>
 
 #include "tallyrun/board.h"
@@ -72,6 +75,72 @@ QStringList HostileTexts() {
             QStringLiteral("-0")};
 }
 
+// The whole window as the history sees it: what an undo puts back (both tabs' will pays and
+// units, the board) and what it leaves as it is (payoffs, targets, the boxes, the reading).
+struct WindowState {
+    std::array<float, 15> ddWillPays{};
+    std::array<float, 15> p3WillPays{};
+    int ddUnit = 0;
+    float p3Unit = 0;
+    std::array<QString, 15> board;
+    std::array<float, 4> payoffs{};  // the Double's, then the Pick-3's two
+    std::array<float, 2> targets{};
+    std::array<bool, 5> boxes{};  // the adjust boxes, bet lines, straight parlay, comparison
+
+    bool SameHistory(const WindowState& o) const {
+        return ddWillPays == o.ddWillPays && p3WillPays == o.p3WillPays && ddUnit == o.ddUnit &&
+               p3Unit == o.p3Unit && board == o.board;
+    }
+    bool SameRest(const WindowState& o) const {
+        return payoffs == o.payoffs && targets == o.targets && boxes == o.boxes;
+    }
+    QString Describe() const {
+        QStringList parts;
+        for (int r = 1; r <= 14; ++r) {
+            if (ddWillPays[r] != 0) parts << QStringLiteral("DD%1=%2").arg(r).arg(ddWillPays[r]);
+            if (p3WillPays[r] != 0) parts << QStringLiteral("P3%1=%2").arg(r).arg(p3WillPays[r]);
+            if (!board[r].isEmpty()) parts << QStringLiteral("B%1=%2").arg(r).arg(board[r]);
+        }
+        parts << QStringLiteral("units %1 %2").arg(ddUnit).arg(p3Unit);
+        return parts.join(QLatin1Char(' '));
+    }
+};
+
+// The history as a user would keep it: a state per step, a cursor, and for each step the tab
+// it changed and, for a scroll bar's steps, the bar, with which the next step of that bar in a
+// row merges.
+struct HistoryModel {
+    struct Step {
+        WindowState after;
+        QString wager;
+        std::optional<int> bar;  // the runner of a scroll bar's step
+    };
+    std::vector<Step> steps;  // steps[0]: the start, no change
+    std::size_t at = 0;
+
+    const WindowState& Now() const { return steps[at].after; }
+
+    // After an action that was no undo or redo: a change is a new step, or merges with the
+    // step before of the same bar, which ends it where it merges back to its start.
+    void Changed(const WindowState& state, const QString& wager, std::optional<int> bar) {
+        if (state.SameHistory(Now())) {
+            steps[at].after = state;  // the rest may have changed; nothing to undo
+            return;
+        }
+        steps.resize(at + 1);  // a change ends the redo
+        if (bar && at > 0 && steps[at].bar == bar && steps[at].wager == wager) {
+            steps[at].after = state;
+            if (state.SameHistory(steps[at - 1].after)) {
+                steps.pop_back();
+                --at;
+            }
+            return;
+        }
+        steps.push_back({state, wager, bar});
+        ++at;
+    }
+};
+
 }  // namespace
 
 class SoakTest : public QObject {
@@ -104,10 +173,79 @@ private:
     QString RandomBoard(std::mt19937& rng);
     QString WagerViolation(const QString& wager) const;
 
+    WindowState Capture() const;
+    QString HistoryViolation(const QString& wager, const WindowState& before);
+    std::optional<int> FocusedBar() const;
+
     WindowDriver driver;
     QStringList hostile_ = HostileTexts();
     QString copyViolation_;  // found by the last action, a copy
+    // What the last action was to the history: a bar's step (its runner), or an undo or a redo
+    // that reached the history rather than a text box's own.
+    std::optional<int> barStep_;
+    enum class Undo { kNone, kUndo, kRedo } undo_ = Undo::kNone;
+    HistoryModel history_;
 };
+
+WindowState SoakTest::Capture() const {
+    WindowState state;
+    const tallyrun::DailyDoubleState& dd = driver.dd();
+    const tallyrun::Pick3State& p3 = driver.p3();
+    for (int r = 1; r <= 14; ++r) {
+        state.ddWillPays[r] = dd.DDWillPay[r];
+        state.p3WillPays[r] = p3.P3WillPay[r];
+        const auto& odds = driver.window().board()[r];
+        state.board[r] = odds ? QString::fromStdString(odds->caption) : QString();
+    }
+    state.ddUnit = dd.DDWagerUnit;
+    state.p3Unit = p3.P3WagerUnit;
+    state.payoffs = {dd.DDLeg1WinPay, p3.P3Leg1WinPay, p3.P3Leg2WinPay, 0};
+    state.targets = {dd.DDPercentTarget, p3.P3PercentTarget};
+    const auto checked = [this](const char* name) {
+        return driver.Get<QCheckBox>(QLatin1String(name))->isChecked();
+    };
+    state.boxes = {checked("chkDDAdjustPercent"), checked("chkP3AdjustPercent"),
+                   checked("chkTextOdds"), Parlay(), checked("chkBoardOdds")};
+    return state;
+}
+
+std::optional<int> SoakTest::FocusedBar() const {
+    auto* bar = qobject_cast<tallyrun::ui::WillPayBar*>(QApplication::focusWidget());
+    for (int r = 1; bar != nullptr && r <= 14; ++r) {
+        if (bar == driver.Bar(Shown(), r)) return r;
+    }
+    return std::nullopt;
+}
+
+// An undo lands on the state before the step, a redo on the state after it, on the step's tab;
+// neither changes what the history does not hold. Any other change is recorded.
+QString SoakTest::HistoryViolation(const QString& wager, const WindowState& before) {
+    const WindowState now = Capture();
+    if (undo_ == Undo::kNone) {
+        history_.Changed(now, wager, barStep_);
+        return {};
+    }
+    QString tab;
+    if (undo_ == Undo::kUndo && history_.at > 0) {
+        tab = history_.steps[history_.at].wager;
+        --history_.at;
+    } else if (undo_ == Undo::kRedo && history_.at + 1 < history_.steps.size()) {
+        ++history_.at;
+        tab = history_.steps[history_.at].wager;
+    }
+    if (!now.SameHistory(history_.Now())) {
+        return QStringLiteral("history at step %1 of %2: the window holds %3, the model %4")
+            .arg(history_.at)
+            .arg(history_.steps.size() - 1)
+            .arg(now.Describe(), history_.Now().Describe());
+    }
+    if (!now.SameRest(before)) return QStringLiteral("an undo or redo changed a payoff or a box");
+    if (!tab.isEmpty() && Shown() != tab) {
+        return QStringLiteral("the step of %1 was put back on %2").arg(tab, Shown());
+    }
+    history_.steps[history_.at].after = now;
+    return {};
+}
 
 // A will-pay list in the forms bettors paste, with now and then a line the reader refuses.
 QString SoakTest::RandomList(std::mt19937& rng) {
@@ -201,7 +339,11 @@ QString SoakTest::RandomText(std::mt19937& rng) {
 
 QString SoakTest::Act(std::mt19937& rng) {
     const QString wager = Shown();
-    const int runner = static_cast<int>(rng() % 14) + 1;
+    // Half the actions on the first three runners: steps of the same control, on one tab or
+    // both, come in a row often enough to merge, or to be kept apart.
+    const int runner = static_cast<int>(rng() % 2 == 0 ? rng() % 3 : rng() % 14) + 1;
+    barStep_.reset();
+    undo_ = Undo::kNone;
     switch (rng() % 26) {
         case 0:
             driver.Click(WindowDriver::Name("lbl", wager, "WillPay", runner));
@@ -209,10 +351,12 @@ QString SoakTest::Act(std::mt19937& rng) {
         case 1:
         case 2: {
             const bool upper = rng() % 2 == 0;
+            barStep_ = runner;
             driver.ClickArrow(wager, runner, upper);
             return QStringLiteral("arrow %1 of %2").arg(upper ? "up" : "down").arg(runner);
         }
         case 3:
+            barStep_ = runner;
             driver.Bar(wager, runner)
                 ->triggerAction(rng() % 2 ? QAbstractSlider::SliderPageStepAdd
                                           : QAbstractSlider::SliderPageStepSub);
@@ -221,6 +365,7 @@ QString SoakTest::Act(std::mt19937& rng) {
             tallyrun::ui::WillPayBar* bar = driver.Bar(wager, runner);
             const int position =
                 rng() % 4 == 0 ? static_cast<int>(rng() % 4) : static_cast<int>(rng() % 10000);
+            barStep_ = runner;
             bar->setSliderDown(true);
             bar->setSliderPosition(tallyrun::ui::WillPayBar::kTop - position);
             bar->setSliderDown(false);
@@ -252,6 +397,7 @@ QString SoakTest::Act(std::mt19937& rng) {
                 {Qt::Key_Space, {}},
             }};
             const auto& [key, modifiers] = kKeys[rng() % kKeys.size()];
+            if (key == Qt::Key_Up) barStep_ = FocusedBar();
             Press(key, modifiers);
             return QStringLiteral("key %1").arg(key, 0, 16);
         }
@@ -298,11 +444,14 @@ QString SoakTest::Act(std::mt19937& rng) {
             Press(Qt::Key_Delete, Qt::ControlModifier);
             return QStringLiteral("clear");
         case 20:
-            Press(Qt::Key_Z, Qt::ControlModifier);
-            return QStringLiteral("undo");
-        case 21:
-            Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-            return QStringLiteral("redo");
+        case 21: {
+            // A text box with the focus takes the keys for its own undo.
+            const bool box = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
+            const bool redo = rng() % 2 == 0;
+            if (!box) undo_ = redo ? Undo::kRedo : Undo::kUndo;
+            Press(Qt::Key_Z, redo ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+            return QStringLiteral("%1%2").arg(redo ? "redo" : "undo", box ? " in a box" : "");
+        }
         case 22:
             driver.ChooseFromContextMenu(QStringLiteral("frame%1WillPays").arg(wager),
                                          QStringLiteral("Straight-parlay odds"));
@@ -452,10 +601,14 @@ void SoakTest::randomActions() {
                             : 20000;
     std::mt19937 rng(seed);
     QString last;
+    history_ = HistoryModel{{{Capture(), kDD, std::nullopt}}, 0};
     for (int i = 1; i <= actions; ++i) {
         copyViolation_.clear();
+        const QString wager = Shown();
+        const WindowState before = Capture();
         const QString action = Act(rng);
-        const QString violation = Violation();
+        QString violation = Violation();
+        if (violation.isEmpty()) violation = HistoryViolation(wager, before);
         QVERIFY2(violation.isEmpty() && !QTest::currentTestFailed(),
                  qPrintable(QStringLiteral("seed %1, action %2 (%3, after %4): %5")
                                 .arg(seed)
@@ -463,7 +616,8 @@ void SoakTest::randomActions() {
                                 .arg(action, last, violation)));
         last = action;
     }
-    qInfo("soak: %d actions from seed %u", actions, seed);
+    qInfo("soak: %d actions from seed %u, %zu steps in the history", actions, seed,
+          history_.steps.size() - 1);
 }
 
 QTEST_MAIN(SoakTest)

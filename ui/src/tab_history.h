@@ -10,12 +10,15 @@
 #include <utility>
 
 #include "tallyrun/book.h"
+#include "tallyrun/entry_rules.h"
 #include "window_shared.h"
 
 namespace tallyrun::ui {
 
-// What undo puts back: the stored will pays, exactly, the checked unit button and the board.
+// What undo puts back: the stored will pays, exactly, the checked unit button and the board,
+// of the tab that took it.
 struct TabSnapshot {
+    WagerKind wager = WagerKind::kDailyDouble;
     std::array<float, kRunnerCount + 1> willPays{};
     std::size_t unit = 0;  // index of the wager unit among the buttons
     BoardOddsTable board;
@@ -29,13 +32,15 @@ public:
     static constexpr int kNoRunner = -1;
 
     // The change is made already: the first redo, which the stack runs at once, does nothing.
-    // A step of a scroll bar names its runner, so that the next one of the same bar merges.
+    // A step of a scroll bar names its frame and runner, so that the next one of the same bar
+    // merges with it, and no other.
     TabStep(const QString& text, const TabSnapshot& before, const TabSnapshot& after, Apply apply,
-            int barRunner = kNoRunner)
+            const void* frame, int barRunner = kNoRunner)
         : QUndoCommand(text),
           before_(before),
           after_(after),
           apply_(std::move(apply)),
+          frame_(frame),
           barRunner_(barRunner) {}
 
     void undo() override { apply_(before_, true); }
@@ -43,19 +48,22 @@ public:
         if (std::exchange(fresh_, false)) return;
         apply_(after_, false);
     }
-    int id() const override { return barRunner_ == kNoRunner ? -1 : 1; }
+    int id() const override { return barRunner_ == kNoRunner ? -1 : kBarStep; }
     bool mergeWith(const QUndoCommand* other) override {
         const auto* step = static_cast<const TabStep*>(other);
-        if (step->barRunner_ != barRunner_) return false;
+        if (step->frame_ != frame_ || step->barRunner_ != barRunner_) return false;
         after_ = step->after_;
         setObsolete(after_ == before_);  // stepped back to where it began: no step at all
         return true;
     }
 
 private:
+    static constexpr int kBarStep = 1;  // every bar's id: mergeWith tells the bars apart
+
     TabSnapshot before_;
     TabSnapshot after_;
     Apply apply_;
+    const void* frame_;
     int barRunner_;
     bool fresh_ = true;
 };

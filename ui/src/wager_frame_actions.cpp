@@ -143,12 +143,13 @@ bool WagerFrame::Push(const QString& what, const std::function<void()>& change, 
             Tell(
                 (undone ? QStringLiteral("Undone: %1.") : QStringLiteral("Redone: %1.")).arg(step));
         },
-        barRunner));
+        this, barRunner));
     return true;
 }
 
 TabSnapshot WagerFrame::Save() const {
     TabSnapshot snapshot;
+    snapshot.wager = wager_.Kind();
     for (std::int16_t r = 1; r <= kRunnerCount; ++r) snapshot.willPays[r] = wager_.WillPay(r);
     // The wager's unit, not the buttons': a clicked button is checked before the change runs.
     snapshot.unit = static_cast<std::size_t>(wager_.SelectedUnit() - 1);
@@ -157,6 +158,8 @@ TabSnapshot WagerFrame::Save() const {
 }
 
 void WagerFrame::Restore(const TabSnapshot& snapshot) {
+    // Only this tab's own snapshots, whose unit is one of its buttons.
+    if (snapshot.wager != wager_.Kind() || snapshot.unit >= unitOptions_.size()) return;
     CloseEditors();
     unitOptions_[snapshot.unit]->setChecked(true);
     wager_.SelectUnit(static_cast<int>(snapshot.unit) + 1);
