@@ -1,6 +1,6 @@
 // Any bytes as a pasted will-pay list, for either wager: the reader neither crashes nor
-// guesses. Every line it reports exists, every amount it takes is one the window's typed
-// rules accept, and the unit it names is one of the wager's buttons.
+// guesses. Every line it reports exists, every amount it takes is one the window's rules for
+// a listed will pay accept, and the unit it names is one of the wager's buttons.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -31,8 +31,10 @@ void Check(std::string_view text, WagerKind wager) {
     Require(!list.amounts[0].has_value());
     for (const auto& amount : list.amounts) {
         if (!amount) continue;
-        Require(wager == WagerKind::kDailyDouble ? AcceptDailyDoubleWillPay(*amount).has_value()
-                                                 : AcceptPick3WillPay(*amount).has_value());
+        constexpr WillPayEntry kListed = WillPayEntry::kListed;
+        Require(wager == WagerKind::kDailyDouble
+                    ? AcceptDailyDoubleWillPay(*amount, kListed).has_value()
+                    : AcceptPick3WillPay(*amount, kListed).has_value());
     }
     if (list.unitOption) {
         const int units = wager == WagerKind::kDailyDouble

@@ -224,7 +224,8 @@ DailyDoubleState DailyDoubleOf(const WillPayList& list, const Options& options, 
     state.DDPercentTarget = options.target.value_or(1.0f);
     for (std::size_t r = 1; r <= kRunnerCount; ++r) {
         if (list.amounts[r])
-            state.DDWillPay[r] = AcceptDailyDoubleWillPay(*list.amounts[r]).value();
+            state.DDWillPay[r] =
+                AcceptDailyDoubleWillPay(*list.amounts[r], WillPayEntry::kListed).value();
     }
     return state;
 }
@@ -236,7 +237,10 @@ Pick3State Pick3Of(const WillPayList& list, const Options& options, int unit) {
     state.P3Leg2WinPay = static_cast<float>(options.leg2.value_or(2.1));
     state.P3PercentTarget = options.target.value_or(1.0f);
     for (std::size_t r = 1; r <= kRunnerCount; ++r) {
-        if (list.amounts[r]) state.P3WillPay[r] = AcceptPick3WillPay(*list.amounts[r]).value();
+        if (list.amounts[r]) {
+            state.P3WillPay[r] =
+                AcceptPick3WillPay(*list.amounts[r], WillPayEntry::kListed).value();
+        }
     }
     return state;
 }

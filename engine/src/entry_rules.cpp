@@ -28,7 +28,7 @@ struct TypedWillPay {
     LeadingNumber number;  // in the text after the "$"
 };
 
-TypedWillPay ReadTypedWillPay(std::string_view typed) {
+TypedWillPay ReadTypedWillPay(std::string_view typed, WillPayEntry entry) {
     TypedWillPay result;
     const LeadingNumber first = ScanLeadingNumber(typed);
     if (first.begin == typed.size()) return result;  // empty or blank: clears the will pay
@@ -36,7 +36,7 @@ TypedWillPay ReadTypedWillPay(std::string_view typed) {
     result.number = ScanLeadingNumber(typed);
     result.value = ValueOf(result.number);
     result.refused = !result.number.HasDigits() || RunsOn(typed, result.number) ||
-                     !IsAcceptedWillPay(result.value);
+                     !IsAcceptedWillPay(result.value, entry);
     return result;
 }
 
@@ -61,9 +61,12 @@ double CentsAsTyped(const LeadingNumber& span) {
 
 }  // namespace
 
-bool IsAcceptedWillPay(double value) {
-    // Not finite fails one test or the other; 9999 itself is refused though the bar reaches it.
-    return (value >= 3 || value == 0) && value < kWillPayCeiling;
+bool IsAcceptedWillPay(double value, WillPayEntry entry) {
+    // Not finite fails one test or the other; 9999 itself is refused typed though the bar
+    // reaches it.
+    const bool belowTop =
+        entry == WillPayEntry::kTyped ? value < kWillPayCeiling : value <= kWillPayCeiling;
+    return (value >= 3 || value == 0) && belowTop;
 }
 
 bool IsAcceptedPayoff(double value) {
@@ -82,14 +85,14 @@ bool IsMistypedNumber(std::string_view text) {
     return RunsOn(text, ScanLeadingNumber(text));
 }
 
-std::optional<std::int16_t> AcceptDailyDoubleWillPay(std::string_view typed) {
-    const TypedWillPay read = ReadTypedWillPay(typed);
+std::optional<std::int16_t> AcceptDailyDoubleWillPay(std::string_view typed, WillPayEntry entry) {
+    const TypedWillPay read = ReadTypedWillPay(typed, entry);
     if (read.refused) return std::nullopt;
     return RoundToPosition(read.value);  // the double is rounded: 3.4999999 is 3
 }
 
-std::optional<float> AcceptPick3WillPay(std::string_view typed) {
-    const TypedWillPay read = ReadTypedWillPay(typed);
+std::optional<float> AcceptPick3WillPay(std::string_view typed, WillPayEntry entry) {
+    const TypedWillPay read = ReadTypedWillPay(typed, entry);
     if (read.refused) return std::nullopt;
     if (read.value == 0) return 0.0f;
     const double cents = CentsAsTyped(read.number);
@@ -99,9 +102,11 @@ std::optional<float> AcceptPick3WillPay(std::string_view typed) {
 
 std::optional<double> AcceptPayoff(std::string_view typed) {
     if (IsMistypedNumber(typed)) return std::nullopt;
-    const double value = ParseLeadingNumber(typed);
+    const LeadingNumber number = ScanLeadingNumber(typed);
+    const double value = ValueOf(number);
     if (!IsAcceptedPayoff(value)) return std::nullopt;
-    return value;
+    // From a hundred million dollars on, a single holds no cents to keep.
+    return value < 1e8 ? CentsAsTyped(number) : value;
 }
 
 std::optional<double> AcceptTarget(std::string_view typed) {

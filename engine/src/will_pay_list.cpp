@@ -189,13 +189,14 @@ public:
         }
         const std::optional<std::string> digits = AmountDigits(word);
         if (!digits) return Accepted::Refused(Quoted(word) + " is not an amount");
+        constexpr WillPayEntry kListed = WillPayEntry::kListed;
         const bool accepted = wager_ == WagerKind::kDailyDouble
-                                  ? AcceptDailyDoubleWillPay(*digits).has_value()
-                                  : AcceptPick3WillPay(*digits).has_value();
+                                  ? AcceptDailyDoubleWillPay(*digits, kListed).has_value()
+                                  : AcceptPick3WillPay(*digits, kListed).has_value();
         const double value = ParseLeadingNumber(*digits);
         if (accepted) return detail::AcceptedValue{*digits, value};
         return Accepted::Refused(Quoted(word) + (value < 3 ? " is below the least will pay, $3"
-                                                           : " is not below the most, $9,999"));
+                                                           : " is above the most, $9,999"));
     }
 
     std::optional<int> unitOption;

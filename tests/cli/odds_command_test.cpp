@@ -104,6 +104,21 @@ INSTANTIATE_TEST_SUITE_P(
             "1\t$20\t7.57\npercent total\t0.12\n",
             "line 2: \"$2.50\" is below the least will pay, $3\nline 3: runner 15 is outside",
             1},
+        Invocation{"PayoffToTheCent",
+                   {"--leg1", "8.401", "--format", "tsv"},
+                   kThree,
+                   "Daily Double\t$2 Double\tleg 1 payoff 8.40\n"
+                   "#\t$2 Double will pay\tprojected odds\n1\t$20\t1.14\n2\t$40\t3.52\n"
+                   "3\t$80\t8.29\npercent total\t0.80\n",
+                   "",
+                   0},
+        Invocation{"TopOfTheBars",
+                   {"--format", "tsv"},
+                   "1 $9999\n",
+                   "Daily Double\t$2 Double\tleg 1 payoff 2.10\n#\t$2 Double will pay\tprojected "
+                   "odds\n1\t$9999\t4759.48\npercent total\t0.00\n",
+                   "",
+                   0},
         Invocation{
             "RefusedPayoff", {"--leg1", "2.05"}, kThree, "", "tallyrun-odds: --leg1: 2.05", 2},
         Invocation{

@@ -98,7 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"CommaRefused", "6,20", kRefused, kRefused},
                       NumberCase{"SecondPointRefused", "5.607.4", kRefused, kRefused},
                       NumberCase{"CommaWithoutDigitIsTrailingText", "6, or so", 6.0, kRefused},
-                      NumberCase{"Empty", "", kRefused, kRefused}),
+                      NumberCase{"Empty", "", kRefused, kRefused},
+                      NumberCase{"PayoffToTheCent", "8.401", 8.4, kRefused},
+                      NumberCase{"PayoffHalfCentUp", "8.405", 8.41, kRefused},
+                      NumberCase{"PayoffTestedAsTyped", "2.0999", kRefused, kRefused},
+                      NumberCase{"PayoffJustAboveTheLeast", "2.104", 2.1, kRefused},
+                      NumberCase{"PayoffExponent", "8.4015e1", 84.02, kRefused},
+                      NumberCase{"PayoffTooLargeForCents", "1e20", 1e20, kRefused}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct StepCase {

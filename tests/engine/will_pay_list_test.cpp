@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"BlanksAndEmptyLines", kDD, "\n   1   $20  \r\n\n\t2 $45\t\n\n", "1=20 2=45"},
         ListCase{"NoBreakSpaces", kDD, "1\xC2\xA0$24.60\n2\xE2\x80\xAF$8.20\n", "1=24.60 2=8.20"},
         ListCase{"ThousandsComma", kP3, "1 $1,410.20\n2 1410.20\n3 $12,345\n",
-                 "1=1410.20 2=1410.20 | 3: \"$12,345\" is not below the most, $9,999;"},
+                 "1=1410.20 2=1410.20 | 3: \"$12,345\" is above the most, $9,999;"},
         ListCase{"SeveralOnALine", kP3, "1 $24.60, 2 $8.20; 3 $11.40", "1=24.60 2=8.20 3=11.40"},
         ListCase{"AmountsOneALine", kDD, "20\n$45\n7\n", "1=20 2=45 3=7"},
         ListCase{"AmountsOnOneLine", kP3, "24.60 8.20 SCR 11.40",
@@ -86,9 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"OutOfRange", kDD, "0 $20\n15 $30\n16F $40\n2 $45",
                  "2=45 | 1: runner 0 is outside 1 to 14; 2: runner 15 is outside 1 to 14; 3: "
                  "runner 16 is outside 1 to 14;"},
-        ListCase{"RefusedAmounts", kDD, "1 $2.50\n2 $9999\n3 $12,40\n4 $20",
-                 "4=20 | 1: \"$2.50\" is below the least will pay, $3; 2: \"$9999\" is not below "
+        ListCase{"RefusedAmounts", kDD, "1 $2.50\n2 $9999.01\n3 $12,40\n4 $20",
+                 "4=20 | 1: \"$2.50\" is below the least will pay, $3; 2: \"$9999.01\" is above "
                  "the most, $9,999; 3: \"$12,40\" is not an amount;"},
+        // The bars' top, which the arrows reach and a copy shows, though typing stays below it.
+        ListCase{"TopOfTheBars", kP3, "1 $9,999\n2 9999.00\n", "1=9999 2=9999.00"},
         ListCase{"ControlCharactersShowVisibly", kDD, "1 $2\x01x\n2 $20",
                  "2=20 | 1: \"$2\xE2\x90\x81x\" is not an amount;"},
         ListCase{"NeitherRunnerNorAmount", kDD, "Race 5 will pays\n1 $20\n2 $30 $40\n",

@@ -219,10 +219,13 @@ void ClipboardTest::copyThenPasteGivesTheSameWillPays() {
     driver.SelectTabOf(wager);
     driver.Click(QStringLiteral("opt%1WagerUnit(1)").arg(wager));
     driver.EnterPayoff(QStringLiteral("txt%1Leg1WinPay").arg(wager), QStringLiteral("6.2"));
-    const QStringList typed{"20", "45.55", "", "7", "1234.5", "", "", "", "", "", "", "", "", "9"};
+    const QStringList typed{"20", "45.55", "", "7", "1234.5", "",       "",
+                            "",   "",      "", "",  "",       "9998.6", "9"};
     for (int r = 1; r <= 14; ++r) {
         if (!typed[r - 1].isEmpty()) driver.EnterWillPay(wager, r, typed[r - 1]);
     }
+    driver.ClickArrow(wager, 13, true);  // the top, $9999, which typing never reaches
+    QCOMPARE(driver.Text(WindowDriver::Name("lbl", wager, "WillPay", 13)), QStringLiteral("$9999"));
     driver.Click(QStringLiteral("chk%1AdjustPercent").arg(wager));
     driver.Click(QStringLiteral("chkTextOdds"));
     const QStringList willPays = WillPayCaptions(wager);
@@ -234,7 +237,7 @@ void ClipboardTest::copyThenPasteGivesTheSameWillPays() {
     QVERIFY(copied->hasText() && copied->hasHtml());
     QVERIFY(copied->html().contains(QLatin1String("<table>")));
     const QStringList rows = copied->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(rows.size(), 3 + 5);  // heading, header, five runners, totals
+    QCOMPARE(rows.size(), 3 + 6);  // heading, header, six runners, totals
     QVERIFY2(rows.front().contains(QLatin1String("target 1.00")), qPrintable(rows.front()));
     // Runner, will pay and odds as shown, and the odds as a number beside the bet line.
     const QStringList first = rows.at(2).split(QLatin1Char('\t'));

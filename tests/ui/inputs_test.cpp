@@ -18,6 +18,7 @@ private slots:
 
     void payoffCommit_data();
     void payoffCommit();
+    void payoffShownIsThePayoffUsed();
     void firstEnterAfterStartUpCommits();
     void payoffKeys_data();
     void payoffKeys();
@@ -72,6 +73,10 @@ void InputsTest::payoffCommit_data() {
         row("decimal comma refused, not cut", "6,80", "6.20", 6.2f, "6.2");
         row("second point refused, not cut", "5.607.4", "6.20", 6.2f, "6.2");
         row("comma then text read as before", "7, or so", "7.00", 7.0f, "7");
+        // A payoff is money: kept to the cent as typed, so the box shows what the odds use.
+        row("8.401 kept to the cent", "8.401", "8.40", 8.4f, "8.4");
+        row("8.405 rounds half up", "8.405", "8.41", 8.41f, "8.41");
+        row("a will-pay list by mistake", "8.401 $20 2 $40 3 $80", "8.40", 8.4f, "8.4");
     }
 }
 
@@ -93,6 +98,13 @@ void InputsTest::payoffCommit() {
     QTEST(payoff, "payoff");
     const bool changed = driver.Text(WindowDriver::Name("lbl", wager, "ProjOdds", 1)) != oddsBefore;
     QCOMPARE(changed, payoff != 6.2f);  // an accepted new payoff reprojects the runner
+}
+
+// The payoff shown is the payoff used: $80 over 8.401 projects as over 8.40.
+void InputsTest::payoffShownIsThePayoffUsed() {
+    driver.EnterWillPay(kDD, 3, QStringLiteral("80"));
+    driver.EnterPayoff(QStringLiteral("txtDDLeg1WinPay"), QStringLiteral("8.401"));
+    QCOMPARE(driver.Text(QStringLiteral("lblDDProjOdds(3)")), QStringLiteral("8.29"));
 }
 
 void InputsTest::firstEnterAfterStartUpCommits() {

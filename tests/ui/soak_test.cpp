@@ -293,27 +293,25 @@ QString SoakTest::RandomBoard(std::mt19937& rng) {
     return board;
 }
 
-// A copied table read back names every will pay the wager holds, and no other; only $9999,
-// which the arrows reach and typing refuses, is left out, and named.
+// A copied table read back names every will pay the wager holds, and no other: $9999 too,
+// which the arrows reach and typing refuses.
 QString SoakTest::CopyViolation(const QString& wager) const {
     const bool isDD = wager == kDD;
     const tallyrun::WillPayList list = tallyrun::ReadWillPayList(
         QGuiApplication::clipboard()->text().toStdString(),
         isDD ? tallyrun::WagerKind::kDailyDouble : tallyrun::WagerKind::kPick3);
     for (const tallyrun::ReportedLine& line : list.reported) {
-        if (line.why != "\"$9999\" is not below the most, $9,999") {
-            return QStringLiteral("the copy reads back with line %1 left out: %2")
-                .arg(line.line)
-                .arg(QString::fromStdString(line.why));
-        }
+        return QStringLiteral("the copy reads back with line %1 left out: %2")
+            .arg(line.line)
+            .arg(QString::fromStdString(line.why));
     }
+    constexpr auto kListed = tallyrun::WillPayEntry::kListed;
     for (std::size_t r = 1; r <= 14; ++r) {
         const float held = isDD ? driver.dd().DDWillPay[r] : driver.p3().P3WillPay[r];
-        if (held == tallyrun::kWillPayCeiling) continue;
         const std::optional<std::string>& amount = list.amounts[r];
         const float read = !amount ? 0.0f
-                           : isDD  ? *tallyrun::AcceptDailyDoubleWillPay(*amount)
-                                   : *tallyrun::AcceptPick3WillPay(*amount);
+                           : isDD  ? *tallyrun::AcceptDailyDoubleWillPay(*amount, kListed)
+                                   : *tallyrun::AcceptPick3WillPay(*amount, kListed);
         if (read != held) {
             return QStringLiteral("runner %1 holds %2, its copy reads %3")
                 .arg(r)

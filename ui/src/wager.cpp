@@ -10,8 +10,9 @@ void DailyDoubleWager::StorePosition(std::int16_t runner, std::int16_t position)
 }
 
 std::optional<std::int16_t> DailyDoubleWager::StoreTypedWillPay(std::int16_t runner,
-                                                                std::string_view typed) {
-    const std::optional<std::int16_t> willPay = AcceptDailyDoubleWillPay(typed);
+                                                                std::string_view typed,
+                                                                WillPayEntry entry) {
+    const std::optional<std::int16_t> willPay = AcceptDailyDoubleWillPay(typed, entry);
     if (willPay) state_.DDWillPay[runner] = *willPay;
     return willPay;
 }
@@ -45,8 +46,9 @@ void Pick3Wager::StorePosition(std::int16_t runner, std::int16_t position) {
 }
 
 std::optional<std::int16_t> Pick3Wager::StoreTypedWillPay(std::int16_t runner,
-                                                          std::string_view typed) {
-    const std::optional<float> willPay = AcceptPick3WillPay(typed);
+                                                          std::string_view typed,
+                                                          WillPayEntry entry) {
+    const std::optional<float> willPay = AcceptPick3WillPay(typed, entry);
     if (!willPay) return std::nullopt;
     state_.P3WillPay[runner] = *willPay;
     return RoundToPosition(*willPay);  // the single is rounded: 3.4999999 is 4

@@ -10,6 +10,7 @@
 
 #include "tallyrun/book.h"
 #include "tallyrun/daily_double.h"
+#include "tallyrun/entry_rules.h"
 #include "tallyrun/odds_table.h"
 #include "tallyrun/pick3.h"
 #include "tallyrun/will_pay_list.h"
@@ -22,10 +23,10 @@ public:
 
     // Stores a scroll-bar position as runner i's will pay.
     virtual void StorePosition(std::int16_t runner, std::int16_t position) = 0;
-    // Stores a typed will pay that the window accepts and returns the scroll-bar position that
-    // goes with it; a refused text (nullopt) changes nothing.
-    virtual std::optional<std::int16_t> StoreTypedWillPay(std::int16_t runner,
-                                                          std::string_view typed) = 0;
+    // Stores a typed or listed will pay that the window accepts and returns the scroll-bar
+    // position that goes with it; a refused text (nullopt) changes nothing.
+    virtual std::optional<std::int16_t> StoreTypedWillPay(
+        std::int16_t runner, std::string_view typed, WillPayEntry entry = WillPayEntry::kTyped) = 0;
     // Where a move of runner i's scroll bar to position lands, given the will pay it left.
     virtual std::int16_t StepPosition(std::int16_t runner, std::int16_t position) const = 0;
     // Whether a typed will pay stands as typed (cents kept) rather than as its position.
@@ -58,8 +59,8 @@ public:
     explicit DailyDoubleWager(DailyDoubleState& state) : state_(state) {}
 
     void StorePosition(std::int16_t runner, std::int16_t position) override;
-    std::optional<std::int16_t> StoreTypedWillPay(std::int16_t runner,
-                                                  std::string_view typed) override;
+    std::optional<std::int16_t> StoreTypedWillPay(std::int16_t runner, std::string_view typed,
+                                                  WillPayEntry entry) override;
     bool KeepsTypedCents() const override { return false; }
     std::int16_t StepPosition(std::int16_t, std::int16_t position) const override {
         return position;
@@ -87,8 +88,8 @@ public:
     explicit Pick3Wager(Pick3State& state) : state_(state) {}
 
     void StorePosition(std::int16_t runner, std::int16_t position) override;
-    std::optional<std::int16_t> StoreTypedWillPay(std::int16_t runner,
-                                                  std::string_view typed) override;
+    std::optional<std::int16_t> StoreTypedWillPay(std::int16_t runner, std::string_view typed,
+                                                  WillPayEntry entry) override;
     bool KeepsTypedCents() const override { return true; }
     std::int16_t StepPosition(std::int16_t runner, std::int16_t position) const override;
     std::string WillPayText(std::int16_t runner) const override;

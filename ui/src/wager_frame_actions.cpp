@@ -234,8 +234,10 @@ void WagerFrame::PasteWillPays() {
         }
         for (std::int16_t r = 1; r <= kRunnerCount; ++r) {
             const std::optional<std::string>& amount = list.amounts[static_cast<std::size_t>(r)];
-            // Through the typed will pay's rules; the reader offers only what they accept.
-            SetWillPayQuietly(r, wager_.StoreTypedWillPay(r, amount ? *amount : "0").value_or(0));
+            // Through a listed will pay's rules; the reader offers only what they accept.
+            SetWillPayQuietly(
+                r, wager_.StoreTypedWillPay(r, amount ? *amount : "0", WillPayEntry::kListed)
+                       .value_or(0));
         }
         Project(0);
     });

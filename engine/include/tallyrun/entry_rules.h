@@ -13,8 +13,13 @@ namespace tallyrun {
 inline constexpr std::int16_t kWillPayCeiling =
     9999;  // the scroll bars' top; typed must stay below
 
-// 0 (no will pay) or 3 <= v < 9999, tested in double precision.
-bool IsAcceptedWillPay(double value);
+// Where a will pay comes from: typed into its editor, which stays below the bars' top, or read
+// from a list (a paste, the command line), which takes every will pay the window holds, the
+// top that the arrows reach included, so that a copy reads back whole.
+enum class WillPayEntry { kTyped, kListed };
+
+// 0 (no will pay) or 3 <= v < 9999 typed, 3 <= v <= 9999 listed, tested in double precision.
+bool IsAcceptedWillPay(double value, WillPayEntry entry = WillPayEntry::kTyped);
 // At least 2.1 and within the range of a single, which stores it.
 bool IsAcceptedPayoff(double value);
 // 0.1 to 2, both ends included.
@@ -32,11 +37,15 @@ bool IsMistypedNumber(std::string_view text);
 // will pay (0); a text without a leading number, or mistyped, is refused (nullopt), as is one
 // out of range. The Daily Double rounds the double half to even; the Pick-3 keeps the cents,
 // rounded half away from zero on the digits as typed ("12.345" is 12.35).
-std::optional<std::int16_t> AcceptDailyDoubleWillPay(std::string_view typed);
-std::optional<float> AcceptPick3WillPay(std::string_view typed);
+std::optional<std::int16_t> AcceptDailyDoubleWillPay(std::string_view typed,
+                                                     WillPayEntry entry = WillPayEntry::kTyped);
+std::optional<float> AcceptPick3WillPay(std::string_view typed,
+                                        WillPayEntry entry = WillPayEntry::kTyped);
 
 // Typed payoffs and targets: mistyped or out of range is refused; no number reads as 0. The
-// accepted double is returned; the caller narrows it to the single it stores.
+// accepted double is returned; the caller narrows it to the single it stores. A payoff is
+// money: tested as typed, it is kept to the cent, rounded half away from zero on the digits as
+// typed ("8.401" is 8.40, "8.405" 8.41), so that the box, the copy and the odds agree.
 std::optional<double> AcceptPayoff(std::string_view typed);
 std::optional<double> AcceptTarget(std::string_view typed);
 

@@ -27,9 +27,9 @@
 namespace tallyrun {
 
 struct WillPayList {
-    // Per runner the amount as the window takes a typed will pay ("24.60", "0" for none); each
-    // one is accepted by the wager's typed-will-pay rules. Runners the text does not name are
-    // empty.
+    // Per runner the amount as the window takes a will pay ("24.60", "0" for none); each one is
+    // accepted by the wager's rules for a listed will pay (3 to 9999). Runners the text does not
+    // name are empty.
     std::array<std::optional<std::string>, kRunnerCount + 1> amounts;
     std::optional<int> unitOption;  // 1-based, as the tab's option buttons list the units
     std::vector<ReportedLine> reported;
