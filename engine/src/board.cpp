@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "big_whole.h"
 #include "runner_list.h"
 #include "tallyrun/number_text.h"
 
@@ -91,6 +92,15 @@ Expected<BoardOdds> ReadBoardOdds(std::string_view text) {
     const std::optional<int> wholeFor = WholeNumber(whole.empty() ? "0" : whole);
     if (!wholeFor) return refuse(" is above 999-1");
     if (*against == 0) return refuse(" is no odds: zero");
+    // Decimals as a fraction of a power of ten: "4.25" is 425 against 100.
+    std::int64_t scale = 1;
+    std::int64_t tenths = 0;
+    for (const char digit : fraction) {
+        scale *= 10;
+        tenths = tenths * 10 + (digit - '0');
+    }
+    const std::int64_t over = point ? *wholeFor * scale + tenths : *wholeFor;
+    const std::int64_t under = point ? scale : *against;
     const double toOne =
         point ? ParseLeadingNumber(odds.substr(0, whole.size() + 1 + fraction.size()))
               : static_cast<double>(*wholeFor) / *against;
@@ -99,7 +109,7 @@ Expected<BoardOdds> ReadBoardOdds(std::string_view text) {
     const std::string caption = point ? PlainNumberText(toOne) + "-1"
                                       : std::to_string(*wholeFor) + "-" + std::to_string(*against);
     if (caption == "1-1") return BoardOdds{1, "EVN"};  // "1-1", "1.0" and "1." too
-    return BoardOdds{toOne, caption};
+    return BoardOdds{toOne, caption, over, under};
 }
 
 namespace {
@@ -288,25 +298,73 @@ BoardList ReadBoardList(std::string_view text) {
     return list;
 }
 
-std::string EdgeCaption(double edge) {
-    const double percent = std::round(edge * 100);  // halves away from zero
-    if (percent == 0) return "0%";                  // never "+0%" or "-0%"
+namespace {
+
+std::string PercentCaption(double percent) {
+    if (percent == 0) return "0%";  // never "+0%" or "-0%"
     return (percent > 0 ? "+" : "-") + PlainNumberText(std::fabs(percent)) + "%";
+}
+
+// The whole percent of an edge, an exact half away from zero. Far from a half the double
+// decides; near one, 100 x edge is held against the half h = k + 1/2 exactly:
+//   100 x edge > h  <=>  200 (against + stake) L  >  stake (2k + 201) S,
+// where L is the product of the will pays in cents and S the sum over runners i of the
+// runner's will pay times the product of all will pays but i's (share = L / S).
+double EdgePercent(double edge, const std::array<std::int64_t, kRunnerCount + 1>& cents,
+                   std::size_t runner, const BoardOdds& odds) {
+    const double percent = edge * 100;
+    const double below = std::floor(percent);
+    if (std::fabs(percent - (below + 0.5)) > 1e-6) return std::round(percent);
+    const auto k = static_cast<std::int64_t>(below);
+    const auto small = [](std::int64_t n) { return static_cast<std::uint32_t>(n); };
+    constexpr std::int64_t kLargest = 0xFFFFFFFF;
+    if (2 * k + 201 <= 0 || 2 * k + 201 > kLargest || odds.stake > kLargest ||
+        200 * (odds.against + odds.stake) > kLargest) {
+        return std::round(percent);  // beyond any board the exact terms are built for
+    }
+    detail::BigWhole product(1);
+    detail::BigWhole sum;
+    for (std::size_t i = 1; i <= kRunnerCount; ++i) {
+        if (cents[i] <= 0) continue;
+        product *= small(cents[i]);
+        detail::BigWhole term(small(cents[runner]));
+        for (std::size_t j = 1; j <= kRunnerCount; ++j) {
+            if (j != i && cents[j] > 0) term *= small(cents[j]);
+        }
+        sum += term;
+    }
+    product *= small(200 * (odds.against + odds.stake));
+    sum *= small(odds.stake);
+    sum *= small(2 * k + 201);
+    const auto order = product <=> sum;
+    if (order == std::strong_ordering::greater) return below + 1;
+    if (order == std::strong_ordering::less) return below;
+    return below + 0.5 > 0 ? below + 1 : below;  // on the half: away from zero
+}
+
+}  // namespace
+
+std::string EdgeCaption(double edge) {
+    return PercentCaption(std::round(edge * 100));  // halves away from zero
 }
 
 BoardFigures CompareWithBoard(const std::array<double, kRunnerCount + 1>& willPays,
                               const std::array<std::optional<BoardOdds>, kRunnerCount + 1>& board) {
     BoardFigures figures;
     figures.edgeCaption.fill("-");
+    // Will pays are dollars and cents: the exact figures work in cents.
+    std::array<std::int64_t, kRunnerCount + 1> cents{};
     double reciprocals = 0;
     for (std::size_t r = 1; r <= kRunnerCount; ++r) {
-        if (willPays[r] > 0) reciprocals += 1 / willPays[r];
+        if (!(willPays[r] > 0)) continue;
+        cents[r] = std::llround(willPays[r] * 100);
+        reciprocals += 1 / static_cast<double>(cents[r]);
     }
     double total = 0;
     bool anyBoard = false;
     for (std::size_t r = 1; r <= kRunnerCount; ++r) {
-        if (willPays[r] > 0) {
-            figures.share[r] = (1 / willPays[r]) / reciprocals;
+        if (cents[r] > 0) {
+            figures.share[r] = (1 / static_cast<double>(cents[r])) / reciprocals;
             figures.fairOdds[r] = 1 / *figures.share[r] - 1;
         }
         if (!board[r]) continue;
@@ -314,7 +372,8 @@ BoardFigures CompareWithBoard(const std::array<double, kRunnerCount + 1>& willPa
         total += 1 / (board[r]->toOne + 1);
         if (figures.share[r]) {
             figures.edge[r] = *figures.share[r] * (board[r]->toOne + 1) - 1;
-            figures.edgeCaption[r] = EdgeCaption(*figures.edge[r]);
+            figures.edgeCaption[r] =
+                PercentCaption(EdgePercent(*figures.edge[r], cents, r, *board[r]));
         }
     }
     if (anyBoard) figures.boardTotal = total;

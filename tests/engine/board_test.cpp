@@ -266,6 +266,71 @@ TEST(CompareWithBoard, NoBoardShowsDashes) {
     EXPECT_EQ(figures.boardTotalCaption, "-");
 }
 
+// Edges that exact arithmetic puts on a half round away from zero; an overlay is an edge whose
+// caption is above 0%.
+struct HalfCase {
+    const char* name;
+    double first;      // runner 1's will pay
+    double second;     // runner 2's
+    const char* odds;  // runner 1's board odds
+    const char* caption;
+};
+
+void PrintTo(const HalfCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ExactHalfEdges : public ::testing::TestWithParam<HalfCase> {};
+
+TEST_P(ExactHalfEdges, RoundAwayFromZero) {
+    const HalfCase& c = GetParam();
+    std::array<double, kRunnerCount + 1> willPays{};
+    willPays[1] = c.first;
+    willPays[2] = c.second;
+    const BoardFigures figures = CompareWithBoard(willPays, Board({{1, c.odds}}));
+    EXPECT_EQ(figures.edgeCaption[1], c.caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Halves, ExactHalfEdges,
+                         ::testing::Values(HalfCase{"PlusTwentyTwoAndAHalf", 3, 7, "3-4", "+23%"},
+                                           HalfCase{"PlusAHalf", 133, 67, "2-1", "+1%"},
+                                           HalfCase{"MinusAHalf", 20, 20, "99-100", "-1%"},
+                                           HalfCase{"MinusTwentyTwoAndAHalf", 20, 20, "11-20",
+                                                    "-23%"},
+                                           HalfCase{"InCents", 12.5, 12.5, "99-100", "-1%"},
+                                           HalfCase{"DecimalOdds", 30, 70, "2.25", "+128%"},
+                                           HalfCase{"NotAHalf", 3, 7, "3-5", "+12%"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every pair of whole-dollar will pays from 3 to 60 against odds m-n (m to 20, n to 5): the
+// caption is the exact percent rounded half away from zero, worked in integers.
+TEST(CompareWithBoard, EdgesOfWholeDollarPairsAsExactArithmeticRoundsThem) {
+    int halves = 0;
+    for (int first = 3; first <= 60; ++first) {
+        for (int second = 3; second <= 60; ++second) {
+            std::array<double, kRunnerCount + 1> willPays{};
+            willPays[1] = first;
+            willPays[2] = second;
+            for (int m = 1; m <= 20; ++m) {
+                for (int n = 1; n <= 5; ++n) {
+                    const auto board =
+                        Board({{1, (std::to_string(m) + "-" + std::to_string(n)).c_str()}});
+                    // Runner 1's share is second / (first + second): percent = p / q.
+                    const long long p = 100LL * (second * (m + n) - n * (first + second));
+                    const long long q = static_cast<long long>(n) * (first + second);
+                    halves += (2 * std::llabs(p)) % (2 * q) == q;
+                    const long long rounded = (2 * std::llabs(p) + q) / (2 * q);
+                    const std::string expected =
+                        rounded == 0 ? "0%" : (p > 0 ? "+" : "-") + std::to_string(rounded) + "%";
+                    ASSERT_EQ(CompareWithBoard(willPays, board).edgeCaption[1], expected)
+                        << "$" << first << " and $" << second << " against " << m << "-" << n;
+                }
+            }
+        }
+    }
+    EXPECT_GT(halves, 1000);  // the pairs hold halves enough to show the rounding
+}
+
 TEST(EdgeCaption, RoundsHalvesAwayFromZeroAndHasNoSignedZero) {
     EXPECT_EQ(EdgeCaption(0.125), "+13%");
     EXPECT_EQ(EdgeCaption(-0.125), "-13%");

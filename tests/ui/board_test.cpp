@@ -41,6 +41,8 @@ private slots:
     void pastedLayoutsAndRefusals();
     void copyWithTheComparisonReadsBack();
     void anOverlayIsHeard();
+    void boardOddsAreHeard();
+    void aNoteOfTheBoardGoesWithIt();
 
 private:
     void Compare(bool on) {
@@ -310,6 +312,36 @@ void BoardTest::anOverlayIsHeard() {
     QVERIFY(!under->font().bold());
     QVERIFY(overlay->palette().color(QPalette::WindowText) !=
             under->palette().color(QPalette::WindowText));
+}
+
+// A screen reader hears each runner's board odds, or that it has none.
+void BoardTest::boardOddsAreHeard() {
+    Compare(true);
+    const auto heard = [this](int runner) {
+        return QAccessible::queryAccessibleInterface(
+                   driver.Get(WindowDriver::Name("lbl", kDD, "BoardOdds", runner)))
+            ->text(QAccessible::Name);
+    };
+    QCOMPARE(heard(2), QStringLiteral("Daily Double, runner 2, board odds none"));
+    EnterBoardOdds(kDD, 2, QStringLiteral("5/2"));
+    QCOMPARE(heard(2), QStringLiteral("Daily Double, runner 2, board odds 5-2"));
+    EnterBoardOdds(kDD, 2, QString());
+    QCOMPARE(heard(2), QStringLiteral("Daily Double, runner 2, board odds none"));
+}
+
+// The note of a pasted board goes once the board is cleared from the other tab.
+void BoardTest::aNoteOfTheBoardGoesWithIt() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("1 5-2\n2 3-1\n3 8-1\n"));
+    driver.Bar(kDD, 1)->setFocus();
+    driver.Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QWidget* frame = driver.Get(QStringLiteral("frameDDWillPays"));
+    QCOMPARE(frame->accessibleDescription(), QStringLiteral("Pasted the board odds of 3 runners."));
+    driver.SelectTabOf(kP3);
+    driver.Bar(kP3, 1)->setFocus();
+    driver.Key(Qt::Key_Delete, Qt::ControlModifier);  // the board too, while it is shown
+    driver.SelectTabOf(kDD);
+    QCOMPARE(Row(kDD, "BoardOdds"), (QStringList{"-", "-", "-"}));
+    QCOMPARE(frame->accessibleDescription(), QString());
 }
 
 QTEST_MAIN(BoardTest)

@@ -135,7 +135,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(boardOdds_, &QCheckBox::toggled, this, &MainWindow::OnBoardOddsToggled);
     for (WagerFrame* frame : {ddFrame_, p3Frame_}) {
         WagerFrame* other = frame == ddFrame_ ? p3Frame_ : ddFrame_;
-        connect(frame, &WagerFrame::boardChanged, other, &WagerFrame::ShowComparison);
+        connect(frame, &WagerFrame::boardChanged, other, &WagerFrame::OnBoardChangedElsewhere);
         connect(frame, &WagerFrame::comparisonWanted, boardOdds_,
                 [this] { boardOdds_->setChecked(true); });
         connect(frame, &WagerFrame::historyApplied, this,

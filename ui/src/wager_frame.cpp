@@ -175,7 +175,7 @@ void WagerFrame::BuildBoard(const layout::WagerLayout& layout) {
         odds->setCursor(Qt::IBeamCursor);
         odds->setFocusPolicy(Qt::TabFocus);  // Enter or F2 there types the board odds
         odds->installEventFilter(this);
-        odds->setAccessibleName(Describe("board odds", r));
+        odds->setAccessibleName(Describe("board odds", r) + QStringLiteral(" none"));
         odds->setAccessibleDescription(
             QStringLiteral("the tote board's win odds; Enter or F2 types them, Delete clears"));
         connect(odds, &ClickLabel::clicked, this, [this, r] { OpenBoardEditor(r); });

@@ -60,6 +60,8 @@ public:
     // The board odds, edges and board total for the will pays and board as they stand, while
     // the frame and its board rows are shown.
     void ShowComparison();
+    // The other frame changed the board: its figures here follow, and a note of the board goes.
+    void OnBoardChangedElsewhere();
 
     // The tab's bulk actions are live only while its frame is shown, and its comparison is
     // brought up to date when it is shown again.
@@ -125,7 +127,9 @@ private:
     void CopyOddsTable();
     void ClearWillPays();
     void UpdateActions();
-    void Tell(const QString& note);
+    // What a note tells of: a board's note goes once that board is changed from elsewhere.
+    enum class Note { kOther, kBoard };
+    void Tell(const QString& note, Note about = Note::kOther);
     void ForgetNote();
 
     // Makes a change of the will pays or unit one step of the tab's history. A change made
@@ -202,6 +206,7 @@ private:
     QAction* pasteBoard_ = nullptr;
     QMenu* menu_ = nullptr;
     bool recording_ = false;
+    Note note_ = Note::kOther;
 
     // Edited flags: -1 when the text changed since last cleared, else 0. One for the 14
     // will-pay editors together, one per payoff box, one for the target editor.

@@ -97,7 +97,8 @@ void WagerFrame::UpdateActions() {
     redo_->setEnabled(shown && shared_.history.canRedo());
 }
 
-void WagerFrame::Tell(const QString& note) {
+void WagerFrame::Tell(const QString& note, Note about) {
+    note_ = about;
     // No message box: a tooltip in the frame's empty lower left, clear of every figure, and the
     // same words for screen readers. The note is plain text: what the clipboard held shows as
     // written, never as markup.
@@ -109,6 +110,7 @@ void WagerFrame::Tell(const QString& note) {
 }
 
 void WagerFrame::ForgetNote() {
+    note_ = Note::kOther;
     if (accessibleDescription().isEmpty()) return;
     setAccessibleDescription(QString());
     QToolTip::hideText();

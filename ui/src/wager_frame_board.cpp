@@ -51,6 +51,8 @@ void WagerFrame::ShowComparison() {
         if (board->text() != shown) {
             board->setText(shown);
             look::FitCaption(*board, board->width() - gap);
+            board->setAccessibleName(Describe("board odds", r) + QLatin1Char(' ') +
+                                     (odds ? shown : QStringLiteral("none")));
         }
 
         QLabel* edge = edgeLabels_[r];
@@ -160,7 +162,12 @@ void WagerFrame::PasteBoard() {
         note += QStringLiteral(", from the \"%1\" column").arg(Qs(list.column));
     }
     if (!leftOut.isEmpty()) note += QStringLiteral("; left out ") + leftOut;
-    Tell(note + QLatin1Char('.'));
+    Tell(note + QLatin1Char('.'), Note::kBoard);
+}
+
+void WagerFrame::OnBoardChangedElsewhere() {
+    if (note_ == Note::kBoard) ForgetNote();  // the board it told of is gone
+    ShowComparison();
 }
 
 }  // namespace tallyrun::ui

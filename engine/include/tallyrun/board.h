@@ -4,6 +4,7 @@
 // precision throughout: these figures are the program's own, not the projection's singles.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ namespace tallyrun {
 struct BoardOdds {
     double toOne = 0;
     std::string caption;  // canonical: "5-2", "8-1", "EVN", "4.5-1"
+    // The odds as written, exactly: toOne is against / stake ("5-2": 5 and 2, "4.5": 45 and 10).
+    std::int64_t against = 1;
+    std::int64_t stake = 1;
     bool operator==(const BoardOdds&) const = default;
 };
 
@@ -63,7 +67,9 @@ struct BoardFigures {
 
 // The will pays' fair chance of runner i is its share of the reciprocals of the will pays
 // (0 for none), which neither the unit, the payoffs, the reading nor the target changes; the
-// edge is share x (board odds + 1) - 1, where the runner has both.
+// edge is share x (board odds + 1) - 1, where the runner has both. Will pays count to the cent.
+// The edge's caption is its whole percent, an exact half away from zero: where the percent
+// lies near a half, the will pays in cents and the board odds as written decide it exactly.
 BoardFigures CompareWithBoard(const std::array<double, kRunnerCount + 1>& willPays,
                               const std::array<std::optional<BoardOdds>, kRunnerCount + 1>& board);
 
