@@ -7,13 +7,13 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
-#include <type_traits>
 
 #include "tallyrun/board.h"
 #include "tallyrun/entry_rules.h"
 #include "tallyrun/list_report.h"
 #include "tallyrun/number_text.h"
 #include "tallyrun/odds_table.h"
+#include "tallyrun/wager_figures.h"
 #include "tallyrun/will_pay_list.h"
 
 namespace tallyrun::cli {
@@ -216,33 +216,30 @@ std::string ReadFile(const std::string& path, const char* what) {
     return ReadBounded(file, path, what);
 }
 
-// The will pays and inputs into a wager's state, as the window stores them.
-DailyDoubleState DailyDoubleOf(const WillPayList& list, const Options& options, int unit) {
-    DailyDoubleState state;
-    state.DDWagerUnit = kDailyDoubleUnits.at(static_cast<std::size_t>(unit - 1));
-    state.DDLeg1WinPay = static_cast<float>(options.leg1);
-    state.DDPercentTarget = options.target.value_or(1.0f);
+// The list and the options as the window would hold them.
+WagerInputs InputsOf(const WillPayList& list, const Options& options, int unit,
+                     const std::optional<BoardList>& board) {
+    WagerInputs inputs;
+    inputs.wager = options.wager;
+    inputs.unitOption = unit;
+    inputs.payoffs = {static_cast<float>(options.leg1),
+                      static_cast<float>(options.leg2.value_or(2.1))};
     for (std::size_t r = 1; r <= kRunnerCount; ++r) {
-        if (list.amounts[r])
-            state.DDWillPay[r] =
-                AcceptDailyDoubleWillPay(*list.amounts[r], WillPayEntry::kListed).value();
+        if (!list.amounts[r]) continue;
+        // The reader offers only what these take.
+        constexpr WillPayEntry kListed = WillPayEntry::kListed;
+        inputs.willPays[r] = options.wager == WagerKind::kDailyDouble
+                                 ? AcceptDailyDoubleWillPay(*list.amounts[r], kListed).value()
+                                 : AcceptPick3WillPay(*list.amounts[r], kListed).value();
     }
-    return state;
-}
-
-Pick3State Pick3Of(const WillPayList& list, const Options& options, int unit) {
-    Pick3State state;
-    state.P3WagerUnit = kPick3Units.at(static_cast<std::size_t>(unit - 1));
-    state.P3Leg1WinPay = static_cast<float>(options.leg1);
-    state.P3Leg2WinPay = static_cast<float>(options.leg2.value_or(2.1));
-    state.P3PercentTarget = options.target.value_or(1.0f);
-    for (std::size_t r = 1; r <= kRunnerCount; ++r) {
-        if (list.amounts[r]) {
-            state.P3WillPay[r] =
-                AcceptPick3WillPay(*list.amounts[r], WillPayEntry::kListed).value();
-        }
+    inputs.reading = options.parlay ? OddsReading::kStraightParlay : OddsReading::kProjected;
+    inputs.target = options.target;
+    inputs.betLines = options.betLines;
+    if (board) {
+        inputs.compared = true;
+        inputs.board = board->odds;
     }
-    return state;
+    return inputs;
 }
 
 std::string Quoted(std::string_view text) {
@@ -254,100 +251,61 @@ std::string Quoted(std::string_view text) {
     return quoted + "\"";
 }
 
-// Numbers as plain positional texts, whatever the locale.
-// The comparison with the board, where there is one.
-struct Comparison {
-    std::array<std::optional<BoardOdds>, kRunnerCount + 1> board;
-    BoardFigures figures;
-};
-
-template <typename State>
-std::optional<Comparison> CompareOf(const State& state, const std::optional<BoardList>& list) {
-    if (!list) return std::nullopt;
-    Comparison comparison;
-    std::array<double, kRunnerCount + 1> willPays{};
-    for (std::size_t r = 1; r <= kRunnerCount; ++r) {
-        if constexpr (std::is_same_v<State, DailyDoubleState>)
-            willPays[r] = state.DDWillPay[r];
-        else
-            willPays[r] = state.P3WillPay[r];
-    }
-    comparison.board = list->odds;
-    comparison.figures = CompareWithBoard(willPays, comparison.board);
-    return comparison;
-}
-
-std::string NumberOrNull(const std::optional<double>& value) {
+// Numbers as plain positional texts, whatever the locale; null for none.
+template <typename Number>
+std::string NumberOrNull(const std::optional<Number>& value) {
     return value ? PlainNumberText(*value) : "null";
 }
 
-template <typename State>
-std::string Json(State state, const Options& options, const BookOptions& book,
-                 const std::optional<Comparison>& comparison) {
-    const BookCaptions captions = SettleCaptions(state, book);
-    const bool dd = options.wager == WagerKind::kDailyDouble;
-    const auto& willPays = [&] {
-        if constexpr (std::is_same_v<State, DailyDoubleState>)
-            return state.DDWillPay;
-        else
-            return state.P3WillPay;
-    }();
-    const auto& odds = [&] {
-        if constexpr (std::is_same_v<State, DailyDoubleState>)
-            return state.DDProjOdds;
-        else
-            return state.P3ProjOdds;
-    }();
-    double total = 0, total2 = 0;
-    std::string unit;
-    if constexpr (std::is_same_v<State, DailyDoubleState>) {
-        total = state.DDTotalPercent;
-        total2 = state.DDTotalPercent2;
-        unit = PlainNumberText(state.DDWagerUnit);
-    } else {
-        total = state.P3TotalPercent;
-        total2 = state.P3TotalPercent2;
-        unit = PlainNumberText(state.P3WagerUnit);
-    }
+std::string Json(const WagerInputs& inputs, const WagerFigures& figures) {
+    const bool dd = inputs.wager == WagerKind::kDailyDouble;
+    const auto unit = static_cast<std::size_t>(inputs.unitOption - 1);
     std::string json = "{\n  \"wager\": " + Quoted(dd ? "daily double" : "pick-3");
-    json += ",\n  \"inputs\": {\"unit\": " + unit +
-            ", \"leg1\": " + PlainNumberText(static_cast<float>(options.leg1));
-    if (!dd)
-        json += ", \"leg2\": " + PlainNumberText(static_cast<float>(options.leg2.value_or(2.1)));
-    json += ", \"target\": " + (options.target ? PlainNumberText(*options.target) : "null");
-    json += std::string(", \"bet_lines\": ") + (options.betLines ? "true" : "false");
     json +=
-        std::string(", \"reading\": ") + (options.parlay ? "\"straight parlay\"" : "\"projected\"");
+        ",\n  \"inputs\": {\"unit\": " +
+        (dd ? PlainNumberText(kDailyDoubleUnits.at(unit)) : PlainNumberText(kPick3Units.at(unit))) +
+        ", \"leg1\": " + PlainNumberText(inputs.payoffs[0]);
+    if (!dd) json += ", \"leg2\": " + PlainNumberText(inputs.payoffs[1]);
+    json += ", \"target\": " + NumberOrNull(inputs.target);
+    json += std::string(", \"bet_lines\": ") + (inputs.betLines ? "true" : "false");
+    json +=
+        std::string(", \"reading\": ") +
+        (inputs.reading == OddsReading::kStraightParlay ? "\"straight parlay\"" : "\"projected\"");
     json += "},\n  \"runners\": [";
     bool first = true;
     for (std::size_t r = 1; r <= kRunnerCount; ++r) {
-        if (willPays[r] == 0) continue;
+        const RunnerFigures& runner = figures.runners[r];
+        const std::optional<BoardOdds>& board = inputs.board[r];
+        if (runner.willPay == 0 && !(inputs.compared && board)) continue;
         json += first ? "\n" : ",\n";
         first = false;
-        const bool inBook = odds[r] > 0.0f;
         json += "    {\"runner\": " + std::to_string(r) +
-                ", \"will_pay\": " + PlainNumberText(willPays[r]) +
-                ", \"odds\": " + (inBook ? PlainNumberText(odds[r]) : std::string("null")) +
-                ", \"caption\": " + Quoted(captions.odds[r]) +
-                ", \"chance\": " + (inBook ? PlainNumberText(OddsToChance(odds[r])) : "0");
-        if (comparison) {
-            const BoardFigures& f = comparison->figures;
-            json += ", \"board_odds\": " +
-                    (comparison->board[r] ? Quoted(comparison->board[r]->caption) : "null") +
-                    ", \"fair_odds\": " + NumberOrNull(f.fairOdds[r]) +
-                    ", \"edge\": " + NumberOrNull(f.edge[r]) +
-                    ", \"edge_caption\": " + Quoted(f.edgeCaption[r]);
+                ", \"will_pay\": " + PlainNumberText(runner.willPay) +
+                ", \"odds\": " + NumberOrNull(runner.odds) +
+                ", \"caption\": " + Quoted(runner.caption) +
+                ", \"chance\": " + PlainNumberText(runner.chance);
+        if (inputs.target) {
+            json += ", \"adjusted_odds\": " + NumberOrNull(runner.adjustedOdds) +
+                    ", \"adjusted_chance\": " + PlainNumberText(runner.adjustedChance);
+        }
+        if (inputs.compared) {
+            json += ", \"board_odds\": " + (board ? Quoted(board->caption) : std::string("null")) +
+                    ", \"board_odds_to_one\": " +
+                    (board ? PlainNumberText(board->toOne) : std::string("null")) +
+                    ", \"fair_odds\": " + NumberOrNull(runner.fairOdds) +
+                    ", \"edge\": " + NumberOrNull(runner.edge) +
+                    ", \"edge_caption\": " + Quoted(runner.edgeCaption);
         }
         json += "}";
     }
     json += first ? "]" : "\n  ]";
-    json += ",\n  \"percent_total\": " + PlainNumberText(total) +
-            ", \"percent_total_caption\": " + Quoted(captions.totalPercent);
-    json += ",\n  \"adjusted_total\": " + PlainNumberText(total2) +
-            ", \"adjusted_total_caption\": " + Quoted(captions.totalPercent2);
-    if (comparison) {
-        json += ",\n  \"board_total\": " + NumberOrNull(comparison->figures.boardTotal) +
-                ", \"board_total_caption\": " + Quoted(comparison->figures.boardTotalCaption);
+    json += ",\n  \"percent_total\": " + PlainNumberText(figures.totalPercent) +
+            ", \"percent_total_caption\": " + Quoted(figures.totalPercentCaption);
+    json += ",\n  \"adjusted_total\": " + PlainNumberText(figures.adjustedTotal) +
+            ", \"adjusted_total_caption\": " + Quoted(figures.adjustedTotalCaption);
+    if (inputs.compared) {
+        json += ",\n  \"board_total\": " + NumberOrNull(figures.boardTotal) +
+                ", \"board_total_caption\": " + Quoted(figures.boardTotalCaption);
     }
     json += "\n}\n";
     return json;
@@ -404,24 +362,12 @@ int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream
         unit = *options.unitOption;
     }
 
-    BookOptions book;
-    book.adjust = options.target.has_value();
-    book.betLines = options.betLines;
-    book.reading = options.parlay ? OddsReading::kStraightParlay : OddsReading::kProjected;
-    const auto print = [&](const auto& state) {
-        const std::optional<Comparison> comparison = CompareOf(state, board);
-        if (options.format == "json") {
-            out << Json(state, options, book, comparison);
-            return;
-        }
-        TextTable table = OddsTableOf(state, book);
-        if (comparison) AddBoardColumns(table, comparison->figures, comparison->board);
-        out << (options.format == "tsv" ? ToTabSeparated(table) : ToAligned(table));
-    };
-    if (options.wager == WagerKind::kDailyDouble) {
-        print(DailyDoubleOf(list, options, unit));
+    const WagerInputs inputs = InputsOf(list, options, unit, board);
+    const WagerFigures figures = FiguresOf(inputs);
+    if (options.format == "json") {
+        out << Json(inputs, figures);
     } else {
-        print(Pick3Of(list, options, unit));
+        out << (options.format == "tsv" ? ToTabSeparated(figures.table) : ToAligned(figures.table));
     }
     // A full disk or a closed pipe is a failure, not a result.
     if (!out.flush()) {

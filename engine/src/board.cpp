@@ -344,6 +344,10 @@ double EdgePercent(double edge, const std::array<std::int64_t, kRunnerCount + 1>
 
 }  // namespace
 
+bool IsOverlay(std::string_view edgeCaption) {
+    return edgeCaption.starts_with('+');
+}
+
 std::string EdgeCaption(double edge) {
     return PercentCaption(std::round(edge * 100));  // halves away from zero
 }

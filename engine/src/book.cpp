@@ -4,6 +4,12 @@
 
 namespace tallyrun {
 
+float AdjustedOdds(float odds, float percentTarget, double totalPercent) {
+    const double chance = OddsToChance(odds);
+    const float k = 1.0f / percentTarget;
+    return static_cast<float>(1.0 / (chance / (totalPercent * k)) - 1.0);  // double steps
+}
+
 void SettleBook(const OddsTable& projOdds, float percentTarget, double& totalPercent,
                 double& totalPercent2, BookDisplay& display) {
     totalPercent = 0;
@@ -20,10 +26,7 @@ void SettleBook(const OddsTable& projOdds, float percentTarget, double& totalPer
 
         float shown = odds;
         if (display.AdjustPercentChecked()) {
-            const double chance = OddsToChance(odds);
-            const float k = 1.0f / percentTarget;
-            // Double steps on purpose: the total holds this runner's own chance, so it is > 0.
-            const auto adjusted = static_cast<float>(1.0 / (chance / (totalPercent * k)) - 1.0);
+            const float adjusted = AdjustedOdds(odds, percentTarget, totalPercent);
             if (adjusted > 0.0f) totalPercent2 += OddsToChance(adjusted);
             shown = adjusted;  // shown whatever its sign, counted only above 0
         }

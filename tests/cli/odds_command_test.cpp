@@ -240,14 +240,50 @@ TEST_F(OddsCommandBoard, AddsTheComparisonToEveryFormat) {
         << out_.str();
     EXPECT_NE(out_.str().find("percent total\t0.18\tboard total\t0.95\n"), std::string::npos);
     EXPECT_EQ(Run({"--format", "json", "--board", Board("1 3-1\n2 5-2\n3 8-1\n")}), 0);
-    EXPECT_NE(out_.str().find("\"board_odds\": \"3-1\", \"fair_odds\": 0.75, \"edge\": "
-                              "1.28571428571429, \"edge_caption\": \"+129%\"}"),
+    EXPECT_NE(out_.str().find("\"board_odds\": \"3-1\", \"board_odds_to_one\": 3, \"fair_odds\": "
+                              "0.75, \"edge\": 1.28571428571429, \"edge_caption\": \"+129%\"}"),
               std::string::npos)
         << out_.str();
     EXPECT_NE(out_.str().find("\"board_total\": 0.646825396825397, \"board_total_caption\": "
                               "\"0.65\""),
               std::string::npos)
         << out_.str();
+}
+
+// With a target, a row holds its adjusted odds and chance beside the unadjusted ones its
+// caption does not show; a runner with board odds and no will pay is a row of its own.
+TEST_F(OddsCommandBoard, JsonSaysWhatEachNumberIs) {
+    ASSERT_EQ(Run({"--leg1", "8.4", "--target", "1.2", "--format", "json", "--board",
+                   Board("1 3-1\n2 9/2\n4 4.5\n")}),
+              0)
+        << err_.str();
+    EXPECT_EQ(out_.str(),
+              "{\n"
+              "  \"wager\": \"daily double\",\n"
+              "  \"inputs\": {\"unit\": 2, \"leg1\": 8.4, \"target\": 1.2, \"bet_lines\": false, "
+              "\"reading\": \"projected\"},\n"
+              "  \"runners\": [\n"
+              "    {\"runner\": 1, \"will_pay\": 20, \"odds\": 1.142857, \"caption\": \"0.42\", "
+              "\"chance\": 0.466666638851166, \"adjusted_odds\": 0.4203778, \"adjusted_chance\": "
+              "0.704038023948669, \"board_odds\": \"3-1\", \"board_odds_to_one\": 3, "
+              "\"fair_odds\": 0.75, \"edge\": 1.28571428571429, \"edge_caption\": \"+129%\"},\n"
+              "    {\"runner\": 2, \"will_pay\": 40, \"odds\": 3.52381, \"caption\": \"2.00\", "
+              "\"chance\": 0.221052616834641, \"adjusted_odds\": 1.998575, \"adjusted_chance\": "
+              "0.333491683006287, \"board_odds\": \"9-2\", \"board_odds_to_one\": 4.5, "
+              "\"fair_odds\": 2.5, \"edge\": 0.571428571428571, \"edge_caption\": \"+57%\"},\n"
+              "    {\"runner\": 3, \"will_pay\": 80, \"odds\": 8.285715, \"caption\": \"5.15\", "
+              "\"chance\": 0.107692301273346, \"adjusted_odds\": 5.154971, \"adjusted_chance\": "
+              "0.162470310926437, \"board_odds\": null, \"board_odds_to_one\": null, "
+              "\"fair_odds\": 6, \"edge\": null, \"edge_caption\": \"-\"},\n"
+              "    {\"runner\": 4, \"will_pay\": 0, \"odds\": null, \"caption\": \"-\", "
+              "\"chance\": 0, \"adjusted_odds\": null, \"adjusted_chance\": 0, \"board_odds\": "
+              "\"4.5-1\", \"board_odds_to_one\": 4.5, \"fair_odds\": null, \"edge\": null, "
+              "\"edge_caption\": \"-\"}\n"
+              "  ],\n"
+              "  \"percent_total\": 0.795411556959152, \"percent_total_caption\": \"0.80\",\n"
+              "  \"adjusted_total\": 1.20000001788139, \"adjusted_total_caption\": \"1.20\",\n"
+              "  \"board_total\": 0.613636363636364, \"board_total_caption\": \"0.61\"\n"
+              "}\n");
 }
 
 TEST_F(OddsCommandBoard, NamesARefusedBoardLineAndPrintsTheRest) {

@@ -66,10 +66,9 @@ void ReadabilityTest::colouredCaptions() {
             window);
         // The recolouring is queued: wait for the shade of the new background, not merely for
         // a readable one, which the last background's shade may already be.
-        QTRY_COMPARE(driver.Get(QStringLiteral("lblDDProjOdds(1)"))
-                         ->palette()
-                         .color(QPalette::WindowText),
-                     look::ReadableOn(look::kOddsGreen, window));
+        QTRY_COMPARE(
+            driver.Get(QStringLiteral("lblDDProjOdds(1)"))->palette().color(QPalette::WindowText),
+            look::ReadableOn(look::kOddsGreen, window));
     }
     driver.EnterWillPay(kDD, 1, QStringLiteral("20"));
     driver.Click(QStringLiteral("chkDDAdjustPercent"));

@@ -57,8 +57,7 @@ void WagerFrame::ShowComparison() {
 
         QLabel* edge = edgeLabels_[r];
         const QString caption = Qs(figures.edgeCaption[r]);
-        // An overlay: the will pays give the runner more than its board odds pay for.
-        const bool overlay = caption.startsWith(QLatin1Char('+'));
+        const bool overlay = IsOverlay(figures.edgeCaption[r]);
         const bool restyle = edge->font().bold() != overlay;
         if (restyle) {
             QFont bold = edge->font();

@@ -75,5 +75,8 @@ BoardFigures CompareWithBoard(const std::array<double, kRunnerCount + 1>& willPa
 
 // The edge as a whole percent with its sign, halves away from zero: "+14%", "-14%", "0%".
 std::string EdgeCaption(double edge);
+// An overlay: the will pays give the runner more than its board odds pay for, an edge whose
+// caption is above 0%.
+bool IsOverlay(std::string_view edgeCaption);
 
 }  // namespace tallyrun

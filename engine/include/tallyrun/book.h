@@ -34,6 +34,11 @@ protected:
     BookDisplay& operator=(const BookDisplay&) = default;
 };
 
+// A runner's odds rescaled so that the field adds up to the target: 1 / (c / (total x k)) - 1,
+// c its chance, k = 1 / target in single precision, the rest in double; the result a single.
+// The total holds the runner's own chance, so it is above 0.
+float AdjustedOdds(float odds, float percentTarget, double totalPercent);
+
 // Rebuilds both totals from zero over runners 1..14 and shows the percent total, the
 // caption of every runner with odds above 0 (rescaled while the adjust box is checked),
 // then the adjusted total. Never changes the projected odds.
