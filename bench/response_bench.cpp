@@ -2,7 +2,8 @@
 // click (position handling, one runner's projection, captions) and a click on the bet-line
 // box (both wagers projected in full), and Ctrl+V of a fourteen-runner will-pay list (read,
 // stored, the wager projected once), of the longest list a paste reads, and of a board list
-// with the comparison shown, each until the widgets concerned are repainted.
+// with the comparison shown, each until the widgets concerned are repainted; and once, the first
+// tick of the comparison, which builds its rows.
 // Usage: response_bench [REPETITIONS]; prints the median and the 99th percentile.
 #include <QApplication>
 #include <QClipboard>
@@ -95,9 +96,17 @@ int main(int argc, char* argv[]) {
         QTest::keyClick(driver.Bar(dd, 1), Qt::Key_V, Qt::ControlModifier);
     });
 
+    // The first tick of the comparison builds both frames' board rows: once, timed alone.
+    const auto firstShow = std::chrono::steady_clock::now();
+    driver.Click(QStringLiteral("chkBoardOdds"));
+    QApplication::processEvents();
+    std::printf(
+        "%-40s n=1    once   %7.1f us\n", "board box, rows first built and shown",
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - firstShow)
+            .count());
+
     // The comparison with the board: a fourteen-runner board pasted, the edges of the wager
     // worked out and both frames' board rows captioned.
-    driver.Click(QStringLiteral("chkBoardOdds"));
     std::array<QString, 2> boards;
     for (int r = 1; r <= 14; ++r) {
         boards[0] += QStringLiteral("%1 %2-2\n").arg(r).arg(r + 2);

@@ -6,6 +6,7 @@
 
 #include "window_driver.h"
 
+using tallyrun::kRunnerCount;
 using tallyrun::testing::kDD;
 using tallyrun::testing::kP3;
 using tallyrun::testing::WindowDriver;
@@ -42,6 +43,8 @@ private slots:
     void copyWithTheComparisonReadsBack();
     void anOverlayIsHeard();
     void boardOddsAreHeard();
+    void tabReachesTheBoardOddsAfterTheBars_data();
+    void tabReachesTheBoardOddsAfterTheBars();
     void aNoteOfTheBoardGoesWithIt();
 
 private:
@@ -75,8 +78,9 @@ private:
     WindowDriver driver;
 };
 
-// Off at start; ticked, both tabs gain the rows and the window grows, whole on the screen;
-// unticked, every control stands where it stood and the window looks as it did.
+// Off at start, its rows not even built; ticked, both tabs gain the rows and the window grows,
+// whole on the screen; unticked, every control stands where it stood, the rows are hidden, and
+// the window looks as it did.
 void BoardTest::offAtStartAndWhereItWasWhenUnticked_data() {
     QTest::addColumn<QString>("wager");
     QTest::newRow("Daily Double") << kDD;
@@ -87,7 +91,10 @@ void BoardTest::offAtStartAndWhereItWasWhenUnticked() {
     QFETCH(QString, wager);
     driver.SelectTabOf(wager);
     QVERIFY(!driver.Get<QCheckBox>(QStringLiteral("chkBoardOdds"))->isChecked());
-    QVERIFY(!driver.Get(WindowDriver::Name("lbl", wager, "Edge", 1))->isVisible());
+    for (const QString& w : {kDD, kP3}) {
+        QCOMPARE(driver.window().findChild<QWidget*>(WindowDriver::Name("lbl", w, "Edge", 1)),
+                 nullptr);
+    }
     const QMap<QString, Placement> before = Placements();
     const QImage look = driver.window().grab().toImage();
     const int height = driver.window().height();
@@ -109,7 +116,13 @@ void BoardTest::offAtStartAndWhereItWasWhenUnticked() {
         driver.window().screen()->availableGeometry().contains(driver.window().frameGeometry()));
 
     Compare(false);
-    QCOMPARE(Placements(), before);
+    QMap<QString, Placement> after = Placements();
+    for (auto it = after.begin(); it != after.end();) {
+        const bool boardRow = !before.contains(it.key());
+        if (boardRow) QVERIFY2(!it->visible, qPrintable(it.key()));
+        it = boardRow ? after.erase(it) : std::next(it);
+    }
+    QCOMPARE(after, before);
     QCOMPARE(driver.window().grab().toImage(), look);
 }
 
@@ -312,6 +325,43 @@ void BoardTest::anOverlayIsHeard() {
     QVERIFY(!under->font().bold());
     QVERIFY(overlay->palette().color(QPalette::WindowText) !=
             under->palette().color(QPalette::WindowText));
+}
+
+// The Tab cycle with the comparison is the cycle without it, with each tab's board odds, in
+// runner order, right after its will-pay bars.
+void BoardTest::tabReachesTheBoardOddsAfterTheBars_data() {
+    QTest::addColumn<QString>("wager");
+    QTest::addColumn<int>("lastBar");  // where the Tab key leaves the bars
+    QTest::newRow("Daily Double") << kDD << 14;
+    QTest::newRow("Pick-3") << kP3 << 1;
+}
+
+void BoardTest::tabReachesTheBoardOddsAfterTheBars() {
+    QFETCH(QString, wager);
+    QFETCH(int, lastBar);
+    driver.SelectTabOf(wager);
+    const auto cycle = [this] {
+        QWidget* start = driver.Get(QStringLiteral("txtDonate"));
+        start->setFocus(Qt::TabFocusReason);
+        QStringList names;
+        for (int i = 0; i < 100; ++i) {
+            driver.Key(Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            if (focus == start) return names;
+            names << (focus->objectName().isEmpty() ? focus->parentWidget()->objectName()
+                                                    : focus->objectName());
+        }
+        return names << QStringLiteral("(no way back to the footer)");
+    };
+    QStringList expected = cycle();
+    Compare(true);
+    const QStringList compared = cycle();
+    const qsizetype at = expected.indexOf(WindowDriver::Name("vs", wager, "WillPay", lastBar)) + 1;
+    QVERIFY(at > 0);
+    for (int r = kRunnerCount; r >= 1; --r) {
+        expected.insert(at, WindowDriver::Name("lbl", wager, "BoardOdds", r));
+    }
+    QCOMPARE(compared, expected);
 }
 
 // A screen reader hears each runner's board odds, or that it has none.

@@ -464,8 +464,10 @@ QString SoakTest::Act(std::mt19937& rng) {
                 .arg(QGuiApplication::clipboard()->text().left(60));
         }
         case 25: {
-            auto* odds = driver.Get(WindowDriver::Name("lbl", wager, "BoardOdds", runner));
-            if (!odds->isVisible()) return QStringLiteral("no board to type into");
+            auto* odds = driver.window().findChild<QWidget*>(
+                WindowDriver::Name("lbl", wager, "BoardOdds", runner));
+            if (odds == nullptr || !odds->isVisible())
+                return QStringLiteral("no board to type into");
             driver.Click(odds->objectName());
             const QString text = rng() % 2 == 0 ? RandomText(rng) : RandomOdds(rng);
             driver.Type(text);
@@ -560,7 +562,11 @@ QString SoakTest::Violation() const {
 // its will pays; otherwise none of the board's rows is shown.
 QString SoakTest::BoardViolation(const QString& wager) const {
     const bool compared = driver.Get<QCheckBox>(QStringLiteral("chkBoardOdds"))->isChecked();
-    QWidget* total = driver.Get(QStringLiteral("lbl%1BoardTotal").arg(wager));
+    auto* total = driver.window().findChild<QWidget*>(QStringLiteral("lbl%1BoardTotal").arg(wager));
+    if (total == nullptr) {  // built the first time they are shown
+        return compared ? QStringLiteral("%1 board rows missing while compared").arg(wager)
+                        : QString();
+    }
     if (total->isVisibleTo(total->parentWidget()) != compared) {
         return QStringLiteral("%1 board rows shown while the box is %2")
             .arg(wager, compared ? "ticked" : "unticked");

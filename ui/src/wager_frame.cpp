@@ -32,6 +32,7 @@ QString Indexed(const char* family, const char* prefix, int index) {
 WagerFrame::WagerFrame(const layout::WagerLayout& layout, Wager& wager, const WindowShared& shared,
                        QWidget* parent)
     : QGroupBox(QString::fromUtf8(layout.frame.caption), parent),
+      layout_(layout),
       wager_(wager),
       shared_(shared),
       wagerName_(QString::fromUtf8(layout.wagerName)) {
@@ -39,8 +40,7 @@ WagerFrame::WagerFrame(const layout::WagerLayout& layout, Wager& wager, const Wi
     baseHeight_ = layout.frame.rect.height;
     BuildInputs(layout);
     BuildGrid(layout);
-    BuildBoard(layout);
-    BuildBook(layout);
+    BuildBook(layout);  // the board's rows wait until they are first shown
     BuildActions(QString::fromLatin1(layout.prefix));
 }
 
@@ -151,7 +151,8 @@ void WagerFrame::BuildGrid(const layout::WagerLayout& layout) {
     }
 }
 
-void WagerFrame::BuildBoard(const layout::WagerLayout& layout) {
+void WagerFrame::BuildBoard() {
+    const layout::WagerLayout& layout = layout_;
     const char* prefix = layout.prefix;
     const QString infix = QString::fromLatin1(prefix);
     for (int block = 0; block < 2; ++block) {
@@ -208,7 +209,28 @@ void WagerFrame::BuildBoard(const layout::WagerLayout& layout) {
                               layout::kBoardGrowth);
     boardTotal_->setAccessibleDescription(Describe("board total"));
     boardRows_.push_back(boardTotal_);
-    for (QWidget* w : boardRows_) w->hide();
+    for (QWidget* w : boardRows_) {
+        w->hide();
+        if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && label != boardTotal_) {
+            look::FitCaption(*label, label->width());  // the row captions, fitted once
+        }
+    }
+    // The Tab key reaches the board odds right after the frame's will-pay bars, in runner
+    // order: after the bar whose next stop is no bar.
+    const auto nextStop = [](QWidget* w) {
+        QWidget* next = w->nextInFocusChain();
+        while (next != w && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+        return next;
+    };
+    const auto last = std::find_if(willPayBars_.begin() + 1, willPayBars_.end(), [&](QWidget* bar) {
+        return std::find(willPayBars_.begin() + 1, willPayBars_.end(), nextStop(bar)) ==
+               willPayBars_.end();
+    });
+    QWidget* before = last != willPayBars_.end() ? *last : willPayBars_[kRunnerCount];
+    for (std::int16_t r = 1; r <= kRunnerCount; ++r) {
+        setTabOrder(before, boardLabels_[r]);
+        before = boardLabels_[r];
+    }
 }
 
 void WagerFrame::BuildBook(const layout::WagerLayout& layout) {

@@ -92,7 +92,9 @@ private:
     void BuildGrid(const layout::WagerLayout& layout);
     void BuildInputs(const layout::WagerLayout& layout);
     void BuildBook(const layout::WagerLayout& layout);
-    void BuildBoard(const layout::WagerLayout& layout);
+    // The board's rows, built the first time they are shown: a window that never compares
+    // pays nothing for them.
+    void BuildBoard();
     // Places a control of the grid or below it, moved down by shift twips while the board's
     // rows are shown.
     template <typename W>
@@ -158,6 +160,7 @@ private:
     void EndTargetEdit();
     void OnAdjustClicked();
 
+    const layout::WagerLayout& layout_;
     Wager& wager_;
     WindowShared shared_;
     const QString wagerName_;
@@ -171,6 +174,7 @@ private:
     std::array<QLabel*, 2> oddsRowCaptions_{};     // "projected:" of each block
     std::array<QLabel*, 2> willPayRowCaptions_{};  // "will pay:" of each block
 
+    // Empty until the board's rows are first shown.
     std::array<ClickLabel*, kSlots> boardLabels_{};
     std::array<EntryBox*, kSlots> boardEditors_{};
     std::array<QLabel*, kSlots> edgeLabels_{};

@@ -179,7 +179,7 @@ void WagerFrame::Restore(const TabSnapshot& snapshot) {
 void WagerFrame::CloseEditors() {
     for (std::int16_t r = 1; r <= kRunnerCount; ++r) {
         if (willPayEditors_[r]->isVisible()) CloseWillPayEditor(r);
-        if (boardEditors_[r]->isVisible()) CloseBoardEditor(r);
+        if (boardEditors_[r] != nullptr && boardEditors_[r]->isVisible()) CloseBoardEditor(r);
     }
 }
 

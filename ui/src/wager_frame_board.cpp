@@ -22,6 +22,7 @@ bool WagerFrame::Compared() const {
 
 void WagerFrame::ShowBoardRows(bool shown) {
     if (shown == boardRowsShown_) return;
+    if (boardTotal_ == nullptr) BuildBoard();
     for (std::int16_t r = 1; r <= kRunnerCount; ++r) {
         if (boardEditors_[r]->isVisible()) CloseBoardEditor(r);
     }
