@@ -69,8 +69,11 @@ private:
     }
     QMap<QString, Placement> Placements() {
         QMap<QString, Placement> all;
+        // The window's own controls, by name; Qt's parts of them ("qt_...") apart.
         for (QWidget* w : driver.window().findChildren<QWidget*>()) {
-            if (!w->objectName().isEmpty()) all[w->objectName()] = {w->geometry(), w->isVisible()};
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) {
+                all[w->objectName()] = {w->geometry(), w->isVisible()};
+            }
         }
         return all;
     }

@@ -8,11 +8,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUndoStack>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "accessibility.h"
 #include "centring.h"
@@ -79,11 +83,25 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Tallyrun (via Will Pays) by Bexamor"));
     setWindowIcon(AppIcon());
     setFont(look::WindowFont());
-    setFixedSize(ToPixels(layout::kClientArea).size());
+    // The controls lie on one page of the window's size, which scrolls only where the screen
+    // is too small to show it whole.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("scrWindow"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidgetResizable(false);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("pgWindow"));
+    content->setFixedSize(ToPixels(layout::kClientArea).size());
+    scroll_->setWidget(content);
+    content_ = content;
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(scroll_);
     move(TwipsToPixels(layout::kInitialLeft), TwipsToPixels(layout::kInitialTop));
 
     // Created first, so that it lies beneath the frames and the bet-line box.
-    tabStrip_ = Place(new QTabWidget(this), QStringLiteral("TabStrip1"), layout::kTabStrip);
+    tabStrip_ = Place(new QTabWidget(content), QStringLiteral("TabStrip1"), layout::kTabStrip);
     for (const char* caption : {"via Daily Double", "via Pick-3"}) {
         auto* page = new QWidget(tabStrip_);
         page->setFocusPolicy(Qt::NoFocus);
@@ -91,10 +109,10 @@ MainWindow::MainWindow(QWidget* parent)
     }
     tabStrip_->setAccessibleName(QStringLiteral("wager"));
 
-    textOdds_ = Place(new QCheckBox(QStringLiteral("format projected odds as a bet line"), this),
+    textOdds_ = Place(new QCheckBox(QStringLiteral("format projected odds as a bet line"), content),
                       QStringLiteral("chkTextOdds"), layout::kTextOdds);
     textOdds_->setAccessibleName(textOdds_->text());
-    boardOdds_ = Place(new QCheckBox(QStringLiteral("compare with the win board"), this),
+    boardOdds_ = Place(new QCheckBox(QStringLiteral("compare with the win board"), content),
                        QStringLiteral("chkBoardOdds"), layout::kBoardOdds);
     boardOdds_->setAccessibleName(boardOdds_->text());
     boardOdds_->setAccessibleDescription(
@@ -109,17 +127,17 @@ MainWindow::MainWindow(QWidget* parent)
         QStringLiteral("Show the odds at which a $2 parlay of the earlier winners would pay "
                        "the same as each will pay"));
     const WindowShared shared{*textOdds_, *straightParlay_, *boardOdds_, board_, *history_};
-    ddFrame_ = new WagerFrame(layout::kDailyDouble, *ddWager_, shared, this);
-    p3Frame_ = new WagerFrame(layout::kPick3, *p3Wager_, shared, this);
+    ddFrame_ = new WagerFrame(layout::kDailyDouble, *ddWager_, shared, content);
+    p3Frame_ = new WagerFrame(layout::kPick3, *p3Wager_, shared, content);
 
-    FooterLabel(this, "lblDonate1", "donations to ...", layout::kDonate1);
-    auto* donate = Place(new QLineEdit(QStringLiteral(TALLYRUN_DONATE_URL), this),
+    FooterLabel(content, "lblDonate1", "donations to ...", layout::kDonate1);
+    auto* donate = Place(new QLineEdit(QStringLiteral(TALLYRUN_DONATE_URL), content),
                          QStringLiteral("txtDonate"), layout::kDonate);
     donate->setFrame(false);
     donate->setAlignment(Qt::AlignCenter);
     donate->setAccessibleName(QStringLiteral("address of the donations page"));
     donate_ = donate;
-    FooterLabel(this, "lblDonate2", "... thanks", layout::kDonate2);
+    FooterLabel(content, "lblDonate2", "... thanks", layout::kDonate2);
     for (QWidget* below :
          {static_cast<QWidget*>(textOdds_), static_cast<QWidget*>(boardOdds_),
           findChild<QWidget*>(QStringLiteral("lblDonate1")), static_cast<QWidget*>(donate_),
@@ -172,7 +190,8 @@ void MainWindow::Load() {
     p3_.P3PercentTarget = 1;
     ddFrame_->ShowStartTotal();
     p3Frame_->ShowStartTotal();
-    // 9.
+    // 9. The window as large as its page where the screen holds it.
+    FitToScreen();
     CentreOnScreen();
     // Where the window's face is missing, another draws wider: every caption must still fit.
     look::FitCaptions(*this);
@@ -253,19 +272,58 @@ void MainWindow::OnBoardOddsToggled(bool compared) {
         control->setGeometry(home.translated(0, growth));
     TwipRect client = layout::kClientArea;
     client.height += compared ? layout::kBoardGrowth : 0;
-    setFixedSize(ToPixels(client).size());
-    KeepOnScreen();
+    content_->setFixedSize(ToPixels(client).size());
+    // Grown, the window moves up as far as it must and no farther; shrunk, it goes back where
+    // it stood before.
+    if (compared) {
+        homeBeforeGrowth_ = pos();
+        FitToScreen();
+        KeepOnScreen();
+    } else {
+        FitToScreen();
+        if (homeBeforeGrowth_) move(*std::exchange(homeBeforeGrowth_, std::nullopt));
+    }
+}
+
+void MainWindow::FitToScreen() {
+    // The page whole where the screen's free area holds it with the window's frame; else the
+    // free area, with scroll bars where the page is wider or taller than it.
+    const QSize page = content_->size();
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return setFixedSize(page);
+    QSize frame = frameGeometry().size() - size();  // known once the window is decorated
+    if (frame.isEmpty()) frame = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QSize room = screen->availableGeometry().size() - frame;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize client = page;
+    if (client.height() > room.height()) client = {client.width() + bar, room.height()};
+    if (client.width() > room.width()) {
+        client = {room.width(), std::min(client.height() + bar, room.height())};
+    }
+    setFixedSize(client);
 }
 
 void MainWindow::KeepOnScreen() {
-    // A taller window still fits the screen: it moves up as far as it must, never off the top.
+    // The whole window on the screen's free area: moved as far as it must and no farther, its
+    // title bar never above the top.
     const QScreen* screen = this->screen();
     if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
     const QRect outer = frameGeometry();
-    if (outer.bottom() > area.bottom()) {
-        move(x(), std::max(area.top(), y() - (outer.bottom() - area.bottom())));
-    }
+    QPoint shift;
+    if (outer.bottom() > area.bottom()) shift.ry() = area.bottom() - outer.bottom();
+    if (outer.top() + shift.y() < area.top()) shift.ry() = area.top() - outer.top();
+    if (outer.right() > area.right()) shift.rx() = area.right() - outer.right();
+    if (outer.left() + shift.x() < area.left()) shift.rx() = area.left() - outer.left();
+    if (!shift.isNull()) move(pos() + shift);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Shown, the window's frame may be known: the page is fitted to the screen with it.
+    if (std::exchange(fittedWhenShown_, true)) return;
+    FitToScreen();
+    KeepOnScreen();
 }
 
 void MainWindow::OnReadingToggled() {

@@ -15,6 +15,7 @@
 class QAction;
 class QCheckBox;
 class QLineEdit;
+class QScrollArea;
 class QTabWidget;
 class QUndoStack;
 
@@ -36,6 +37,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Load();
@@ -46,6 +48,7 @@ private:
     void OnReadingToggled();
     void OnBoardOddsToggled(bool compared);
     void KeepOnScreen();
+    void FitToScreen();
     void ApplyColours();
 
     DailyDoubleState dd_;
@@ -54,6 +57,10 @@ private:
     std::unique_ptr<DailyDoubleWager> ddWager_;
     std::unique_ptr<Pick3Wager> p3Wager_;
 
+    QScrollArea* scroll_ = nullptr;
+    QWidget* content_ = nullptr;              // the page every control lies on
+    std::optional<QPoint> homeBeforeGrowth_;  // where the window stood before the board grew it
+    bool fittedWhenShown_ = false;
     QTabWidget* tabStrip_ = nullptr;
     QCheckBox* textOdds_ = nullptr;
     QCheckBox* boardOdds_ = nullptr;  // "compare with the win board"
