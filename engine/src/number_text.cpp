@@ -8,6 +8,8 @@
 #include <limits>
 #include <system_error>
 
+#include "float_text.h"
+
 namespace tallyrun {
 namespace {
 
@@ -31,10 +33,8 @@ std::string PlainSignificant(double value, int digits) {
     if (!std::isfinite(value)) return NonFiniteText(value);
     if (value == 0) return "0";  // also -0: "-" marks negative values only
 
-    std::array<char, 64> buf{};
-    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                      std::chars_format::scientific, digits - 1);
-    const std::string_view sci(buf.data(), static_cast<std::size_t>(result.ptr - buf.data()));
+    const std::string scientific = detail::ScientificText(value, digits - 1);
+    const std::string_view sci(scientific);
 
     std::string text;
     std::size_t pos = 0;
@@ -132,10 +132,9 @@ double ValueOf(const LeadingNumber& number) {
     const auto expEnd = std::to_chars(expText.data(), expText.data() + expText.size(), exponent);
     canonical.append(expText.data(), expEnd.ptr);
 
-    double magnitude = 0;
-    const auto parsed =
-        std::from_chars(canonical.data(), canonical.data() + canonical.size(), magnitude);
-    if (parsed.ec == std::errc::result_out_of_range) {
+    const std::optional<double> parsed = detail::ParseDecimal(canonical);
+    double magnitude = parsed.value_or(0);
+    if (!parsed) {
         // Out of range one way or the other: the place of the first significant digit tells.
         const std::string digits = std::string(whole) + std::string(fraction);
         const auto lead = digits.find_first_not_of('0');
@@ -151,11 +150,7 @@ std::string FormatFixed2(double value) {
 
     const double magnitude = std::fabs(value);
     if (magnitude >= 0x1p52) {
-        // A whole number already: its exact digits and ".00".
-        std::array<char, 400> buf{};
-        const auto result =
-            std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, 2);
-        return std::string(buf.data(), result.ptr);
+        return detail::FixedText(value, 2);  // a whole number already: its exact digits, ".00"
     }
 
     // Exact arithmetic: magnitude = m * 2^-shift with m below 2^53, so m * 100 fits 64 bits and
