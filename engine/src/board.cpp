@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numeric>
 
 #include "big_whole.h"
 #include "runner_list.h"
@@ -99,15 +100,21 @@ Expected<BoardOdds> ReadBoardOdds(std::string_view text) {
         scale *= 10;
         tenths = tenths * 10 + (digit - '0');
     }
-    const std::int64_t over = point ? *wholeFor * scale + tenths : *wholeFor;
-    const std::int64_t under = point ? scale : *against;
+    // In lowest terms, so that odds written two ways ("11.0" and its caption "11-1") are equal.
+    std::int64_t over = point ? *wholeFor * scale + tenths : *wholeFor;
+    std::int64_t under = point ? scale : *against;
+    if (const std::int64_t common = std::gcd(over, under); common > 1) {
+        over /= common;
+        under /= common;
+    }
     const double toOne =
         point ? ParseLeadingNumber(odds.substr(0, whole.size() + 1 + fraction.size()))
               : static_cast<double>(*wholeFor) / *against;
     if (toOne == 0) return refuse(" is no odds: zero");
     if (toOne > kMostBoardOdds) return refuse(" is above 999-1");
-    const std::string caption = point ? PlainNumberText(toOne) + "-1"
-                                      : std::to_string(*wholeFor) + "-" + std::to_string(*against);
+    const std::string caption = point
+                                    ? PlainNumberText(toOne) + "-1"
+                                    : WholeNumberText(*wholeFor) + "-" + WholeNumberText(*against);
     if (caption == "1-1") return BoardOdds{1, "EVN"};  // "1-1", "1.0" and "1." too
     return BoardOdds{toOne, caption, over, under};
 }

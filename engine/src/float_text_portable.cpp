@@ -1,5 +1,6 @@
 // fast_float and fmt, header-only: for a standard library without floating-point <charconv>.
 #define FMT_HEADER_ONLY
+#define FMT_STATIC_THOUSANDS_SEPARATOR ','  // no std::locale: the texts are the C locale's anyway
 #include <fast_float/fast_float.h>
 #include <fmt/compile.h>
 #include <fmt/format.h>

@@ -1,5 +1,7 @@
 #include "tallyrun/list_report.h"
 
+#include "tallyrun/number_text.h"
+
 namespace tallyrun {
 
 std::string Quoted(std::string_view word) {
@@ -29,10 +31,10 @@ std::string SummarizeReported(const std::vector<ReportedLine>& reported, std::si
     std::string text;
     for (std::size_t i = 0; i < reported.size() && i < shown; ++i) {
         if (i > 0) text += ", ";
-        text += "line " + std::to_string(reported[i].line) + " (" + reported[i].why + ")";
+        text += "line " + WholeNumberText(reported[i].line) + " (" + reported[i].why + ")";
     }
     if (reported.size() > shown)
-        text += " and " + std::to_string(reported.size() - shown) + " more";
+        text += " and " + WholeNumberText(reported.size() - shown) + " more";
     return text;
 }
 

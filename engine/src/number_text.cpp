@@ -187,6 +187,12 @@ std::string FormatFixed2(std::string_view numberText) {
     return FormatFixed2(ParseLeadingNumber(numberText));
 }
 
+std::string WholeNumberText(std::int64_t value) {
+    std::array<char, 24> buf{};
+    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    return std::string(buf.data(), result.ptr);
+}
+
 std::string PlainNumberText(std::int16_t value) {
     std::array<char, 8> buf{};
     const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value);

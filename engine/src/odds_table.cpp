@@ -44,7 +44,7 @@ TextTable Table(const WagerTexts& wager, const BookCaptions& shown, const BookCa
     TextTable table;
     std::vector<std::string> heading{wager.name, wager.unit};
     for (std::size_t leg = 0; leg < wager.payoffs.size(); ++leg) {
-        heading.push_back("leg " + std::to_string(leg + 1) + " payoff " +
+        heading.push_back("leg " + WholeNumberText(leg + 1) + " payoff " +
                           FormatFixed2(wager.payoffs[leg]));
     }
     if (options.adjust) heading.push_back("target " + FormatFixed2(wager.target));
@@ -57,7 +57,7 @@ TextTable Table(const WagerTexts& wager, const BookCaptions& shown, const BookCa
 
     for (std::size_t r = 1; r <= kRunnerCount; ++r) {
         if (wager.willPays[r].empty()) continue;
-        std::vector<std::string> row{std::to_string(r), wager.willPays[r], shown.odds[r]};
+        std::vector<std::string> row{WholeNumberText(r), wager.willPays[r], shown.odds[r]};
         if (options.betLines) row.push_back(numbers.odds[r]);
         table.push_back(row);
     }

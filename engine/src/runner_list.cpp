@@ -5,6 +5,8 @@
 #include <charconv>
 #include <utility>
 
+#include "tallyrun/number_text.h"
+
 namespace tallyrun {
 namespace detail {
 
@@ -29,7 +31,7 @@ namespace {
 using Lines = std::vector<const Line*>;
 
 std::string Count(std::size_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
+    return WholeNumberText(n) + " " + (n == 1 ? one : many);
 }
 
 // A runner in the list: the runner word as written and what it names.
@@ -216,7 +218,7 @@ private:
             if (i < w.size() && !IsSeparator(w[i].text) && !AllDigits(w[i].text) &&
                 !IsNextRunner(w[i].text) && (ValueLike(w[i].text) || Spaced(line, i) > 0)) {
                 return fail(std::string("two ") + grammar_.ValuesNoun() + " for runner " +
-                            std::to_string(pair.runner.parts.back().number));
+                            WholeNumberText(pair.runner.parts.back().number));
             }
             read.pairs.push_back(pair);
         }
@@ -521,7 +523,7 @@ private:
                 j < lines.size() && !starts(j) ? ValueLineOf(*lines[j]) : std::nullopt;
             const int number = runner->runner.parts.front().number;
             if (!value) {
-                Report(*lines[k], "runner " + std::to_string(number) + " has no " +
+                Report(*lines[k], "runner " + WholeNumberText(number) + " has no " +
                                       grammar_.ValueNoun() + " below it");
                 k = j;
                 continue;
@@ -669,7 +671,7 @@ private:
                 continue;
             }
             if (lost) {
-                Report(*r.line, "after line " + std::to_string(*lost) +
+                Report(*r.line, "after line " + WholeNumberText(*lost) +
                                     ", which was left out, the runners are not known");
                 continue;
             }
@@ -703,9 +705,9 @@ std::array<std::optional<std::string>, kRunnerCount + 1> Resolve(
             if (entry.coupled != coupled) continue;
             const int r = entry.runner;
             if (r < 1 || r > kRunnerCount) {
-                reported.push_back({entry.line, "runner " + std::to_string(r) +
+                reported.push_back({entry.line, "runner " + WholeNumberText(r) +
                                                     " is outside 1 to " +
-                                                    std::to_string(kRunnerCount)});
+                                                    WholeNumberText(kRunnerCount)});
                 continue;
             }
             const Expected<AcceptedValue> value = accept(entry.value);
@@ -715,9 +717,9 @@ std::array<std::optional<std::string>, kRunnerCount + 1> Resolve(
             }
             const auto slot = static_cast<std::size_t>(r);
             if (keys[slot] && *keys[slot] != value->key) {
-                reported.push_back({entry.line, "runner " + std::to_string(r) + " has another " +
+                reported.push_back({entry.line, "runner " + WholeNumberText(r) + " has another " +
                                                     std::string(noun) + " on line " +
-                                                    std::to_string(lineOf[slot])});
+                                                    WholeNumberText(lineOf[slot])});
                 continue;
             }
             if (!keys[slot]) lineOf[slot] = entry.line;

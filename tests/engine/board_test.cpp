@@ -33,6 +33,8 @@ TEST_P(BoardOddsText, ReadsOrRefuses) {
         return;
     }
     ASSERT_TRUE(odds.has_value()) << odds.why();
+    // The caption reads back as the same odds, fraction and all.
+    EXPECT_EQ(ReadBoardOdds(odds->caption).value_or_none(), std::optional<BoardOdds>(*odds));
     EXPECT_DOUBLE_EQ(odds->toOne, c.toOne);
     EXPECT_EQ(odds->caption, c.caption);
 }
@@ -66,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         OddsCase{"Cents", "24.60", 0, "\"24.60\" is an amount, not board odds"},
         OddsCase{"DollarsAndCents", "$8.25", 0, "\"$8.25\" is an amount, not board odds"},
         OddsCase{"Ratio", "1:1", 0, "\"1:1\" is not board odds"},
-        OddsCase{"Infinity", "inf", 0, "\"inf\" is not board odds"}),
+        OddsCase{"Infinity", "inf", 0, "\"inf\" is not board odds"},
+        OddsCase{"WholeDecimal", "11.0", 11, "11-1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // "runner=odds ... [column] | line: why; ..."

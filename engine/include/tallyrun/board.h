@@ -20,7 +20,7 @@ namespace tallyrun {
 struct BoardOdds {
     double toOne = 0;
     std::string caption;  // canonical: "5-2", "8-1", "EVN", "4.5-1"
-    // The odds as written, exactly: toOne is against / stake ("5-2": 5 and 2, "4.5": 45 and 10).
+    // The odds exactly, in lowest terms: toOne is against / stake ("5-2": 5 and 2, "4.5": 9 and 2).
     std::int64_t against = 1;
     std::int64_t stake = 1;
     bool operator==(const BoardOdds&) const = default;

@@ -37,6 +37,10 @@ std::string FormatFixed2(double value);
 // The text of a number: read with ParseLeadingNumber, then formatted ("2.1" gives "2.10").
 std::string FormatFixed2(std::string_view numberText);
 
+// The decimal digits of a whole number, "-" before a negative one: for counts and runner
+// numbers in texts (never through printf, which would bring its floating-point code along).
+std::string WholeNumberText(std::int64_t value);
+
 // Plain form: a float rounded to 7 and a double to 15 significant digits, trailing zeros
 // and a bare point dropped, always positional ("12.4", "200", "3.333333").
 std::string PlainNumberText(std::int16_t value);
