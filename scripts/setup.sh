@@ -1,22 +1,33 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Tallyrun needs and are missing; sourced by run.sh and test.sh.
-# Usage: setup_packages build|test
+# Usage: setup_packages build|web|test (test: all of them)
 set -euo pipefail
 
 tallyrun_build_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fonts-dejavu-core)
+# The web page: the engine through Debian's emscripten, with header-only fast_float and fmt.
+tallyrun_web_packages=(cmake ninja-build emscripten libfast-float-dev libfmt-dev)
 tallyrun_test_packages=(googletest libgtest-dev libbenchmark-dev locales xvfb xauth x11-utils xdotool
                         strace procps
                         clang libclang-rt-dev clang-format clang-tidy
                         desktop-file-utils appstream dpkg-dev file pkgconf libxcb-damage0-dev
-                        dbus-daemon dbus-x11)
+                        dbus-daemon dbus-x11 chromium)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
 setup_packages() {
-    local wanted=("${tallyrun_build_packages[@]}")
-    [ "${1:-build}" = test ] && wanted+=("${tallyrun_test_packages[@]}")
+    local wanted=()
+    case "${1:-build}" in
+        build) wanted=("${tallyrun_build_packages[@]}") ;;
+        web) wanted=("${tallyrun_web_packages[@]}") ;;
+        test) wanted=("${tallyrun_build_packages[@]}" "${tallyrun_web_packages[@]}"
+                      "${tallyrun_test_packages[@]}")
+              # The page's tests run under node with npm; Debian's only where there is no node,
+              # since its npm conflicts with a node installed otherwise.
+              command -v node >/dev/null || wanted+=(nodejs)
+              command -v npm >/dev/null || wanted+=(npm) ;;
+    esac
     local missing=()
     for pkg in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||

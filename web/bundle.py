@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Puts the web page together into one self-contained file, with what installs it beside it.
+
+The engine's glue (an ES module) and the page's own JavaScript modules become one inline module
+script, in the order given, their imports of one another dropped. The engine's WebAssembly goes
+in as gzip, in base64, which the page inflates at start: base64 of the WebAssembly itself would
+gzip to a third more. The style sheet and the icon are inlined too. The Content-Security-Policy allows
+exactly those inline script and style blocks, by their SHA-256, and no connection at all.
+
+Usage: bundle.py --engine ENGINE.js --wasm ENGINE.wasm --source WEB_DIR --icon ICON.svg
+                 --png ICON.png --out DIR
+"""
+import argparse
+import base64
+import gzip
+import hashlib
+import pathlib
+import re
+import shutil
+
+MODULES = ["src/engine.js", "src/state.js", "src/view.js", "src/main.js"]
+
+
+def digest(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
+
+
+def module_body(text):
+    # Our modules import only one another: the bundle holds them all in one scope.
+    text = re.sub(r"^import [^;]*;\n", "", text, flags=re.M)
+    return re.sub(r"^export (default )?", "", text, flags=re.M)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for name in ("--engine", "--wasm", "--source", "--icon", "--png", "--out"):
+        parser.add_argument(name, required=True)
+    args = parser.parse_args()
+    source = pathlib.Path(args.source)
+    out = pathlib.Path(args.out)
+    out.mkdir(parents=True, exist_ok=True)
+
+    engine = pathlib.Path(args.engine).read_text()
+    engine = engine.replace("export default createEngine;", "")
+    wasm = gzip.compress(pathlib.Path(args.wasm).read_bytes(), compresslevel=9, mtime=0)
+    packed = 'const ENGINE_WASM = "' + base64.b64encode(wasm).decode() + '";\n'
+    script = packed + engine + "\n" + "\n".join(module_body((source / m).read_text()) for m in MODULES)
+    style = (source / "style.css").read_text()
+    icon = base64.b64encode(pathlib.Path(args.icon).read_bytes()).decode()
+    policy = "; ".join([
+        "default-src 'none'",
+        "script-src " + digest(script) + " 'wasm-unsafe-eval'",
+        "style-src " + digest(style),
+        "img-src data:",
+        "manifest-src 'self'",
+        "worker-src 'self'",
+        "connect-src 'none'",
+        "base-uri 'none'",
+        "form-action 'none'",
+    ])
+    page = (source / "index.html").read_text()
+    for placeholder, text in (("{{POLICY}}", policy), ("{{ICON}}", icon), ("{{STYLE}}", style),
+                              ("{{SCRIPT}}", script)):
+        if placeholder not in page:
+            raise SystemExit("index.html has no " + placeholder)
+        page = page.replace(placeholder, text)
+    (out / "tallyrun.html").write_text(page)
+
+    # The service worker caches this page by its own digest, so a new page is a new cache.
+    version = hashlib.sha256(page.encode()).hexdigest()[:16]
+    worker = (source / "sw.js").read_text().replace("{{VERSION}}", version)
+    (out / "sw.js").write_text(worker)
+    shutil.copy(source / "manifest.webmanifest", out / "manifest.webmanifest")
+    shutil.copy(args.icon, out / "tallyrun.svg")
+    shutil.copy(args.png, out / "tallyrun-256.png")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,122 @@
+// The page's controls: built once, then given the engine's figures and the state's values after
+// every change. It reads and shows; what a change means is main.js's.
+
+// The saddle-cloth colours of program numbers 1 to 14, as the window shows them.
+const SADDLE_CLOTHS = ['', '#ff0000', '#ffffff', '#0000ff', '#ffff00', '#00c000', '#000000',
+                       '#ff8000', '#ffb0ff', '#00c0c0', '#c000c0', '#a0a0a0', '#60ff80',
+                       '#400000', '#804040'];
+
+export class View {
+    constructor(document, runners) {
+        this.doc = document;
+        this.get = (id) => document.getElementById(id);
+        this.rows = [];
+        const body = this.get('runners').tBodies[0];
+        for (let r = 1; r <= runners; ++r) {
+            const row = document.createElement('tr');
+            const number = document.createElement('th');
+            number.scope = 'row';
+            const cloth = document.createElement('span');
+            cloth.className = 'cloth';
+            cloth.setAttribute('aria-hidden', 'true');
+            cloth.style.backgroundColor = SADDLE_CLOTHS[r];
+            number.append(cloth, String(r));
+            const willPay = this.field(`Runner ${r} will pay`, `willPay${r}`);
+            const odds = document.createElement('td');
+            odds.className = 'odds';
+            const board = this.field(`Runner ${r} board odds`, `board${r}`);
+            const edge = document.createElement('td');
+            edge.className = 'edge';
+            const willPayCell = document.createElement('td');
+            willPayCell.append(willPay);
+            const boardCell = document.createElement('td');
+            boardCell.className = 'board-only';
+            boardCell.append(board);
+            edge.classList.add('board-only');
+            row.append(number, willPayCell, odds, boardCell, edge);
+            body.append(row);
+            this.rows[r] = {willPay, odds, board, edge};
+        }
+    }
+
+    field(label, id) {
+        const input = this.doc.createElement('input');
+        input.id = id;
+        input.inputMode = 'decimal';
+        input.autocomplete = 'off';
+        input.spellcheck = false;
+        input.setAttribute('aria-label', label);
+        return input;
+    }
+
+    units(captions, selected, onChoose) {
+        const units = this.get('units');
+        for (const old of units.querySelectorAll('div')) old.remove();
+        captions.forEach((caption, i) => {
+            const holder = this.doc.createElement('div');
+            const radio = this.doc.createElement('input');
+            radio.type = 'radio';
+            radio.name = 'unit';
+            radio.id = `unit${i + 1}`;
+            radio.checked = i + 1 === selected;
+            radio.addEventListener('change', () => onChoose(i + 1));
+            const label = this.doc.createElement('label');
+            label.htmlFor = radio.id;
+            label.textContent = caption;
+            holder.append(radio, label);
+            units.append(holder);
+        });
+    }
+
+    // A field shows what the state holds, unless it is being typed in.
+    static show(input, text) {
+        if (input.ownerDocument.activeElement !== input) input.value = text;
+    }
+
+    render(state, figures, engine) {
+        const wager = state.wagers[state.tab];
+        const pick3 = state.tab === 'pick3';
+        this.doc.body.classList.toggle('pick3', pick3);
+        this.doc.body.classList.toggle('compared', state.compared);
+        this.doc.body.classList.toggle('adjusting', wager.adjust);
+        for (const name of ['double', 'pick3']) {
+            const tab = this.get(`tab-${name}`);
+            const selected = name === state.tab;
+            tab.setAttribute('aria-selected', String(selected));
+            tab.tabIndex = selected ? 0 : -1;
+        }
+        this.get('wager').setAttribute('aria-labelledby', `tab-${state.tab}`);
+        this.get('runners-caption').textContent =
+            `${pick3 ? 'Pick-3' : 'Daily Double'} runners, ${state.parlay ? 'parlay' : 'projected'} odds`;
+        this.get('odds-heading').textContent = state.parlay ? 'Parlay' : 'Odds';
+        View.show(this.get('leg1'), engine.formatFixed2(wager.payoffs[0]));
+        View.show(this.get('leg2'), engine.formatFixed2(wager.payoffs[1]));
+        View.show(this.get('target'), engine.formatFixed2(wager.target));
+        for (const box of ['betLines', 'parlay', 'compared']) this.get(box).checked = state[box];
+        this.get('adjust').checked = wager.adjust;
+        for (let r = 1; r < this.rows.length; ++r) {
+            const row = this.rows[r];
+            const figure = figures.runners[r];
+            View.show(row.willPay, figure.willPay === 0 ? '' : figure.willPayCaption.slice(1));
+            row.odds.textContent = figure.caption.trim();
+            View.show(row.board, figure.board ?? '');
+            row.edge.textContent = figure.edgeCaption;
+            row.edge.classList.toggle('overlay', figure.overlay);
+            row.edge.setAttribute('aria-label',
+                                  figure.overlay ? `${figure.edgeCaption}, overlay` : figure.edgeCaption);
+        }
+        this.get('total').textContent = figures.totalPercent;
+        this.get('adjustedTotal').textContent = figures.adjustedTotal;
+        this.get('boardTotal').textContent = figures.boardTotal;
+    }
+
+    undoRedo(canUndo, canRedo) {
+        this.get('undo').disabled = !canUndo;
+        this.get('redo').disabled = !canRedo;
+    }
+
+    // A note is plain text, as what was pasted is shown as written.
+    tell(text) {
+        this.get('note').textContent = text;
+    }
+}

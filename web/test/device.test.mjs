@@ -1,0 +1,108 @@
+// The page on a phone and at every width: tapped and typed on a 390 x 844 touch screen, no
+// sideways scrolling from 320 px to a desktop, every target at least 44 px, number fields with
+// the decimal keypad, usable by keyboard alone, and no violation axe-core finds, light or dark.
+import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
+import {after, before, test} from 'node:test';
+
+import {column, launch, open, paste, text} from './browser.mjs';
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+test('on a phone: tapped, typed and read', async () => {
+    const {page, context} = await open(browser, {context: phone});
+    await page.tap('#leg1');
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('6.2');
+    await page.keyboard.press('Enter');
+    for (const [runner, willPay] of [[1, '20'], [2, '45']]) {
+        await page.tap(`#willPay${runner}`);
+        await page.keyboard.type(willPay);
+        await page.keyboard.press('Enter');
+    }
+    assert.deepEqual((await column(page, 'odds')).slice(0, 2), ['1.90', '5.94']);
+    await page.tap('label[for="compared"]');
+    await paste(page, '1 3-1\n2 9-2', 'Board');
+    assert.equal(await text(page, '#boardTotal'), '0.43');
+    if (process.env.TALLYRUN_PHONE_SHOT) {
+        await page.evaluate(() => window.scrollTo(0, 0));
+        await page.screenshot({path: process.env.TALLYRUN_PHONE_SHOT});
+    }
+    await context.close();
+});
+
+test('no sideways scrolling from 320 px wide to a desktop, with the widest figures', async () => {
+    for (const width of [320, 360, 390, 768, 1280]) {
+        const {page, context} = await open(browser, {context: {viewport: {width, height: 800}}});
+        await page.click('#tab-pick3');
+        await page.check('#unit1');
+        await paste(page, '1 $9,998.99\n2 $9999\n14 $3');
+        await page.check('#betLines');
+        await page.check('#compared');
+        await paste(page, '1 999-1\n2 1-9\n14 4.25', 'Board');
+        const [scrolled, viewport] = await page.evaluate(() => [document.documentElement.scrollWidth, innerWidth]);
+        assert.ok(scrolled <= viewport, `${scrolled} px of page in ${viewport} px at ${width}`);
+        await context.close();
+    }
+});
+
+test('every target at least 44 px, every number field with the decimal keypad', async () => {
+    const {page, context} = await open(browser, {context: phone});
+    await page.check('#compared');
+    await page.check('#adjust');
+    const small = await page.$$eval('button, input, textarea', (controls) => controls
+        .filter((c) => c.offsetParent !== null && c.id !== 'copied')
+        .map((c) => {
+            // A check box or radio button is reached through its label, the whole row.
+            const target = c.matches('input[type="checkbox"], input[type="radio"]') ? c.parentElement : c;
+            const box = target.getBoundingClientRect();
+            return {id: c.id || c.htmlFor || c.textContent, width: box.width, height: box.height};
+        })
+        .filter((b) => b.height < 44 || b.width < 44));
+    assert.deepEqual(small, []);
+    const keypads = await page.$$eval('input:not([type])', (fields) => fields.map((f) => f.inputMode));
+    assert.ok(keypads.length >= 30 && keypads.every((m) => m === 'decimal'), keypads.join());
+    await context.close();
+});
+
+test('usable by keyboard alone', async () => {
+    const {page, context} = await open(browser);
+    await page.focus('#tab-double');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await page.getAttribute('#tab-pick3', 'aria-selected'), 'true');
+    await page.keyboard.press('ArrowLeft');
+    await page.focus('#willPay1');
+    await page.keyboard.type('20');
+    await page.keyboard.press('Tab');  // leaving the field commits it
+    await page.keyboard.type('45');
+    await page.keyboard.press('Enter');
+    assert.deepEqual((await column(page, 'odds')).slice(0, 2), ['7.57', '19.48']);
+    await page.focus('#betLines');
+    await page.keyboard.press('Space');
+    assert.equal((await column(page, 'odds'))[0], '7-1 odds');
+    await page.focus('#undo');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.inputValue('#willPay2'), '');
+    await context.close();
+});
+
+for (const colorScheme of ['light', 'dark']) {
+    test(`axe-core finds no violation, ${colorScheme}`, async () => {
+        const {page, context} = await open(browser, {context: {...phone, colorScheme}});
+        await paste(page, '1 $20\n2 $40\n3 $80');
+        await page.check('#compared');
+        await page.check('#adjust');
+        await paste(page, '1 3-1\n2 5-2\n3 8-1', 'Board');
+        await page.evaluate(axeSource);  // through the debugger: the page's policy admits no script
+        const violations = await page.evaluate(async () => (await window.axe.run()).violations
+            .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+        assert.deepEqual(violations, []);
+        await context.close();
+    });
+}

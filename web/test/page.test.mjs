@@ -1,0 +1,229 @@
+// The page as a bettor uses it: README's worked examples typed in, the readings, the target,
+// bet lines and the board; refused entries named and changing nothing; the paste forms; undo,
+// redo and clear; and the state kept across a reload.
+import assert from 'node:assert/strict';
+import {after, before, describe, test} from 'node:test';
+
+import {column, enter, launch, open, paste, text} from './browser.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+async function fresh(options) {
+    const opened = await open(browser, options);
+    return opened;
+}
+
+describe('worked examples', () => {
+    test('the Daily Double, plain, as bet lines and rescaled', async () => {
+        const {page, errors, context} = await fresh();
+        await enter(page, 'leg1', '6.2');
+        for (const [runner, willPay] of [[1, '20'], [2, '45'], [4, '7']]) {
+            await enter(page, `willPay${runner}`, willPay);
+        }
+        assert.deepEqual((await column(page, 'odds')).slice(0, 4), ['1.90', '5.94', '-', '-']);
+        assert.equal(await text(page, '#total'), '0.49');
+        await page.check('#betLines');
+        assert.deepEqual((await column(page, 'odds')).slice(0, 2), ['2-1', '5-1 odds']);
+        await page.uncheck('#betLines');
+        await page.check('#adjust');
+        assert.deepEqual((await column(page, 'odds')).slice(0, 2), ['0.42', '2.39']);
+        assert.equal(await text(page, '#adjustedTotal'), '1.00');
+        await enter(page, 'target', '2');
+        assert.deepEqual((await column(page, 'odds')).slice(0, 2), ['-0.29', '0.69']);
+        assert.equal(await text(page, '#adjustedTotal'), '0.59');
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
+    test('the Pick-3 at $1 over $5 and $8.40 winners', async () => {
+        const {page, context} = await fresh();
+        await page.click('#tab-pick3');
+        await page.check('#unit3');
+        await enter(page, 'leg1', '5');
+        await enter(page, 'leg2', '8.4');
+        for (const [runner, willPay] of [[1, '150'], [2, '60'], [3, '3']]) {
+            await enter(page, `willPay${runner}`, willPay);
+        }
+        assert.deepEqual((await column(page, 'odds')).slice(0, 4), ['14.29', '5.71', '0.29', '-']);
+        assert.equal(await text(page, '#total'), '0.99');
+        await page.check('#betLines');
+        assert.deepEqual((await column(page, 'odds')).slice(0, 3), ['14-1 odds', '5-1 odds', '1-5']);
+        await context.close();
+    });
+
+    test('the two readings, rescaled to a 16 percent takeout', async () => {
+        const {page, context} = await fresh();
+        await enter(page, 'leg1', '8.40');
+        await paste(page, '1 $20\n2 $40\n3 $80');
+        assert.deepEqual((await column(page, 'odds')).slice(0, 3), ['1.14', '3.52', '8.29']);
+        assert.equal(await text(page, '#total'), '0.80');
+        await page.check('#parlay');
+        assert.deepEqual((await column(page, 'odds')).slice(0, 3), ['1.38', '3.76', '8.52']);
+        assert.equal(await text(page, '#total'), '0.73');
+        await page.check('#adjust');
+        await enter(page, 'target', '1.19');
+        assert.deepEqual((await column(page, 'odds')).slice(0, 3), ['0.47', '1.94', '4.88']);
+        await page.uncheck('#parlay');
+        assert.deepEqual((await column(page, 'odds')).slice(0, 3), ['0.43', '2.02', '5.21']);
+        await context.close();
+    });
+
+    test('against the board: edges, overlays and the board total', async () => {
+        const {page, context} = await fresh();
+        await paste(page, '1 $20\n2 $40\n3 $80');
+        await page.check('#compared');
+        for (const [runner, odds] of [[1, '1-1'], [2, '5/2'], [3, '5-1']]) {
+            await enter(page, `board${runner}`, odds);
+        }
+        assert.deepEqual((await column(page, 'edge')).slice(0, 3), ['+14%', '0%', '-14%']);
+        assert.equal(await text(page, '#boardTotal'), '0.95');
+        await paste(page, '1 3-1\n2 5-2\n3 8-1', 'Board');
+        assert.deepEqual((await column(page, 'edge')).slice(0, 3), ['+129%', '0%', '+29%']);
+        assert.equal(await text(page, '#boardTotal'), '0.65');
+        const overlays = await page.$$eval('#runners td.edge.overlay', (cells) => cells.map((c) => c.textContent));
+        assert.deepEqual(overlays, ['+129%', '+29%']);
+        assert.equal(await page.getAttribute('#runners tbody tr:nth-child(1) td.edge', 'aria-label'),
+                     '+129%, overlay');
+        await context.close();
+    });
+});
+
+describe('refused entries', () => {
+    const cases = [
+        ['a will pay with no number', 'willPay1', 'abc', 'Will pay not taken: "abc" is not an amount.'],
+        ['a will pay below $3', 'willPay1', '2.50', 'Will pay not taken: "2.50" is below the least will pay, $3.'],
+        ['a decimal comma', 'willPay1', '12,40', 'Will pay not taken: "12,40" is mistyped.'],
+        ['a payoff below 2.10', 'leg1', '2.09', 'Payoff not taken: "2.09" is below the least payoff, 2.10.'],
+        ['a target above 2', 'target', '2.5', 'Target not taken: "2.5" is above the most target, 2.00.'],
+    ];
+    for (const [name, field, typed, note] of cases) {
+        test(name, async () => {
+            const {page, context} = await fresh();
+            await enter(page, 'willPay1', '20');
+            const before = await column(page, 'odds');
+            await enter(page, field, typed);
+            assert.equal(await text(page, '#note'), note);
+            assert.deepEqual(await column(page, 'odds'), before);
+            assert.equal(await page.inputValue('#willPay1'), '20');
+            assert.equal(await page.inputValue('#leg1'), '2.10');
+            await context.close();
+        });
+    }
+
+    test('board odds that are no odds, and will pays pasted as a board', async () => {
+        const {page, context} = await fresh();
+        await page.check('#compared');
+        await enter(page, 'board2', '0-1');
+        assert.equal(await text(page, '#note'), 'Board odds not taken: "0-1" is no odds: zero.');
+        await paste(page, '1-1 24.60\n1-2 8.20\n1-3 11.40', 'Board');
+        assert.equal(await text(page, '#note'),
+                     'Nothing pasted: these look like will pays; read them as will pays.');
+        assert.deepEqual(await page.$$eval('#runners td input[id^="board"]', (inputs) => inputs.map((i) => i.value)),
+                         new Array(14).fill(''));
+        await context.close();
+    });
+});
+
+describe('pasting', () => {
+    const forms = [
+        ['runner and amount a line', '1 $24.60\n#2 - $8.20\n3: 11.40', ['24.6', '8.2', '11.4']],
+        ['several on a line', '1 $24.60, 2 $8.20; 3 $11.40', ['24.6', '8.2', '11.4']],
+        ['amounts alone', '24.60 8.20 11.40', ['24.6', '8.2', '11.4']],
+        ['a table: the tab\'s own column', '#\t$2 DBL\t$1 PK3\n1\t$24.60\t$120\n2\t$8.20\t$45\n3\t$11.40\t$90', ['120', '45', '90']],
+        ['numbers over values', '1 2 3\n$24.60 $8.20 $11.40', ['24.6', '8.2', '11.4']],
+        ['one field a line', '1\nDancing Brave\n$24.60\n2\nSea Bird\n$8.20', ['24.6', '8.2', '']],
+    ];
+    for (const [name, list, willPays] of forms) {
+        test(name, async () => {
+            const {page, context} = await fresh();
+            await page.click('#tab-pick3');
+            await paste(page, list);
+            const read = [];
+            for (let r = 1; r <= 3; ++r) read.push(await page.inputValue(`#willPay${r}`));
+            assert.deepEqual(read, willPays);
+            await context.close();
+        });
+    }
+
+    test('a list pasted outside the fields, with a line left out', async () => {
+        const {page, context} = await fresh();
+        await page.click('h1');
+        await page.evaluate(() => {
+            const data = new DataTransfer();
+            data.setData('text/plain', '1 $20\n2 $2.50\n3 $30');
+            document.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true}));
+        });
+        assert.equal(await text(page, '#note'),
+                     'Pasted the will pays of 2 runners; left out line 2 ("$2.50" is below the least will pay, $3).');
+        assert.equal(await page.inputValue('#willPay3'), '30');
+        await context.close();
+    });
+});
+
+describe('undo, redo, clear and the state kept', () => {
+    test('each step undone on its own tab, redone in order, cut by a new change', async () => {
+        const {page, context} = await fresh();
+        await enter(page, 'willPay3', '30');
+        await page.click('#tab-pick3');
+        await enter(page, 'willPay3', '40');
+        await page.click('#undo');
+        assert.equal(await page.getAttribute('#tab-pick3', 'aria-selected'), 'true');
+        assert.equal(await page.inputValue('#willPay3'), '');
+        await page.click('#undo');
+        assert.equal(await page.getAttribute('#tab-double', 'aria-selected'), 'true');
+        assert.equal(await page.inputValue('#willPay3'), '');
+        await page.click('#redo');
+        assert.equal(await page.inputValue('#willPay3'), '30');
+        await page.click('#redo');
+        assert.equal(await page.getAttribute('#tab-pick3', 'aria-selected'), 'true');
+        assert.equal(await page.inputValue('#willPay3'), '40');
+        assert.equal(await page.isDisabled('#redo'), true);
+        await page.click('#undo');
+        await enter(page, 'willPay5', '50');  // a new change ends the redo
+        assert.equal(await page.isDisabled('#redo'), true);
+        await context.close();
+    });
+
+    test('clear takes the will pays and the shown board; a reload gives back every entry', async () => {
+        const {page, context} = await fresh();
+        await page.click('#tab-pick3');
+        await page.check('#unit2');
+        await enter(page, 'leg2', '8.4');
+        await enter(page, 'willPay1', '45.55');
+        await page.check('#compared');
+        await enter(page, 'board1', '9/2');
+        await page.reload();
+        await page.waitForSelector('body[data-ready="true"]');
+        assert.equal(await page.getAttribute('#tab-pick3', 'aria-selected'), 'true');
+        assert.equal(await page.isChecked('#unit2'), true);
+        assert.equal(await page.inputValue('#leg2'), '8.40');
+        assert.equal(await page.inputValue('#willPay1'), '45.55');
+        assert.equal(await page.inputValue('#board1'), '9-2');
+        await page.click('#clear');
+        assert.equal(await page.inputValue('#willPay1'), '');
+        assert.equal(await page.inputValue('#board1'), '');
+        await page.reload();
+        await page.waitForSelector('body[data-ready="true"]');
+        assert.equal(await page.inputValue('#willPay1'), '');
+        await context.close();
+    });
+
+    test('a stored state that is not the page\'s own is not taken', async () => {
+        const {page, context} = await fresh();
+        await page.evaluate(() => localStorage.setItem('tallyrun.page.v1', JSON.stringify({
+            tab: 'nonsense', wagers: {double: {unit: 9, payoffs: [1, 'x'], willPays: [0, 2, 1e9, 20], target: 7}},
+            board: [null, '0-1', 'EVN'],
+        })));
+        await page.reload();
+        await page.waitForSelector('body[data-ready="true"]');
+        assert.equal(await page.inputValue('#leg1'), '2.10');
+        assert.equal(await page.isChecked('#unit2'), true);
+        assert.deepEqual([await page.inputValue('#willPay1'), await page.inputValue('#willPay2'),
+                          await page.inputValue('#willPay3')], ['', '', '20']);
+        await page.check('#compared');
+        assert.deepEqual([await page.inputValue('#board1'), await page.inputValue('#board2')], ['', 'EVN']);
+        await context.close();
+    });
+});
