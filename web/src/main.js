@@ -143,8 +143,20 @@ function plural(count, noun) {
     return `${count} ${noun}${count === 1 ? '' : 's'}`;
 }
 
+// No list comes near 64 KiB of UTF-8: a longer text is refused at once, unread, so that no
+// paste can hold the page up.
+const LIST_LIMIT = 64 * 1024;
+function tooLong(text, what) {
+    const bytes = text.length > LIST_LIMIT ? text.length : new TextEncoder().encode(text).length;
+    if (bytes <= LIST_LIMIT) return false;
+    view.tell(`Nothing pasted: the text is ${Math.ceil(bytes / 1024)} KiB or more, more than any ${what} (64 KiB).`);
+    update();
+    return true;
+}
+
 function pasteWillPays(text) {
     input();
+    if (tooLong(text, 'will-pay list')) return;
     const list = engine.readWillPayList(text, state.tab);
     const leftOut = list.summary ? `; left out ${list.summary}` : '';
     if (list.taken === 0) {
@@ -168,6 +180,7 @@ function pasteWillPays(text) {
 
 function pasteBoard(text) {
     input();
+    if (tooLong(text, 'board')) return;
     const list = engine.readBoardList(text);
     const leftOut = list.summary ? `; left out ${list.summary}` : '';
     if (list.willPays) {

@@ -147,6 +147,17 @@ describe('pasting', () => {
         });
     }
 
+    test('a text far over the limit is refused at once, and changes nothing', async () => {
+        const {page, context} = await fresh();
+        await enter(page, 'willPay1', '20');
+        await page.evaluate(() => { document.getElementById('list').value = '1 $20\n'.repeat(200000); });
+        await page.click('#readWillPays');
+        assert.equal(await text(page, '#note'),
+                     'Nothing pasted: the text is 1172 KiB or more, more than any will-pay list (64 KiB).');
+        assert.equal(await page.inputValue('#willPay1'), '20');
+        await context.close();
+    });
+
     test('a list pasted outside the fields, with a line left out', async () => {
         const {page, context} = await fresh();
         await page.click('h1');
