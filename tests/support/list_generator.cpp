@@ -108,6 +108,9 @@ std::string WriteBoardOdds(const RunnerTruth& truth, Choices& choices, bool spac
     if (right == "1" && choices.Percent(60)) return choices.Percent(80) ? left : left + "/1";
     const char mark = choices.Percent(70) ? '-' : '/';
     if (spaced && choices.Percent(30)) return left + " " + mark + " " + right;
+    // The favourite's mark, before or after.
+    if (choices.Percent(5))
+        return choices.Percent(50) ? "*" + left + mark + right : left + mark + right + "*";
     return left + mark + right;
 }
 
