@@ -645,39 +645,33 @@ std::string Dress(Draft& draft, Choices& choices) {
     return text;
 }
 
+// The layouts, and whether a heading of the list's one column may stand above them (a table
+// and the program's own texts have headings of their own).
+struct Writer {
+    const char* name;
+    void (*write)(Draft&, Choices&);
+    bool headed;
+};
+constexpr std::array<Writer, 8> kWriters{{
+    {"pairs a line", WritePairsALine, true},
+    {"several a line", WriteSeveralALine, true},
+    {"values alone", WriteValuesAlone, true},
+    {"table", WriteTable, false},
+    {"numbers over values", WriteNumbersOverValues, true},
+    {"records", WriteRecords, true},
+    {"own copy", [](Draft& draft, Choices& choices) { WriteOwn(draft, choices, false); }, false},
+    {"own output", [](Draft& draft, Choices& choices) { WriteOwn(draft, choices, true); }, false},
+}};
+
 }  // namespace
 
 Generated Generate(ListKind kind, Choices& choices) {
     Draft draft;
     draft.out.kind = kind;
-    static constexpr std::array<const char*, 8> kWriters{
-        "pairs a line",        "several a line", "values alone", "table",
-        "numbers over values", "records",        "own copy",     "own output"};
-    const std::size_t writer = choices.Below(kWriters.size());
-    draft.out.writer = kWriters[writer];
-    switch (writer) {
-        case 0:
-            WritePairsALine(draft, choices);
-            break;
-        case 1:
-            WriteSeveralALine(draft, choices);
-            break;
-        case 2:
-            WriteValuesAlone(draft, choices);
-            break;
-        case 3:
-            WriteTable(draft, choices);
-            break;
-        case 4:
-            WriteNumbersOverValues(draft, choices);
-            break;
-        case 5:
-            WriteRecords(draft, choices);
-            break;
-        default:
-            WriteOwn(draft, choices, writer == 7);
-    }
-    if (writer != 3 && writer < 6 && choices.Percent(25)) AddHeading(draft, choices);
+    const Writer& writer = kWriters[choices.Below(kWriters.size())];
+    draft.out.writer = writer.name;
+    writer.write(draft, choices);
+    if (writer.headed && choices.Percent(25)) AddHeading(draft, choices);
     draft.out.text = Dress(draft, choices);
     return std::move(draft.out);
 }
