@@ -35,9 +35,9 @@ function inputsOf() {
 let figures = null;
 
 // After every change: the engine's figures, shown, kept, and the time it took marked.
-function update() {
+function update(committed = null) {
     figures = engine.figures(inputsOf());
-    view.render(state, figures, engine);
+    view.render(state, figures, engine, committed);
     view.undoRedo(history.canUndo(), history.canRedo());
     if (storage) saveState(storage, state);
     performance.measure('tallyrun-response', 'tallyrun-input');
@@ -86,12 +86,8 @@ function onCommit(field, commit) {
     field.addEventListener('change', () => {
         input();
         const refusal = commit(field.value);
-        if (refusal) {
-            view.tell(refusal);
-            field.value = '';
-            field.blur();
-        }
-        update();
+        if (refusal) view.tell(refusal);
+        update(field);  // the field shows what is held, the typed text refused or taken
     });
 }
 

@@ -68,12 +68,14 @@ export class View {
         });
     }
 
-    // A field shows what the state holds, unless it is being typed in.
-    static show(input, text) {
-        if (input.ownerDocument.activeElement !== input) input.value = text;
+    // A field shows what the state holds, unless it is being typed in; a field just committed
+    // shows what was stored of it ("12.70" typed is a Double's $13).
+    show(input, text) {
+        if (input === this.committed || input.ownerDocument.activeElement !== input) input.value = text;
     }
 
-    render(state, figures, engine) {
+    render(state, figures, engine, committed = null) {
+        this.committed = committed;
         const wager = state.wagers[state.tab];
         const pick3 = state.tab === 'pick3';
         this.doc.body.classList.toggle('pick3', pick3);
@@ -89,17 +91,17 @@ export class View {
         this.get('runners-caption').textContent =
             `${pick3 ? 'Pick-3' : 'Daily Double'} runners, ${state.parlay ? 'parlay' : 'projected'} odds`;
         this.get('odds-heading').textContent = state.parlay ? 'Parlay' : 'Odds';
-        View.show(this.get('leg1'), engine.formatFixed2(wager.payoffs[0]));
-        View.show(this.get('leg2'), engine.formatFixed2(wager.payoffs[1]));
-        View.show(this.get('target'), engine.formatFixed2(wager.target));
+        this.show(this.get('leg1'), engine.formatFixed2(wager.payoffs[0]));
+        this.show(this.get('leg2'), engine.formatFixed2(wager.payoffs[1]));
+        this.show(this.get('target'), engine.formatFixed2(wager.target));
         for (const box of ['betLines', 'parlay', 'compared']) this.get(box).checked = state[box];
         this.get('adjust').checked = wager.adjust;
         for (let r = 1; r < this.rows.length; ++r) {
             const row = this.rows[r];
             const figure = figures.runners[r];
-            View.show(row.willPay, figure.willPay === 0 ? '' : figure.willPayCaption.slice(1));
+            this.show(row.willPay, figure.willPay === 0 ? '' : figure.willPayCaption.slice(1));
             row.odds.textContent = figure.caption.trim();
-            View.show(row.board, figure.board ?? '');
+            this.show(row.board, figure.board ?? '');
             row.edge.textContent = figure.edgeCaption;
             row.edge.classList.toggle('overlay', figure.overlay);
             row.edge.setAttribute('aria-label',

@@ -90,6 +90,19 @@ describe('worked examples', () => {
     });
 });
 
+test('a field shows what is held once committed: a Double\'s whole dollars, a payoff\'s cents',
+     async () => {
+         const {page, context} = await fresh();
+         await enter(page, 'willPay1', '12.70');
+         assert.equal(await page.inputValue('#willPay1'), '13');
+         await enter(page, 'leg1', '8.401');
+         assert.equal(await page.inputValue('#leg1'), '8.40');
+         await page.click('#tab-pick3');
+         await enter(page, 'willPay1', '12.345');
+         assert.equal(await page.inputValue('#willPay1'), '12.35');
+         await context.close();
+     });
+
 describe('refused entries', () => {
     const cases = [
         ['a will pay with no number', 'willPay1', 'abc', 'Will pay not taken: "abc" is not an amount.'],

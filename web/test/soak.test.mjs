@@ -1,0 +1,136 @@
+// Random actions on the page, seeded, against a model of its history: after every change the
+// soak records what the page shows of the tab's wager (its unit, will pays and the board);
+// every undo and redo must show exactly the recorded state, on the step's own tab, and a
+// reload must keep every entry (and start a new history). TALLYRUN_PAGE_SOAK_SEEDS and
+// TALLYRUN_PAGE_SOAK_ACTIONS change the run.
+import assert from 'node:assert/strict';
+import {after, before, test} from 'node:test';
+
+import {enter, launch, open, paste, ready} from './browser.mjs';
+
+const seeds = (process.env.TALLYRUN_PAGE_SOAK_SEEDS ?? '1,2,3').split(',').map(Number);
+const actions = Number(process.env.TALLYRUN_PAGE_SOAK_ACTIONS ?? 150);
+
+// mulberry32: a small seeded generator, so that a failure can be run again.
+function random(seed) {
+    let a = seed >>> 0;
+    return (n) => {
+        a = (a + 0x6D2B79F5) >>> 0;
+        let t = Math.imul(a ^ (a >>> 15), a | 1);
+        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+        return (((t ^ (t >>> 14)) >>> 0) % n);
+    };
+}
+
+const willPayTexts = ['20', '45.55', '3', '9998', '12.70', '', 'abc', '2.50', '12,40', '$300', '1e3'];
+const oddsTexts = ['5-2', '9/2', 'EVN', '4.5', '', '0-1', '1000', '5 - 2', 'x'];
+const lists = ['1 $20\n2 $45\n3 $80', '24.60 8.20 SCR 11.40', '#\t$1 DBL\t$.50 PK3\n1\t$24\t$120\n2\t$8\t$45',
+               '1 2 3\n$30 $40 $50', 'Race 5\n1 $2.50\n14 $9999', ''];
+const boards = ['1 3-1\n2 5-2\n3 8-1', '5-2 9-2 6-1', '1-1 24.60\n1-2 8.20', '#\tOdds\tML\n1\t\t3-1', '2 EVN'];
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+// What the page shows of the tab's wager: the history's state.
+async function shown(page) {
+    return page.evaluate(() => ({
+        tab: document.querySelector('[role="tab"][aria-selected="true"]').id.slice(4),
+        unit: [...document.querySelectorAll('#units input')].findIndex((radio) => radio.checked) + 1,
+        willPays: [...document.querySelectorAll('input[id^="willPay"]')].map((f) => f.value),
+        board: [...document.querySelectorAll('input[id^="board"]')].map((f) => f.value),
+    }));
+}
+
+const sameStep = (a, b) => a.unit === b.unit && a.willPays.join() === b.willPays.join() &&
+                           a.board.join() === b.board.join();
+
+for (const seed of seeds) {
+    test(`seed ${seed}: ${actions} actions, every undo and redo as recorded`, async () => {
+        const pick = random(seed);
+        const {page, context, errors} = await open(browser);
+        const steps = [{state: await shown(page)}];  // steps[0]: the start
+        let at = 0;
+        const latest = {double: await shown(page), pick3: null};
+        let log = [];
+        for (let i = 0; i < actions; ++i) {
+            const r = pick(14) % (pick(2) ? 3 : 14) + 1;
+            let history = null;
+            let action;
+            switch (pick(12)) {
+                case 0: case 1: case 2:
+                    action = `will pay ${r} "${willPayTexts[pick(willPayTexts.length)]}"`;
+                    await enter(page, `willPay${r}`, willPayTexts[pick(willPayTexts.length)]);
+                    break;
+                case 3:
+                    action = 'unit';
+                    await page.check(`#unit${pick(await page.locator('#units input').count()) + 1}`);
+                    break;
+                case 4:
+                    action = 'compare';
+                    await page.setChecked('#compared', pick(2) === 0);
+                    if (await page.isChecked('#compared')) {
+                        await enter(page, `board${r}`, oddsTexts[pick(oddsTexts.length)]);
+                    }
+                    break;
+                case 5:
+                    action = 'paste will pays';
+                    await paste(page, lists[pick(lists.length)]);
+                    break;
+                case 6:
+                    action = 'paste board';
+                    await paste(page, boards[pick(boards.length)], 'Board');
+                    break;
+                case 7:
+                    action = 'tab';
+                    await page.click(pick(2) ? '#tab-double' : '#tab-pick3');
+                    break;
+                case 8:
+                    action = 'clear';
+                    await page.click('#clear');
+                    break;
+                case 9: case 10:
+                    history = pick(2) ? 'redo' : 'undo';
+                    action = history;
+                    if (!(await page.isDisabled(`#${history}`))) await page.click(`#${history}`);
+                    break;
+                default: {
+                    action = 'reload';
+                    const kept = await shown(page);
+                    await page.reload();
+                    await ready(page);
+                    assert.deepEqual(await shown(page), kept, `seed ${seed}, action ${i}: a reload kept every entry`);
+                    steps.splice(0, steps.length, {state: kept});  // a new page, a new history
+                    at = 0;
+                }
+            }
+            log = [...log.slice(-5), action];
+            const now = await shown(page);
+            const where = `seed ${seed}, action ${i} (${log.join(', ')})`;
+            if (history === 'undo' && at > 0) {
+                const undone = steps[at];
+                at -= 1;
+                assert.equal(now.tab, undone.tab, `${where}: undone on its own tab`);
+                assert.ok(sameStep(now, undone.before), `${where}: undone to ${JSON.stringify(undone.before)}, shows ${JSON.stringify(now)}`);
+            } else if (history === 'redo' && at + 1 < steps.length) {
+                at += 1;
+                const redone = steps[at];
+                assert.equal(now.tab, redone.tab, `${where}: redone on its own tab`);
+                assert.ok(sameStep(now, redone.state), `${where}: redone to ${JSON.stringify(redone.state)}, shows ${JSON.stringify(now)}`);
+            } else if (history === null) {
+                const before = latest[now.tab] ?? now;
+                if (action !== 'tab' && action !== 'reload' && !sameStep(now, before)) {
+                    steps.splice(at + 1);
+                    steps.push({tab: now.tab, before, state: now});
+                    at = steps.length - 1;
+                }
+            }
+            latest[now.tab] = now;
+            // The other tab's board is the same board.
+            const other = now.tab === 'double' ? 'pick3' : 'double';
+            if (latest[other]) latest[other] = {...latest[other], board: now.board};
+        }
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+}
