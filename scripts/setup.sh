@@ -16,6 +16,18 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# The node the page's tests run on, held against the oldest their packages support, said plainly.
+check_node() {
+    local need found
+    need=$(sed -n 's/.*"node": *">=\([0-9.]*\)".*/\1/p' web/test/package.json)
+    found=$(node --version 2>/dev/null | sed 's/^v//')
+    if [ -z "$found" ] || [ "$(printf '%s\n%s\n' "$need" "$found" | sort -V | head -n 1)" != "$need" ]; then
+        echo "node ${found:-(none)} found; the page's tests need $need or later" >&2
+        return 1
+    fi
+    echo "node $found found; the page's tests need $need or later"
+}
+
 setup_packages() {
     local wanted=()
     case "${1:-build}" in
@@ -39,6 +51,7 @@ setup_packages() {
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
             "${missing[@]}"
     fi
+    [ "${1:-build}" = test ] && check_node
     if [ "${1:-build}" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
         # The number-text tests run under a comma-decimal locale.
         echo "Generating the de_DE.UTF-8 locale"

@@ -37,6 +37,8 @@ ctest --preset sanitize -j "$(nproc)"
 cmake --preset web -DCMAKE_COMPILE_WARNING_AS_ERROR="$werror"
 cmake --build --preset web
 ctest --preset web
+# The locked packages must run on the oldest node supported, checked before they are installed.
+node --test web/test/engines.test.mjs
 (cd web/test && npm ci --no-audit --no-fund --loglevel=error)
 TALLYRUN_ODDS="$PWD/build/$preset/app/odds/tallyrun-odds" node --test web/test/
 node bench/web/page_bench.mjs

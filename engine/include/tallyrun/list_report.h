@@ -20,8 +20,10 @@ struct ReportedLine {
 // The first `shown` lines as "line 3 (why), line 5 (why)", then "and N more".
 std::string SummarizeReported(const std::vector<ReportedLine>& reported, std::size_t shown = 5);
 
-// A word of the pasted text as a report quotes it: in double quotes, control characters shown
-// as their visible symbols (U+2400 on), cut short with "..." past 20 characters.
+// A word of outside text as a message quotes it: in double quotes, control characters shown as
+// their visible symbols (U+2400 on), characters that take no room (zero-width spaces, joiners,
+// soft hyphens, direction marks) as "<U+200B>", bytes that are not UTF-8 as "\xFF", cut short
+// with "..." past 20 characters.
 std::string Quoted(std::string_view word);
 
 }  // namespace tallyrun
