@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include "tallyrun/entry_rules.h"
 #include "tallyrun/number_text.h"
@@ -146,16 +147,34 @@ TextTable OddsTableOf(const Pick3State& state, const BookOptions& options) {
 
 void AddBoardColumns(TextTable& table, const BoardFigures& figures,
                      const std::array<std::optional<BoardOdds>, kRunnerCount + 1>& board) {
-    if (table.size() < 3) return;  // a heading, a header and the totals at the least
+    if (table.size() < 3) return;               // a heading, a header and the totals at the least
+    const std::size_t plain = table[1].size();  // a runner row's cells before the board's
     for (const char* column : {"board odds", "fair odds", "edge"}) table[1].emplace_back(column);
-    for (std::size_t row = 2; row + 1 < table.size(); ++row) {
-        const auto r = static_cast<std::size_t>(std::stoi(table[row].front()));
-        table[row].push_back(board.at(r) ? board[r]->caption : "-");
-        table[row].push_back(figures.fairOdds.at(r) ? FormatFixed2(*figures.fairOdds[r]) : "-");
-        table[row].push_back(figures.edgeCaption.at(r));
+    std::vector<std::string> totals = std::move(table.back());
+    TextTable rows(std::make_move_iterator(table.begin() + 2),
+                   std::make_move_iterator(table.end() - 1));
+    table.resize(2);
+    // The rows stay in runner order; a runner with board odds and no will pay gets a row of
+    // "-" cells, so that every copy holds the whole board.
+    std::size_t next = 0;
+    for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+        std::vector<std::string> row;
+        if (next < rows.size() && rows[next].front() == WholeNumberText(r)) {
+            row = std::move(rows[next++]);
+        } else if (board.at(r)) {
+            row.assign(plain, "-");
+            row.front() = WholeNumberText(r);
+        } else {
+            continue;
+        }
+        row.push_back(board.at(r) ? board[r]->caption : "-");
+        row.push_back(figures.fairOdds.at(r) ? FormatFixed2(*figures.fairOdds[r]) : "-");
+        row.push_back(figures.edgeCaption.at(r));
+        table.push_back(std::move(row));
     }
-    table.back().emplace_back("board total");
-    table.back().push_back(figures.boardTotalCaption);
+    totals.emplace_back("board total");
+    totals.push_back(figures.boardTotalCaption);
+    table.push_back(std::move(totals));
 }
 
 std::string ToTabSeparated(const TextTable& table) {

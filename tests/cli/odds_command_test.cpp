@@ -327,6 +327,46 @@ TEST_F(OddsCommandBoard, ItsOutputReadsBackAsTheListAndAsTheBoard) {
     }
 }
 
+// A runner with board odds and no will pay is a row of the text and the TSV, "-" under the will
+// pay, and the output read back as the list and as the board gives the same table again: the
+// board total counts that runner's odds.
+TEST_F(OddsCommandBoard, ARunnerOnTheBoardAloneIsARow) {
+    const std::string board = Board("1 3-1\n2 5-2\n3 8-1\n4 9-2\n14 20-1\n");
+    ASSERT_EQ(Run({"--leg1", "8.4", "--board", board}), 0) << err_.str();
+    EXPECT_EQ(out_.str(),
+              "Daily Double, $2 Double, leg 1 payoff 8.40\n"
+              " #  $2 Double will pay  projected odds  board odds  fair odds   edge\n"
+              " 1                 $20            1.14         3-1       0.75  +129%\n"
+              " 2                 $40            3.52         5-2       2.50     0%\n"
+              " 3                 $80            8.29         8-1       6.00   +29%\n"
+              " 4                   -               -         9-2          -      -\n"
+              "14                   -               -        20-1          -      -\n"
+              "percent total 0.80 board total 0.88\n");
+    ASSERT_EQ(Run({"--pick3", "--bet-lines", "--format", "tsv", "--board", board}), 0);
+    EXPECT_NE(out_.str().find("\n3\t$80\t36-1 odds\t36.28\t8-1\t6.00\t+29%\n"
+                              "4\t-\t-\t-\t9-2\t-\t-\n14\t-\t-\t-\t20-1\t-\t-\n"
+                              "percent total\t0.18\tboard total\t0.88\n"),
+              std::string::npos)
+        << out_.str();
+
+    const std::vector<std::vector<std::string>> optionSets{
+        {"--format", "text"},
+        {"--format", "tsv", "--bet-lines"},
+        {"--format", "text", "--pick3", "--target", "1.2", "--parlay", "--bet-lines"}};
+    for (std::vector<std::string> args : optionSets) {
+        std::vector<std::string> first = args;
+        first.insert(first.end(), {"--board", board});
+        ASSERT_EQ(Run(first), 0) << err_.str();
+        const std::string output = out_.str();
+        std::vector<std::string> again = args;
+        again.insert(again.end(), {"--board", Board(output.c_str())});
+        std::istringstream in(output);
+        std::ostringstream second, err;
+        EXPECT_EQ(RunOdds(again, in, second, err), 0) << err.str() << output;
+        EXPECT_EQ(second.str(), output);
+    }
+}
+
 // A board file is read cell by cell; a will-pay list or an empty odds column is refused with
 // its reason, and the rest is printed without a board.
 struct BoardFileCase {

@@ -41,6 +41,8 @@ private slots:
     void pastedLayoutsAndRefusals_data();
     void pastedLayoutsAndRefusals();
     void copyWithTheComparisonReadsBack();
+    void copyKeepsEveryRunnerOfTheBoard_data();
+    void copyKeepsEveryRunnerOfTheBoard();
     void anOverlayIsHeard();
     void boardOddsAreHeard();
     void tabReachesTheBoardOddsAfterTheBars_data();
@@ -307,6 +309,75 @@ void BoardTest::copyWithTheComparisonReadsBack() {
     driver.Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(Row(kDD, "Edge"), (QStringList{"+129%", "0%", "+29%"}));
     QCOMPARE(driver.Text(QStringLiteral("lblDDBoardTotal")), QStringLiteral("0.65"));
+}
+
+// A runner with board odds and no will pay is a row of the copy, "-" under the will pay, so
+// that the copy pasted into a new window, will pays and then the board, shows every figure the
+// window showed: the board total with that runner's odds in it.
+void BoardTest::copyKeepsEveryRunnerOfTheBoard_data() {
+    QTest::addColumn<QString>("wager");
+    QTest::addColumn<bool>("betLines");
+    QTest::addColumn<QStringList>("willPays");  // runners 1 to 5, "" for none
+    QTest::addColumn<QStringList>("board");
+    QTest::addColumn<QString>("row");  // the copy's row of the runner without a will pay
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("Daily Double, runner 4 on the board alone")
+        << kDD << false << QStringList{"20", "40", "80", "", ""}
+        << QStringList{"3-1", "5-2", "8-1", "9-2", ""} << QStringLiteral("\n4\t-\t-\t9-2\t-\t-\n")
+        << QStringLiteral("0.83") << QStringLiteral("Copied the Daily Double odds of 4 runners.");
+    QTest::newRow("Pick-3 with bet lines, runner 1 on the board alone")
+        << kP3 << true << QStringList{"", "40", "80", "20", ""}
+        << QStringList{"9-2", "5-2", "8-1", "3-1", ""}
+        << QStringLiteral("\n1\t-\t-\t-\t9-2\t-\t-\n") << QStringLiteral("0.83")
+        << QStringLiteral("Copied the Pick-3 odds of 4 runners.");
+    QTest::newRow("the board alone")
+        << kDD << false << QStringList{"", "", "", "", ""}
+        << QStringList{"3-1", "", "8-1", "", "EVN"} << QStringLiteral("\n5\t-\t-\tEVN\t-\t-\n")
+        << QStringLiteral("0.86") << QStringLiteral("Copied the Daily Double odds of 3 runners.");
+}
+
+void BoardTest::copyKeepsEveryRunnerOfTheBoard() {
+    QFETCH(QString, wager);
+    QFETCH(bool, betLines);
+    QFETCH(QStringList, willPays);
+    QFETCH(QStringList, board);
+    QFETCH(QString, row);
+    QFETCH(QString, total);
+    QFETCH(QString, note);
+    const auto setUp = [&] {
+        driver.SelectTabOf(wager);
+        Compare(true);
+        if (betLines) driver.Click(QStringLiteral("chkTextOdds"));
+    };
+    setUp();
+    for (int r = 1; r <= 5; ++r) {
+        const auto i = static_cast<qsizetype>(r - 1);
+        if (!willPays[i].isEmpty()) driver.EnterWillPay(wager, r, willPays[i]);
+        if (!board[i].isEmpty()) EnterBoardOdds(wager, r, board[i]);
+    }
+    QCOMPARE(driver.Text(QStringLiteral("lbl%1BoardTotal").arg(wager)), total);
+    QMap<QString, QStringList> shown;
+    for (const char* what : {"WillPay", "ProjOdds", "BoardOdds", "Edge"})
+        shown[what] = Row(wager, what, 6);
+    driver.Bar(wager, 1)->setFocus();
+    driver.Key(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(driver.Get(QStringLiteral("frame%1WillPays").arg(wager))->accessibleDescription(),
+             note);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.contains(row), qPrintable(copied));
+    QVERIFY2(copied.contains(QStringLiteral("board total\t") + total), qPrintable(copied));
+
+    driver.Stop();
+    driver.Start();
+    setUp();
+    QGuiApplication::clipboard()->setText(copied);
+    driver.Bar(wager, 1)->setFocus();
+    driver.Key(Qt::Key_V, Qt::ControlModifier);
+    driver.Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    for (const char* what : {"WillPay", "ProjOdds", "BoardOdds", "Edge"})
+        QCOMPARE(Row(wager, what, 6), shown[what]);
+    QCOMPARE(driver.Text(QStringLiteral("lbl%1BoardTotal").arg(wager)), total);
 }
 
 // An overlay is bold and reads "overlay"; the others are neither.

@@ -5,6 +5,7 @@
 // TALLYRUN_SOAK_SEED and TALLYRUN_SOAK_ACTIONS override the defaults; a failure names the seed
 // and the action.
 #include <QGroupBox>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -294,16 +295,43 @@ QString SoakTest::RandomBoard(std::mt19937& rng) {
 }
 
 // A copied table read back names every will pay the wager holds, and no other: $9999 too,
-// which the arrows reach and typing refuses.
+// which the arrows reach and typing refuses. While compared, it reads back as the board the
+// window holds, runners without a will pay among them.
 QString SoakTest::CopyViolation(const QString& wager) const {
     const bool isDD = wager == kDD;
+    const std::string copied = QGuiApplication::clipboard()->text().toStdString();
     const tallyrun::WillPayList list = tallyrun::ReadWillPayList(
-        QGuiApplication::clipboard()->text().toStdString(),
-        isDD ? tallyrun::WagerKind::kDailyDouble : tallyrun::WagerKind::kPick3);
-    for (const tallyrun::ReportedLine& line : list.reported) {
+        copied, isDD ? tallyrun::WagerKind::kDailyDouble : tallyrun::WagerKind::kPick3);
+    bool anyHeld = false;
+    for (std::size_t r = 1; r <= 14; ++r)
+        anyHeld = anyHeld || (isDD ? driver.dd().DDWillPay[r] : driver.p3().P3WillPay[r]) != 0;
+    // A copy of the board alone has an empty will-pay column, and one of will pays alone an
+    // empty board column, which the readers may name.
+    if (anyHeld && !list.reported.empty()) {
         return QStringLiteral("the copy reads back with line %1 left out: %2")
-            .arg(line.line)
-            .arg(QString::fromStdString(line.why));
+            .arg(list.reported.front().line)
+            .arg(QString::fromStdString(list.reported.front().why));
+    }
+    if (driver.Get<QCheckBox>(QStringLiteral("chkBoardOdds"))->isChecked()) {
+        const tallyrun::BoardList board = tallyrun::ReadBoardList(copied);
+        const auto& odds = driver.window().board();
+        const bool anyOdds = std::any_of(odds.begin(), odds.end(),
+                                         [](const auto& runner) { return runner.has_value(); });
+        if (anyOdds && !board.reported.empty()) {
+            return QStringLiteral("the copy reads back as the board with line %1 left out: %2")
+                .arg(board.reported.front().line)
+                .arg(QString::fromStdString(board.reported.front().why));
+        }
+        for (std::size_t r = 1; r <= 14; ++r) {
+            const auto& held = odds[r];
+            const auto& read = board.odds[r];
+            if (held.has_value() != read.has_value() || (held && held->caption != read->caption)) {
+                return QStringLiteral("runner %1 holds board odds %2, its copy reads %3")
+                    .arg(r)
+                    .arg(held ? QString::fromStdString(held->caption) : QStringLiteral("none"))
+                    .arg(read ? QString::fromStdString(read->caption) : QStringLiteral("none"));
+            }
+        }
     }
     constexpr auto kListed = tallyrun::WillPayEntry::kListed;
     for (std::size_t r = 1; r <= 14; ++r) {

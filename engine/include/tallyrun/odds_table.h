@@ -40,7 +40,8 @@ TextTable OddsTableOf(const DailyDoubleState& state, const BookOptions& options)
 TextTable OddsTableOf(const Pick3State& state, const BookOptions& options);
 
 // The comparison with the board beside the odds: the board odds ("-" without), the fair odds
-// (two decimals) and the edge of each runner row, and the board total after the totals.
+// (two decimals) and the edge of each runner row, and the board total after the totals. A
+// runner with board odds and no will pay gets a row of its own, "-" in the will pay's cells.
 void AddBoardColumns(TextTable& table, const BoardFigures& figures,
                      const std::array<std::optional<BoardOdds>, kRunnerCount + 1>& board);
 
