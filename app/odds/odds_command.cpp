@@ -1,12 +1,16 @@
 #include "odds_command.h"
 
+#include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <system_error>
+#include <utility>
 
 #include "tallyrun/board.h"
 #include "tallyrun/entry_rules.h"
@@ -19,10 +23,11 @@
 namespace tallyrun::cli {
 namespace {
 
-constexpr std::string_view kUsage = R"(Usage: tallyrun-odds [OPTION]... [FILE]
+constexpr std::string_view kUsage = R"(Usage: tallyrun-odds [OPTION]... [--] [FILE]
 Projects each runner's win odds from a list of will pays, as Tallyrun's window shows them.
 The list is read from FILE, or from standard input without one or with "-", in any form the
-window's paste reads: "1 $24.60" a line, several on a line, amounts alone, or a table.
+window's paste reads: "1 $24.60" a line, several on a line, amounts alone, or a table. After
+"--" every argument is the FILE, even one that starts with "-".
 
   --double             a Daily Double: will pays for leg 2 (the default)
   --pick3              a Pick-3: will pays for leg 3
@@ -36,7 +41,8 @@ window's paste reads: "1 $24.60" a line, several on a line, amounts alone, or a 
   --parlay             the straight-parlay reading instead of the projected one
   --board FILE         compare with the tote board's win odds, a board list in FILE
                        ("1 5-2" a line, odds alone, or a table with an Odds column): adds
-                       each runner's board odds, fair odds and edge, and the board total
+                       each runner's board odds, fair odds and edge, and the board total;
+                       "-" reads the board from standard input, and the list from FILE
   --format FORMAT      text (an aligned table, the default), tsv or json
   --help               show this and stop
 
@@ -61,10 +67,29 @@ struct Options {
     bool betLines = false;
     bool parlay = false;
     std::string format = "text";
-    std::optional<std::string> file;
-    std::optional<std::string> boardFile;
+    std::optional<std::string> file;       // "-" or none: standard input
+    std::optional<std::string> boardFile;  // "-": standard input
     bool help = false;
 };
+
+// A file's or an option's name as a message quotes it: whole, since any path that opens is
+// shorter than this, and with bytes that are not UTF-8 as escapes.
+constexpr std::size_t kNameShown = 4096;
+std::string QuotedName(std::string_view name) {
+    return tallyrun::Quoted(name, kNameShown);
+}
+
+// Why a typed payoff or target is refused, in the page's words: mistyped, not a number, below
+// the least or above the most.
+std::string WhyNot(std::string_view typed, double least, const char* below, const char* above) {
+    if (IsMistypedNumber(typed)) return tallyrun::Quoted(typed) + " is mistyped";
+    if (!ScanLeadingNumber(typed).HasDigits()) return tallyrun::Quoted(typed) + " is not a number";
+    return tallyrun::Quoted(typed) + (ParseLeadingNumber(typed) < least ? below : above);
+}
+
+std::string WhyNotPayoff(std::string_view typed) {
+    return WhyNot(typed, 2.1, " is below the least payoff, 2.10", " is too large");
+}
 
 std::string Dollars(std::string_view text) {
     return text.empty() || text.front() == '$' ? std::string(text) : "$" + std::string(text);
@@ -99,8 +124,18 @@ Options Parse(const std::vector<std::string>& args) {
     Options options;
     std::optional<std::string> unit, leg2, target, takeout;
     bool sawDouble = false;
+    bool operands = false;  // after "--": every argument is the list's file
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
+        if (!operands && name == "--") {
+            operands = true;
+            continue;
+        }
+        if (operands || name == "-" || name.empty() || name.front() != '-') {
+            if (options.file) throw Refusal{"one list at a time: " + QuotedName(name)};
+            options.file = name;
+            continue;
+        }
         std::optional<std::string> value;
         if (const std::size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != name.npos) {
             value = name.substr(eq + 1);
@@ -128,7 +163,7 @@ Options Parse(const std::vector<std::string>& args) {
         } else if (name == "--leg1") {
             const std::string text = takeValue();
             const std::optional<double> payoff = AcceptPayoff(text);
-            if (!payoff) throw Refusal{"--leg1: " + text + " is not a payoff of 2.10 or more"};
+            if (!payoff) throw Refusal{"--leg1: " + WhyNotPayoff(text)};
             options.leg1 = *payoff;
         } else if (name == "--leg2") {
             leg2 = takeValue();
@@ -147,13 +182,11 @@ Options Parse(const std::vector<std::string>& args) {
         } else if (name == "--format") {
             options.format = takeValue();
             if (options.format != "text" && options.format != "tsv" && options.format != "json") {
-                throw Refusal{"--format: " + options.format + " is not text, tsv or json"};
+                throw Refusal{"--format: " + tallyrun::Quoted(options.format) +
+                              " is not text, tsv or json"};
             }
-        } else if (name == "-" || name.empty() || name.front() != '-') {
-            if (options.file) throw Refusal{"one list at a time: " + name};
-            options.file = name;
         } else {
-            throw Refusal{"unknown option " + name};
+            throw Refusal{"unknown option " + QuotedName(name)};
         }
     }
     if (sawDouble && options.wager == WagerKind::kPick3) {
@@ -171,49 +204,78 @@ Options Parse(const std::vector<std::string>& args) {
     if (leg2) {
         if (options.wager != WagerKind::kPick3) throw Refusal{"--leg2 is for a Pick-3"};
         options.leg2 = AcceptPayoff(*leg2);
-        if (!options.leg2) throw Refusal{"--leg2: " + *leg2 + " is not a payoff of 2.10 or more"};
+        if (!options.leg2) throw Refusal{"--leg2: " + WhyNotPayoff(*leg2)};
     }
     if (target && takeout) throw Refusal{"--target and --takeout together"};
     if (target) {
         const std::optional<double> accepted = AcceptTarget(*target);
-        if (!accepted) throw Refusal{"--target: " + *target + " is not from 0.10 to 2.00"};
+        if (!accepted) {
+            throw Refusal{"--target: " + WhyNot(*target, 0.1, " is below the least target, 0.10",
+                                                " is above the most target, 2.00")};
+        }
         options.target = static_cast<float>(*accepted);
     }
     if (takeout) {
         const std::optional<double> percent = PlainNumber(*takeout);
         if (!percent || !(*percent >= 0 && *percent < 100)) {
-            throw Refusal{"--takeout: " + *takeout + " is not a percent from 0 to below 100"};
+            throw Refusal{"--takeout: " + tallyrun::Quoted(*takeout) +
+                          " is not a percent from 0 to below 100"};
         }
         const double total = 1.0 / (1.0 - *percent / 100.0);
         if (!IsAcceptedTarget(total)) {
-            throw Refusal{"--takeout: " + *takeout +
+            throw Refusal{"--takeout: " + tallyrun::Quoted(*takeout) +
                           " does not give a percent total from 0.10 to 2.00"};
         }
         options.target = static_cast<float>(total);
     }
+    const bool listFromInput = !options.file || *options.file == "-";
+    if (options.boardFile == "-" && listFromInput && !options.help) {
+        throw Refusal{"--board - reads the board from standard input: name the list's FILE"};
+    }
     return options;
 }
 
+// "cannot read NAME: REASON", the reason as the system words the error number (none for 0).
+Refusal CannotRead(const std::string& shown, int error) {
+    return Refusal{"cannot read " + shown +
+                   (error != 0 ? ": " + std::generic_category().message(error) : "")};
+}
+
 // The whole list, read no further than one byte past the limit: an endless or huge input
-// stops there.
-// `what` names the list in the message: "will-pay list", "board".
-std::string ReadBounded(std::istream& in, const std::string& name, const char* what) {
-    std::string text(kListTextLimit + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) throw Refusal{"cannot read " + name};
-    text.resize(static_cast<std::size_t>(in.gcount()));
+// stops there. `shown` names the input in messages ("standard input", a quoted path); `what`
+// names the list: "will-pay list", "board".
+std::string Bounded(std::string text, std::size_t read, const std::string& shown,
+                    const char* what) {
+    text.resize(read);
     if (text.size() > kListTextLimit) {
-        throw Refusal{name + " is over 64 KiB, more than any " + what};
+        throw Refusal{shown + " is over 64 KiB, more than any " + what};
     }
     return text;
 }
 
+std::string ReadInput(std::istream& in, const char* what) {
+    std::string text(kListTextLimit + 1, '\0');
+    errno = 0;
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) throw CannotRead("standard input", errno);
+    return Bounded(std::move(text), static_cast<std::size_t>(in.gcount()), "standard input", what);
+}
+
+struct Closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
 std::string ReadFile(const std::string& path, const char* what) {
+    const std::string shown = QuotedName(path);
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) throw Refusal{path + " is a directory"};
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw Refusal{"cannot read " + path};
-    return ReadBounded(file, path, what);
+    if (std::filesystem::is_directory(path, error)) throw Refusal{shown + " is a directory"};
+    errno = 0;
+    const std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
+    if (!file) throw CannotRead(shown, errno);
+    std::string text(kListTextLimit + 1, '\0');
+    const std::size_t read = std::fread(text.data(), 1, text.size(), file.get());
+    if (std::ferror(file.get()) != 0) throw CannotRead(shown, errno);
+    return Bounded(std::move(text), read, shown, what);
 }
 
 // The list and the options as the window would hold them.
@@ -328,9 +390,13 @@ int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream
             return 0;
         }
         constexpr const char* kList = "will-pay list";
+        constexpr const char* kBoard = "board";
         text = options.file && *options.file != "-" ? ReadFile(*options.file, kList)
-                                                    : ReadBounded(in, "standard input", kList);
-        if (options.boardFile) boardText = ReadFile(*options.boardFile, "board");
+                                                    : ReadInput(in, kList);
+        if (options.boardFile) {
+            boardText = *options.boardFile == "-" ? ReadInput(in, kBoard)
+                                                  : ReadFile(*options.boardFile, kBoard);
+        }
     } catch (const Refusal& refusal) {
         err << "tallyrun-odds: " << refusal.message << "\nTry 'tallyrun-odds --help'.\n";
         return 2;

@@ -62,12 +62,11 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
-std::string Quoted(std::string_view word) {
-    constexpr std::size_t kShown = 20;
+std::string Quoted(std::string_view word, std::size_t shown) {
     std::string quoted = "\"";
     std::size_t characters = 0;
     for (std::size_t i = 0; i < word.size();) {
-        if (++characters > kShown) {
+        if (++characters > shown) {
             quoted += "...";
             break;
         }

@@ -2,6 +2,8 @@
 // prints, reports and exits with.
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -119,53 +121,177 @@ INSTANTIATE_TEST_SUITE_P(
                    "odds\n1\t$9999\t4759.48\npercent total\t0.00\n",
                    "",
                    0},
-        Invocation{
-            "RefusedPayoff", {"--leg1", "2.05"}, kThree, "", "tallyrun-odds: --leg1: 2.05", 2},
-        Invocation{
-            "MistypedPayoff", {"--leg1", "6,20"}, kThree, "", "tallyrun-odds: --leg1: 6,20", 2},
+        Invocation{"RefusedPayoff",
+                   {"--leg1", "2.05"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: --leg1: \"2.05\" is below the least payoff, 2.10\n",
+                   2},
+        Invocation{"MistypedPayoff",
+                   {"--leg1", "6,20"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: --leg1: \"6,20\" is mistyped\n",
+                   2},
         Invocation{"RefusedUnit",
                    {"--unit", "5"},
                    kThree,
                    "",
                    "tallyrun-odds: --unit: $5 is not a unit of the Daily Double",
                    2},
-        Invocation{
-            "RefusedTarget", {"--target", "2.5"}, kThree, "", "tallyrun-odds: --target: 2.5", 2},
+        Invocation{"RefusedTarget",
+                   {"--target", "2.5"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: --target: \"2.5\" is above the most target, 2.00\n",
+                   2},
         Invocation{"TakeoutBeyondTheRange",
                    {"--takeout", "60"},
                    kThree,
                    "",
-                   "tallyrun-odds: --takeout: 60 does not give",
+                   "tallyrun-odds: --takeout: \"60\" does not give",
                    2},
         Invocation{
             "LegTwoOfADouble", {"--leg2", "5"}, kThree, "", "tallyrun-odds: --leg2 is for", 2},
-        Invocation{
-            "UnknownOption", {"--fast"}, kThree, "", "tallyrun-odds: unknown option --fast", 2},
-        Invocation{
-            "UnknownFormat", {"--format", "xml"}, kThree, "", "tallyrun-odds: --format: xml", 2},
+        Invocation{"UnknownOption",
+                   {"--fast"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: unknown option \"--fast\"\n",
+                   2},
+        Invocation{"UnknownFormat",
+                   {"--format", "xml"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: --format: \"xml\"",
+                   2},
         Invocation{
             "MissingValue", {"--leg1"}, kThree, "", "tallyrun-odds: --leg1 needs a value", 2},
         Invocation{"NegativeTakeout",
                    {"--takeout", "-10"},
                    kThree,
                    "",
-                   "tallyrun-odds: --takeout: -10 is not a percent from 0 to below 100",
+                   "tallyrun-odds: --takeout: \"-10\" is not a percent from 0 to below 100",
                    2},
-        Invocation{
-            "MissingFile", {"/nonexistent/list.txt"}, "", "", "tallyrun-odds: cannot read", 2},
-        Invocation{"Directory", {"/"}, "", "", "tallyrun-odds: / is a directory", 2},
+        Invocation{"MissingFile",
+                   {"/nonexistent/list.txt"},
+                   "",
+                   "",
+                   "tallyrun-odds: cannot read \"/nonexistent/list.txt\": No such file or "
+                   "directory\nTry 'tallyrun-odds --help'.\n",
+                   2},
+        Invocation{"Directory", {"/"}, "", "", "tallyrun-odds: \"/\" is a directory\n", 2},
+        // A Unix tool's ways: the system's reason, "--" before a file named like an option, "-"
+        // for standard input after it, and one standard input only.
+        Invocation{"NotADirectory",
+                   {"/dev/null/list.txt"},
+                   "",
+                   "",
+                   "tallyrun-odds: cannot read \"/dev/null/list.txt\": Not a directory\n",
+                   2},
+        Invocation{"DashDashEndsTheOptions",
+                   {"--", "--leg1"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: cannot read \"--leg1\": No such file or directory\n",
+                   2},
+        Invocation{"StandardInputAfterDashDash",
+                   {"--leg1", "8.4", "--format", "tsv", "--", "-"},
+                   kThree,
+                   "Daily Double\t$2 Double\tleg 1 payoff 8.40\n"
+                   "#\t$2 Double will pay\tprojected odds\n1\t$20\t1.14\n2\t$40\t3.52\n"
+                   "3\t$80\t8.29\npercent total\t0.80\n",
+                   "",
+                   0},
+        Invocation{"OneListAfterDashDash",
+                   {"--", "-", "-"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: one list at a time: \"-\"\n",
+                   2},
+        Invocation{"BoardAndListBothFromStandardInput",
+                   {"--board", "-"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: --board - reads the board from standard input: name the "
+                   "list's FILE\n",
+                   2},
+        Invocation{"BoardAndListBothFromStandardInputWithDash",
+                   {"--board=-", "-"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: --board - reads the board from standard input",
+                   2},
+        // A payoff or a target is refused in the page's words; "$8.40" is no number.
+        Invocation{"DollarPayoffIsNotANumber",
+                   {"--leg1", "$8.40"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: --leg1: \"$8.40\" is not a number\n",
+                   2},
+        Invocation{"LegTwoMistyped",
+                   {"--pick3", "--leg2", "5.607.4"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: --leg2: \"5.607.4\" is mistyped\n",
+                   2},
+        Invocation{"LegTwoTooLarge",
+                   {"--pick3", "--leg2=1e39"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: --leg2: \"1e39\" is too large\n",
+                   2},
+        Invocation{"TargetBelowTheLeast",
+                   {"--target", "0.05"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: --target: \"0.05\" is below the least target, 0.10\n",
+                   2},
+        // What the user typed is quoted as plain text: bytes that are not UTF-8 as escapes,
+        // characters that take no room by their code.
+        Invocation{"FileNameNotUtf8",
+                   {"/nonexistent/\xff\xfe.txt"},
+                   "",
+                   "",
+                   "tallyrun-odds: cannot read \"/nonexistent/\\xFF\\xFE.txt\": No such file or "
+                   "directory\n",
+                   2},
+        Invocation{"OptionNotUtf8",
+                   {"--f\xc3st"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: unknown option \"--f\\xC3st\"\n",
+                   2},
+        Invocation{"FormatNotUtf8",
+                   {"--format", "\xc0\xafjson"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: --format: \"\\xC0\\xAFjson\" is not text, tsv or json\n",
+                   2},
+        Invocation{"PayoffWithAZeroWidthSpace",
+                   {"--leg1", "\u200b8.40"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: --leg1: \"<U+200B>8.40\" is not a number\n",
+                   2},
+        Invocation{"TakeoutWithAControlCharacter",
+                   {"--takeout", "16\x1b"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: --takeout: \"16\xe2\x90\x9b\" is not a percent",
+                   2},
         // Endless input stops at the limit.
         Invocation{"FilePastTheLimit",
                    {"/dev/zero"},
                    "",
                    "",
-                   "tallyrun-odds: /dev/zero is over 64 KiB, more than any will-pay list",
+                   "tallyrun-odds: \"/dev/zero\" is over 64 KiB, more than any will-pay list",
                    2},
         Invocation{"BoardPastTheLimit",
                    {"--board", "/dev/zero"},
                    kThree,
                    "",
-                   "tallyrun-odds: /dev/zero is over 64 KiB, more than any board\n",
+                   "tallyrun-odds: \"/dev/zero\" is over 64 KiB, more than any board\n",
                    2}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -295,8 +421,75 @@ TEST_F(OddsCommandBoard, NamesARefusedBoardLineAndPrintsTheRest) {
 TEST_F(OddsCommandBoard, AMissingBoardFileIsAnError) {
     EXPECT_EQ(Run({"--board", "/nonexistent/board.txt"}), 2);
     EXPECT_EQ(out_.str(), "");
-    EXPECT_EQ(err_.str().rfind("tallyrun-odds: cannot read /nonexistent/board.txt", 0), 0u)
+    EXPECT_EQ(err_.str().rfind("tallyrun-odds: cannot read \"/nonexistent/board.txt\": No such "
+                               "file or directory\n",
+                               0),
+              0u)
         << err_.str();
+}
+
+// "--board -" reads the board from standard input and the list from its file, in every way the
+// options are written; the figures are those of the board in a file.
+TEST_F(OddsCommandBoard, TheBoardFromStandardInput) {
+    constexpr const char* kBoard = "1 1-1\n2 5-2\n3 5-1\n";
+    ASSERT_EQ(Run({"--leg1", "8.4", "--board", Board(kBoard)}), 0) << err_.str();
+    const std::string fromFile = out_.str();
+    EXPECT_NE(fromFile.find("board total 0.95"), std::string::npos) << fromFile;
+    const std::string list = Board(kThree);
+    const std::vector<std::vector<std::string>> invocations{
+        {"--leg1", "8.4", "--board", "-", list},
+        {"--board=-", "--leg1", "8.4", list},
+        {"--leg1", "8.4", "--board", "-", "--", list}};
+    for (const std::vector<std::string>& args : invocations) {
+        std::istringstream in(kBoard);
+        std::ostringstream out, err;
+        EXPECT_EQ(RunOdds(args, in, out, err), 0) << err.str();
+        EXPECT_EQ(out.str(), fromFile) << args[0];
+    }
+    // A refused board line on standard input is named as on a file.
+    std::istringstream in("1 3-1\n2 0-1\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunOdds({"--board", "-", list}, in, out, err), 1);
+    EXPECT_EQ(err.str(), "board line 2: \"0-1\" is no odds: zero\n");
+}
+
+// A file the process may not read is refused with the system's reason. Run as root, who reads
+// any file, the command runs in a child that has become the unprivileged user nobody.
+TEST_F(OddsCommandBoard, AFileItMayNotReadGivesTheSystemsReason) {
+    const std::string list = Board(kThree);
+    std::filesystem::permissions(path_, std::filesystem::perms::none);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        constexpr int kNoUser = 100;
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(kNoUser);
+        }
+        std::istringstream in;
+        std::ostringstream out, err;
+        const int status = RunOdds({list}, in, out, err);
+        const std::string text = err.str();
+        if (::write(pipeEnds[1], text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+            ::_exit(kNoUser + 1);
+        ::_exit(status);
+    }
+    ::close(pipeEnds[1]);
+    std::string err;
+    char chunk[512];
+    for (ssize_t n; (n = ::read(pipeEnds[0], chunk, sizeof chunk)) > 0;)
+        err.append(chunk, static_cast<std::size_t>(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 100) << "root could not become the user nobody (65534)";
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(err, "tallyrun-odds: cannot read \"" + list +
+                       "\": Permission denied\nTry 'tallyrun-odds --help'.\n");
 }
 
 // Its output, with any options, is read back as the list and as the board: the same table

@@ -23,7 +23,7 @@ std::string SummarizeReported(const std::vector<ReportedLine>& reported, std::si
 // A word of outside text as a message quotes it: in double quotes, control characters shown as
 // their visible symbols (U+2400 on), characters that take no room (zero-width spaces, joiners,
 // soft hyphens, direction marks) as "<U+200B>", bytes that are not UTF-8 as "\xFF", cut short
-// with "..." past 20 characters.
-std::string Quoted(std::string_view word);
+// with "..." past `shown` characters.
+std::string Quoted(std::string_view word, std::size_t shown = 20);
 
 }  // namespace tallyrun
