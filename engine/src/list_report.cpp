@@ -31,10 +31,11 @@ std::optional<CodePoint> DecodeAt(std::string_view text, std::size_t i) {
     return CodePoint{value, length};
 }
 
-// Characters that take no room on the screen, so that a quoted word would hide them.
+// Characters that take no room on the screen, so that a quoted word would hide them; the C1
+// controls (U+0080 to U+009F) among them, which a terminal may act on.
 bool IsInvisible(char32_t c) {
-    return c == 0x00AD || c == 0x034F || c == 0x061C || c == 0x180E ||
-           (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
+    return (c >= 0x0080 && c <= 0x009F) || c == 0x00AD || c == 0x034F || c == 0x061C ||
+           c == 0x180E || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
            (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFE00 && c <= 0xFE0F) ||
            (c >= 0xFFF9 && c <= 0xFFFB);
 }

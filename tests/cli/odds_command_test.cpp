@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -294,6 +295,95 @@ INSTANTIATE_TEST_SUITE_P(
                    "tallyrun-odds: \"/dev/zero\" is over 64 KiB, more than any board\n",
                    2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Whether the text is UTF-8 and plain: every sequence well formed (no stray, short, overlong or
+// surrogate one), no control character but the line feed, and none of the characters that take
+// no room (U+00AD, U+200B to U+200F, U+2028 to U+202E, U+2060 to U+206F, U+FEFF).
+bool IsPlainUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            if ((lead < 0x20 && lead != '\n') || lead == 0x7F) return false;
+            ++i;
+            continue;
+        }
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+        if (length == 0 || lead > 0xF4 || i + length > text.size()) return false;
+        char32_t c = lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            c = (c << 6) | (next & 0x3F);
+        }
+        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (c < least[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+        if (c == 0xAD || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
+            (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF || (c >= 0x80 && c < 0xA0)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// Whatever bytes an option's value, an unknown option or a file's name holds, every message is
+// plain UTF-8 text: the bytes that are not UTF-8 as escapes, control and invisible characters
+// shown visibly.
+TEST(OddsCommandMessages, QuoteAnyBytesAsPlainText) {
+    // Pieces a hurried paste or a broken terminal puts in an argument.
+    const std::vector<std::string> pieces{"8",
+                                          ".",
+                                          "4",
+                                          "$",
+                                          "-",
+                                          "e",
+                                          " ",
+                                          "\t",
+                                          "\r",
+                                          "\x1b[2J",
+                                          "\x7f",
+                                          "\x80",
+                                          "\xbf",
+                                          "\xc0\xaf",
+                                          "\xc3",
+                                          "\xc3\xa9",
+                                          "\xe2\x80",
+                                          "\xe2\x80\x8b",
+                                          "\xed\xa0\x80",
+                                          "\xef\xbb\xbf",
+                                          "\xf4\x90\x80\x80",
+                                          "\xff",
+                                          "\xc2\x85",
+                                          "\xe2\x80\xae",
+                                          "\xc2\xad"};
+    std::mt19937 rng(20261221);
+    for (int run = 0; run < 3000; ++run) {
+        std::string word;
+        for (int n = static_cast<int>(rng() % 6) + 1; n > 0; --n)
+            word += pieces[rng() % pieces.size()];
+        const std::vector<std::vector<std::string>> invocations{
+            {"--leg1", word},         {"--pick3", "--leg2", word},
+            {"--target", word},       {"--takeout", word},
+            {"--format", word},       {"--" + word},
+            {"/nonexistent/" + word}, {"--board", "/nonexistent/" + word}};
+        for (const std::vector<std::string>& args : invocations) {
+            std::istringstream in(kThree);
+            std::ostringstream out, err;
+            RunOdds(args, in, out, err);
+            ASSERT_TRUE(IsPlainUtf8(err.str())) << args.front() << ": " << err.str();
+        }
+    }
+}
+
+// A file's name is quoted whole, however long, where a value is cut short.
+TEST(OddsCommandMessages, NameTheWholeFile) {
+    const std::string name = "/nonexistent/" + std::string(300, 'a') + ".txt";
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunOdds({name}, in, out, err), 2);
+    EXPECT_EQ(err.str(), "tallyrun-odds: cannot read \"" + name +
+                             "\": No such file or directory\nTry 'tallyrun-odds --help'.\n");
+}
 
 TEST(OddsCommandOutput, AWriteErrorFails) {
     std::ofstream full("/dev/full");

@@ -12,12 +12,13 @@ struct QuotedCase {
     const char* name;
     std::string word;
     std::string quoted;
+    std::size_t shown = 20;  // characters shown before "..."
 };
 
 class QuotedTest : public ::testing::TestWithParam<QuotedCase> {};
 
 TEST_P(QuotedTest, ShowsWhatTheWordHolds) {
-    EXPECT_EQ(Quoted(GetParam().word), GetParam().quoted);
+    EXPECT_EQ(Quoted(GetParam().word, GetParam().shown), GetParam().quoted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -37,6 +38,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  "2",
                                  "\"1<U+00AD>2\""},
                       QuotedCase{"byte_order_mark", "\xEF\xBB\xBFx", "\"<U+FEFF>x\""},
+                      QuotedCase{"c1_next_line", "1\xC2\x85", "\"1<U+0085>\""},
+                      QuotedCase{"c1_control_sequence_introducer",
+                                 "\xC2\x9B"
+                                 "2J",
+                                 "\"<U+009B>2J\""},
+                      QuotedCase{"a_name_shown_whole", std::string(25, '9'),
+                                 "\"" + std::string(25, '9') + "\"", 30},
                       QuotedCase{"stray_byte",
                                  "1\xFF"
                                  "2",
