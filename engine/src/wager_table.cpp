@@ -1,0 +1,68 @@
+#include "tallyrun/wager_table.h"
+
+#include <cmath>
+
+#include "tallyrun/daily_double.h"
+#include "tallyrun/number_text.h"
+#include "tallyrun/pick3.h"
+
+namespace tallyrun {
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kWagers.size(); ++i) {
+            if (static_cast<std::size_t>(kWagers[i].kind) != i) return false;
+        }
+        return true;
+    }(),
+    "the wager table is indexed by WagerKind");
+
+double DailyDoubleFormula(double willPay, Cents unit, std::span<const double> payoffs,
+                          OddsReading reading) {
+    // Held as the tab holds it: whole dollars, half to even.
+    const double held = std::nearbyint(willPay);
+    if (held < 3) return 0;
+    return DailyDoubleOdds(static_cast<std::int32_t>(held), unit, static_cast<float>(payoffs[0]),
+                           reading);
+}
+
+double Pick3Formula(double willPay, Cents unit, std::span<const double> payoffs,
+                    OddsReading reading) {
+    const auto held = static_cast<float>(willPay);
+    if (held < 3.0f) return 0;
+    return Pick3Odds(held, static_cast<float>(200 / unit), static_cast<float>(payoffs[0]),
+                     static_cast<float>(payoffs[1]), reading);
+}
+
+int UnitNumber(const Wager& wager, Cents unit) {
+    for (std::size_t i = 0; i < wager.units.size(); ++i) {
+        if (wager.units[i] == unit) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+std::string UnitCaption(const Wager& wager, Cents unit) {
+    std::string caption = "$";
+    if (unit >= 100) caption += WholeNumberText(unit / 100);
+    if (unit % 100 != 0) {
+        caption += '.';
+        caption += static_cast<char>('0' + unit % 100 / 10);
+        caption += static_cast<char>('0' + unit % 10);
+    }
+    return caption + " " + std::string(wager.unitWord);
+}
+
+std::string GroupedDollars(Cents cents) {
+    const std::string digits = WholeNumberText(cents / 100);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    grouped += '.';
+    grouped += static_cast<char>('0' + cents % 100 / 10);
+    grouped += static_cast<char>('0' + cents % 10);
+    return "$" + grouped;
+}
+
+}  // namespace tallyrun
