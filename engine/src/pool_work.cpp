@@ -84,6 +84,37 @@ void SingleBook(const PoolInput& pool, const BookInput& book, PoolFigures& figur
     }
 }
 
+// The longer wagers: the same book in double precision.
+void DoubleBook(const PoolInput& pool, const BookInput& book, PoolFigures& figures) {
+    const auto field = static_cast<std::size_t>(book.field);
+    FieldTable<double> odds{};
+    for (std::size_t r = 1; r <= field; ++r) {
+        odds[r] = pool.wager->odds(pool.willPays[r], pool.unit, pool.payoffs, book.reading);
+        if (odds[r] > 0) figures.totalPercent += 1 / (odds[r] + 1);
+    }
+    figures.totalPercentCaption = FormatFixed2(figures.totalPercent);
+    for (std::size_t r = 1; r <= field; ++r) {
+        if (!(odds[r] > 0)) continue;
+        PoolRunner& runner = figures.runners[r];
+        runner.odds = odds[r];
+        runner.chance = 1 / (odds[r] + 1);
+        double shown = odds[r];
+        if (book.target) {
+            const double k = 1 / *book.target;
+            const double adjusted = 1 / (runner.chance / (figures.totalPercent * k)) - 1;
+            runner.adjustedOdds = adjusted;
+            if (adjusted > 0) {
+                runner.adjustedChance = 1 / (adjusted + 1);
+                figures.adjustedTotal += runner.adjustedChance;
+            }
+            shown = adjusted;  // shown whatever its sign, counted only above 0
+        }
+        runner.numberCaption = FormatFixed2(shown);
+        runner.caption = book.betLines ? OddsToBetLine(shown) : runner.numberCaption;
+    }
+    figures.adjustedTotalCaption = FormatFixed2(figures.adjustedTotal);
+}
+
 std::string TwoDecimals(const Wager& wager, double dollars) {
     return wager.precision == Precision::kSingle ? FormatFixed2(static_cast<float>(dollars))
                                                  : FormatFixed2(dollars);
@@ -131,7 +162,11 @@ PoolFigures WorkOutPool(const PoolInput& pool, const BookInput& book) {
     PoolFigures figures;
     figures.wager = wager.kind;
     figures.unit = pool.unit;
-    SingleBook(pool, book, figures);
+    if (wager.precision == Precision::kSingle) {
+        SingleBook(pool, book, figures);
+    } else {
+        DoubleBook(pool, book, figures);
+    }
 
     // The shares of the live money, from the will pays in cents, in runner order.
     double reciprocals = 0;

@@ -34,6 +34,15 @@ double Pick3Formula(double willPay, Cents unit, std::span<const double> payoffs,
                      static_cast<float>(payoffs[1]), reading);
 }
 
+double LongPickFormula(double willPay, Cents unit, std::span<const double> payoffs,
+                       OddsReading reading) {
+    if (willPay < 3) return 0;
+    double odds = willPay * static_cast<double>(200 / unit);
+    for (const double payoff : payoffs) odds = odds / (payoff / 2);
+    odds = odds / 2;
+    return reading == OddsReading::kStraightParlay ? odds - 1 : odds;
+}
+
 int UnitNumber(const Wager& wager, Cents unit) {
     for (std::size_t i = 0; i < wager.units.size(); ++i) {
         if (wager.units[i] == unit) return static_cast<int>(i) + 1;

@@ -19,6 +19,14 @@ namespace tallyrun {
 // The tote's limit of betting interests. Runner tables run 0..kMostRunners, entry 0 unused.
 inline constexpr int kMostRunners = 24;
 
+// The earlier races whose winners' payoffs a race can carry: a Pick-6 has five.
+inline constexpr int kMostEarlierLegs = 5;
+// Will pays run to $999,999.99 per unit; payoffs, $2 win payoffs, from $2.10 to the same.
+inline constexpr Cents kLeastWillPay = 300;
+inline constexpr Cents kMostWillPay = 99'999'999;
+inline constexpr Cents kLeastPayoff = 210;
+inline constexpr Cents kMostPayoff = 99'999'999;
+
 template <typename T>
 using FieldTable = std::array<T, kMostRunners + 1>;
 
@@ -51,5 +59,35 @@ struct PoolFigures {
     // adjusting), a header, a row per runner with a will pay and the totals.
     TextTable table;
 };
+
+// One pool that ends in the race.
+struct Pool {
+    WagerKind wager = WagerKind::kDailyDouble;
+    Cents unit = 200;              // one of the wager's units
+    FieldTable<Cents> willPays{};  // per unit: 0 for none, else $3 to $999,999.99
+};
+
+struct Race {
+    int field = 14;  // runners 1..field
+    // The $2 win payoffs of the earlier races' winners, most recent last: each pool takes the
+    // last (legs - 1) of them, the Double the last race's winner, the Pick-6 the last five.
+    std::vector<Cents> payoffs;
+    std::vector<Pool> pools;  // one or more, no wager twice
+    FieldTable<std::optional<BoardOdds>> board;
+    OddsReading reading = OddsReading::kProjected;
+    std::optional<double> target;  // the percent total the odds are rescaled to: 0.1 to 2
+    bool betLines = false;
+};
+
+struct RaceFigures {
+    int field = 0;
+    std::vector<PoolFigures> pools;  // in the race's order
+};
+
+// Every figure of the race, or the reason its inputs are refused: a field outside 1 to 24,
+// more than five payoffs or one out of range, no pool, a wager twice, a unit the wager has
+// not, a pool whose earlier legs outnumber the payoffs, a will pay or board odds of a runner
+// outside the field, a will pay out of range, a target outside 0.1 to 2.
+Expected<RaceFigures> FiguresOf(const Race& race);
 
 }  // namespace tallyrun

@@ -42,18 +42,30 @@ struct Wager {
 
 inline constexpr std::array<Cents, 2> kDailyDoubleUnitCents{100, 200};
 inline constexpr std::array<Cents, 4> kPick3UnitCents{20, 50, 100, 200};
+inline constexpr std::array<Cents, 5> kLongPickUnitCents{10, 20, 50, 100, 200};
 
 double DailyDoubleFormula(double willPay, Cents unit, std::span<const double> payoffs,
                           OddsReading reading);
 double Pick3Formula(double willPay, Cents unit, std::span<const double> payoffs,
                     OddsReading reading);
+// The Pick-3's formula with one division per earlier leg, in the order written, in double
+// precision: W2 / (L1 / 2) / (L2 / 2) / ... / (Ln-1 / 2) / 2, W2 = will pay x 200 / unit.
+double LongPickFormula(double willPay, Cents unit, std::span<const double> payoffs,
+                       OddsReading reading);
 
-// Indexed by WagerKind.
-inline constexpr std::array<Wager, 2> kWagers{{
+// Indexed by WagerKind. The longer wagers start on the units their pools are most often dealt
+// in ("$0.50 PK4", "$0.20 PK5", "$1 PK6").
+inline constexpr std::array<Wager, 5> kWagers{{
     {WagerKind::kDailyDouble, "Daily Double", "Double", 2, kDailyDoubleUnitCents, 200,
      Precision::kSingle, DailyDoubleFormula},
     {WagerKind::kPick3, "Pick-3", "Pick-3", 3, kPick3UnitCents, 200, Precision::kSingle,
      Pick3Formula},
+    {WagerKind::kPick4, "Pick-4", "Pick-4", 4, kLongPickUnitCents, 50, Precision::kDouble,
+     LongPickFormula},
+    {WagerKind::kPick5, "Pick-5", "Pick-5", 5, kLongPickUnitCents, 20, Precision::kDouble,
+     LongPickFormula},
+    {WagerKind::kPick6, "Pick-6", "Pick-6", 6, kLongPickUnitCents, 100, Precision::kDouble,
+     LongPickFormula},
 }};
 
 constexpr const Wager& WagerOf(WagerKind kind) {
