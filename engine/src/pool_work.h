@@ -26,4 +26,8 @@ struct BookInput {
 
 PoolFigures WorkOutPool(const PoolInput& pool, const BookInput& book);
 
+// The consensus of the worked pools and the board over the field: fills the figures'
+// consensusPools, runners and board total.
+void WorkOutConsensus(const FieldTable<std::optional<BoardOdds>>& board, RaceFigures& figures);
+
 }  // namespace tallyrun::detail

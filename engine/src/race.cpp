@@ -26,7 +26,7 @@ std::string Refusal(const Race& race) {
                WholeNumberText(kMostRunners);
     }
     const auto field = static_cast<std::size_t>(race.field);
-    const std::string outside = " is outside the field of " + WholeNumberText(race.field);
+    const std::string outside = " outside the field of " + WholeNumberText(race.field);
     if (race.payoffs.size() > kMostEarlierLegs) {
         return WholeNumberText(static_cast<std::int64_t>(race.payoffs.size())) +
                " payoffs are more than the " + WholeNumberText(kMostEarlierLegs) +
@@ -60,7 +60,7 @@ std::string Refusal(const Race& race) {
         for (std::size_t r = 1; r < pool.willPays.size(); ++r) {
             const Cents willPay = pool.willPays[r];
             if (willPay == 0) continue;
-            if (r > field) return Runner(r) + " of the " + name + outside;
+            if (r > field) return Runner(r) + " of the " + name + " is" + outside;
             if (willPay < kLeastWillPay || willPay > kMostWillPay) {
                 return Runner(r) + "'s will pay in the " + name + ", " + Money(willPay) +
                        ", is outside " + Money(kLeastWillPay) + " to " + Money(kMostWillPay);
@@ -70,7 +70,7 @@ std::string Refusal(const Race& race) {
     for (std::size_t r = 1; r < race.board.size(); ++r) {
         const std::optional<BoardOdds>& odds = race.board[r];
         if (!odds) continue;
-        if (r > field) return "the board odds of " + Runner(r) + outside;
+        if (r > field) return Runner(r) + "'s board odds are" + outside;
         if (!(odds->toOne > 0 && odds->toOne <= kMostBoardOdds) || odds->against < 1 ||
             odds->stake < 1) {
             return Runner(r) + "'s board odds are outside 0 to 999-1";
@@ -111,6 +111,7 @@ Expected<RaceFigures> FiguresOf(const Race& race) {
         }
         figures.pools.push_back(detail::WorkOutPool(input, book));
     }
+    detail::WorkOutConsensus(race.board, figures);
     return figures;
 }
 

@@ -1,5 +1,6 @@
 #include "tallyrun/wager_figures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -31,7 +32,7 @@ WagerFigures FiguresOf(const WagerInputs& in) {
     figures.totalPercentCaption = worked.totalPercentCaption;
     figures.adjustedTotal = worked.adjustedTotal;
     figures.adjustedTotalCaption = worked.adjustedTotalCaption;
-    figures.table = std::move(worked.table);
+    figures.table = worked.table;
     for (std::size_t r = 1; r <= kRunnerCount; ++r) {
         RunnerFigures& runner = figures.runners[r];
         const PoolRunner& from = worked.runners[r];
@@ -44,20 +45,26 @@ WagerFigures FiguresOf(const WagerInputs& in) {
     }
     if (!in.compared) return figures;
 
-    std::array<double, kRunnerCount + 1> willPays{};
-    for (std::size_t r = 1; r <= kRunnerCount; ++r) willPays[r] = in.willPays[r];
-    const BoardFigures board = CompareWithBoard(willPays, in.board);
+    // The board against the one pool, as the race's consensus has it.
+    RaceFigures race;
+    race.field = kRunnerCount;
+    race.pools.push_back(std::move(worked));
+    FieldTable<std::optional<BoardOdds>> board;
+    std::copy(in.board.begin(), in.board.end(), board.begin());
+    detail::WorkOutConsensus(board, race);
+    BoardFigures compared;
     for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+        const ConsensusRunner& from = race.runners[r];
         RunnerFigures& runner = figures.runners[r];
-        runner.share = board.share[r];
-        runner.fairOdds = board.fairOdds[r];
-        runner.edge = board.edge[r];
-        runner.edgeCaption = board.edgeCaption[r];
-        runner.overlay = IsOverlay(runner.edgeCaption);
+        runner.share = compared.share[r] = from.chance;
+        runner.fairOdds = compared.fairOdds[r] = from.fairOdds;
+        runner.edge = compared.edge[r] = from.edge;
+        runner.edgeCaption = compared.edgeCaption[r] = from.edgeCaption;
+        runner.overlay = from.overlay;
     }
-    figures.boardTotal = board.boardTotal;
-    figures.boardTotalCaption = board.boardTotalCaption;
-    AddBoardColumns(figures.table, board, in.board);
+    figures.boardTotal = compared.boardTotal = race.boardTotal;
+    figures.boardTotalCaption = compared.boardTotalCaption = race.boardTotalCaption;
+    AddBoardColumns(figures.table, compared, in.board);
     return figures;
 }
 

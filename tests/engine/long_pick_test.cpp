@@ -125,37 +125,6 @@ constexpr Band kBands[] = {{2, "1-10"},  {3, "1-5 "},  {5, "2-5 "},  {6, "1-2 "}
     return ::testing::AssertionFailure() << "\"" << caption << "\" is not the whole odds";
 }
 
-// A race with a Pick-4, Pick-5 and Pick-6 (and now and then a Double and a Pick-3) over five
-// earlier winners, a field of up to 24 and will pays to $999,999.99.
-Race GeneratedRace(testing::Seeded& random) {
-    Race race;
-    race.field = static_cast<int>(random.Between(1, kMostRunners));
-    for (int leg = 0; leg < kMostEarlierLegs; ++leg) {
-        race.payoffs.push_back(random.OneIn(8) ? random.Spread(kLeastPayoff, 99'999)
-                                               : random.Between(kLeastPayoff, 3'000));
-    }
-    for (const WagerKind kind : {WagerKind::kPick4, WagerKind::kPick5, WagerKind::kPick6,
-                                 WagerKind::kDailyDouble, WagerKind::kPick3}) {
-        const Wager& wager = WagerOf(kind);
-        if (wager.precision == Precision::kSingle && !random.OneIn(3)) continue;
-        Pool pool;
-        pool.wager = kind;
-        pool.unit = wager.units[static_cast<std::size_t>(
-            random.Between(0, static_cast<std::int64_t>(wager.units.size()) - 1))];
-        for (int r = 1; r <= race.field; ++r) {
-            if (random.OneIn(6)) continue;
-            pool.willPays[static_cast<std::size_t>(r)] =
-                random.OneIn(15) ? (random.OneIn(2) ? kLeastWillPay : kMostWillPay)
-                                 : random.Spread(kLeastWillPay, kMostWillPay);
-        }
-        race.pools.push_back(pool);
-    }
-    race.reading = random.OneIn(4) ? OddsReading::kStraightParlay : OddsReading::kProjected;
-    if (random.OneIn(2)) race.target = static_cast<double>(random.Between(10, 200)) / 100;
-    race.betLines = random.OneIn(3);
-    return race;
-}
-
 // The exact odds of a runner: will pay x 200^m / (unit x the product of the m payoffs in
 // cents), m the earlier legs; the straight parlay that less 1.
 Exact ExactOdds(const Race& race, const Pool& pool, std::size_t runner) {
@@ -175,7 +144,7 @@ TEST(LongPick, EveryCaptionIsTheExactFigureRounded) {
     testing::Seeded random(4);
     int checked = 0;
     for (int i = 0; i < 300; ++i) {
-        const Race race = GeneratedRace(random);
+        const Race race = testing::GeneratedRace(random);
         const Expected<RaceFigures> figures = FiguresOf(race);
         ASSERT_TRUE(figures) << figures.why();
         for (std::size_t p = 0; p < race.pools.size(); ++p) {

@@ -1,7 +1,8 @@
 #pragma once
-// A seeded generator of Daily Double and Pick-3 inputs in the window's ranges, and a digest of
-// every figure the engine works out of them, captions and bits: the same seed gives the same
-// cases on every platform (its own arithmetic, no standard distribution).
+// Seeded generators of Daily Double and Pick-3 inputs in the window's ranges and of races with
+// every pool, and a digest of every figure the engine works out of them, captions and bits: the
+// same seed gives the same cases on every platform (its own arithmetic, no standard
+// distribution).
 
 #include <algorithm>
 #include <cstddef>
@@ -15,6 +16,7 @@
 #include "tallyrun/entry_rules.h"
 #include "tallyrun/number_text.h"
 #include "tallyrun/odds_table.h"
+#include "tallyrun/race.h"
 #include "tallyrun/wager_figures.h"
 
 namespace tallyrun::testing {
@@ -51,6 +53,19 @@ inline float Dollars(std::int64_t cents) {
     return static_cast<float>(static_cast<double>(cents) / 100.0);
 }
 
+// Board odds as the board reader hands them, for two runners in three.
+inline std::optional<BoardOdds> Board(Seeded& random) {
+    if (random.OneIn(3)) return std::nullopt;
+    const std::int64_t against = random.Between(1, random.OneIn(4) ? 99 : 20);
+    const std::int64_t stake = random.OneIn(3) ? random.Between(1, 5) : 1;
+    BoardOdds odds;
+    odds.against = against;
+    odds.stake = stake;
+    odds.toOne = static_cast<double>(against) / static_cast<double>(stake);
+    odds.caption = WholeNumberText(against) + "-" + WholeNumberText(stake);
+    return odds;
+}
+
 // A Daily Double (even cases) or a Pick-3 (odd cases), with will pays at the ends of their
 // range, both readings, targets, bet lines and a board that names some runners.
 inline WagerInputs GeneratedInputs(Seeded& random, std::size_t index) {
@@ -79,18 +94,42 @@ inline WagerInputs GeneratedInputs(Seeded& random, std::size_t index) {
     in.compared = random.OneIn(2);
     if (in.compared) {
         for (int r = 1; r <= kRunnerCount; ++r) {
-            if (random.OneIn(3)) continue;
-            const std::int64_t against = random.Between(1, random.OneIn(4) ? 99 : 20);
-            const std::int64_t stake = random.OneIn(3) ? random.Between(1, 5) : 1;
-            BoardOdds odds;
-            odds.against = against;
-            odds.stake = stake;
-            odds.toOne = static_cast<double>(against) / static_cast<double>(stake);
-            odds.caption = WholeNumberText(against) + "-" + WholeNumberText(stake);
-            in.board[static_cast<std::size_t>(r)] = odds;
+            in.board[static_cast<std::size_t>(r)] = Board(random);
         }
     }
     return in;
+}
+
+// A race with a Pick-4, Pick-5 and Pick-6 (and now and then a Double and a Pick-3) over five
+// earlier winners, a field of up to 24 and will pays to $999,999.99.
+inline Race GeneratedRace(Seeded& random) {
+    Race race;
+    race.field = static_cast<int>(random.Between(1, kMostRunners));
+    for (int leg = 0; leg < kMostEarlierLegs; ++leg) {
+        race.payoffs.push_back(random.OneIn(8) ? random.Spread(kLeastPayoff, 99'999)
+                                               : random.Between(kLeastPayoff, 3'000));
+    }
+    for (const WagerKind kind : {WagerKind::kPick4, WagerKind::kPick5, WagerKind::kPick6,
+                                 WagerKind::kDailyDouble, WagerKind::kPick3}) {
+        const Wager& wager = WagerOf(kind);
+        if (wager.precision == Precision::kSingle && !random.OneIn(3)) continue;
+        Pool pool;
+        pool.wager = kind;
+        pool.unit = wager.units[static_cast<std::size_t>(
+            random.Between(0, static_cast<std::int64_t>(wager.units.size()) - 1))];
+        for (int r = 1; r <= race.field; ++r) {
+            if (random.OneIn(6)) continue;
+            pool.willPays[static_cast<std::size_t>(r)] =
+                random.OneIn(15) ? (random.OneIn(2) ? kLeastWillPay : kMostWillPay)
+                                 : random.Spread(kLeastWillPay, kMostWillPay);
+        }
+        race.pools.push_back(pool);
+    }
+    race.reading = random.OneIn(4) ? OddsReading::kStraightParlay : OddsReading::kProjected;
+    if (random.OneIn(2)) race.target = static_cast<double>(random.Between(10, 200)) / 100;
+    race.betLines = random.OneIn(3);
+    for (int r = 1; r <= race.field; ++r) race.board[static_cast<std::size_t>(r)] = Board(random);
+    return race;
 }
 
 // FNV-1a over texts and the bits of numbers.

@@ -79,9 +79,30 @@ struct Race {
     bool betLines = false;
 };
 
+// A share a runner takes in a pool of the consensus where it has no will pay though it has one
+// in another: the price of a runner no one backed, not a chance of nothing.
+inline constexpr double kFloorShare = 0.002;
+
+// What the pools agree on of one runner, and its edge against the board.
+struct ConsensusRunner {
+    // The geometric mean of the runner's shares over the pools of the consensus, the field's
+    // means then scaled to add up to 1; nothing for a runner with no will pay in any of them.
+    std::optional<double> chance;
+    std::optional<double> fairOdds;  // 1 / chance - 1
+    std::optional<double> edge;      // of a $1 win bet: chance x (board odds + 1) - 1
+    std::string edgeCaption = "-";   // a whole percent, halves away from zero: "+14%", "0%"
+    bool overlay = false;            // the edge's caption is above 0%
+};
+
 struct RaceFigures {
     int field = 0;
     std::vector<PoolFigures> pools;  // in the race's order
+    // The pools of the consensus: those with will pays for two runners or more, or the race's
+    // only pool. With one, the consensus is that pool's shares and its edges the tab's edges.
+    int consensusPools = 0;
+    FieldTable<ConsensusRunner> runners;
+    std::optional<double> boardTotal;  // sum of 1 / (odds + 1), with any board odds
+    std::string boardTotalCaption = "-";
 };
 
 // Every figure of the race, or the reason its inputs are refused: a field outside 1 to 24,
