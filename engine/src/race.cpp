@@ -60,7 +60,13 @@ std::string Refusal(const Race& race) {
         for (std::size_t r = 1; r < pool.willPays.size(); ++r) {
             const Cents willPay = pool.willPays[r];
             if (willPay == 0) continue;
-            if (r > field) return Runner(r) + " of the " + name + " is" + outside;
+            if (r > field) {
+                std::string why = Runner(r);
+                why += " of the ";
+                why += name;
+                why += " is";
+                return why += outside;
+            }
             if (willPay < kLeastWillPay || willPay > kMostWillPay) {
                 return Runner(r) + "'s will pay in the " + name + ", " + Money(willPay) +
                        ", is outside " + Money(kLeastWillPay) + " to " + Money(kMostWillPay);

@@ -17,6 +17,10 @@ static_assert(
     }(),
     "the wager table is indexed by WagerKind");
 
+Cents TwoDollarFactor(Cents unit) {
+    return Cents{200} / unit;
+}
+
 double DailyDoubleFormula(double willPay, Cents unit, std::span<const double> payoffs,
                           OddsReading reading) {
     // Held as the tab holds it: whole dollars, half to even.
@@ -30,14 +34,14 @@ double Pick3Formula(double willPay, Cents unit, std::span<const double> payoffs,
                     OddsReading reading) {
     const auto held = static_cast<float>(willPay);
     if (held < 3.0f) return 0;
-    return Pick3Odds(held, static_cast<float>(200 / unit), static_cast<float>(payoffs[0]),
-                     static_cast<float>(payoffs[1]), reading);
+    return Pick3Odds(held, static_cast<float>(TwoDollarFactor(unit)),
+                     static_cast<float>(payoffs[0]), static_cast<float>(payoffs[1]), reading);
 }
 
 double LongPickFormula(double willPay, Cents unit, std::span<const double> payoffs,
                        OddsReading reading) {
     if (willPay < 3) return 0;
-    double odds = willPay * static_cast<double>(200 / unit);
+    double odds = willPay * static_cast<double>(TwoDollarFactor(unit));
     for (const double payoff : payoffs) odds = odds / (payoff / 2);
     odds = odds / 2;
     return reading == OddsReading::kStraightParlay ? odds - 1 : odds;

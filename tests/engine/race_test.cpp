@@ -339,6 +339,63 @@ TEST(Race, EachPoolTakesItsOwnLegs) {
     EXPECT_EQ(figures->pools[4].runners[1].caption, "0.03");
 }
 
+// 24 runners at $999,999.99 in every pool at its smallest unit over the least payoffs, and the
+// same at the least will pay over the largest payoffs: every figure finite, every caption a
+// number.
+TEST(Race, NothingOverflowsAtTheTop) {
+    for (const bool top : {true, false}) {
+        Race race;
+        race.field = kMostRunners;
+        race.payoffs.assign(kMostEarlierLegs, top ? kLeastPayoff : kMostPayoff);
+        for (const Wager& wager : kWagers) {
+            Pool pool;
+            pool.wager = wager.kind;
+            pool.unit = wager.units.front();
+            for (std::size_t r = 1; r <= kMostRunners; ++r) {
+                pool.willPays[r] = top ? kMostWillPay : kLeastWillPay;
+            }
+            race.pools.push_back(pool);
+        }
+        for (std::size_t r = 1; r <= kMostRunners; ++r)
+            race.board[r] = Odds(r % 2 ? 999 : 1, 9 - r % 2 * 8);
+        race.target = 0.1;
+        const Expected<RaceFigures> figures = FiguresOf(race);
+        ASSERT_TRUE(figures) << figures.why();
+        for (const PoolFigures& pool : figures->pools) {
+            EXPECT_TRUE(std::isfinite(pool.totalPercent));
+            for (std::size_t r = 1; r <= kMostRunners; ++r) {
+                const PoolRunner& runner = pool.runners[r];
+                if (runner.odds) {
+                    EXPECT_TRUE(std::isfinite(*runner.odds));
+                }
+                EXPECT_EQ(runner.caption.find_first_of("in"), std::string::npos) << runner.caption;
+            }
+        }
+        for (std::size_t r = 1; r <= kMostRunners; ++r) {
+            ASSERT_TRUE(figures->runners[r].chance.has_value());
+            EXPECT_NEAR(*figures->runners[r].chance, 1.0 / kMostRunners, 1e-12);
+        }
+        EXPECT_EQ(figures->pools[4].runners[24].willPayCaption, top ? "$999,999.99" : "$3");
+    }
+}
+
+// 24 will pays alike give each runner 1/24 of the pool; at 26-1 its edge is 27/24 - 1, exactly
+// 12.5%, which the double puts just below and the exact sum of 24 will pays decides:
+// "+13%", a half away from zero.
+TEST(Race, AnExactHalfOverAFieldOf24) {
+    Race race;
+    race.field = kMostRunners;
+    race.payoffs = {990};
+    Pool pool;
+    for (std::size_t r = 1; r <= kMostRunners; ++r) pool.willPays[r] = 1000;
+    race.pools = {pool};
+    race.board[7] = Odds(26);
+    const Expected<RaceFigures> figures = FiguresOf(race);
+    ASSERT_TRUE(figures) << figures.why();
+    EXPECT_EQ(figures->runners[7].edgeCaption, "+13%");
+    EXPECT_TRUE(figures->runners[7].overlay);
+}
+
 struct RefusedCase {
     const char* name;
     void (*change)(Race&);

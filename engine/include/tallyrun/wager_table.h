@@ -72,6 +72,9 @@ constexpr const Wager& WagerOf(WagerKind kind) {
     return kWagers[static_cast<std::size_t>(kind)];
 }
 
+// What turns a will pay per unit into the $2 will pay: 20, 10, 4, 2 or 1 for $.10 to $2.
+Cents TwoDollarFactor(Cents unit);
+
 // The unit's place among the wager's units, 1-based as the buttons list them; 0 for none.
 int UnitNumber(const Wager& wager, Cents unit);
 
