@@ -34,17 +34,15 @@ private:
     bool betLines_;
 };
 
-// The will pay as the wager holds it: the Double whole dollars, half to even.
+// The will pay as the wager holds it.
 double Held(const Wager& wager, double willPay) {
-    return wager.kind == WagerKind::kDailyDouble ? std::nearbyint(willPay) : willPay;
+    return wager.wholeDollars ? std::nearbyint(willPay) : willPay;
 }
 
 std::string WillPayCaption(const Wager& wager, double willPay, Cents cents) {
     if (cents > 999'900) return GroupedDollars(cents);
     const double held = Held(wager, willPay);
-    if (wager.kind == WagerKind::kDailyDouble) {
-        return "$" + WholeNumberText(static_cast<std::int64_t>(held));
-    }
+    if (wager.wholeDollars) return "$" + WholeNumberText(static_cast<std::int64_t>(held));
     if (wager.precision == Precision::kSingle) {
         return "$" + PlainNumberText(static_cast<float>(held));
     }

@@ -37,6 +37,7 @@ struct Wager {
     std::span<const Cents> units;  // in the order the unit buttons list them
     Cents defaultUnit;
     Precision precision;
+    bool wholeDollars;  // will pays held to the dollar, halves to even, as the Double's tab does
     OddsFormula odds;
 };
 
@@ -57,14 +58,14 @@ double LongPickFormula(double willPay, Cents unit, std::span<const double> payof
 // in ("$0.50 PK4", "$0.20 PK5", "$1 PK6").
 inline constexpr std::array<Wager, 5> kWagers{{
     {WagerKind::kDailyDouble, "Daily Double", "Double", 2, kDailyDoubleUnitCents, 200,
-     Precision::kSingle, DailyDoubleFormula},
-    {WagerKind::kPick3, "Pick-3", "Pick-3", 3, kPick3UnitCents, 200, Precision::kSingle,
+     Precision::kSingle, true, DailyDoubleFormula},
+    {WagerKind::kPick3, "Pick-3", "Pick-3", 3, kPick3UnitCents, 200, Precision::kSingle, false,
      Pick3Formula},
-    {WagerKind::kPick4, "Pick-4", "Pick-4", 4, kLongPickUnitCents, 50, Precision::kDouble,
+    {WagerKind::kPick4, "Pick-4", "Pick-4", 4, kLongPickUnitCents, 50, Precision::kDouble, false,
      LongPickFormula},
-    {WagerKind::kPick5, "Pick-5", "Pick-5", 5, kLongPickUnitCents, 20, Precision::kDouble,
+    {WagerKind::kPick5, "Pick-5", "Pick-5", 5, kLongPickUnitCents, 20, Precision::kDouble, false,
      LongPickFormula},
-    {WagerKind::kPick6, "Pick-6", "Pick-6", 6, kLongPickUnitCents, 100, Precision::kDouble,
+    {WagerKind::kPick6, "Pick-6", "Pick-6", 6, kLongPickUnitCents, 100, Precision::kDouble, false,
      LongPickFormula},
 }};
 
