@@ -60,7 +60,8 @@ struct PoolFigures {
     TextTable table;
 };
 
-// One pool that ends in the race.
+// One pool that ends in the race. The Double's odds take a will pay to the dollar, halves to
+// even, as its tab does; its share of the pool keeps the cents.
 struct Pool {
     WagerKind wager = WagerKind::kDailyDouble;
     Cents unit = 200;              // one of the wager's units
