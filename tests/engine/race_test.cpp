@@ -396,6 +396,56 @@ TEST(Race, AnExactHalfOverAFieldOf24) {
     EXPECT_TRUE(figures->runners[7].overlay);
 }
 
+struct HalfCase {
+    const char* name;
+    std::vector<float> willPays;  // runners 1, 2, ... of a $2 Double
+    std::size_t runner;
+    std::int64_t against;
+    std::int64_t stake;
+    const char* edge;
+};
+
+void PrintTo(const HalfCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ExactHalves : public ::testing::TestWithParam<HalfCase> {};
+
+// Edges of exactly a half percent that the double puts just inside: the tab's comparison, the
+// tab's figures and the race all round them away from zero, as the exact shares do.
+TEST_P(ExactHalves, AreRoundedAwayFromZeroEverywhere) {
+    const HalfCase& c = GetParam();
+    WagerInputs in;
+    in.compared = true;
+    in.payoffs = {4.2f, 2.1f};
+    std::array<double, kRunnerCount + 1> willPays{};
+    for (std::size_t r = 1; r <= c.willPays.size(); ++r)
+        willPays[r] = in.willPays[r] = c.willPays[r - 1];
+    in.board[c.runner] = Odds(c.against, c.stake);
+    const BoardFigures board = CompareWithBoard(willPays, in.board);
+    const WagerFigures tab = FiguresOf(in);
+    const Expected<RaceFigures> race = FiguresOf(RaceOf(in));
+    ASSERT_TRUE(race) << race.why();
+    EXPECT_EQ(board.edgeCaption[c.runner], c.edge);
+    EXPECT_EQ(tab.runners[c.runner].edgeCaption, c.edge);
+    EXPECT_EQ(race->runners[c.runner].edgeCaption, c.edge);
+    // The double alone falls on the other side.
+    EXPECT_NE(EdgeCaption(*race->runners[c.runner].edge), c.edge);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Found, ExactHalves,
+    ::testing::Values(HalfCase{"TwoRunners", {200, 120}, 1, 18, 5, "+73%"},
+                      HalfCase{"TwelveRunners",
+                               {300, 400, 40, 150, 80, 20, 200, 30, 40, 200, 600, 60},
+                               1,
+                               58,
+                               5,
+                               "-78%"},
+                      HalfCase{"FourRunners", {60, 30, 150, 100}, 2, 5, 4, "+13%"},
+                      HalfCase{"NegativeHalf", {50, 60, 120, 600}, 4, 33, 2, "-38%"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct RefusedCase {
     const char* name;
     void (*change)(Race&);
