@@ -11,10 +11,6 @@
 namespace tallyrun {
 namespace {
 
-std::string Money(Cents cents) {
-    return cents < 0 ? "-" + GroupedDollars(-cents) : GroupedDollars(cents);
-}
-
 std::string Runner(std::size_t r) {
     return "runner " + WholeNumberText(static_cast<std::int64_t>(r));
 }
@@ -34,8 +30,8 @@ std::string Refusal(const Race& race) {
     }
     for (const Cents payoff : race.payoffs) {
         if (payoff < kLeastPayoff || payoff > kMostPayoff) {
-            return "the payoff " + Money(payoff) + " is outside " + Money(kLeastPayoff) + " to " +
-                   Money(kMostPayoff);
+            return "the payoff " + GroupedDollars(payoff) + " is outside " +
+                   GroupedDollars(kLeastPayoff) + " to " + GroupedDollars(kMostPayoff);
         }
     }
     if (race.pools.empty()) return "the race has no pool";
@@ -48,7 +44,7 @@ std::string Refusal(const Race& race) {
         if (named[kind]) return "the " + name + " is named twice";
         named[kind] = true;
         if (UnitNumber(wager, pool.unit) == 0) {
-            return "the " + name + " has no unit of " + Money(pool.unit);
+            return "the " + name + " has no unit of " + GroupedDollars(pool.unit);
         }
         const auto earlier = static_cast<std::size_t>(wager.legs - 1);
         if (earlier > race.payoffs.size()) {
@@ -68,8 +64,9 @@ std::string Refusal(const Race& race) {
                 return why += outside;
             }
             if (willPay < kLeastWillPay || willPay > kMostWillPay) {
-                return Runner(r) + "'s will pay in the " + name + ", " + Money(willPay) +
-                       ", is outside " + Money(kLeastWillPay) + " to " + Money(kMostWillPay);
+                return Runner(r) + "'s will pay in the " + name + ", " + GroupedDollars(willPay) +
+                       ", is outside " + GroupedDollars(kLeastWillPay) + " to " +
+                       GroupedDollars(kMostWillPay);
             }
         }
     }
@@ -81,6 +78,9 @@ std::string Refusal(const Race& race) {
             odds->stake < 1) {
             return Runner(r) + "'s board odds are outside 0 to 999-1";
         }
+    }
+    if (race.reading != OddsReading::kProjected && race.reading != OddsReading::kStraightParlay) {
+        return "the reading is neither projected nor straight parlay";
     }
     if (race.target && !IsAcceptedTarget(*race.target)) {
         return "the target " + FormatFixed2(*race.target) + " is outside 0.10 to 2.00";

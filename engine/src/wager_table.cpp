@@ -1,5 +1,6 @@
 #include "tallyrun/wager_table.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "tallyrun/daily_double.h"
@@ -66,16 +67,21 @@ std::string UnitCaption(const Wager& wager, Cents unit) {
 }
 
 std::string GroupedDollars(Cents cents) {
-    const std::string digits = WholeNumberText(cents / 100);
-    std::string grouped;
+    // The magnitude unsigned, so that no amount overflows on the way.
+    const std::uint64_t magnitude = cents < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(cents)
+                                              : static_cast<std::uint64_t>(cents);
+    std::array<char, 24> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude / 100);
+    const std::string_view digits(buffer.data(), static_cast<std::size_t>(end.ptr - buffer.data()));
+    std::string grouped = cents < 0 ? "-$" : "$";
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
         grouped += digits[i];
     }
     grouped += '.';
-    grouped += static_cast<char>('0' + cents % 100 / 10);
-    grouped += static_cast<char>('0' + cents % 10);
-    return "$" + grouped;
+    grouped += static_cast<char>('0' + magnitude % 100 / 10);
+    grouped += static_cast<char>('0' + magnitude % 10);
+    return grouped;
 }
 
 }  // namespace tallyrun

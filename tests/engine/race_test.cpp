@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <span>
 #include <string>
 #include <utility>
@@ -505,6 +506,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "runner 15's board odds are outside the field of 14"},
         RefusedCase{"BoardOddsOfNothing", [](Race& r) { r.board[1]->toOne = 0; },
                     "runner 1's board odds are outside 0 to 999-1"},
+        RefusedCase{"TheLeastPayoffThereIs",
+                    [](Race& r) { r.payoffs[0] = std::numeric_limits<Cents>::min(); },
+                    "the payoff -$92,233,720,368,547,758.08 is outside $2.10 to $999,999.99"},
+        RefusedCase{"NoSuchReading", [](Race& r) { r.reading = static_cast<OddsReading>(7); },
+                    "the reading is neither projected nor straight parlay"},
+        RefusedCase{"NoSuchWager", [](Race& r) { r.pools[0].wager = static_cast<WagerKind>(5); },
+                    "a pool names no wager"},
         RefusedCase{"TargetAbove2", [](Race& r) { r.target = 2.5; },
                     "the target 2.50 is outside 0.10 to 2.00"}),
     [](const auto& info) { return std::string(info.param.name); });

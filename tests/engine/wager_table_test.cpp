@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <limits>
 #include <string>
 
 #include "tallyrun/daily_double.h"
@@ -53,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(Amounts, Grouped,
                                            GroupedCase{1'556'610, "$15,566.10"},
                                            GroupedCase{10'000'000, "$100,000.00"},
                                            GroupedCase{99'999'999, "$999,999.99"},
-                                           GroupedCase{100'000'005, "$1,000,000.05"}));
+                                           GroupedCase{100'000'005, "$1,000,000.05"},
+                                           GroupedCase{-250, "-$2.50"},
+                                           GroupedCase{std::numeric_limits<Cents>::min(),
+                                                       "-$92,233,720,368,547,758.08"}));
 
 // The window's tabs project through their state and BookDisplay; the value API through the
 // table. Over the generator both show the same caption, total and odds to the bit.

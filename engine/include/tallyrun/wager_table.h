@@ -82,7 +82,7 @@ int UnitNumber(const Wager& wager, Cents unit);
 // A unit button's caption: "$1 Double", "$.20 Pick-3".
 std::string UnitCaption(const Wager& wager, Cents unit);
 
-// Money as the tote screens write it past four figures: "$15,566.10".
+// Money as the tote screens write it past four figures: "$15,566.10", "-$2.50".
 std::string GroupedDollars(Cents cents);
 
 }  // namespace tallyrun
