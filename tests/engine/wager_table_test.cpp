@@ -38,6 +38,21 @@ TEST(WagerTable, RowsOfTheTabsListTheirButtons) {
     EXPECT_EQ(p3.defaultUnit, 200);
 }
 
+// The longer wagers' units in dollars, as a reader or the command line names them.
+TEST(WagerTable, LongerWagersTakeTheirOwnUnits) {
+    for (const WagerKind kind : {WagerKind::kPick4, WagerKind::kPick5, WagerKind::kPick6}) {
+        const Wager& wager = WagerOf(kind);
+        EXPECT_EQ(wager.legs, static_cast<int>(kind) + 2);
+        EXPECT_EQ(UnitOption(kind, 0.1), 1);
+        EXPECT_EQ(UnitOption(kind, 0.5), 3);
+        EXPECT_EQ(UnitOption(kind, 2), 5);
+        EXPECT_EQ(UnitOption(kind, 0.3), std::nullopt);
+        EXPECT_EQ(UnitCaption(wager, 10), "$.10 " + std::string(wager.unitWord));
+        EXPECT_NE(UnitNumber(wager, wager.defaultUnit), 0);
+        for (const Cents unit : wager.units) EXPECT_EQ(TwoDollarFactor(unit) * unit, 200);
+    }
+}
+
 struct GroupedCase {
     Cents cents;
     const char* text;
