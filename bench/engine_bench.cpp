@@ -1,4 +1,5 @@
-// Projection cost with a display that keeps every caption, as the window's labels do.
+// Projection cost with a display that keeps every caption, as the window's labels do; and a
+// whole race worked out from its values.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -6,6 +7,7 @@
 
 #include "tallyrun/daily_double.h"
 #include "tallyrun/pick3.h"
+#include "tallyrun/race.h"
 
 namespace {
 
@@ -86,5 +88,61 @@ void Cases(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_ProjectDailyDouble)->Apply(Cases);
 BENCHMARK(BM_ProjectPick3)->Apply(Cases);
+
+}  // namespace
+
+namespace {
+
+// The will-pays screen of a big race day, already read: 24 runners, the Double, the Pick-3 to
+// Pick-6 with their usual units, five earlier winners, and the board for every runner.
+tallyrun::Race FullRace() {
+    using namespace tallyrun;
+    Race race;
+    race.field = kMostRunners;
+    race.payoffs = {1240, 580, 3320, 910, 760};
+    const std::array<Cents, 5> units{200, 100, 50, 20, 100};
+    for (std::size_t p = 0; p < kWagers.size(); ++p) {
+        Pool pool;
+        pool.wager = kWagers[p].kind;
+        pool.unit = units[p];
+        for (std::size_t r = 1; r <= kMostRunners; ++r) {
+            // Longer wagers pay more; every fifth runner of the Pick-6 is unbacked.
+            if (p == 4 && r % 5 == 0) continue;
+            pool.willPays[r] =
+                static_cast<Cents>(900 + 311 * r * r) * (1 + 7 * static_cast<Cents>(p * p));
+        }
+        race.pools.push_back(pool);
+    }
+    for (std::size_t r = 1; r <= kMostRunners; ++r) {
+        BoardOdds odds;
+        odds.against = static_cast<std::int64_t>(2 + r);
+        odds.stake = 1 + static_cast<std::int64_t>(r % 2);
+        odds.toOne = static_cast<double>(odds.against) / static_cast<double>(odds.stake);
+        race.board[r] = odds;
+    }
+    return race;
+}
+
+// Arguments: rescaled, bet lines.
+void BM_WorkOutRace(benchmark::State& state) {
+    tallyrun::Race race = FullRace();
+    if (state.range(0) != 0) race.target = 1.19;
+    race.betLines = state.range(1) != 0;
+    if (const auto refused = tallyrun::FiguresOf(race); !refused) {
+        state.SkipWithError(refused.why().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        const auto figures = tallyrun::FiguresOf(race);
+        benchmark::DoNotOptimize(figures.has_value());
+    }
+}
+
+BENCHMARK(BM_WorkOutRace)
+    ->ArgNames({"adjust", "betline"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

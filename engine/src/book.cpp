@@ -12,15 +12,22 @@ float AdjustedOdds(float odds, float percentTarget, double totalPercent) {
 
 void SettleBook(const OddsTable& projOdds, float percentTarget, double& totalPercent,
                 double& totalPercent2, BookDisplay& display) {
+    SettleBook(std::span<const float>(projOdds), percentTarget, totalPercent, totalPercent2,
+               display);
+}
+
+void SettleBook(std::span<const float> projOdds, float percentTarget, double& totalPercent,
+                double& totalPercent2, BookDisplay& display) {
+    const auto runners = static_cast<std::int16_t>(projOdds.size());
     totalPercent = 0;
     totalPercent2 = 0;
 
-    for (std::int16_t i = 1; i <= kRunnerCount; ++i) {
+    for (std::int16_t i = 1; i < runners; ++i) {
         if (projOdds[i] > 0.0f) totalPercent += OddsToChance(projOdds[i]);
     }
     display.ShowTotalPercent(FormatFixed2(totalPercent));
 
-    for (std::int16_t i = 1; i <= kRunnerCount; ++i) {
+    for (std::int16_t i = 1; i < runners; ++i) {
         const float odds = projOdds[i];
         if (!(odds > 0.0f)) continue;
 

@@ -10,19 +10,23 @@ void ProjectRunner(DailyDoubleState& state, BookDisplay& display, std::int16_t i
         display.ShowProjOdds(i, "-");
         return;
     }
-    // The $2 will pay and W2 - 2 are 16-bit integers; then single precision throughout.
-    const auto w2 = static_cast<std::int16_t>(state.DDWagerUnit == 1 ? state.DDWillPay[i] * 2
-                                                                     : state.DDWillPay[i]);
-    // The projected reading takes the $2 stake off first; the straight parlay does not.
-    const auto returned =
-        reading == OddsReading::kProjected ? static_cast<std::int16_t>(w2 - 2) : w2;
-    state.DDProjOdds[i] = static_cast<float>(returned) / state.DDLeg1WinPay - 1.0f;
+    state.DDProjOdds[i] = DailyDoubleOdds(state.DDWillPay[i], std::int64_t{state.DDWagerUnit} * 100,
+                                          state.DDLeg1WinPay, reading);
     // A will pay that projects to no odds drops out of the book, which would never rewrite
     // its caption: "-" keeps a figure of an earlier will pay from standing.
     if (!(state.DDProjOdds[i] > 0.0f)) display.ShowProjOdds(i, "-");
 }
 
 }  // namespace
+
+float DailyDoubleOdds(std::int32_t willPay, std::int64_t unitCents, float leg1WinPay,
+                      OddsReading reading) {
+    // The $2 will pay and W2 - 2 are whole numbers; then single precision throughout.
+    const std::int32_t w2 = unitCents == 100 ? willPay * 2 : willPay;
+    // The projected reading takes the $2 stake off first; the straight parlay does not.
+    const std::int32_t returned = reading == OddsReading::kProjected ? w2 - 2 : w2;
+    return static_cast<float>(returned) / leg1WinPay - 1.0f;
+}
 
 void ProjectDailyDouble(DailyDoubleState& state, BookDisplay& display, std::int16_t runner,
                         OddsReading reading) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tallyrun/number_text.h"
+#include "tallyrun/wager_table.h"
 
 namespace tallyrun {
 namespace {
@@ -121,9 +122,15 @@ std::optional<int> UnitOption(WagerKind wager, double dollars) {
         for (std::size_t i = 0; i < kDailyDoubleUnits.size(); ++i) {
             if (dollars == kDailyDoubleUnits[i]) return static_cast<int>(i) + 1;
         }
-    } else {
+    } else if (wager == WagerKind::kPick3) {
         for (std::size_t i = 0; i < kPick3Units.size(); ++i) {
             if (static_cast<float>(dollars) == kPick3Units[i]) return static_cast<int>(i) + 1;
+        }
+    } else {
+        // The wagers without a tab: their units in cents, as the table lists them.
+        const Wager& row = WagerOf(wager);
+        for (std::size_t i = 0; i < row.units.size(); ++i) {
+            if (dollars == static_cast<double>(row.units[i]) / 100) return static_cast<int>(i) + 1;
         }
     }
     return std::nullopt;

@@ -256,3 +256,41 @@ std::string OddsToBetLine(float odds) {
 }
 
 }  // namespace tallyrun
+
+namespace tallyrun {
+
+std::string OddsToBetLine(double odds) {
+    struct Band {
+        double threshold;  // the double nearest the decimal threshold
+        std::string_view text;
+    };
+    static constexpr std::array<Band, 18> kBands{{
+        {5.0, "9-2 "},
+        {4.5, "4-1 "},
+        {4.0, "7-2 "},
+        {3.5, "3-1 "},
+        {3.0, "5-2 "},
+        {2.5, "2-1 "},
+        {1.9, "9-5 "},
+        {1.7, "8-5 "},
+        {1.6, "3-2 "},
+        {1.5, "7-5 "},
+        {1.3, "6-5 "},
+        {1.1, "1-1 "},
+        {0.9, "4-5 "},
+        {0.7, "3-5 "},
+        {0.6, "1-2 "},
+        {0.5, "2-5 "},
+        {0.3, "1-5 "},
+        {0.2, "1-10"},
+    }};
+    for (auto band = kBands.rbegin(); band != kBands.rend(); ++band) {
+        if (odds < band->threshold) return std::string(band->text);
+    }
+    if (!(odds >= 5.0)) return {};  // only NaN gets here
+    const double whole = std::floor(odds);
+    if (whole < 1e15) return WholeNumberText(static_cast<std::int64_t>(whole)) + "-1 odds";
+    return PlainNumberText(whole) + "-1 odds";
+}
+
+}  // namespace tallyrun

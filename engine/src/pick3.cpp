@@ -21,11 +21,8 @@ void ProjectRunner(Pick3State& state, BookDisplay& display, std::int16_t i, Odds
         display.ShowProjOdds(i, "-");
         return;
     }
-    const float w2 = state.P3WillPay[i] * TwoDollarFactor(state.P3WagerUnit);
-    float odds = w2 / (state.P3Leg1WinPay / 2.0f);
-    odds = odds / (state.P3Leg2WinPay / 2.0f);
-    odds = odds / 2.0f;
-    if (reading == OddsReading::kStraightParlay) odds = odds - 1.0f;
+    const float odds = Pick3Odds(state.P3WillPay[i], TwoDollarFactor(state.P3WagerUnit),
+                                 state.P3Leg1WinPay, state.P3Leg2WinPay, reading);
     state.P3ProjOdds[i] = odds;
     // Odds of 0 or below (a straight parlay paying no more than its stake) are out of the book:
     // "-", so that no earlier figure stands.
@@ -34,6 +31,16 @@ void ProjectRunner(Pick3State& state, BookDisplay& display, std::int16_t i, Odds
 }
 
 }  // namespace
+
+float Pick3Odds(float willPay, float twoDollarFactor, float leg1WinPay, float leg2WinPay,
+                OddsReading reading) {
+    const float w2 = willPay * twoDollarFactor;
+    float odds = w2 / (leg1WinPay / 2.0f);
+    odds = odds / (leg2WinPay / 2.0f);
+    odds = odds / 2.0f;
+    if (reading == OddsReading::kStraightParlay) odds = odds - 1.0f;
+    return odds;
+}
 
 void ProjectPick3(Pick3State& state, BookDisplay& display, std::int16_t runner,
                   OddsReading reading) {

@@ -1,96 +1,70 @@
 #include "tallyrun/wager_figures.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <cstddef>
 
-#include "tallyrun/daily_double.h"
-#include "tallyrun/number_text.h"
-#include "tallyrun/pick3.h"
+#include "pool_work.h"
+#include "tallyrun/wager_table.h"
 
 namespace tallyrun {
-namespace {
-
-// The projection's results that the figures read, whichever the wager.
-struct Settled {
-    BookCaptions captions;
-    OddsTable odds{};
-    double total = 0;
-    double total2 = 0;
-    TextTable table;
-};
-
-Settled Settle(const WagerInputs& in, const BookOptions& options, float target) {
-    const auto unit = static_cast<std::size_t>(in.unitOption - 1);
-    if (in.wager == WagerKind::kDailyDouble) {
-        DailyDoubleState state;
-        state.DDWagerUnit = kDailyDoubleUnits.at(unit);
-        state.DDLeg1WinPay = in.payoffs[0];
-        state.DDPercentTarget = target;
-        for (std::size_t r = 1; r <= kRunnerCount; ++r) {
-            state.DDWillPay[r] = static_cast<std::int16_t>(std::nearbyint(in.willPays[r]));
-        }
-        const TextTable table = OddsTableOf(state, options);
-        BookCaptions captions = SettleCaptions(state, options);
-        return {std::move(captions), state.DDProjOdds, state.DDTotalPercent, state.DDTotalPercent2,
-                table};
-    }
-    Pick3State state;
-    state.P3WagerUnit = kPick3Units.at(unit);
-    state.P3Leg1WinPay = in.payoffs[0];
-    state.P3Leg2WinPay = in.payoffs[1];
-    state.P3PercentTarget = target;
-    state.P3WillPay = in.willPays;
-    const TextTable table = OddsTableOf(state, options);
-    BookCaptions captions = SettleCaptions(state, options);
-    return {std::move(captions), state.P3ProjOdds, state.P3TotalPercent, state.P3TotalPercent2,
-            table};
-}
-
-}  // namespace
 
 WagerFigures FiguresOf(const WagerInputs& in) {
-    BookOptions options;
-    options.adjust = in.target.has_value();
-    options.betLines = in.betLines;
-    options.reading = in.reading;
-    const float target = in.target.value_or(1.0f);
-    Settled settled = Settle(in, options, target);
+    detail::PoolInput pool;
+    pool.wager = &WagerOf(in.wager);
+    pool.unit = pool.wager->units[static_cast<std::size_t>(in.unitOption - 1)];
+    for (int leg = 1; leg < pool.wager->legs; ++leg) {
+        pool.payoffs.push_back(in.payoffs[static_cast<std::size_t>(leg - 1)]);
+    }
+    for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+        pool.willPays[r] = in.willPays[r];
+        if (in.willPays[r] > 0) pool.cents[r] = std::llround(pool.willPays[r] * 100);
+    }
+    detail::BookInput book;
+    book.field = kRunnerCount;
+    book.reading = in.reading;
+    if (in.target) book.target = *in.target;
+    book.betLines = in.betLines;
+    PoolFigures worked = detail::WorkOutPool(pool, book);
 
     WagerFigures figures;
-    figures.totalPercent = settled.total;
-    figures.totalPercentCaption = settled.captions.totalPercent;
-    figures.adjustedTotal = settled.total2;
-    figures.adjustedTotalCaption = settled.captions.totalPercent2;
-    figures.table = std::move(settled.table);
+    figures.totalPercent = worked.totalPercent;
+    figures.totalPercentCaption = worked.totalPercentCaption;
+    figures.adjustedTotal = worked.adjustedTotal;
+    figures.adjustedTotalCaption = worked.adjustedTotalCaption;
+    figures.table = worked.table;
     for (std::size_t r = 1; r <= kRunnerCount; ++r) {
         RunnerFigures& runner = figures.runners[r];
+        const PoolRunner& from = worked.runners[r];
         runner.willPay = in.willPays[r];
-        runner.caption = settled.captions.odds[r];
-        const float odds = settled.odds[r];
-        if (!(odds > 0.0f)) continue;
-        runner.odds = odds;
-        runner.chance = OddsToChance(odds);
-        if (!in.target) continue;
-        const float adjusted = AdjustedOdds(odds, target, settled.total);
-        runner.adjustedOdds = adjusted;
-        runner.adjustedChance = adjusted > 0.0f ? OddsToChance(adjusted) : 0;
+        runner.caption = from.caption;
+        if (from.odds) runner.odds = static_cast<float>(*from.odds);
+        runner.chance = from.chance;
+        if (from.adjustedOdds) runner.adjustedOdds = static_cast<float>(*from.adjustedOdds);
+        runner.adjustedChance = from.adjustedChance;
     }
     if (!in.compared) return figures;
 
-    std::array<double, kRunnerCount + 1> willPays{};
-    for (std::size_t r = 1; r <= kRunnerCount; ++r) willPays[r] = in.willPays[r];
-    const BoardFigures board = CompareWithBoard(willPays, in.board);
+    // The board against the one pool, as the race's consensus has it.
+    RaceFigures race;
+    race.field = kRunnerCount;
+    race.pools.push_back(std::move(worked));
+    FieldTable<std::optional<BoardOdds>> board;
+    std::copy(in.board.begin(), in.board.end(), board.begin());
+    detail::WorkOutConsensus(board, race);
+    BoardFigures compared;
     for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+        const ConsensusRunner& from = race.runners[r];
         RunnerFigures& runner = figures.runners[r];
-        runner.share = board.share[r];
-        runner.fairOdds = board.fairOdds[r];
-        runner.edge = board.edge[r];
-        runner.edgeCaption = board.edgeCaption[r];
-        runner.overlay = IsOverlay(runner.edgeCaption);
+        runner.share = compared.share[r] = from.chance;
+        runner.fairOdds = compared.fairOdds[r] = from.fairOdds;
+        runner.edge = compared.edge[r] = from.edge;
+        runner.edgeCaption = compared.edgeCaption[r] = from.edgeCaption;
+        runner.overlay = from.overlay;
     }
-    figures.boardTotal = board.boardTotal;
-    figures.boardTotalCaption = board.boardTotalCaption;
-    AddBoardColumns(figures.table, board, in.board);
+    figures.boardTotal = compared.boardTotal = race.boardTotal;
+    figures.boardTotalCaption = compared.boardTotalCaption = race.boardTotalCaption;
+    AddBoardColumns(figures.table, compared, in.board);
     return figures;
 }
 

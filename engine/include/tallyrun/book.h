@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace tallyrun {
@@ -43,6 +44,9 @@ float AdjustedOdds(float odds, float percentTarget, double totalPercent);
 // caption of every runner with odds above 0 (rescaled while the adjust box is checked),
 // then the adjusted total. Never changes the projected odds.
 void SettleBook(const OddsTable& projOdds, float percentTarget, double& totalPercent,
+                double& totalPercent2, BookDisplay& display);
+// The same book over runners 1..size - 1 of a field of any size.
+void SettleBook(std::span<const float> projOdds, float percentTarget, double& totalPercent,
                 double& totalPercent2, BookDisplay& display);
 
 }  // namespace tallyrun

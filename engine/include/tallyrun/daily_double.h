@@ -19,6 +19,13 @@ struct DailyDoubleState {
     float DDPercentTarget = 0;  // 0.1..2 once the window has started
 };
 
+// The odds of one runner from its will pay in whole dollars (3 or more) and the unit in cents
+// (100 or 200): (W2 - 2) / leg-1 payoff - 1 on the projected reading, W2 / payoff - 1 on the
+// straight parlay, W2 the $2 will pay, a whole number converted to single precision, and single
+// steps after. The window's 16-bit will pays give the same odds through these wider ones.
+float DailyDoubleOdds(std::int32_t willPay, std::int64_t unitCents, float leg1WinPay,
+                      OddsReading reading);
+
 // runner 0 projects all 14 runners, 1..14 that runner alone; the book is settled over all
 // 14 either way. Any other runner number changes nothing and shows nothing. A runner whose
 // straight-parlay odds come out at 0 or below shows "-" and stays out of the book.

@@ -62,10 +62,11 @@ inline constexpr std::array<float, 4> kPick3Units{0.2f, 0.5f, 1.0f, 2.0f};
 inline constexpr std::array<const char*, 4> kPick3UnitCaptions{"$.20 Pick-3", "$.50 Pick-3",
                                                                "$1 Pick-3", "$2 Pick-3"};
 
-enum class WagerKind { kDailyDouble, kPick3 };
+enum class WagerKind { kDailyDouble, kPick3, kPick4, kPick5, kPick6 };  // rows of wager_table.h
 
 // The option number of a unit in dollars among the wager's buttons; nothing for another amount.
-// A Pick-3 unit is compared as the single it is stored as.
+// A Pick-3 unit is compared as the single it is stored as; a longer wager's units as its row in
+// wager_table.h lists them.
 std::optional<int> UnitOption(WagerKind wager, double dollars);
 
 }  // namespace tallyrun

@@ -52,5 +52,7 @@ double OddsToChance(float odds);
 
 // The conventional bet line by fixed single-precision bands: "9-2 ", "1-10", "7-1 odds".
 std::string OddsToBetLine(float odds);
+// The same bands for odds in double precision, at the doubles nearest the thresholds.
+std::string OddsToBetLine(double odds);
 
 }  // namespace tallyrun

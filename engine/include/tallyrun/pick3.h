@@ -20,6 +20,12 @@ struct Pick3State {
     float P3PercentTarget = 0;
 };
 
+// The odds of one runner from its will pay per unit (3 or more) and the factor from the unit to
+// $2 (10, 4, 2 or 1): W2 / (leg-1 payoff / 2) / (leg-2 payoff / 2) / 2, W2 = will pay x factor,
+// every step in single precision and in that order; the straight parlay less 1.
+float Pick3Odds(float willPay, float twoDollarFactor, float leg1WinPay, float leg2WinPay,
+                OddsReading reading);
+
 // runner 0 projects all 14 runners, 1..14 that runner alone; the book is settled over all
 // 14 either way. Any other runner number changes nothing and shows nothing. A runner whose
 // straight-parlay odds come out at 0 or below shows "-" and stays out of the book.

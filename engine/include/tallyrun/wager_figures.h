@@ -1,8 +1,8 @@
 #pragma once
 // Every figure of one wager from its inputs as plain values: for the front ends that are not
 // the window (the command line, the web page), which hold no controls for BookDisplay to ask.
-// The figures are the window's own, caption for caption: the same projection and book run
-// under them.
+// The figures are the window's own, caption for caption: the wager's row of the table reaches
+// the tab's own formula and book, as one pool of a race of 14 (race.h).
 
 #include <array>
 #include <optional>
