@@ -221,7 +221,7 @@ public:
         return read;
     }
 
-    static Expected<detail::AcceptedValue> Accept(std::string_view word) {
+    Expected<detail::AcceptedValue> Accept(std::string_view word) const override {
         if (word.empty() || word == "-" || detail::IsScratch(word)) {
             return detail::AcceptedValue{"", -1};
         }
@@ -292,7 +292,9 @@ BoardList ReadBoardList(std::string_view text) {
             }
         }
     }
-    const auto taken = detail::Resolve(values, &BoardGrammar::Accept, "board odds", list.reported);
+    const auto taken = detail::Resolve(
+        values, [&grammar](std::string_view word) { return grammar.Accept(word); }, "board odds",
+        list.reported);
     for (std::size_t r = 1; r <= kRunnerCount; ++r) {
         if (!taken[r]) continue;
         if (taken[r]->empty()) {

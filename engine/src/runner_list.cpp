@@ -280,12 +280,6 @@ private:
 
     // --- the layouts ---
 
-    void ReadBody(const Lines& lines) {
-        if (ReadNumbersOverValues(lines)) return;
-        if (ReadRecords(lines)) return;
-        ReadLines(lines);
-    }
-
     // Tables: a heading, its rows, and any heading after them with rows of its own.
     std::optional<Table> Heading(const Line& line) {
         Table table;
@@ -536,92 +530,27 @@ private:
         return true;
     }
 
-    // Lines of pairs or of values alone, the form decided by the lines that only one fits.
-    enum class Form { kPairs, kValues, kNeither };
+    // --- lines of pairs, of values alone, of values then runners ---
 
-    struct LineReading {
-        const Line* line;
-        PairsRead pairs;
-        ValuesRead values;
-        bool pairsFit = false;
-        bool valuesFit = false;
-        bool twoPlain = false;  // "1 20": exactly two plain numbers
-    };
-
-    LineReading ReadBoth(const Line& line) const {
-        LineReading r{&line, ReadPairs(line), ReadValues(line)};
-        const bool cleanPairs =
-            !r.pairs.why && std::all_of(r.pairs.pairs.begin(), r.pairs.pairs.end(),
-                                        [](const Pair& p) { return p.valueLike; });
-        r.twoPlain = r.values.plainOnly && !r.values.why && r.values.items.size() == 2 &&
-                     line.words.size() == 2;
-        // Plain numbers alone are pairs only two at a time or between separators.
-        const bool separated = std::any_of(line.words.begin(), line.words.end(),
-                                           [](const Word& w) { return IsSeparator(w.text); });
-        r.pairsFit =
-            cleanPairs && !(r.values.plainOnly && !r.values.why && !r.twoPlain && !separated);
-        // A plain number before a value of another form ("1 $24.60", "1 5-2 3-1") is a runner
-        // beside its value, whether or not the rest of the line reads.
-        r.valuesFit = !r.values.why && !r.values.provesPairs;
-        return r;
-    }
-
-    static Form Decide(const std::vector<LineReading>& lines) {
-        const auto any = [&lines](auto test) {
-            return std::any_of(lines.begin(), lines.end(), test);
-        };
-        if (any([](const LineReading& r) { return r.pairsFit && !r.valuesFit; }))
-            return Form::kPairs;
-        if (any([](const LineReading& r) { return r.valuesFit && !r.pairsFit; }))
-            return Form::kValues;
-        if (any([](const LineReading& r) { return r.pairsFit && r.twoPlain; })) return Form::kPairs;
-        if (any([](const LineReading& r) { return r.pairsFit; })) return Form::kNeither;
-        // Nothing reads either way: each line is reported as the form it leans to.
-        return any([](const LineReading& r) { return r.values.provesPairs; }) ? Form::kPairs
-                                                                              : Form::kValues;
-    }
-
-    void ReadLines(const Lines& lines) {
-        std::vector<LineReading> read;
+    // Runner and value pairs, one or several a line; a line that does not read is reported.
+    void ReadPairLines(const Lines& lines) {
+        std::vector<std::pair<const Line*, PairsRead>> read;
         read.reserve(lines.size());
-        for (const Line* line : lines) read.push_back(ReadBoth(*line));
-        switch (Decide(read)) {
-            case Form::kPairs:
-                return ReadPairLines(read);
-            case Form::kValues:
-                return ReadValueLines(read);
-            case Form::kNeither:
-                for (const LineReading& r : read) {
-                    if (r.pairsFit) {
-                        Report(*r.line, Quoted(Trimmed(r.line->text)) +
-                                            " reads two ways: a runner and its " +
-                                            grammar_.ValueNoun() + ", or " + grammar_.ValuesNoun() +
-                                            " alone");
-                    } else {
-                        Report(*r.line, WhyNot(r));
-                    }
-                }
-                return;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            read.emplace_back(lines[k], ReadPairs(*lines[k]));
+            if (IsToteNumbers(lines, k)) read.back().second.why = ToteNumbersWhy();
         }
-    }
-
-    // Why a line that neither form fits is left out: the form it leans to says.
-    std::string WhyNot(const LineReading& r) const {
-        if (r.values.provesPairs && r.pairs.why) return *r.pairs.why;
-        if (r.values.why) return *r.values.why;
-        if (r.pairs.why) return *r.pairs.why;
-        return std::string("a runner beside its ") + grammar_.ValueNoun() + ", among " +
-               grammar_.ValuesNoun() + " alone";
-    }
-
-    void ReadPairLines(const std::vector<LineReading>& lines) {
-        // "1-1", "1-2", "1-3": the winner of the earlier leg, then the runner.
+        // "1-1", "1-2", "1-3": the winner of the earlier leg, then the runner; every pair must
+        // follow the same winners.
         const int winners = grammar_.EarlierWinners();
-        std::optional<std::vector<RunnerWord::Part>> prefix;
+        std::vector<std::vector<RunnerWord::Part>> prefixes;
         bool afterWinners = winners > 0;
-        for (const LineReading& r : lines) {
-            if (r.pairs.why) continue;
-            for (const Pair& pair : r.pairs.pairs) {
+        const auto same = [](const auto& a, const auto& b) {
+            return a.number == b.number && a.lettered == b.lettered;
+        };
+        for (const auto& [line, pairs] : read) {
+            if (pairs.why) continue;
+            for (const Pair& pair : pairs.pairs) {
                 const RunnerWord& word = pair.runner;
                 if (word.separator != '-' ||
                     word.parts.size() != static_cast<std::size_t>(winners) + 1) {
@@ -630,27 +559,43 @@ private:
                 }
                 const std::vector<RunnerWord::Part> earlier(word.parts.begin(),
                                                             word.parts.end() - 1);
-                const auto same = [](const auto& a, const auto& b) {
-                    return a.number == b.number && a.lettered == b.lettered;
-                };
-                if (!prefix) prefix = earlier;
-                if (!std::equal(earlier.begin(), earlier.end(), prefix->begin(), same)) {
-                    afterWinners = false;
-                }
+                const bool known =
+                    std::any_of(prefixes.begin(), prefixes.end(), [&](const auto& p) {
+                        return std::equal(earlier.begin(), earlier.end(), p.begin(), same);
+                    });
+                if (!known) prefixes.push_back(earlier);
             }
         }
-        for (const LineReading& r : lines) {
-            if (r.pairs.why) {
-                Report(*r.line, *r.pairs.why);
+        if (afterWinners && prefixes.size() > 1) {
+            // A probables grid: will pays after several winners, of which only one won.
+            std::string named;
+            for (std::size_t i = 0; i < prefixes.size(); ++i) {
+                if (i > 0) named += i + 1 == prefixes.size() ? " and " : ", ";
+                for (std::size_t k = 0; k < prefixes[i].size(); ++k) {
+                    if (k > 0) named += '-';
+                    named += WholeNumberText(prefixes[i][k].number);
+                    if (prefixes[i][k].lettered) named += 'A';
+                }
+            }
+            values_.refusal = true;
+            Report(*lines.front(), std::string("the ") + grammar_.ValuesNoun() +
+                                       " follow more than one winner of " +
+                                       (winners == 1 ? "leg 1: " : "legs 1 and 2: ") + named);
+            return;
+        }
+        afterWinners = afterWinners && !prefixes.empty();
+        for (const auto& [line, pairs] : read) {
+            if (pairs.why) {
+                Report(*line, *pairs.why);
                 continue;
             }
             std::vector<ListEntry> entries;
-            for (const Pair& pair : r.pairs.pairs) {
+            for (const Pair& pair : pairs.pairs) {
                 std::optional<ListEntry> entry =
-                    EntryOf(r.line->number, pair.runner, afterWinners, pair.value);
+                    EntryOf(line->number, pair.runner, afterWinners, pair.value);
                 if (!entry) {
                     entries.clear();
-                    Report(*r.line, Quoted(pair.runnerText) + " is not a runner");
+                    Report(*line, Quoted(pair.runnerText) + " is not a runner");
                     break;
                 }
                 entries.push_back(*entry);
@@ -659,30 +604,208 @@ private:
         }
     }
 
+    // A line of three or more rising runner numbers above another line, where they start at 1
+    // or the line below holds as many values or cells, is a tote's numbers: no reading but the
+    // numbers over values takes it.
+    bool IsToteNumbers(const Lines& lines, std::size_t k) const {
+        const std::optional<std::vector<int>> numbers = RunnerNumbers(*lines[k]);
+        if (!numbers || k + 1 == lines.size()) return false;
+        const Line& below = *lines[k + 1];
+        return numbers->front() == 1 || ValuesUnder(below).size() == numbers->size() ||
+               below.cells.size() == numbers->size();
+    }
+    std::string ToteNumbersWhy() const {
+        return std::string("runner numbers with no ") + grammar_.ValuesNoun() + " under them";
+    }
+
     // Values alone number the runners in order. After a line that does not read, the order is
     // lost: later values are reported, not moved up to runners they do not belong to.
-    void ReadValueLines(const std::vector<LineReading>& lines) {
+    void ReadValueLines(const Lines& lines) {
         int runner = 0;
         std::optional<int> lost;
-        for (const LineReading& r : lines) {
-            if (!r.valuesFit) {
-                Report(*r.line, WhyNot(r));
-                if (!lost) lost = r.line->number;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const Line& line = *lines[k];
+            const ValuesRead read = ReadValues(line);
+            std::optional<std::string> why = read.why;
+            provedPairs_ = provedPairs_ || read.provesPairs;
+            if (!why && read.provesPairs) {
+                why = std::string("a runner beside its ") + grammar_.ValueNoun() + ", among " +
+                      grammar_.ValuesNoun() + " alone";
+            }
+            if (!why && IsToteNumbers(lines, k)) why = ToteNumbersWhy();
+            if (why) {
+                Report(line, *why);
+                if (!lost) lost = line.number;
                 continue;
             }
             if (lost) {
-                Report(*r.line, "after line " + WholeNumberText(*lost) +
-                                    ", which was left out, the runners are not known");
+                Report(line, "after line " + WholeNumberText(*lost) +
+                                 ", which was left out, the runners are not known");
                 continue;
             }
-            for (const std::string_view item : r.values.items) {
+            for (const std::string_view item : read.items) {
                 values_.entries.push_back(
-                    {r.line->number, ++runner, false, item == "-" ? std::string_view() : item});
+                    {line.number, ++runner, false, item == "-" ? std::string_view() : item});
             }
         }
     }
 
+    // "$24.60 1", "5-2 3": each value written before its runner, one or several a line.
+    void ReadValueFirstLines(const Lines& lines) {
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const Line* line = lines[k];
+            const auto& w = line->words;
+            std::vector<ListEntry> entries;
+            std::optional<std::string> why;
+            if (IsToteNumbers(lines, k)) why = ToteNumbersWhy();
+            std::size_t i = 0;
+            while (i < w.size() && !why) {
+                if (IsSeparator(w[i].text)) {
+                    ++i;
+                    continue;
+                }
+                std::string_view value = w[i].text;
+                if (const std::size_t spaced = Spaced(*line, i)) {
+                    value = Joined(*line, i, spaced);
+                    i += spaced;
+                } else if (ValueLike(value) && value != "-") {
+                    ++i;
+                } else {
+                    why = Quoted(value) + " is not " + grammar_.AValue();
+                    break;
+                }
+                const std::optional<RunnerWord> runner =
+                    i < w.size() ? ReadRunnerWord(w[i].text) : std::nullopt;
+                if (!runner || runner->parts.size() != 1 ||
+                    (!AllDigits(w[i].text) && grammar_.IsValue(w[i].text))) {
+                    why = Quoted(value) + " has no runner after it";
+                    break;
+                }
+                const RunnerWord::Part& part = runner->parts.front();
+                entries.push_back({line->number, part.number, part.lettered,
+                                   IsScratch(value) ? std::string_view() : value});
+                ++i;
+            }
+            if (why) {
+                Report(*line, *why);
+                continue;
+            }
+            values_.entries.insert(values_.entries.end(), entries.begin(), entries.end());
+        }
+    }
+
+    // --- the readings compared ---
+
+    struct Reading {
+        std::string name;
+        RunnerValues values;
+        std::array<std::optional<std::string>, kRunnerCount + 1> taken;
+        std::size_t badLines = 0;  // lines reported, its values' refusals included
+        bool anyTaken = false;
+    };
+
+    Reading Score(std::string name, RunnerValues values) const {
+        Reading reading{std::move(name), std::move(values), {}, 0, false};
+        std::vector<ReportedLine> reported;
+        reading.taken = Resolve(
+            reading.values, [this](std::string_view word) { return grammar_.Accept(word); },
+            grammar_.ValueNoun(), reported);
+        std::vector<int> lines;
+        for (const ReportedLine& r : reported) lines.push_back(r.line);
+        lines.erase(std::unique(lines.begin(), lines.end()), lines.end());  // sorted by line
+        reading.badLines = lines.size();
+        reading.anyTaken = std::any_of(reading.taken.begin(), reading.taken.end(),
+                                       [](const auto& t) { return t.has_value(); });
+        return reading;
+    }
+
+    // Every reading of the lines is tried on all of them; the text is read only where the
+    // readings that read best agree on every runner's value, else refused whole with their
+    // names.
+    void ReadBody(const Lines& lines) {
+        if (lines.empty()) return;
+        RunnerValues kept = std::move(values_);
+        std::vector<Reading> readings;
+        provedPairs_ = false;
+        const std::string values = grammar_.ValuesNoun();
+        const auto attempt = [&](std::string name, auto read) {
+            values_ = RunnerValues{};
+            if (read()) readings.push_back(Score(std::move(name), std::move(values_)));
+        };
+        attempt("runner numbers over " + values, [&] { return ReadNumbersOverValues(lines); });
+        attempt("a runner's number, name and " + std::string(grammar_.ValueNoun()) +
+                    " on lines of their own",
+                [&] { return ReadRecords(lines); });
+        attempt(std::string("runner and ") + grammar_.ValueNoun() + " pairs", [&] {
+            ReadPairLines(lines);
+            return true;
+        });
+        const std::size_t aloneAt = readings.size();
+        attempt(values + " alone", [&] {
+            ReadValueLines(lines);
+            return true;
+        });
+        attempt(values + " then runners", [&] {
+            ReadValueFirstLines(lines);
+            return true;
+        });
+        // Values alone are named with the runners they give.
+        Reading& alone = readings[aloneAt];
+        int last = 0;
+        for (const ListEntry& e : alone.values.entries) last = std::max(last, e.runner);
+        alone.name += last == 1 ? " for runner 1" : " for runners 1 to " + WholeNumberText(last);
+        values_ = std::move(kept);
+
+        // What reads something, or refuses the text by its own rule, competes.
+        std::vector<const Reading*> pool;
+        for (const Reading& r : readings) {
+            if (r.anyTaken || r.values.refusal) pool.push_back(&r);
+        }
+        const auto fewest = [](const std::vector<const Reading*>& among) {
+            std::size_t least = among.front()->badLines;
+            for (const Reading* r : among) least = std::min(least, r->badLines);
+            return least;
+        };
+        if (pool.empty()) {
+            // Nothing reads: the reports of the reading that comes nearest, values alone before
+            // pairs unless a runner stands beside a value somewhere.
+            std::vector<const Reading*> all;
+            for (const Reading& r : readings) all.push_back(&r);
+            if (!provedPairs_) std::swap(all[aloneAt - 1], all[aloneAt]);
+            const std::size_t least = fewest(all);
+            for (const Reading* r : all) {
+                if (r->badLines == least) return Take(*r);
+            }
+        }
+        const std::size_t least = fewest(pool);
+        std::vector<const Reading*> best;
+        for (const Reading* r : pool) {
+            if (r->badLines == least) best.push_back(r);
+        }
+        const bool agree = std::all_of(best.begin(), best.end(), [&](const Reading* r) {
+            return !r->values.refusal && !best.front()->values.refusal &&
+                   r->taken == best.front()->taken;
+        });
+        if (best.size() == 1 || agree) return Take(*best.front());
+        static constexpr std::array<const char*, 6> kWays{"two",  "three", "four",
+                                                          "five", "six",   "seven"};
+        std::string why = std::string("reads ") + kWays.at(best.size() - 2) + " ways: ";
+        for (std::size_t i = 0; i < best.size(); ++i) {
+            if (i > 0) why += i + 1 == best.size() ? ", or " : ", ";
+            why += best[i]->name;
+        }
+        Report(*lines.front(), why);
+    }
+
+    void Take(const Reading& reading) {
+        values_.entries.insert(values_.entries.end(), reading.values.entries.begin(),
+                               reading.values.entries.end());
+        values_.reported.insert(values_.reported.end(), reading.values.reported.begin(),
+                                reading.values.reported.end());
+    }
+
     ListGrammar& grammar_;
+    bool provedPairs_ = false;  // a runner stood beside a value on a line read as values alone
     Lines content_;
     RunnerValues values_;
 };

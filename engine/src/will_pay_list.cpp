@@ -182,7 +182,7 @@ public:
     }
 
     // The amount as a typed will pay, or the reason it is left out.
-    Expected<detail::AcceptedValue> Accept(std::string_view word) const {
+    Expected<detail::AcceptedValue> Accept(std::string_view word) const override {
         using Accepted = Expected<detail::AcceptedValue>;
         if (word.empty() || word == "-" || detail::IsScratch(word)) {
             return detail::AcceptedValue{"0", 0};

@@ -104,6 +104,30 @@ INSTANTIATE_TEST_SUITE_P(
             "1\t$20\t7.57\npercent total\t0.12\n",
             "line 2: \"$2.50\" is below the least will pay, $3\nline 3: runner 15 is outside",
             1},
+        // A text that two readings fit is refused whole, with both named: nothing is taken.
+        Invocation{"ReadsTwoWaysIsRefused",
+                   {"--format", "tsv"},
+                   "5 20 6 40 7 80\n",
+                   "Daily Double\t$2 Double\tleg 1 payoff 2.10\n#\t$2 Double will pay\tprojected "
+                   "odds\npercent total\t0.00\n",
+                   "line 1: reads two ways: runner and will pay pairs, or will pays alone for "
+                   "runners 1 to 6\n",
+                   1},
+        Invocation{"ProbablesGridIsRefused",
+                   {"--format", "tsv"},
+                   "1-1 $24\n1-2 $30\n2-1 $40\n2-2 $50\n",
+                   "Daily Double\t$2 Double\tleg 1 payoff 2.10\n#\t$2 Double will pay\tprojected "
+                   "odds\npercent total\t0.00\n",
+                   "line 1: the will pays follow more than one winner of leg 1: 1 and 2\n",
+                   1},
+        Invocation{"AmountsBeforeTheirRunners",
+                   {"--leg1", "8.40", "--format", "tsv"},
+                   "$20 1\n$40 2\n$80 3\n",
+                   "Daily Double\t$2 Double\tleg 1 payoff 8.40\n"
+                   "#\t$2 Double will pay\tprojected odds\n1\t$20\t1.14\n2\t$40\t3.52\n"
+                   "3\t$80\t8.29\npercent total\t0.80\n",
+                   "",
+                   0},
         Invocation{"PayoffToTheCent",
                    {"--leg1", "8.401", "--format", "tsv"},
                    kThree,
@@ -360,6 +384,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "percent total 0.80 board total -",
                       "board line 1: these look like will pays\nthe board is refused: give will "
                       "pays as the list, not --board\n",
+                      1},
+        BoardFileCase{"PlainPairsReadTwoWays", "1 5 2 3 3 9\n", "percent total 0.80 board total -",
+                      "board line 1: reads three ways: runner and board odds pairs, board odds "
+                      "alone for runners 1 to 6, or board odds then runners\n",
                       1},
         BoardFileCase{"EmptyOddsColumn", "#\tOdds\tML\n1\t\t3-1\n2\t\t8-1\n",
                       "percent total 0.80 board total -",

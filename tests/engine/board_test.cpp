@@ -160,9 +160,15 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"SpacedLineAmongOddsAlone", "5-2\n3 - 1\n8-1\n", "1=5-2 2=3-1 3=8-1"},
         ListCase{"SpacedLineAmongPairs", "1 5-2\n3 - 1\n", "1=5-2 3=EVN"},
         ListCase{"NothingDecidesTheSpacedLines", "5 - 2\n3 - 1\n",
-                 " | 1: \"5 - 2\" reads two ways: a runner and its board odds, or board odds "
-                 "alone; 2: \"3 - 1\" reads two ways: a runner and its board odds, or board odds "
-                 "alone;"},
+                 " | 1: reads two ways: runner and board odds pairs, or board odds alone for "
+                 "runners 1 to 2;"},
+        ListCase{"PlainPairsOnOneLine", "1 5 2 3 3 9",
+                 " | 1: reads three ways: runner and board odds pairs, board odds alone for "
+                 "runners 1 to 6, or board odds then runners;"},
+        ListCase{"OddsBeforeTheirRunners", "5-2 1\n3-1 2\n8-1 3\n",
+                 " | 1: reads two ways: board odds alone for runners 1 to 6, or board odds then "
+                 "runners;"},
+        ListCase{"OddsBeforeRunnersOnlyOneWay", "5-2 #1\n3-1 #2\n", "1=5-2 2=3-1"},
         ListCase{"NumbersOverOdds", "1 2 3 4 5 6\n5-2 9-2 6-1 8-1 12 20\n",
                  "1=5-2 2=9-2 3=6-1 4=8-1 5=12-1 6=20-1"},
         ListCase{"NumbersOverOddsInCells", "1    2      4\n5 - 2  SCR  -\n", "1=5-2 2=SCR"},

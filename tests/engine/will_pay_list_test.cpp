@@ -82,7 +82,30 @@ INSTANTIATE_TEST_SUITE_P(
                  "1=24.60 2=8.20 3=11.40"},
         ListCase{"Pick3WinnerRunnerPairs", kP3, "3-1-5 $120\n3-1-6 $80.40\n", "5=120 6=80.40"},
         ListCase{"PairsAfterDifferentWinnersAreNotGuessed", kDD, "1-2 $8.20\n2-3 $11.40\n",
-                 " | 1: \"1-2\" is not a runner; 2: \"2-3\" is not a runner;"},
+                 " | 1: the will pays follow more than one winner of leg 1: 1 and 2;"},
+        // A probables grid: each runner's will pay after either winner, never one of them.
+        ListCase{"ProbablesGridIsRefusedWithItsWinners", kDD,
+                 "1-1 $24\n1-2 $30\n2-1 $40\n2-2 $50\n",
+                 " | 1: the will pays follow more than one winner of leg 1: 1 and 2;"},
+        ListCase{"Pick3ProbablesGrid", kP3, "3-1-5 $120\n3-2-5 $80\n",
+                 " | 1: the will pays follow more than one winner of legs 1 and 2: 3-1 and 3-2;"},
+        // Every reading is tried on the whole text: where two take every line and give
+        // different runners, nothing is read.
+        ListCase{"PairsOrAmountsAloneIsRefused", kDD, "5 20 6 40 7 80",
+                 " | 1: reads two ways: runner and will pay pairs, or will pays alone for runners "
+                 "1 to 6;"},
+        ListCase{"PairsAcrossLinesOrAmountsAlone", kDD, "5 20\n6 40\n",
+                 " | 1: reads two ways: runner and will pay pairs, or will pays alone for runners "
+                 "1 to 4;"},
+        // Amounts alone would give runner 1 $1, which no will pay is: only the pairs read.
+        ListCase{"PairsThatOnlyPairsRead", kDD, "1 20 2 40 3 80", "1=20 2=40 3=80"},
+        ListCase{"AmountsBeforeTheirRunners", kP3, "$24.60 1\n$8.20 2\n$11.40 3\n",
+                 "1=24.60 2=8.20 3=11.40"},
+        ListCase{"AmountsBeforeRunnersOutOfOrder", kP3, "$24.60 5, $8.20 1\n$11.40 3\n",
+                 "1=8.20 3=11.40 5=24.60"},
+        ListCase{"PairsOrAmountsThenRunners", kDD, "5 20\n4 40\n",
+                 " | 1: reads two ways: runner and will pay pairs, or will pays alone for runners "
+                 "1 to 4;"},
         ListCase{"OutOfRange", kDD, "0 $20\n15 $30\n16F $40\n2 $45",
                  "2=45 | 1: runner 0 is outside 1 to 14; 2: runner 15 is outside 1 to 14; 3: "
                  "runner 16 is outside 1 to 14;"},
