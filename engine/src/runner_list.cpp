@@ -314,6 +314,13 @@ private:
 
     void ReadTables(std::size_t k, Table table) {
         while (true) {
+            if (table.read.refusal && table.read.refusesText) {
+                // A unit no reading may take: nothing of the text is read.
+                values_ = RunnerValues{};
+                values_.refusal = true;
+                Report(*table.heading, *table.read.refusal);
+                return;
+            }
             if (table.read.refusal) Report(*table.heading, *table.read.refusal);
             if (values_.column.empty()) values_.column = table.read.column;
             Lines rows;

@@ -60,6 +60,7 @@ struct HeadingRead {
     std::size_t taken = 0;               // the value column read, 0-based
     std::string column;                  // the column read, as headed: "Odds", "$2 DBL"
     std::optional<std::string> refusal;  // the table is of no use: why
+    bool refusesText = false;            // the refusal is the whole text's: its unit
 };
 
 // A value as the list keeps it, and the key by which two values are the same.

@@ -13,6 +13,7 @@
 #include "tallyrun/number_text.h"
 #include "tallyrun/odds_table.h"
 #include "tallyrun/pick3.h"
+#include "tallyrun/wager_words.h"
 #include "tallyrun/will_pay_list.h"
 
 namespace tallyrun::testing {
@@ -197,22 +198,40 @@ int DrawUnit(Draft& draft, Choices& choices) {
     return static_cast<int>(choices.Below(units)) + 1;
 }
 
-// A wager's column as a site heads it, naming the unit or not.
+// A wager's column as a site heads it, naming the unit or not: the wager's words and the
+// unit's as the readers' table has them, the unit before the wager, after it, or after the
+// words that follow it.
 std::string WagerHeading(Draft& draft, Choices& choices, const char* after = "") {
     const int unit = DrawUnit(draft, choices);
     const bool named = choices.Percent(70);
     if (named) draft.out.unitOption = unit;
-    std::string heading;
-    if (draft.out.kind == ListKind::kDailyDouble) {
-        heading = (named ? std::string(unit == 1 ? "$1 " : "$2 ") : std::string()) +
-                  OneOf(choices, {"DBL", "Double", "Daily Double", "DD"});
-    } else {
-        static constexpr std::array<const char*, 4> kUnits{"$.20 ", "$.50 ", "$1 ", "$2 "};
-        heading =
-            (named ? std::string(kUnits[static_cast<std::size_t>(unit - 1)]) : std::string()) +
-            OneOf(choices, {"Pick 3", "Pick-3", "PK3", "P3"});
+    const HeadingWager wager = draft.out.kind == ListKind::kDailyDouble ? HeadingWager::kDailyDouble
+                                                                        : HeadingWager::kPick3;
+    std::vector<const char*> words;
+    for (const WagerWord& w : kWagerWords) {
+        if (w.wager == wager) words.push_back(w.written);
     }
-    return heading + after;
+    const std::string name = words[choices.Below(words.size())];
+    if (!named) return name + after;
+    const double dollars = draft.out.kind == ListKind::kDailyDouble
+                               ? kDailyDoubleUnits[static_cast<std::size_t>(unit - 1)]
+                               : kPick3Units[static_cast<std::size_t>(unit - 1)];
+    std::vector<const char*> units;
+    for (const UnitWord& u : kUnitWords) {
+        if (static_cast<float>(u.dollars) == static_cast<float>(dollars))
+            units.push_back(u.written);
+    }
+    // "$2" alone where no other spelling is listed.
+    const std::string written =
+        units.empty() ? "$" + PlainNumberText(dollars) : units[choices.Below(units.size())];
+    switch (choices.Below(3)) {
+        case 0:
+            return written + " " + name + after;
+        case 1:
+            return name + " " + written + after;
+        default:
+            return name + after + " " + written;
+    }
 }
 
 // --- the writers ----------------------------------------------------------------------------
