@@ -194,11 +194,30 @@ public:
         const auto count = [&](OddsColumn kind) {
             return std::count(columns.begin(), columns.end(), kind);
         };
-        if (count(OddsColumn::kNone) == static_cast<std::ptrdiff_t>(columns.size())) {
+        const bool ownHeader = std::any_of(names.begin(), names.end(), [](const std::string& n) {
+            return Lowered(Trimmed(n)).ends_with(" will pay");
+        });
+        if (count(OddsColumn::kNone) == static_cast<std::ptrdiff_t>(columns.size()) && !ownHeader) {
             return std::nullopt;
         }
         detail::HeadingRead read;
         read.columns = columns.size();
+        // Tallyrun's own table: its "odds" are the projection's as a number, never the
+        // board's; only its "board odds" column is.
+        const bool own = std::any_of(names.begin(), names.end(), [](const std::string& name) {
+            const std::string lowered = Lowered(Trimmed(name));
+            return lowered == "projected odds" || lowered == "parlay odds" ||
+                   lowered == "fair odds" || lowered == "edge" || lowered.ends_with(" will pay");
+        });
+        if (own) {
+            if (count(OddsColumn::kBoard) != 1) {
+                read.refusal = "names no board odds column";
+                return read;
+            }
+            std::replace(columns.begin(), columns.end(), OddsColumn::kOdds, OddsColumn::kNone);
+            std::replace(columns.begin(), columns.end(), OddsColumn::kMorningLine,
+                         OddsColumn::kNone);
+        }
         OddsColumn wanted = OddsColumn::kNone;
         for (const OddsColumn kind : {OddsColumn::kBoard, OddsColumn::kOdds}) {
             if (wanted != OddsColumn::kNone || count(kind) == 0) continue;

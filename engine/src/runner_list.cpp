@@ -321,7 +321,10 @@ private:
                 Report(*table.heading, *table.read.refusal);
                 return;
             }
-            if (table.read.refusal) Report(*table.heading, *table.read.refusal);
+            if (table.read.refusal) {
+                Report(*table.heading, *table.read.refusal);
+                values_.table = true;  // a table, though of no use
+            }
             if (values_.column.empty()) values_.column = table.read.column;
             Lines rows;
             std::optional<Table> next;

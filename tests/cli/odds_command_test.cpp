@@ -379,6 +379,31 @@ TEST_F(OddsCommandBoard, ItsOutputReadsBackAsTheListAndAsTheBoard) {
     }
 }
 
+// An output without the board's columns, read as the board, is refused: its odds are the
+// projection's, never board odds. The JSON reads as neither list nor board.
+TEST_F(OddsCommandBoard, ItsOutputWithoutABoardIsNoBoard) {
+    const std::vector<std::vector<std::string>> optionSets{
+        {}, {"--bet-lines"}, {"--bet-lines", "--target", "1.2", "--parlay"}, {"--pick3"}};
+    for (const char* format : {"text", "tsv", "json"}) {
+        for (std::vector<std::string> args : optionSets) {
+            args.insert(args.end(), {"--leg1", "8.4", "--format", format});
+            ASSERT_EQ(Run(args), 0) << err_.str();
+            const std::string output = out_.str();
+            const std::string own = Board(output.c_str());
+            EXPECT_EQ(Run({"--board", own}), 1) << output;
+            EXPECT_NE(out_.str().find("board total -"), std::string::npos) << output << out_.str();
+            if (std::string(format) != "json") {
+                EXPECT_EQ(err_.str(), "board line 2: names no board odds column\n") << output;
+                continue;
+            }
+            std::istringstream in(output);
+            std::ostringstream again, err;
+            EXPECT_EQ(RunOdds({"--format", "tsv"}, in, again, err), 1) << output;
+            EXPECT_EQ(again.str().find("\n1\t"), std::string::npos) << again.str();
+        }
+    }
+}
+
 // A board file is read cell by cell; a will-pay list or an empty odds column is refused with
 // its reason, and the rest is printed without a board.
 struct BoardFileCase {

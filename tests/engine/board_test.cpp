@@ -193,6 +193,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "1=5-1 | 2: \"+5\" is not board odds; 3: \"$5\" is not board odds; 4: \"1:1\" is "
                  "not board odds; 5: \"inf\" is not board odds;"},
         ListCase{"TwoOddsForARunner", "1 5-2 3-1\n", " | 1: two board odds for runner 1;"},
+        // Tallyrun's own odds columns are never board odds, the bet lines' numbers included.
+        ListCase{"CopyWithBetLinesIsNoBoard",
+                 "Daily Double\t$2 Double\tleg 1 payoff 8.40\n#\t$2 Double will pay\tprojected "
+                 "odds\todds\n1\t$20\t6-5 \t1.14\n2\t$40\t7-2 \t3.52\n3\t$80\t8-1 "
+                 "odds\t8.29\npercent total\t0.80\n",
+                 " | 2: names no board odds column;"},
+        ListCase{"OutputWithBetLinesIsNoBoard",
+                 "Daily Double, $2 Double, leg 1 payoff 8.40\n#  $2 Double will pay  projected "
+                 "odds  odds\n1                 $20            6-5   1.14\n2                 "
+                 "$40            7-2   3.52\npercent total 0.80\n",
+                 " | 2: names no board odds column;"},
+        ListCase{"OwnBoardColumnIsRead",
+                 "#\t$1 Double will pay\tparlay odds\todds\tboard odds\tfair odds\tedge\n"
+                 "1\t$20\t6-5 \t1.14\t5-2\t0.75\t+22%\n",
+                 "1=5-2 [board odds]"},
         ListCase{"CopyWithoutTheBoard",
                  "Daily Double\t$2 Double\tleg 1 payoff 2.10\n#\t$2 Double will pay\tprojected "
                  "odds\n1\t$20\t7.57\npercent total\t0.12\n",

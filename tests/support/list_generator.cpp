@@ -887,8 +887,10 @@ void WriteOwn(Draft& draft, Choices& choices, bool aligned) {
         table = OddsTableOf(state, options);
     }
     if (!board) draft.out.unitOption = unit;
-    if (board || choices.Percent(30))
-        AddBoardColumns(table, CompareWithBoard(willPays, odds), odds);
+    // A board's own output without its columns holds no board odds: it is refused.
+    const bool boardColumns = board ? choices.Percent(80) : choices.Percent(30);
+    if (boardColumns) AddBoardColumns(table, CompareWithBoard(willPays, odds), odds);
+    if (board && !boardColumns) draft.out.refused = true;
     const std::string text = aligned ? ToAligned(table) : ToTabSeparated(table);
     std::size_t start = 0;
     for (std::size_t row = 0; row < table.size(); ++row) {
