@@ -36,20 +36,24 @@ std::optional<int> WholeNumber(std::string_view digits) {
     return value;
 }
 
-// "24.60", "$8.20", "$1,410.20": an amount with cents as a will pay is written, which no board
-// writes. "2.25" is board odds: two decimals, but no "$", no grouping and no tenth alone.
-bool IsAmountWithCents(std::string_view word) {
-    const bool dollars = word.starts_with('$');
-    if (dollars) word.remove_prefix(1);
+// "$8", "$8.20", "1,410.20": money as a will pay is written, which no board writes.
+bool IsDollarAmount(std::string_view word) {
+    if (word.starts_with('$')) {
+        return word.size() > 1 && (IsDigit(word[1]) || (word[1] == '.' && word.size() > 2));
+    }
+    for (std::size_t i = 1; i + 1 < word.size(); ++i) {
+        if (word[i] == ',' && IsDigit(word[i - 1]) && IsDigit(word[i + 1])) return true;
+    }
+    return false;
+}
+
+// "24.60", "12.00": two places, the last a 0, as will pays are written and decimal odds
+// seldom are; "2.25" and "4.5" are odds.
+bool IsCentsAmount(std::string_view word) {
     const std::size_t point = word.find('.');
-    if (point == std::string_view::npos || point == 0 || word.size() - point != 3) return false;
-    const std::string_view whole = word.substr(0, point);
-    const std::string_view cents = word.substr(point + 1);
-    const bool grouped = whole.find(',') != std::string_view::npos;
-    const bool digits =
-        std::all_of(whole.begin(), whole.end(), [](char c) { return IsDigit(c) || c == ','; }) &&
-        IsDigit(whole.front()) && detail::AllDigits(cents);
-    return digits && (dollars || grouped || cents.back() == '0');
+    return point != std::string_view::npos && point > 0 && word.size() - point == 3 &&
+           detail::AllDigits(word.substr(0, point)) && detail::AllDigits(word.substr(point + 1)) &&
+           word.back() == '0';
 }
 
 }  // namespace
@@ -60,7 +64,7 @@ Expected<BoardOdds> ReadBoardOdds(std::string_view text) {
     const auto refuse = [&](const char* reason) {
         return Expected<BoardOdds>::Refused(Quoted(typed) + reason);
     };
-    if (IsAmountWithCents(odds)) return refuse(" is an amount, not board odds");
+    if (IsDollarAmount(odds)) return refuse(" is an amount, not board odds");
     // The favourite's mark, before or after.
     if (!odds.empty() && odds.front() == '*') {
         odds = Trimmed(odds.substr(1));
@@ -299,16 +303,25 @@ BoardList ReadBoardList(std::string_view text) {
     if (const std::optional<int> line = WinnerRunnerPairs(lines)) return refuseAsWillPays(*line);
     BoardGrammar grammar;
     const detail::RunnerValues values = detail::ReadRunnerValues(lines, grammar);
-    // An amount with cents among the values read, or anywhere in a text without a table.
+    // Money among the values read, or anywhere in a text without a table, is will pays; a
+    // text without a table that holds amounts with cents reads as will pays or as decimal odds.
     for (const detail::ListEntry& entry : values.entries) {
-        if (IsAmountWithCents(entry.value)) return refuseAsWillPays(entry.line);
+        if (IsDollarAmount(entry.value)) return refuseAsWillPays(entry.line);
     }
-    if (!values.table) {
+    if (!values.table && values.column.empty()) {
+        std::optional<int> cents;
         for (const detail::Line& line : lines.lines()) {
             if (detail::IsOwnTitle(line) || detail::IsTotalsLine(line)) continue;
             for (const detail::Word& word : line.words) {
-                if (IsAmountWithCents(word.text)) return refuseAsWillPays(line.number);
+                if (IsDollarAmount(word.text)) return refuseAsWillPays(line.number);
+                if (!cents && IsCentsAmount(word.text)) cents = line.number;
             }
+        }
+        if (cents) {
+            list.reported = {{*cents,
+                              "reads two ways: will pays pasted as the board, or decimal odds; "
+                              "give decimal odds under an \"Odds\" heading"}};
+            return list;
         }
     }
     const auto taken = detail::Resolve(

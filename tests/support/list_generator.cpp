@@ -135,6 +135,10 @@ struct Draft {
     std::vector<std::string> lines;
     std::array<std::vector<std::size_t>, kRunnerCount + 1> at;  // each runner's lines, 0-based
     std::array<bool, kRunnerCount + 1> coupled{};               // written with a mate ("1A")
+    // Board odds to 1 written as decimals with two places ("2.50", "12.00") this often: read
+    // under an odds heading, refused without one.
+    std::size_t twoPlaces = 0;
+    mutable bool wroteTwoPlaces = false;
 
     void Add(std::string line, std::initializer_list<int> runners = {}) {
         for (const int r : runners) at[static_cast<std::size_t>(r)].push_back(lines.size());
@@ -188,6 +192,14 @@ void DrawCoupled(Draft& draft, Choices& choices) {
 std::string ValueText(const Draft& draft, int r, Choices& choices, bool spaced, bool dash) {
     const RunnerTruth& truth = draft.Truth(r);
     if (truth.state == State::kScratched) return WriteScratch(choices, dash);
+    if (IsBoard(draft.out.kind) && draft.twoPlaces > 0 && truth.canonical.ends_with("-1") &&
+        truth.value < 1000 && choices.Percent(draft.twoPlaces)) {
+        const std::string written = FormatFixed2(truth.value);
+        if (ParseLeadingNumber(written) == truth.value) {
+            draft.wroteTwoPlaces = draft.wroteTwoPlaces || written.back() == '0';
+            return written;
+        }
+    }
     return IsBoard(draft.out.kind) ? WriteBoardOdds(truth, choices, spaced)
                                    : WriteWillPay(truth, choices);
 }
@@ -468,6 +480,7 @@ void WriteSeveralALine(Draft& draft, Choices& choices) {
 }
 
 void WriteValuesAlone(Draft& draft, Choices& choices) {
+    if (choices.Percent(15)) draft.twoPlaces = 30;
     FieldRules rules;
     rules.absentees = false;
     DrawField(draft, rules, choices);
@@ -651,6 +664,7 @@ void WriteProbablesGrid(Draft& draft, Choices& choices) {
 
 // A site's table: tabbed or padded with blanks, extra columns, names with digits.
 void WriteTable(Draft& draft, Choices& choices) {
+    if (choices.Percent(20)) draft.twoPlaces = 40;  // under the odds column's heading
     DrawField(draft, {}, choices);
     DrawCoupled(draft, choices);
     const bool board = IsBoard(draft.out.kind);
@@ -988,7 +1002,10 @@ Generated Generate(ListKind kind, Choices& choices) {
     const Writer& writer = kWriters[choices.Below(kWriters.size())];
     draft.out.writer = writer.name;
     writer.write(draft, choices);
-    if (writer.headed && choices.Percent(25)) AddHeading(draft, choices);
+    const bool heading = writer.headed && choices.Percent(25);
+    if (heading) AddHeading(draft, choices);
+    // Two places with a last 0 and no heading: will pays pasted by mistake, or decimal odds.
+    if (draft.wroteTwoPlaces && writer.headed && !heading) draft.out.refused = true;
     draft.out.text = Dress(draft, choices);
     return std::move(draft.out);
 }
