@@ -350,47 +350,80 @@ private:
         }
         values_.table = true;
         bool anyValue = false;
-        for (const Line* row : rows) anyValue = ReadRow(table, *row) || anyValue;
-        if (!rows.empty() && !anyValue) {
+        bool anyEmpty = false;
+        for (const Line* row : rows) {
+            const RowRead read = ReadRow(table, *row);
+            anyValue = anyValue || read == RowRead::kValue;
+            anyEmpty = anyEmpty || read == RowRead::kEmpty;
+        }
+        // Empty only where rows were read and none held anything in the column.
+        if (anyEmpty && !anyValue) {
             Report(*table.heading, "the " + Quoted(table.read.column) + " column is empty");
         }
     }
 
+    enum class RowRead { kValue, kEmpty, kReported };
+
     // Tabbed, or with as many cells as the heading, a row's cells lie under the heading's;
-    // otherwise the runner comes first, then any name, then one value for each column. Gives
-    // whether the row's cell in the column holds anything.
-    bool ReadRow(const Table& table, const Line& line) {
+    // otherwise the runner comes first, then any name (its words may hold numbers: "Catch
+    // 22"), then one value for each column.
+    RowRead ReadRow(const Table& table, const Line& line) {
         if ((table.tabbed && line.tabbed) ||
             (table.cells > 1 && line.cells.size() == table.cells)) {
             const auto cell = [&line](std::size_t at) {
                 return at < line.cells.size() ? line.cells[at] : std::string_view();
             };
-            return AddRow(line, cell(table.runnerCell.value_or(0)), cell(table.takenCell));
+            const std::string_view runner = cell(table.runnerCell.value_or(0));
+            if (!table.runnerCell && !ReadRunnerWord(runner)) {
+                Report(line, Quoted(runner) +
+                                 " is not a runner: the row's cells do not match "
+                                 "the heading's, which names no runner's column");
+                return RowRead::kReported;
+            }
+            return AddRow(line, runner, cell(table.takenCell));
         }
-        std::size_t i = 1;
-        while (i < line.words.size() && IsName(line.words[i].text)) ++i;
-        const ValuesRead read = ReadValues(line, std::min(i, line.words.size()));
-        const std::size_t count = read.why ? 0 : read.items.size();
-        if (read.why || count != table.read.columns) {
+        // Where the name ends: the one place after which the values fill the columns.
+        std::optional<std::size_t> split;
+        std::size_t splits = 0;
+        std::size_t count = 0;
+        for (std::size_t i = 1; i <= line.words.size(); ++i) {
+            const bool named =
+                i == 1 || (IsName(line.words[1].text) &&
+                           (IsName(line.words[i - 1].text) || AllDigits(line.words[i - 1].text)));
+            if (!named) break;
+            const ValuesRead read = ReadValues(line, i);
+            if (i == 1 || !read.why) count = read.why ? 0 : read.items.size();
+            if (!read.why && read.items.size() == table.read.columns) {
+                split = i;
+                ++splits;
+            }
+        }
+        if (splits > 1) {
+            Report(line, "reads two ways: the name's last word is a " +
+                             std::string(grammar_.ValueNoun()) + " or the name's own");
+            return RowRead::kReported;
+        }
+        if (!split) {
             Report(line, "has " + Count(count, grammar_.ValueNoun(), grammar_.ValuesNoun()) +
                              " for " + Count(table.read.columns, "column", "columns"));
-            return false;
+            return RowRead::kReported;
         }
+        const ValuesRead read = ReadValues(line, *split);
         return AddRow(line, line.words.front().text, read.items[table.read.taken]);
     }
 
     // A row's runner and its cell: an empty cell ("" or "-") gives the runner nothing.
-    bool AddRow(const Line& line, std::string_view runnerText, std::string_view value) {
+    RowRead AddRow(const Line& line, std::string_view runnerText, std::string_view value) {
         const std::optional<RunnerWord> runner = ReadRunnerWord(runnerText);
         const std::optional<ListEntry> entry =
             runner ? EntryOf(line.number, *runner, false, value) : std::nullopt;
         if (!entry) {
             Report(line, Quoted(runnerText) + " is not a runner");
-            return false;
+            return RowRead::kReported;
         }
-        if (value.empty() || value == "-") return false;
+        if (value.empty() || value == "-") return RowRead::kEmpty;
         values_.entries.push_back(*entry);
-        return true;
+        return RowRead::kValue;
     }
 
     // A runner word's runner: its number; a group's when it is one interest ("1/1A"), or with

@@ -194,6 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"DecimalOddsInAnOddsColumn",
                  "#\tHorse\tOdds\n1\tCatch 22\t2.50\n2\tSea Bird\t12.00\n",
                  "1=2.5-1 2=12-1 [Odds]"},
+        // Each refusal names what is wrong: here the row's first cell is no runner's.
+        ListCase{"RowCellsDoNotMatchTheHeading", "Horse\tOdds\n1 Catch 22\t5-2\n",
+                 " [Odds] | 2: \"1 Catch 22\" is not a runner: the row's cells do not match the "
+                 "heading's, which names no runner's column;"},
         ListCase{"DollarsAreWillPays", "1 $24\n2 $8\n",
                  " (will pays) | 1: these look like will pays;"},
         ListCase{"DollarsUnderAnOddsHeading", "#\tOdds\n1\t$24.60\n",

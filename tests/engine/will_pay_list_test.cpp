@@ -151,6 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "Pgm   $2 DBL    $1 Pick 3\r\n1     $24.60    $120.50\r\n2     $8.20     "
                  "$45.10\r\n",
                  "1=120.50 2=45.10 | unit 3"},
+        ListCase{"NamesWithNumbersInARow", kDD,
+                 "# Horse $2 DBL\n1 Catch 22 $24.60\n2 Number 9 Dream $8\n3 Seven Seas II $11\n",
+                 "1=24.60 2=8 3=11 | unit 2"},
         ListCase{"RowShorterThanItsHeading", kP3, "Horse\t#\t$1 PK3\n4.\n5\t6\t$20\n",
                  "6=20 | unit 3 | 2: has 0 will pays for 1 column;"},
         ListCase{"HeaderUnits", kP3, "$.20 Pick-3\n1 $30\n", "1=30 | unit 1"},
