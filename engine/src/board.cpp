@@ -264,8 +264,11 @@ std::optional<int> WinnerRunnerPairs(const detail::ListText& text) {
         if (line.Blank() || detail::IsTotalsLine(line)) continue;
         const std::optional<detail::RunnerWord> pair =
             line.words.size() == 2 ? detail::ReadRunnerWord(line.words[0].text) : std::nullopt;
-        if (!pair || pair->separator != '-' || pair->parts.size() != 2 || pair->parts[0].lettered ||
-            pair->parts[1].lettered || !IsDigit(line.words[1].text.front()) ||
+        const auto runner = [](const detail::RunnerWord::Part& p) {
+            return !p.lettered && p.number >= 1 && p.number <= kRunnerCount;
+        };
+        if (!pair || pair->separator != '-' || pair->parts.size() != 2 || !runner(pair->parts[0]) ||
+            !runner(pair->parts[1]) || !IsDigit(line.words[1].text.front()) ||
             (winner && *winner != pair->parts[0].number)) {
             return std::nullopt;
         }

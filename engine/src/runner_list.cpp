@@ -99,6 +99,17 @@ private:
     // --- words as the grammar sees them ---
 
     bool IsNone(std::string_view word) const { return word == "-" || IsScratch(word); }
+    // A cell of a name's words alone: "Catch 22", "Mr. O'Brien".
+    bool IsNameCell(const Line& line, std::size_t cell) const {
+        bool first = true;
+        for (const Word& w : line.words) {
+            if (w.cell != cell) continue;
+            if (!(IsName(w.text) || (!first && AllDigits(w.text)))) return false;
+            first = false;
+        }
+        return !first;
+    }
+
     // A name's word that is no value: "Dancing", but not "EVN".
     bool IsName(std::string_view word) const { return IsNameWord(word) && !grammar_.IsValue(word); }
     bool ValueLike(std::string_view word) const {
@@ -179,6 +190,12 @@ private:
             }
             Pair pair{word.substr(0, word.size() - at->rest.size()), at->runner, {}, true};
             ++i;
+            // "1  Catch 22  $24.60": a name in a cell of its own between the runner and its value.
+            if (at->rest.empty() && i < w.size() && w[i].cell != w[i - 1].cell &&
+                IsNameCell(line, w[i].cell)) {
+                const std::size_t cell = w[i].cell;
+                while (i < w.size() && w[i].cell == cell) ++i;
+            }
             bool missing = false;     // no value and no scratch: only a marked runner may stand so
             if (!at->rest.empty()) {  // "2:$30"
                 pair.value = at->rest;
@@ -214,6 +231,18 @@ private:
                     return fail(Quoted(pair.runnerText) + " has no runner or no " +
                                 grammar_.ValueNoun() + " beside it");
                 }
+            }
+            // A note after the value: "(also eligible)", "(1-1)"; a scratch's beside a value is
+            // two things for one runner.
+            if (i < w.size() && w[i].text.starts_with('(') && !IsScratch(w[i].text)) {
+                const std::size_t start = i;
+                while (i < w.size() && !w[i].text.ends_with(')')) ++i;
+                if (i == w.size())
+                    return fail(Quoted(w[start].text) + " opens a note that no \")\" closes");
+                ++i;
+            } else if (i < w.size() && IsScratch(w[i].text) && !pair.value.empty()) {
+                return fail("runner " + WholeNumberText(pair.runner.parts.back().number) + " has " +
+                            grammar_.AValue() + " and is scratched");
             }
             if (i < w.size() && !IsSeparator(w[i].text) && !AllDigits(w[i].text) &&
                 !IsNextRunner(w[i].text) && (ValueLike(w[i].text) || Spaced(line, i) > 0)) {
@@ -282,6 +311,12 @@ private:
 
     // Tables: a heading, its rows, and any heading after them with rows of its own.
     std::optional<Table> Heading(const Line& line) {
+        // "1  Double Trouble  $24.60": a runner's row, whatever its name says.
+        if (line.words.size() > 1 && AllDigits(line.words.front().text) &&
+            line.words.front().text.size() <= 2) {
+            const int number = std::stoi(std::string(line.words.front().text));
+            if (number >= 1 && number <= kRunnerCount) return std::nullopt;
+        }
         Table table;
         table.heading = &line;
         table.tabbed = line.tabbed;
@@ -711,7 +746,7 @@ private:
                 if (const std::size_t spaced = Spaced(*line, i)) {
                     value = Joined(*line, i, spaced);
                     i += spaced;
-                } else if (ValueLike(value) && value != "-") {
+                } else if (ValueLike(value) && value != "-" && !IsRunnerWord(value)) {
                     ++i;
                 } else {
                     why = Quoted(value) + " is not " + grammar_.AValue();

@@ -134,6 +134,24 @@ std::vector<HeadingColumn> ReadHeadingWagers(std::string_view text) {
             ++i;  // "Will Pays", "Race 5": no wager's and no unit's
         }
     }
+    if (columns.empty()) {
+        // "Will Pay", "$2 Will Pays": the words of a will-pay column and a unit, nothing else.
+        bool will = false, pay = false, other = false;
+        for (std::size_t i = 0; i < tokens.size();) {
+            if (const std::optional<UnitAt> unit = UnitAtToken(tokens, i)) {
+                i += unit->length;
+                continue;
+            }
+            will = will || tokens[i].text == "will";
+            pay = pay || tokens[i].text == "pay" || tokens[i].text == "pays";
+            other = other || (tokens[i].text != "will" && tokens[i].text != "pay" &&
+                              tokens[i].text != "pays");
+            ++i;
+        }
+        if (!will || !pay || other) return columns;
+        columns.push_back({HeadingWager::kUnnamed, "will pay", {}, {}, {}});
+        items.insert(items.begin(), Item{false, 0, 0, {}, false});
+    }
     for (std::size_t k = 0; k < items.size(); ++k) {
         if (!items[k].unit) continue;
         std::optional<std::size_t> before, after;

@@ -84,14 +84,15 @@ public:
         detail::HeadingRead read;
         read.columns = columns.size();
         const auto ours = std::find_if(columns.begin(), columns.end(), [&](const HeadingColumn& c) {
-            return c.wager == OurWager() && !c.name.empty();
+            return (c.wager == OurWager() || c.wager == HeadingWager::kUnnamed) && !c.name.empty();
         });
         if (ours == columns.end()) {
             read.refusal = std::string("names no ") + WagerName() + " column";
             return read;
         }
         if (std::count_if(columns.begin(), columns.end(), [&](const HeadingColumn& c) {
-                return c.wager == OurWager() && !c.name.empty();
+                return (c.wager == OurWager() || c.wager == HeadingWager::kUnnamed) &&
+                       !c.name.empty();
             }) > 1) {
             read.refusal = std::string("names more than one ") + WagerName() + " column";
             return read;

@@ -198,6 +198,15 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"RowCellsDoNotMatchTheHeading", "Horse\tOdds\n1 Catch 22\t5-2\n",
                  " [Odds] | 2: \"1 Catch 22\" is not a runner: the row's cells do not match the "
                  "heading's, which names no runner's column;"},
+        ListCase{"DashesBetweenOdds",
+                 "1 5\xE2\x80\x93"
+                 "2\n2 9\xE2\x88\x92"
+                 "2\n3 7\xE2\x80\x92"
+                 "2\n4 \xEF\xBC\x98-\xEF\xBC\x91\n",
+                 "1=5-2 2=9-2 3=7-2 4=8-1"},
+        ListCase{"NamesAndNotesWithoutAHeading",
+                 "1  Catch 22  5-2 (fav)\n2  Sea Bird  SCR\n3  Number 9 Dream  (scratched)\n",
+                 "1=5-2 2=SCR 3=SCR"},
         ListCase{"DollarsAreWillPays", "1 $24\n2 $8\n",
                  " (will pays) | 1: these look like will pays;"},
         ListCase{"DollarsUnderAnOddsHeading", "#\tOdds\n1\t$24.60\n",

@@ -189,6 +189,38 @@ INSTANTIATE_TEST_SUITE_P(
                  " | 1: names two units of the Daily Double, $1 and $2 base;"},
         ListCase{"HeadingsThatDisagree", kDD, "$1 Double\n1 $12\n$2 Double\n2 $14\n",
                  " | 3: names a second wager unit, $2 double;"},
+        // The common forms of sites.
+        ListCase{"WillPayHeadingWithNames", kDD,
+                 "#  Horse  Will Pay\n1  Catch 22  $24.60\n2  Sea Bird  $8\n", "1=24.60 2=8"},
+        ListCase{"CapitalHeading", kP3, "PGM  HORSE  WILL PAY\n1  Catch 22  $24.60\n", "1=24.60"},
+        ListCase{"UnitOfAWillPayHeading", kP3, "$2 Will Pay\n1 $24.60\n", "1=24.60 | unit 4"},
+        ListCase{"NamesWithoutAHeading", kDD,
+                 "1  Catch 22  $24.60\n2  Double Trouble  $8.20\n3\tSeven Seas II\t$11\n",
+                 "1=24.60 2=8.20 3=11"},
+        ListCase{"NotesAfterTheWillPay", kDD,
+                 "2 $8 (also eligible)\n1 $24.60 (1-1)\n3 (scratched)\n4 SCR\n5 scr\n",
+                 "1=24.60 2=8 3=0 4=0 5=0 (3 scratched)"},
+        ListCase{"ScratchedBesideAWillPay", kDD, "1 $20\n2 $8 (scratched)\n",
+                 "1=20 | 2: runner 2 has a will pay and is scratched;"},
+        ListCase{"NoteLeftOpen", kDD, "1 $20\n2 $8 (also\n",
+                 "1=20 | 2: \"(also\" opens a note that no \")\" closes;"},
+        ListCase{"InvisibleMarksAreDropped", kDD,
+                 "1 \xE2\x80\x8B$24\n2 $3\xC2\xAD"
+                 "0\n3\xE2\x80\x8E $40\xE2\x80\x8F\n4 $5\xE2\x80\x8D"
+                 "0\n\xEF\xBB\xBF"
+                 "5 $60\n",
+                 "1=24 2=30 3=40 4=50 5=60"},
+        ListCase{"WideAndArabicIndicDigits", kDD,
+                 "1 $\xEF\xBC\x92\xEF\xBC\x94\n\xD9\xA2 $\xD9\xA3\xD9\xA0\n"
+                 "\xDB\xB3 $\xDB\xB4\xDB\xB0\n",
+                 "1=24 2=30 3=40"},
+        ListCase{"InvisibleCharactersLeftAreShown", kDD,
+                 "1 $2\x7F"
+                 "0\n2 $20\n",
+                 "2=20 | 1: \"$2\xE2\x90\xA1"
+                 "0\" is not an amount;"},
+        ListCase{"InvalidUtf8IsQuotedAsEscapes", kDD, "1 $2\xFF\n2 $20\n",
+                 "2=20 | 1: \"$2\\xFF\" is not an amount;"},
         ListCase{"DoubleKeepsTheRulesOfTyping", kDD, "1 12.70\n2 4.5", "1=12.70 2=4.5"},
         ListCase{"Empty", kDD, "", ""}, ListCase{"BlankOnly", kP3, " \n\t\n", ""},
         ListCase{"ByteOrderMark", kDD,

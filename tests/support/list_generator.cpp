@@ -300,7 +300,9 @@ PairStyle DrawPairStyle(const Draft& draft, Choices& choices, bool oneALine) {
 std::string PairText(const Draft& draft, const PairStyle& style, const std::string& runner, int r,
                      Choices& choices) {
     const bool dashBetween = style.between == " - ";
-    std::string value = ValueText(draft, r, choices, true, !dashBetween);
+    // "1 - 6 - 5" reads as runner 1 at 6-5, or as 1-6, a scratch and 5-1: no spaced odds
+    // after a dash.
+    std::string value = ValueText(draft, r, choices, !dashBetween, !dashBetween);
     // "1 - 3" is runner 1 at 3-1 or the odds 1-3: a dash between stands before odds with
     // their mark.
     if (dashBetween && IsBoard(draft.out.kind) &&
@@ -636,6 +638,25 @@ void WriteValuesBeforeRunners(Draft& draft, Choices& choices) {
             draft.at[static_cast<std::size_t>(r)].push_back(draft.lines.size() - 1);
     }
     draft.out.twoWays = aloneFits;
+    // "12-1 3" a line, the same left every line: a Double's winner and runner with a will pay.
+    if (IsBoard(kind) && draft.lines.size() >= 2) {
+        std::optional<std::string> left;
+        bool pairs = true;
+        for (const std::string& line : draft.lines) {
+            const std::size_t dash = line.find('-');
+            const std::size_t blank = line.find(' ');
+            const std::string first = line.substr(0, dash);
+            const std::string second = dash < blank ? line.substr(dash + 1, blank - dash - 1) : "";
+            pairs = pairs && dash < blank && blank != std::string::npos &&
+                    line.find(' ', blank + 1) == std::string::npos && PlainRunner(first) &&
+                    PlainRunner(second) && (!left || *left == first) && line[blank + 1] != '#';
+            left = first;
+        }
+        if (pairs) {
+            draft.out.twoWays = false;
+            draft.out.refused = true;
+        }
+    }
 }
 
 // A probables grid: a will pay for each runner after each of several earlier winners, of
@@ -660,6 +681,26 @@ void WriteProbablesGrid(Draft& draft, Choices& choices) {
         }
     }
     draft.out.refused = true;
+}
+
+// "1  Catch 22  $24.60 (also eligible)": the runner, its name and its value in cells of their
+// own with no heading, a note after some values.
+void WriteNamedRows(Draft& draft, Choices& choices) {
+    DrawField(draft, {}, choices);
+    const bool tabbed = choices.Percent(40);
+    for (const int r : InOrder(draft.Present(), choices)) {
+        const std::string between = tabbed ? "\t" : OneOf(choices, {"  ", "   ", "    "});
+        std::string line = std::to_string(r) + between + Name(r) + between;
+        if (draft.Truth(r).state == State::kScratched && choices.Percent(40)) {
+            line += OneOf(choices, {"(scratched)", "(SCR)", "(Scratched)"});
+        } else {
+            line += ValueText(draft, r, choices, false, true);
+            if (choices.Percent(25)) {
+                line += OneOf(choices, {" (also eligible)", " (1-1)", " (fav)", " (ML 5-2)"});
+            }
+        }
+        draft.Add(line, {r});
+    }
 }
 
 // A site's table: tabbed or padded with blanks, extra columns, names with digits.
@@ -928,6 +969,21 @@ void AddHeading(Draft& draft, Choices& choices) {
             ? OneOf(choices, {"Odds", "Tote", "ODDS"})
             : WagerHeading(draft, choices,
                            OneOf(choices, {" will pays", "", " Will Pays"}).c_str());
+    if (!IsBoard(draft.out.kind) && choices.Percent(20)) {
+        // A will pay's column that names no wager, with the unit or without.
+        draft.out.unitOption.reset();
+        heading = OneOf(choices, {"Will Pays", "WILL PAY", "Will Pay"});
+        if (choices.Percent(50)) {
+            const int unit = DrawUnit(draft, choices);
+            draft.out.unitOption = unit;
+            const double dollars = draft.out.kind == ListKind::kDailyDouble
+                                       ? kDailyDoubleUnits[static_cast<std::size_t>(unit - 1)]
+                                       : kPick3Units[static_cast<std::size_t>(unit - 1)];
+            heading = "$" +
+                      (dollars < 1 ? FormatFixed2(dollars).substr(1) : PlainNumberText(dollars)) +
+                      " " + heading;
+        }
+    }
     draft.lines.insert(draft.lines.begin(), heading);
     for (auto& lines : draft.at) {
         for (std::size_t& line : lines) ++line;
@@ -967,6 +1023,41 @@ std::string Dress(Draft& draft, Choices& choices) {
                                                                      1);
         }
     }
+    // What phones and web pages put in: other dashes between odds, full-width and
+    // Arabic-Indic digits, and characters that take no room.
+    const bool dashes = choices.Percent(10);
+    const bool digits = choices.Percent(10);
+    const bool invisible = choices.Percent(10);
+    for (std::string& line : lines) {
+        std::string dressed;
+        for (const char c : line) {
+            if (invisible && static_cast<unsigned char>(c) < 0x80 && choices.Percent(10)) {
+                dressed += OneOf(choices, {"\xE2\x80\x8B", "\xE2\x80\x8E", "\xE2\x80\x8F",
+                                           "\xC2\xAD", "\xE2\x80\x8D", "\xE2\x81\xA0"});
+            }
+            if (dashes && c == '-' && choices.Percent(50)) {
+                dressed += OneOf(choices, {"\xE2\x80\x93", "\xE2\x88\x92", "\xE2\x80\x92"});
+            } else if (digits && c >= '0' && c <= '9' && choices.Percent(40)) {
+                const auto d = static_cast<unsigned char>(c - '0');
+                switch (choices.Below(3)) {
+                    case 0:
+                        dressed += "\xEF\xBC";
+                        dressed += static_cast<char>(0x90 + d);
+                        break;
+                    case 1:
+                        dressed += "\xD9";
+                        dressed += static_cast<char>(0xA0 + d);
+                        break;
+                    default:
+                        dressed += "\xDB";
+                        dressed += static_cast<char>(0xB0 + d);
+                }
+            } else {
+                dressed += c;
+            }
+        }
+        line = dressed;
+    }
     const std::string end = choices.Percent(25) ? "\r\n" : "\n";
     std::string text = choices.Percent(15) ? "\xEF\xBB\xBF" : "";
     for (const std::string& line : lines) text += line + end;
@@ -980,7 +1071,7 @@ struct Writer {
     void (*write)(Draft&, Choices&);
     bool headed;
 };
-constexpr std::array<Writer, 11> kWriters{{
+constexpr std::array<Writer, 12> kWriters{{
     {"pairs a line", WritePairsALine, true},
     {"several a line", WriteSeveralALine, true},
     {"values alone", WriteValuesAlone, true},
@@ -992,6 +1083,7 @@ constexpr std::array<Writer, 11> kWriters{{
     {"plain pairs", WritePlainPairs, true},
     {"values before runners", WriteValuesBeforeRunners, true},
     {"probables grid", WriteProbablesGrid, true},
+    {"named rows", WriteNamedRows, true},
 }};
 
 }  // namespace

@@ -11,7 +11,8 @@
 namespace tallyrun {
 
 // The wagers a heading may name: this program's two, and others whose lists are not theirs.
-enum class HeadingWager { kDailyDouble, kPick3, kOther };
+// kUnnamed is a will-pay column that names no wager ("Will Pay", "$2 Will Pays"): the list's.
+enum class HeadingWager { kDailyDouble, kPick3, kOther, kUnnamed };
 
 struct WagerWord {
     const char* written;  // as sites write it; case, "-" and blanks between words do not matter
@@ -84,7 +85,8 @@ struct HeadingColumn {
     std::optional<std::string> conflict;  // a second unit for the wager: as written
 };
 
-// The wagers a heading's text names. A unit belongs to the wager beside it, other words between
+// The wagers a heading's text names; a text of only "Will Pay" (or "Will Pays") and a unit is a
+// column of the list's own wager. A unit belongs to the wager beside it, other words between
 // ("Will Pays") not counting; between two wagers, a unit belongs to the one after it, unless it
 // stands in parentheses ("Daily Double ($1) Pick 3 ($.50)").
 std::vector<HeadingColumn> ReadHeadingWagers(std::string_view text);
