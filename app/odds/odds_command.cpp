@@ -75,18 +75,9 @@ std::string Dollars(std::string_view text) {
 // A number and nothing else ("16", "16.5", "16%"), or nothing.
 std::optional<double> PlainNumber(std::string_view text) {
     if (!text.empty() && text.back() == '%') text.remove_suffix(1);
-    std::size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    std::size_t digits = 0, points = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] >= '0' && text[i] <= '9')
-            ++digits;
-        else if (text[i] == '.')
-            ++points;
-        else
-            return std::nullopt;
-    }
-    if (digits == 0 || points > 1) return std::nullopt;
-    return ParseLeadingNumber(text);
+    const std::optional<LeadingNumber> number = WholeTextNumber(text, {.sign = true});
+    if (!number) return std::nullopt;
+    return ValueOf(*number);
 }
 
 // The unit's option number among the wager's buttons; its text must be a plain amount.

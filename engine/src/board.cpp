@@ -17,30 +17,22 @@ using detail::IsDigit;
 using detail::Lowered;
 using detail::Trimmed;
 
-std::string_view TakeDigits(std::string_view text, std::size_t& pos) {
-    const std::size_t start = pos;
-    while (pos < text.size() && IsDigit(text[pos])) ++pos;
-    return text.substr(start, pos - start);
-}
-
 std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
     while (pos < text.size() && IsBlank(text[pos])) ++pos;
     return pos;
 }
 
 // Whole numbers of up to six digits: more is far past any board.
-std::optional<int> WholeNumber(std::string_view digits) {
-    int value = 0;
-    if (digits.empty() || digits.size() > 6) return std::nullopt;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return value;
+std::optional<int> WholeNumber(const LeadingNumber& number) {
+    const std::optional<std::int64_t> value = SmallWhole(number, 6);
+    if (!value) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 // "$8", "$8.20", "1,410.20": money as a will pay is written, which no board writes.
 bool IsDollarAmount(std::string_view word) {
-    if (word.starts_with('$')) {
-        return word.size() > 1 && (IsDigit(word[1]) || (word[1] == '.' && word.size() > 2));
-    }
+    const LeadingNumber number = ScanNumber(word, {.dollar = true, .grouping = true});
+    if (number.dollar) return true;
     for (std::size_t i = 1; i + 1 < word.size(); ++i) {
         if (word[i] == ',' && IsDigit(word[i - 1]) && IsDigit(word[i + 1])) return true;
     }
@@ -50,10 +42,8 @@ bool IsDollarAmount(std::string_view word) {
 // "24.60", "12.00": two places, the last a 0, as will pays are written and decimal odds
 // seldom are; "2.25" and "4.5" are odds.
 bool IsCentsAmount(std::string_view word) {
-    const std::size_t point = word.find('.');
-    return point != std::string_view::npos && point > 0 && word.size() - point == 3 &&
-           detail::AllDigits(word.substr(0, point)) && detail::AllDigits(word.substr(point + 1)) &&
-           word.back() == '0';
+    const std::optional<LeadingNumber> number = WholeTextNumber(word, {});
+    return number && !number->whole.empty() && number->fraction.size() == 2 && word.back() == '0';
 }
 
 }  // namespace
@@ -74,27 +64,27 @@ Expected<BoardOdds> ReadBoardOdds(std::string_view text) {
     const std::string lowered = Lowered(odds);
     if (lowered == "evn" || lowered == "even" || lowered == "ev") return BoardOdds{1, "EVN"};
 
-    std::size_t pos = 0;
-    const std::string_view whole = TakeDigits(odds, pos);
-    std::string_view fraction;
-    const bool point = pos < odds.size() && odds[pos] == '.';
-    if (point) {
-        ++pos;
-        fraction = TakeDigits(odds, pos);
-    }
-    if (whole.empty() && fraction.empty()) return refuse(" is not board odds");
+    // The odds and what they are against: "5-2", "4.5", "9 / 2".
+    const LeadingNumber left = ScanNumber(odds, {});
+    const std::string_view whole = left.whole;
+    const std::string_view fraction = left.fraction;
+    const bool point = left.point;
+    if (!left.HasDigits()) return refuse(" is not board odds");
     std::optional<int> against = 1;
-    pos = SkipBlanks(odds, pos);
+    std::size_t pos = SkipBlanks(odds, left.end);
     if (pos < odds.size() && (odds[pos] == '-' || odds[pos] == '/')) {
-        pos = SkipBlanks(odds, pos + 1);
-        against = WholeNumber(TakeDigits(odds, pos));
+        const std::string_view rest = odds.substr(pos + 1);
+        const LeadingNumber right = ScanNumber(rest, {.blanks = true});
+        against = WholeNumber(right);
         if (!against) return refuse(" is not board odds");
+        pos += 1 + right.end;
     }
     if (pos != odds.size()) return refuse(" is not board odds");
     if (fraction.size() > 2) return refuse(" has more than two decimals");
     // Decimals are odds to 1: "4.5" or "4.5-1", never "4.5-2".
     if (point && *against != 1) return refuse(" is not board odds");
-    const std::optional<int> wholeFor = WholeNumber(whole.empty() ? "0" : whole);
+    const std::optional<int> wholeFor =
+        whole.empty() ? std::optional<int>(0) : WholeNumber(ScanNumber(whole, {}));
     if (!wholeFor) return refuse(" is above 999-1");
     if (*against == 0) return refuse(" is no odds: zero");
     // Decimals as a fraction of a power of ten: "4.25" is 425 against 100.

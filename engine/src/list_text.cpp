@@ -165,9 +165,8 @@ void AddWords(std::string_view cell, std::size_t index, std::vector<Word>& words
 }
 
 int NumberOf(std::string_view digits) {
-    int number = 0;
-    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return parsed.ec == std::errc() ? number : 9999;  // far outside 1..14 either way
+    const std::optional<std::int64_t> number = SmallWhole(ScanNumber(digits, {}), 4);
+    return number ? static_cast<int>(*number) : 9999;  // far outside 1..14 either way
 }
 
 }  // namespace

@@ -19,11 +19,11 @@
 #include <string_view>
 #include <vector>
 
+#include "tallyrun/number_text.h"
+
 namespace tallyrun::detail {
 
-inline bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+using tallyrun::IsDigit;
 inline bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }

@@ -312,10 +312,13 @@ private:
     // Tables: a heading, its rows, and any heading after them with rows of its own.
     std::optional<Table> Heading(const Line& line) {
         // "1  Double Trouble  $24.60": a runner's row, whatever its name says.
-        if (line.words.size() > 1 && AllDigits(line.words.front().text) &&
-            line.words.front().text.size() <= 2) {
-            const int number = std::stoi(std::string(line.words.front().text));
-            if (number >= 1 && number <= kRunnerCount) return std::nullopt;
+        if (line.words.size() > 1) {
+            const std::optional<std::int64_t> number =
+                SmallWhole(ScanNumber(line.words.front().text, {}), 2);
+            if (number && *number >= 1 && *number <= kRunnerCount &&
+                line.words.front().text.size() <= 2) {
+                return std::nullopt;
+            }
         }
         Table table;
         table.heading = &line;
@@ -482,13 +485,12 @@ private:
         if (line.words.size() < 3) return std::nullopt;
         std::vector<int> numbers;
         for (const Word& w : line.words) {
-            int n = 0;
-            if (!AllDigits(w.text) || w.text.size() > 2) return std::nullopt;
-            std::from_chars(w.text.data(), w.text.data() + w.text.size(), n);
-            if (n < 1 || n > kRunnerCount || (!numbers.empty() && n <= numbers.back())) {
+            const std::optional<std::int64_t> n = SmallWhole(ScanNumber(w.text, {}), 2);
+            if (!n || !AllDigits(w.text) || *n < 1 || *n > kRunnerCount ||
+                (!numbers.empty() && *n <= numbers.back())) {
                 return std::nullopt;
             }
-            numbers.push_back(n);
+            numbers.push_back(static_cast<int>(*n));
         }
         return numbers;
     }

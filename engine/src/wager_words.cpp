@@ -47,13 +47,9 @@ std::vector<std::string> WordsOf(std::string_view written) {
 
 // An amount of dollars after "$": "1", "1.00", ".50".
 std::optional<double> Dollars(std::string_view text) {
-    if (text.empty() || text.front() == '+' || text.front() == '-') return std::nullopt;
-    const LeadingNumber number = ScanLeadingNumber(text);
-    if (!number.HasDigits() || number.begin != 0 || number.end != text.size() ||
-        number.exponent != 0 || text.find_first_of("eE") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    return ValueOf(number);
+    const std::optional<LeadingNumber> number = WholeTextNumber(text, {});
+    if (!number) return std::nullopt;
+    return ValueOf(*number);
 }
 
 // A unit at tokens[i]: its dollars and how many tokens it takes ("50 cent base" takes 3).
@@ -69,10 +65,10 @@ std::optional<UnitAt> UnitAtToken(const std::vector<Token>& tokens, std::size_t 
         if (const std::optional<double> d = Dollars(std::string_view(t).substr(1))) unit = {*d, 1};
     } else if (detail::AllDigits(t) && t.size() <= 3 && i + 1 < tokens.size() &&
                (tokens[i + 1].text == "cent" || tokens[i + 1].text == "cents")) {
-        unit = UnitAt{ParseLeadingNumber(t) / 100, 2};
+        unit = UnitAt{ValueOf(ScanNumber(t, {})) / 100, 2};
     } else if (t.size() > 1 && t.size() <= 4 && t.back() == 'c' &&
                detail::AllDigits(std::string_view(t).substr(0, t.size() - 1))) {
-        unit = UnitAt{ParseLeadingNumber(t) / 100, 1};
+        unit = UnitAt{ValueOf(ScanNumber(t, {})) / 100, 1};
     }
     if (unit && i + unit->length < tokens.size() && tokens[i + unit->length].text == "base") {
         ++unit->length;

@@ -16,31 +16,10 @@ using detail::IsDigit;
 // "$1,410.20", "24.60", "$8": an amount with or without its sign, commas grouping thousands.
 // Gives the digits without "$" and commas, or nothing when the word is no amount.
 std::optional<std::string> AmountDigits(std::string_view word) {
-    if (!word.empty() && word.front() == '$') word.remove_prefix(1);
-    if (word.empty()) return std::nullopt;
-    std::string digits;
-    std::size_t i = 0;
-    std::size_t groupLength = 0;
-    bool grouped = false;
-    for (; i < word.size() && (IsDigit(word[i]) || word[i] == ','); ++i) {
-        if (word[i] == ',') {
-            if (digits.empty() || (grouped ? groupLength != 3 : groupLength > 3))
-                return std::nullopt;
-            grouped = true;
-            groupLength = 0;
-            continue;
-        }
-        digits += word[i];
-        ++groupLength;
-    }
-    if (grouped && groupLength != 3) return std::nullopt;
-    if (i < word.size() && word[i] == '.') {
-        digits += '.';
-        ++i;
-        while (i < word.size() && IsDigit(word[i])) digits += word[i++];
-    }
-    if (i != word.size() || digits == ".") return std::nullopt;
-    return digits;
+    const std::optional<LeadingNumber> number =
+        WholeTextNumber(word, {.dollar = true, .grouping = true});
+    if (!number) return std::nullopt;
+    return number->whole + (number->point ? "." + std::string(number->fraction) : "");
 }
 
 // --- the grammar ------------------------------------------------------------------------------
