@@ -82,15 +82,21 @@ struct WagerAt {
 };
 
 std::optional<WagerAt> WagerAtToken(const std::vector<Token>& tokens, std::size_t i) {
+    // The table's words as tokens, split once.
+    static const std::vector<std::pair<std::vector<std::string>, HeadingWager>> kTokens = [] {
+        std::vector<std::pair<std::vector<std::string>, HeadingWager>> all;
+        for (const WagerWord& word : kWagerWords)
+            all.emplace_back(WordsOf(word.written), word.wager);
+        return all;
+    }();
     std::optional<WagerAt> best;
-    for (const WagerWord& word : kWagerWords) {
-        const std::vector<std::string> words = WordsOf(word.written);
+    for (const auto& [words, wager] : kTokens) {
         if (i + words.size() > tokens.size() || (best && best->length >= words.size())) continue;
         bool match = true;
         for (std::size_t k = 0; k < words.size() && match; ++k) {
             match = tokens[i + k].text == words[k];
         }
-        if (match) best = WagerAt{word.wager, words.size()};
+        if (match) best = WagerAt{wager, words.size()};
     }
     return best;
 }
