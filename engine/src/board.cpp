@@ -1,7 +1,6 @@
 #include "tallyrun/board.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numeric>
 

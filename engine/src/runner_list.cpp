@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <utility>
 
 #include "tallyrun/number_text.h"
@@ -875,9 +874,11 @@ private:
             why += best[i]->name;
         }
         Report(*lines.front(), why);
+        values_.refusal = true;
     }
 
     void Take(const Reading& reading) {
+        values_.refusal = values_.refusal || reading.values.refusal;
         values_.entries.insert(values_.entries.end(), reading.values.entries.begin(),
                                reading.values.entries.end());
         values_.reported.insert(values_.reported.end(), reading.values.reported.begin(),

@@ -97,6 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"PairsAcrossLinesOrAmountsAlone", kDD, "5 20\n6 40\n",
                  " | 1: reads two ways: runner and will pay pairs, or will pays alone for runners "
                  "1 to 4;"},
+        // Refused whole, the heading's unit is not taken either.
+        ListCase{"RefusedUnderAHeading", kDD, "$1 Double will pays\n5 20 6 40 7 80\n",
+                 " | 2: reads two ways: runner and will pay pairs, or will pays alone for runners "
+                 "1 to 6;"},
         // Amounts alone would give runner 1 $1, which no will pay is: only the pairs read.
         ListCase{"PairsThatOnlyPairsRead", kDD, "1 20 2 40 3 80", "1=20 2=40 3=80"},
         ListCase{"AmountsBeforeTheirRunners", kP3, "$24.60 1\n$8.20 2\n$11.40 3\n",
