@@ -1,7 +1,7 @@
 // The page's wiring: what each control's change means for the state, through the engine's
 // rules, and the figures the engine works out from the state after every change.
 import {loadEngine} from './engine.js';
-import {History, RUNNERS, WAGERS, freshState, loadState, restore, saveState, snapshot} from './state.js';
+import {History, RUNNERS, WAGERS, WAGER_NAMES, freshState, loadState, restore, saveState, snapshot} from './state.js';
 import {View} from './view.js';
 
 const engine = await loadEngine();
@@ -20,11 +20,11 @@ const $ = (id) => document.getElementById(id);
 function inputsOf() {
     const wager = state.wagers[state.tab];
     return {
-        wager: state.tab,
+        wager: WAGER_NAMES[state.tab],
         unit: wager.unit,
         payoffs: wager.payoffs,
         willPays: wager.willPays,
-        reading: state.parlay ? 'parlay' : 'projected',
+        reading: state.parlay ? 'straight parlay' : 'projected',
         target: wager.adjust ? wager.target : null,
         betLines: state.betLines,
         compared: state.compared,
@@ -33,6 +33,8 @@ function inputsOf() {
 }
 
 let figures = null;
+// The figures shown, in the command line's JSON, for a script that reads the page (its tests).
+Object.defineProperty(window, 'tallyrun', {value: Object.freeze({figures: () => structuredClone(figures)})});
 
 // After every change: the engine's figures, shown, kept, and the time it took marked.
 function update(committed = null) {
@@ -55,7 +57,7 @@ function step(change) {
 }
 
 function showUnits() {
-    view.units(engine.unitCaptions(state.tab), state.wagers[state.tab].unit, (option) => {
+    view.units(engine.unitCaptions(WAGER_NAMES[state.tab]), state.wagers[state.tab].unit, (option) => {
         input();
         step(() => { state.wagers[state.tab].unit = option; });
         update();
@@ -94,7 +96,7 @@ function onCommit(field, commit) {
 for (let r = 1; r <= RUNNERS; ++r) {
     onCommit($(`willPay${r}`), (typed) => {
         const accepted = typed.trim() === '' ? {ok: true, value: 0}
-                                             : engine.acceptWillPay(state.tab, typed);
+                                             : engine.acceptWillPay(WAGER_NAMES[state.tab], typed);
         if (!accepted.ok) return `Will pay not taken: ${accepted.why}.`;
         step(() => { state.wagers[state.tab].willPays[r] = accepted.value; });
         view.tell(`Runner ${r}: ${accepted.value === 0 ? 'no will pay' : 'will pay $' + typed.replace('$', '').trim()}.`);
@@ -153,7 +155,7 @@ function tooLong(text, what) {
 function pasteWillPays(text) {
     input();
     if (tooLong(text, 'will-pay list')) return;
-    const list = engine.readWillPayList(text, state.tab);
+    const list = engine.readWillPayList(text, WAGER_NAMES[state.tab]);
     const leftOut = list.summary ? `; left out ${list.summary}` : '';
     if (list.taken === 0) {
         view.tell(`Nothing pasted: ${text.trim() === '' ? 'no text' : 'no will pay in the text'}${leftOut}.`);
@@ -167,7 +169,7 @@ function pasteWillPays(text) {
         for (let r = 1; r <= RUNNERS; ++r) wager.willPays[r] = list.amounts[r] ?? 0;
     });
     if (list.unitOption !== null) {
-        note += `, as ${engine.unitCaptions(state.tab)[list.unitOption - 1]}`;
+        note += `, as ${engine.unitCaptions(WAGER_NAMES[state.tab])[list.unitOption - 1]}`;
         showUnits();
     }
     view.tell(`${note}${leftOut}.`);
@@ -218,16 +220,17 @@ document.addEventListener('paste', (event) => {
 
 $('copy').addEventListener('click', async () => {
     const copied = $('copied');
-    copied.value = figures.tsv;
+    const tsv = engine.table(inputsOf());
+    copied.value = tsv;
     let done = false;
     try {
-        await navigator.clipboard.writeText(figures.tsv);
+        await navigator.clipboard.writeText(tsv);
         done = true;
     } catch {
         copied.select();
         done = document.execCommand('copy');  // where the clipboard API is not allowed
     }
-    const rows = figures.tsv.trim().split('\n').length - 3;  // heading, header and totals
+    const rows = tsv.trim().split('\n').length - 3;  // heading, header and totals
     view.tell(done ? `Copied the odds of ${plural(rows, 'runner')}.`
                    : 'The browser does not let the page copy; the table is below, selected.');
 });

@@ -5,6 +5,8 @@
 
 export const RUNNERS = 14;
 export const WAGERS = ['double', 'pick3'];
+// The engine's names of the wagers, those of the figures' JSON.
+export const WAGER_NAMES = {double: 'daily double', pick3: 'pick-3'};
 const STORE = 'tallyrun.page.v1';
 
 export function freshState() {
@@ -40,7 +42,7 @@ export function restoreState(engine, stored) {
         const from = saved.wagers?.[name];
         if (from === null || typeof from !== 'object') continue;
         const into = state.wagers[name];
-        const units = engine.unitCaptions(name).length;
+        const units = engine.unitCaptions(WAGER_NAMES[name]).length;
         if (Number.isInteger(from.unit) && from.unit >= 1 && from.unit <= units) into.unit = from.unit;
         for (const leg of [0, 1]) {
             const payoff = engine.acceptPayoff(String(from.payoffs?.[leg]));
@@ -48,7 +50,7 @@ export function restoreState(engine, stored) {
         }
         for (let r = 1; r <= RUNNERS; ++r) {
             const willPay = from.willPays?.[r];
-            if (typeof willPay === 'number' && engine.holdsWillPay(name, willPay)) {
+            if (typeof willPay === 'number' && engine.holdsWillPay(WAGER_NAMES[name], willPay)) {
                 into.willPays[r] = willPay;
             }
         }

@@ -98,18 +98,19 @@ export class View {
         this.get('adjust').checked = wager.adjust;
         for (let r = 1; r < this.rows.length; ++r) {
             const row = this.rows[r];
-            const figure = figures.runners[r];
-            this.show(row.willPay, figure.willPay === 0 ? '' : figure.willPayCaption.slice(1));
+            const figure = figures.runners[r - 1];
+            // A will pay's plain text, as the engine wrote it: JSON's numbers read back exactly.
+            this.show(row.willPay, figure.will_pay === 0 ? '' : String(figure.will_pay));
             row.odds.textContent = figure.caption.trim();
-            this.show(row.board, figure.board ?? '');
-            row.edge.textContent = figure.edgeCaption;
-            row.edge.classList.toggle('overlay', figure.overlay);
-            row.edge.setAttribute('aria-label',
-                                  figure.overlay ? `${figure.edgeCaption}, overlay` : figure.edgeCaption);
+            this.show(row.board, state.board[r] ?? '');
+            const edge = figure.edge_caption ?? '-';
+            row.edge.textContent = edge;
+            row.edge.classList.toggle('overlay', figure.overlay === true);
+            row.edge.setAttribute('aria-label', figure.overlay ? `${edge}, overlay` : edge);
         }
-        this.get('total').textContent = figures.totalPercent;
-        this.get('adjustedTotal').textContent = figures.adjustedTotal;
-        this.get('boardTotal').textContent = figures.boardTotal;
+        this.get('total').textContent = figures.percent_total_caption;
+        this.get('adjustedTotal').textContent = figures.adjusted_total_caption;
+        this.get('boardTotal').textContent = figures.board_total_caption ?? '-';
     }
 
     undoRedo(canUndo, canRedo) {
