@@ -1,7 +1,8 @@
 // The page's wiring: what each control's change means for the state, through the engine's
 // rules, and the figures the engine works out from the state after every change.
 import {loadEngine} from './engine.js';
-import {History, RUNNERS, WAGERS, WAGER_NAMES, freshState, loadState, restore, saveState, snapshot} from './state.js';
+import {History, RUNNERS, STORE, WAGERS, WAGER_NAMES, freshState, loadState, merge, restore, restoreState, saveState,
+        snapshot} from './state.js';
 import {View} from './view.js';
 
 const engine = await loadEngine();
@@ -248,7 +249,7 @@ function undoRedo(redo) {
     input();
     const done = redo ? history.redo() : history.undo();
     if (!done) return;
-    restore(state, done.wager, done.saved);
+    restore(state, done.wager, done.saved, done.changed);
     if (state.tab !== done.wager) state.tab = done.wager;
     showUnits();
     view.tell(redo ? 'Redone.' : 'Undone.');
@@ -263,6 +264,16 @@ document.addEventListener('keydown', (event) => {
         event.preventDefault();
         undoRedo(event.shiftKey);
     }
+});
+
+// Another open page of this origin changed the entries: what it changed is taken at once, entry
+// by entry, and kept; what this page holds and the other left alone stands. The tab and the
+// undo history stay this page's own.
+window.addEventListener('storage', (event) => {
+    if (event.key !== STORE || event.storageArea !== storage || event.newValue === null) return;
+    if (!merge(state, restoreState(engine, event.oldValue), restoreState(engine, event.newValue))) return;
+    showUnits();
+    update();
 });
 
 // Served over http(s), the page installs and starts offline; opened from disk, it needs neither.

@@ -7,7 +7,7 @@ export const RUNNERS = 14;
 export const WAGERS = ['double', 'pick3'];
 // The engine's names of the wagers, those of the figures' JSON.
 export const WAGER_NAMES = {double: 'daily double', pick3: 'pick-3'};
-const STORE = 'tallyrun.page.v1';
+export const STORE = 'tallyrun.page.v1';
 
 export function freshState() {
     const wager = (unit) => ({
@@ -94,10 +94,45 @@ export function snapshot(state, wager) {
     };
 }
 
-export function restore(state, wager, saved) {
-    state.wagers[wager].willPays = [...saved.willPays];
-    state.wagers[wager].unit = saved.unit;
-    state.board = [...saved.board];
+// An undo or redo puts back only what its step changed, so that what another open page changed
+// since is kept.
+export function restore(state, wager, saved, changed) {
+    const into = state.wagers[wager];
+    if (saved.unit !== changed.unit) into.unit = saved.unit;
+    saved.willPays.forEach((v, r) => { if (v !== changed.willPays[r]) into.willPays[r] = v; });
+    saved.board.forEach((v, r) => { if (v !== changed.board[r]) state.board[r] = v; });
+}
+
+// Every entry of the state by its path ("double.willPays.3", "board.5"), the tab apart, which
+// is each page's own: what two open pages merge by.
+function entries(state) {
+    const all = new Map();
+    for (const name of WAGERS) {
+        const wager = state.wagers[name];
+        for (const key of ['unit', 'target', 'adjust']) all.set(`${name}.${key}`, wager[key]);
+        wager.payoffs.forEach((v, leg) => all.set(`${name}.payoffs.${leg}`, v));
+        wager.willPays.forEach((v, r) => all.set(`${name}.willPays.${r}`, v));
+    }
+    for (const box of ['betLines', 'parlay', 'compared']) all.set(box, state[box]);
+    state.board.forEach((v, r) => all.set(`board.${r}`, v));
+    return all;
+}
+
+// What another page changed (from the state `was` to `now`), brought into this page's state,
+// entry by entry, so that this page's own entries stand where the other left them alone. True
+// where anything changed.
+export function merge(state, was, now) {
+    const before = entries(was);
+    let changed = false;
+    for (const [path, value] of entries(now)) {
+        if (before.get(path) === value) continue;
+        const keys = path.split('.');
+        let into = WAGERS.includes(keys[0]) ? state.wagers[keys.shift()] : state;
+        while (keys.length > 1) into = into[keys.shift()];
+        if (into[keys[0]] !== value) changed = true;
+        into[keys[0]] = value;
+    }
+    return changed;
 }
 
 function same(a, b) {
@@ -129,11 +164,11 @@ export class History {
     undo() {
         if (!this.canUndo()) return null;
         const step = this.steps[--this.at];
-        return {wager: step.wager, saved: step.before};
+        return {wager: step.wager, saved: step.before, changed: step.after};
     }
     redo() {
         if (!this.canRedo()) return null;
         const step = this.steps[this.at++];
-        return {wager: step.wager, saved: step.after};
+        return {wager: step.wager, saved: step.after, changed: step.before};
     }
 }
