@@ -1,7 +1,7 @@
 // The page's wiring: what each control's change means for the state, through the engine's
 // rules, and the figures the engine works out from the state after every change.
 import {loadEngine} from './engine.js';
-import {History, RUNNERS, STORE, WAGERS, WAGER_NAMES, freshState, loadState, merge, restore, restoreState, saveState,
+import {History, RUNNERS, STORE, WAGERS, WAGER_NAMES, freshState, loadState, merge, readStored, restore, saveState,
         snapshot} from './state.js';
 import {View} from './view.js';
 
@@ -13,7 +13,26 @@ const storage = (() => {
         return null;  // storage forbidden: entries last as long as the page
     }
 })();
-const state = storage ? loadState(engine, storage) : freshState();
+const loaded = storage ? loadState(engine, storage) : {state: freshState(), stored: {}, dropped: []};
+const state = loaded.state;
+let stored = loaded.stored;  // as read, with the fields of other releases
+// The tab a page shows is its own, kept over its reloads; a page opened afresh shows the last
+// one stored.
+const TAB = 'tallyrun.page.tab';
+function showTab(name) {
+    state.tab = name;
+    try {
+        sessionStorage.setItem(TAB, name);
+    } catch {
+        // No session storage: a reload shows the tab last stored.
+    }
+}
+try {
+    const tab = sessionStorage.getItem(TAB);
+    if (WAGERS.includes(tab)) state.tab = tab;
+} catch {
+    // As stored.
+}
 const history = new History();
 const view = new View(document, RUNNERS);
 const $ = (id) => document.getElementById(id);
@@ -42,7 +61,7 @@ function update(committed = null) {
     figures = engine.figures(inputsOf());
     view.render(state, figures, engine, committed);
     view.undoRedo(history.canUndo(), history.canRedo());
-    if (storage) saveState(storage, state);
+    if (storage) saveState(storage, state, stored);
     performance.measure('tallyrun-response', 'tallyrun-input');
 }
 
@@ -67,7 +86,7 @@ function showUnits() {
 
 function selectTab(name) {
     input();
-    state.tab = name;
+    showTab(name);
     showUnits();
     update();
 }
@@ -250,7 +269,7 @@ function undoRedo(redo) {
     const done = redo ? history.redo() : history.undo();
     if (!done) return;
     restore(state, done.wager, done.saved, done.changed);
-    if (state.tab !== done.wager) state.tab = done.wager;
+    if (state.tab !== done.wager) showTab(done.wager);
     showUnits();
     view.tell(redo ? 'Redone.' : 'Undone.');
     update();
@@ -271,7 +290,10 @@ document.addEventListener('keydown', (event) => {
 // undo history stay this page's own.
 window.addEventListener('storage', (event) => {
     if (event.key !== STORE || event.storageArea !== storage || event.newValue === null) return;
-    if (!merge(state, restoreState(engine, event.oldValue), restoreState(engine, event.newValue))) return;
+    const now = readStored(engine, event.newValue);
+    if (now.unreadable) return;
+    stored = now.stored;
+    if (!merge(state, readStored(engine, event.oldValue).state, now.state)) return;
     showUnits();
     update();
 });
@@ -287,6 +309,7 @@ if (location.protocol === 'https:' || location.protocol === 'http:') {
 
 input();
 showUnits();
+if (loaded.dropped.length) view.tell(loaded.dropped.join(' '));
 update();
 document.body.dataset.ready = 'true';
 performance.mark('tallyrun-ready');  // ready to type, measured from the navigation

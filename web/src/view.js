@@ -11,6 +11,10 @@ export class View {
         this.doc = document;
         this.get = (id) => document.getElementById(id);
         this.rows = [];
+        // The fields being typed in: typed into since they were last shown, and not yet left.
+        this.typing = new Set();
+        document.addEventListener('input', (event) => this.typing.add(event.target));
+        document.addEventListener('focusout', (event) => this.typing.delete(event.target));
         const body = this.get('runners').tBodies[0];
         for (let r = 1; r <= runners; ++r) {
             const row = document.createElement('tr');
@@ -71,7 +75,8 @@ export class View {
     // A field shows what the state holds, unless it is being typed in; a field just committed
     // shows what was stored of it ("12.70" typed is a Double's $13).
     show(input, text) {
-        if (input === this.committed || input.ownerDocument.activeElement !== input) input.value = text;
+        if (input === this.committed) this.typing.delete(input);
+        if (!this.typing.has(input)) input.value = text;
     }
 
     render(state, figures, engine, committed = null) {
