@@ -304,8 +304,18 @@ if (location.protocol === 'https:' || location.protocol === 'http:') {
     manifest.rel = 'manifest';
     manifest.href = 'manifest.webmanifest';
     document.head.append(manifest);
-    navigator.serviceWorker?.register('sw.js').catch(() => {});
+    // A new release, once its worker has taken over, is offered; the page reloads only when the
+    // bettor asks, so nothing being typed is lost. The page asks for one at every start.
+    const workers = navigator.serviceWorker;
+    if (workers) {
+        const installed = workers.controller !== null;
+        workers.addEventListener('controllerchange', () => {
+            if (installed) $('update').hidden = false;
+        });
+        workers.register('sw.js').then((registration) => registration.update()).catch(() => {});
+    }
 }
+$('update').addEventListener('click', () => location.reload());
 
 input();
 showUnits();
