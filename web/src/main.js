@@ -5,7 +5,16 @@ import {History, RUNNERS, STORE, WAGERS, WAGER_NAMES, freshState, loadState, mer
         snapshot} from './state.js';
 import {View} from './view.js';
 
-const engine = await loadEngine();
+// The form is the page's HTML and shows at once; the engine comes a moment later. Until it
+// does, what is typed, ticked, tapped or pasted is kept in order, with its values as they were,
+// and taken the moment it is ready.
+let engine = null;
+const pending = [];
+function whenReady(act) {
+    if (engine) act();
+    else pending.push(act);
+}
+
 const storage = (() => {
     try {
         return window.localStorage;
@@ -13,9 +22,8 @@ const storage = (() => {
         return null;  // storage forbidden: entries last as long as the page
     }
 })();
-const loaded = storage ? loadState(engine, storage) : {state: freshState(), stored: {}, dropped: []};
-const state = loaded.state;
-let stored = loaded.stored;  // as read, with the fields of other releases
+let state = freshState();
+let stored = {};  // as read, with the fields of other releases
 // The tab a page shows is its own, kept over its reloads; a page opened afresh shows the last
 // one stored.
 const TAB = 'tallyrun.page.tab';
@@ -26,12 +34,6 @@ function showTab(name) {
     } catch {
         // No session storage: a reload shows the tab last stored.
     }
-}
-try {
-    const tab = sessionStorage.getItem(TAB);
-    if (WAGERS.includes(tab)) state.tab = tab;
-} catch {
-    // As stored.
 }
 const history = new History();
 const view = new View(document, RUNNERS);
@@ -77,12 +79,16 @@ function step(change) {
 }
 
 function showUnits() {
-    view.units(engine.unitCaptions(WAGER_NAMES[state.tab]), state.wagers[state.tab].unit, (option) => {
-        input();
+    view.units(engine.unitCaptions(WAGER_NAMES[state.tab]), state.wagers[state.tab].unit);
+}
+$('units').addEventListener('change', (event) => {
+    const option = Number(event.target.id.slice('unit'.length));
+    input();
+    whenReady(() => {
         step(() => { state.wagers[state.tab].unit = option; });
         update();
     });
-}
+});
 
 function selectTab(name) {
     input();
@@ -93,12 +99,12 @@ function selectTab(name) {
 
 for (const name of WAGERS) {
     const tab = $(`tab-${name}`);
-    tab.addEventListener('click', () => selectTab(name));
+    tab.addEventListener('click', () => whenReady(() => selectTab(name)));
     tab.addEventListener('keydown', (event) => {
         if (event.key !== 'ArrowLeft' && event.key !== 'ArrowRight') return;
         const other = WAGERS.find((w) => w !== name);
-        selectTab(other);
         $(`tab-${other}`).focus();
+        whenReady(() => selectTab(other));
     });
 }
 
@@ -107,9 +113,12 @@ for (const name of WAGERS) {
 function onCommit(field, commit) {
     field.addEventListener('change', () => {
         input();
-        const refusal = commit(field.value);
-        if (refusal) view.tell(refusal);
-        update(field);  // the field shows what is held, the typed text refused or taken
+        const typed = field.value;
+        whenReady(() => {
+            const refusal = commit(typed);
+            if (refusal) view.tell(refusal);
+            update(field);  // the field shows what is held, the typed text refused or taken
+        });
     });
 }
 
@@ -147,14 +156,20 @@ onCommit($('target'), (typed) => {
 for (const box of ['betLines', 'parlay', 'compared']) {
     $(box).addEventListener('change', () => {
         input();
-        state[box] = $(box).checked;
-        update();
+        const checked = $(box).checked;
+        whenReady(() => {
+            state[box] = checked;
+            update();
+        });
     });
 }
 $('adjust').addEventListener('change', () => {
     input();
-    state.wagers[state.tab].adjust = $('adjust').checked;
-    update();
+    const checked = $('adjust').checked;
+    whenReady(() => {
+        state.wagers[state.tab].adjust = checked;
+        update();
+    });
 });
 
 function plural(count, noun) {
@@ -218,8 +233,14 @@ function pasteBoard(text) {
     update();
 }
 
-$('readWillPays').addEventListener('click', () => pasteWillPays($('list').value));
-$('readBoard').addEventListener('click', () => pasteBoard($('list').value));
+$('readWillPays').addEventListener('click', () => {
+    const text = $('list').value;
+    whenReady(() => pasteWillPays(text));
+});
+$('readBoard').addEventListener('click', () => {
+    const text = $('list').value;
+    whenReady(() => pasteBoard(text));
+});
 if (navigator.clipboard?.readText) {
     $('fromClipboard').hidden = false;
     $('fromClipboard').addEventListener('click', async () => {
@@ -235,10 +256,12 @@ document.addEventListener('paste', (event) => {
     const target = event.target;
     if (target instanceof HTMLInputElement || target instanceof HTMLTextAreaElement) return;
     event.preventDefault();
-    pasteWillPays(event.clipboardData?.getData('text/plain') ?? '');
+    const text = event.clipboardData?.getData('text/plain') ?? '';
+    whenReady(() => pasteWillPays(text));
 });
 
-$('copy').addEventListener('click', async () => {
+$('copy').addEventListener('click', () => whenReady(copy));
+async function copy() {
     const copied = $('copied');
     const tsv = engine.table(inputsOf());
     copied.value = tsv;
@@ -253,8 +276,8 @@ $('copy').addEventListener('click', async () => {
     const rows = tsv.trim().split('\n').length - 3;  // heading, header and totals
     view.tell(done ? `Copied the odds of ${plural(rows, 'runner')}.`
                    : 'The browser does not let the page copy; the table is below, selected.');
-});
-$('clear').addEventListener('click', () => {
+}
+$('clear').addEventListener('click', () => whenReady(() => {
     input();
     step(() => {
         state.wagers[state.tab].willPays.fill(0);
@@ -262,7 +285,7 @@ $('clear').addEventListener('click', () => {
     });
     view.tell(`Cleared the will pays${state.compared ? ' and the board' : ''}; Undo puts them back.`);
     update();
-});
+}));
 
 function undoRedo(redo) {
     input();
@@ -274,14 +297,15 @@ function undoRedo(redo) {
     view.tell(redo ? 'Redone.' : 'Undone.');
     update();
 }
-$('undo').addEventListener('click', () => undoRedo(false));
-$('redo').addEventListener('click', () => undoRedo(true));
+$('undo').addEventListener('click', () => whenReady(() => undoRedo(false)));
+$('redo').addEventListener('click', () => whenReady(() => undoRedo(true)));
 document.addEventListener('keydown', (event) => {
     const target = event.target;
     if (target instanceof HTMLInputElement || target instanceof HTMLTextAreaElement) return;
     if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'z') {
         event.preventDefault();
-        undoRedo(event.shiftKey);
+        const redo = event.shiftKey;
+        whenReady(() => undoRedo(redo));
     }
 });
 
@@ -289,7 +313,7 @@ document.addEventListener('keydown', (event) => {
 // by entry, and kept; what this page holds and the other left alone stands. The tab and the
 // undo history stay this page's own.
 window.addEventListener('storage', (event) => {
-    if (event.key !== STORE || event.storageArea !== storage || event.newValue === null) return;
+    if (event.key !== STORE || event.storageArea !== storage || event.newValue === null || !engine) return;
     const now = readStored(engine, event.newValue);
     if (now.unreadable) return;
     stored = now.stored;
@@ -317,9 +341,31 @@ if (location.protocol === 'https:' || location.protocol === 'http:') {
 }
 $('update').addEventListener('click', () => location.reload());
 
+// What was typed or ticked before this script ran is taken as if committed now; the field
+// still being typed in is left to its own commit.
+for (const field of document.querySelectorAll('main input')) {
+    const changed = field.type === 'checkbox' || field.type === 'radio' ? field.checked !== field.defaultChecked
+                                                                        : field.value !== field.defaultValue;
+    if (!changed) continue;
+    if (field === document.activeElement && field.type === 'text') view.typing.add(field);
+    else field.dispatchEvent(new Event('change', {bubbles: true}));
+}
+
+// The engine, then the stored entries, then whatever was done while they came.
+engine = await loadEngine();
+const loaded = storage ? loadState(engine, storage) : {state, stored, dropped: []};
+state = loaded.state;
+stored = loaded.stored;
+try {
+    const tab = sessionStorage.getItem(TAB);
+    if (WAGERS.includes(tab)) state.tab = tab;
+} catch {
+    // As stored.
+}
 input();
 showUnits();
 if (loaded.dropped.length) view.tell(loaded.dropped.join(' '));
 update();
+for (const act of pending.splice(0)) act();
 document.body.dataset.ready = 'true';
 performance.mark('tallyrun-ready');  // ready to type, measured from the navigation

@@ -1,12 +1,8 @@
-// The page's controls: built once, then given the engine's figures and the state's values after
+// The page's controls: found once, then given the engine's figures and the state's values after
 // every change. It reads and shows; what a change means is main.js's.
 
-// The saddle-cloth colours of program numbers 1 to 14, as the window shows them.
-const SADDLE_CLOTHS = ['', '#ff0000', '#ffffff', '#0000ff', '#ffff00', '#00c000', '#000000',
-                       '#ff8000', '#ffb0ff', '#00c0c0', '#c000c0', '#a0a0a0', '#60ff80',
-                       '#400000', '#804040'];
-
 export class View {
+    // The form is the page's HTML, rows and all: shown before the engine is ready.
     constructor(document, runners) {
         this.doc = document;
         this.get = (id) => document.getElementById(id);
@@ -17,43 +13,13 @@ export class View {
         document.addEventListener('focusout', (event) => this.typing.delete(event.target));
         const body = this.get('runners').tBodies[0];
         for (let r = 1; r <= runners; ++r) {
-            const row = document.createElement('tr');
-            const number = document.createElement('th');
-            number.scope = 'row';
-            const cloth = document.createElement('span');
-            cloth.className = 'cloth';
-            cloth.setAttribute('aria-hidden', 'true');
-            cloth.style.backgroundColor = SADDLE_CLOTHS[r];
-            number.append(cloth, String(r));
-            const willPay = this.field(`Runner ${r} will pay`, `willPay${r}`);
-            const odds = document.createElement('td');
-            odds.className = 'odds';
-            const board = this.field(`Runner ${r} board odds`, `board${r}`);
-            const edge = document.createElement('td');
-            edge.className = 'edge';
-            const willPayCell = document.createElement('td');
-            willPayCell.append(willPay);
-            const boardCell = document.createElement('td');
-            boardCell.className = 'board-only';
-            boardCell.append(board);
-            edge.classList.add('board-only');
-            row.append(number, willPayCell, odds, boardCell, edge);
-            body.append(row);
-            this.rows[r] = {willPay, odds, board, edge};
+            const row = body.rows[r - 1];
+            this.rows[r] = {willPay: this.get(`willPay${r}`), odds: row.querySelector('td.odds'),
+                            board: this.get(`board${r}`), edge: row.querySelector('td.edge')};
         }
     }
 
-    field(label, id) {
-        const input = this.doc.createElement('input');
-        input.id = id;
-        input.inputMode = 'decimal';
-        input.autocomplete = 'off';
-        input.spellcheck = false;
-        input.setAttribute('aria-label', label);
-        return input;
-    }
-
-    units(captions, selected, onChoose) {
+    units(captions, selected) {
         const units = this.get('units');
         for (const old of units.querySelectorAll('div')) old.remove();
         captions.forEach((caption, i) => {
@@ -63,7 +29,6 @@ export class View {
             radio.name = 'unit';
             radio.id = `unit${i + 1}`;
             radio.checked = i + 1 === selected;
-            radio.addEventListener('change', () => onChoose(i + 1));
             const label = this.doc.createElement('label');
             label.htmlFor = radio.id;
             label.textContent = caption;

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {column, enter, launch, open, paste, text} from './browser.mjs';
+import {column, enter, launch, open, pageUrl, paste, ready, text} from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -248,6 +248,32 @@ describe('undo, redo, clear and the state kept', () => {
                           await page.inputValue('#willPay3')], ['', '', '20']);
         await page.check('#compared');
         assert.deepEqual([await page.inputValue('#board1'), await page.inputValue('#board2')], ['', 'EVN']);
+        await context.close();
+    });
+});
+
+describe('the page as it starts', () => {
+    test('what is typed before the engine is ready is kept and taken, with the CPU slowed', async () => {
+        const context = await browser.newContext();
+        const page = await context.newPage();
+        const cdp = await context.newCDPSession(page);
+        // Slowed twenty times, the engine comes a second or more after the form: time to type.
+        await cdp.send('Emulation.setCPUThrottlingRate', {rate: 20});
+        await page.goto(pageUrl, {waitUntil: 'commit'});
+        // At the page's first moment, by the keyboard (a selector's first use in a page costs
+        // playwright a script of its own, longer than the engine takes to come).
+        while (!(await page.evaluate(() => (document.getElementById('leg1')?.focus(), document.getElementById('leg1')?.select(), true) &&
+                                           document.activeElement?.id === 'leg1')));
+        await page.keyboard.insertText('8.40');
+        await page.keyboard.press('Tab');
+        await page.keyboard.insertText('20');  // runner 1's will pay, still being typed
+        const early = await page.evaluate(() => document.body.dataset.ready ?? 'not yet');
+        assert.equal(early, 'not yet', 'typed before the engine was ready (the precondition of this test)');
+        await ready(page);
+        await page.press('#willPay1', 'Enter');
+        assert.deepEqual([await page.inputValue('#leg1'), await page.inputValue('#willPay1')], ['8.40', '20']);
+        assert.equal((await column(page, 'odds'))[0], '1.14');  // at 8.40, not 2.10's 7.57
+        await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
         await context.close();
     });
 });
