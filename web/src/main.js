@@ -172,19 +172,37 @@ $('adjust').addEventListener('change', () => {
     });
 });
 
+// A field that takes typed text, where the browser's own paste and keys apply.
+function isField(element) {
+    return element instanceof HTMLTextAreaElement || (element instanceof HTMLInputElement && element.type === 'text');
+}
+
 function plural(count, noun) {
     return `${count} ${noun}${count === 1 ? '' : 's'}`;
 }
 
 // No list comes near 64 KiB of UTF-8: a longer text is refused at once, unread, so that no
-// paste can hold the page up.
+// paste can hold the page up. Its length in UTF-16 bounds its UTF-8 size: at least as many
+// bytes, at most three times as many.
 const LIST_LIMIT = 64 * 1024;
 function tooLong(text, what) {
+    if (text.length * 3 <= LIST_LIMIT) return false;
     const bytes = text.length > LIST_LIMIT ? text.length : new TextEncoder().encode(text).length;
     if (bytes <= LIST_LIMIT) return false;
     view.tell(`Nothing pasted: the text is ${Math.ceil(bytes / 1024)} KiB or more, more than any ${what} (64 KiB).`);
-    update();
     return true;
+}
+
+// A text over the limit pasted or dropped anywhere, into a field or not, is refused before the
+// browser lays it out.
+for (const type of ['paste', 'drop']) {
+    document.addEventListener(type, (event) => {
+        const data = event.clipboardData ?? event.dataTransfer;
+        const text = data?.getData('text/plain') ?? '';
+        if (!tooLong(text, 'will-pay list or board')) return;
+        event.preventDefault();
+        event.stopImmediatePropagation();
+    }, {capture: true});
 }
 
 function pasteWillPays(text) {
@@ -245,7 +263,8 @@ if (navigator.clipboard?.readText) {
     $('fromClipboard').hidden = false;
     $('fromClipboard').addEventListener('click', async () => {
         try {
-            $('list').value = await navigator.clipboard.readText();
+            const text = await navigator.clipboard.readText();
+            if (!tooLong(text, 'will-pay list or board')) $('list').value = text;
         } catch {
             view.tell('The browser keeps the clipboard to itself: paste into the box instead.');
         }
@@ -253,8 +272,7 @@ if (navigator.clipboard?.readText) {
 }
 // A paste outside the fields reads will pays, as Ctrl+V does in the window.
 document.addEventListener('paste', (event) => {
-    const target = event.target;
-    if (target instanceof HTMLInputElement || target instanceof HTMLTextAreaElement) return;
+    if (isField(event.target)) return;
     event.preventDefault();
     const text = event.clipboardData?.getData('text/plain') ?? '';
     whenReady(() => pasteWillPays(text));

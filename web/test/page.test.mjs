@@ -277,3 +277,29 @@ describe('the page as it starts', () => {
         await context.close();
     });
 });
+
+describe('a paste too large for any list', () => {
+    const huge = '1 $20\n'.repeat(5 * 1024 * 1024 / 6);  // 5 MB
+    for (const [where, field] of [['into the list box', 'list'], ['into a will pay', 'willPay1'], ['outside the fields', null]]) {
+        test(`5 MB pasted ${where}: refused before anything else, and nothing changed`, async () => {
+            const {page, context, errors} = await open(browser, {context: {permissions: ['clipboard-read', 'clipboard-write']}});
+            await enter(page, 'willPay2', '45');
+            await page.evaluate((text) => navigator.clipboard.writeText(text), huge);
+            if (field) await page.focus(`#${field}`);
+            else await page.click('h1');
+            await page.keyboard.press('Control+V');
+            await page.waitForFunction(() => document.getElementById('note').textContent.startsWith('Nothing pasted'));
+            assert.equal(await text(page, '#note'),
+                         'Nothing pasted: the text is 5120 KiB or more, more than any will-pay list or board (64 KiB).');
+            assert.deepEqual([await page.inputValue('#list'), await page.inputValue('#willPay1'),
+                              await page.inputValue('#willPay2')], ['', '', '45']);
+            // A list within the limit is pasted as ever.
+            await page.evaluate(() => navigator.clipboard.writeText('1 $20\n3 $80'));
+            await page.focus('#list');
+            await page.keyboard.press('Control+V');
+            assert.equal(await page.inputValue('#list'), '1 $20\n3 $80');
+            assert.deepEqual(errors, []);
+            await context.close();
+        });
+    }
+});
