@@ -72,10 +72,11 @@ function input() {
 }
 
 // A change of will pays, unit or board: one step of the history.
-function step(change) {
+// `what` names it in the note of its undo and redo ("Undone: Pick-3, clear").
+function step(change, what) {
     const before = snapshot(state, state.tab);
     change();
-    history.record(state.tab, before, snapshot(state, state.tab));
+    history.record(state.tab, before, snapshot(state, state.tab), `${title()}, ${what}`);
 }
 
 function showUnits() {
@@ -85,13 +86,14 @@ $('units').addEventListener('change', (event) => {
     const option = Number(event.target.id.slice('unit'.length));
     input();
     whenReady(() => {
-        step(() => { state.wagers[state.tab].unit = option; });
+        step(() => { state.wagers[state.tab].unit = option; }, 'unit');
         update();
     });
 });
 
 function selectTab(name) {
     input();
+    if (name !== state.tab) view.refuseNone();
     showTab(name);
     showUnits();
     update();
@@ -110,47 +112,60 @@ for (const name of WAGERS) {
 
 // A typed value commits on Enter or on leaving its field (the browser's change event); a refused
 // one is named with its reason, and the field shows again what the state holds.
+// `commit` gives a refusal's reason, or the note of what was kept, worked out once the page
+// holds it ("Runner 2: will pay $13.", where "12.70" was typed on a Double).
 function onCommit(field, commit) {
     field.addEventListener('change', () => {
         input();
         const typed = field.value;
         whenReady(() => {
-            const refusal = commit(typed);
-            if (refusal) view.tell(refusal);
+            const done = commit(typed);
             update(field);  // the field shows what is held, the typed text refused or taken
+            if (done.why) {
+                view.tell(done.why);
+                view.refuse(field, done.why);
+            } else {
+                view.refuse(field, null);
+                view.tell(done.kept());
+            }
         });
     });
 }
+
+const title = () => (state.tab === 'pick3' ? 'Pick-3' : 'Daily Double');
+const runnerOf = (r) => figures.runners[r - 1];
 
 for (let r = 1; r <= RUNNERS; ++r) {
     onCommit($(`willPay${r}`), (typed) => {
         const accepted = typed.trim() === '' ? {ok: true, value: 0}
                                              : engine.acceptWillPay(WAGER_NAMES[state.tab], typed);
-        if (!accepted.ok) return `Will pay not taken: ${accepted.why}.`;
-        step(() => { state.wagers[state.tab].willPays[r] = accepted.value; });
-        view.tell(`Runner ${r}: ${accepted.value === 0 ? 'no will pay' : 'will pay $' + typed.replace('$', '').trim()}.`);
-        return null;
+        if (!accepted.ok) return {why: `Will pay not taken: ${accepted.why}.`};
+        step(() => { state.wagers[state.tab].willPays[r] = accepted.value; }, `runner ${r}'s will pay`);
+        return {kept: () => {
+            const willPay = runnerOf(r).will_pay;
+            return `Runner ${r}: ${willPay === 0 ? 'no will pay' : `will pay $${willPay}`}.`;
+        }};
     });
     onCommit($(`board${r}`), (typed) => {
         const read = typed.trim() === '' ? {ok: true, caption: null} : engine.readBoardOdds(typed);
-        if (!read.ok) return `Board odds not taken: ${read.why}.`;
-        step(() => { state.board[r] = read.caption; });
-        return null;
+        if (!read.ok) return {why: `Board odds not taken: ${read.why}.`};
+        step(() => { state.board[r] = read.caption; }, `runner ${r}'s board odds`);
+        return {kept: () => `Runner ${r}: ${state.board[r] === null ? 'no board odds' : `board odds ${state.board[r]}`}.`};
     });
 }
 for (const leg of [0, 1]) {
     onCommit($(`leg${leg + 1}`), (typed) => {
         const payoff = engine.acceptPayoff(typed);
-        if (!payoff.ok) return `Payoff not taken: ${payoff.why}.`;
+        if (!payoff.ok) return {why: `Payoff not taken: ${payoff.why}.`};
         state.wagers[state.tab].payoffs[leg] = payoff.value;
-        return null;
+        return {kept: () => `Leg ${leg + 1} payoff ${engine.formatFixed2(payoff.value)}.`};
     });
 }
 onCommit($('target'), (typed) => {
     const target = engine.acceptTarget(typed);
-    if (!target.ok) return `Target not taken: ${target.why}.`;
+    if (!target.ok) return {why: `Target not taken: ${target.why}.`};
     state.wagers[state.tab].target = target.value;
-    return null;
+    return {kept: () => `Percent target ${engine.formatFixed2(target.value)}.`};
 });
 
 for (const box of ['betLines', 'parlay', 'compared']) {
@@ -220,7 +235,7 @@ function pasteWillPays(text) {
         const wager = state.wagers[state.tab];
         if (list.unitOption !== null) wager.unit = list.unitOption;
         for (let r = 1; r <= RUNNERS; ++r) wager.willPays[r] = list.amounts[r] ?? 0;
-    });
+    }, 'pasted will pays');
     if (list.unitOption !== null) {
         note += `, as ${engine.unitCaptions(WAGER_NAMES[state.tab])[list.unitOption - 1]}`;
         showUnits();
@@ -242,7 +257,7 @@ function pasteBoard(text) {
         view.tell(`Nothing pasted: ${text.trim() === '' ? 'no text' : 'no board odds in the text'}${leftOut}.`);
         return update();
     }
-    step(() => { state.board = list.odds.map((odds, r) => (r === 0 ? null : odds)); });
+    step(() => { state.board = list.odds.map((odds, r) => (r === 0 ? null : odds)); }, 'pasted board odds');
     state.compared = true;
     let note = `Pasted the board odds of ${plural(list.taken - list.scratched, 'runner')}`;
     if (list.scratched > 0) note += `, ${list.scratched} scratched`;
@@ -300,7 +315,7 @@ $('clear').addEventListener('click', () => whenReady(() => {
     step(() => {
         state.wagers[state.tab].willPays.fill(0);
         if (state.compared) state.board.fill(null);
-    });
+    }, 'clear');
     view.tell(`Cleared the will pays${state.compared ? ' and the board' : ''}; Undo puts them back.`);
     update();
 }));
@@ -310,9 +325,12 @@ function undoRedo(redo) {
     const done = redo ? history.redo() : history.undo();
     if (!done) return;
     restore(state, done.wager, done.saved, done.changed);
-    if (state.tab !== done.wager) showTab(done.wager);
+    if (state.tab !== done.wager) {
+        view.refuseNone();
+        showTab(done.wager);
+    }
     showUnits();
-    view.tell(redo ? 'Redone.' : 'Undone.');
+    view.tell(`${redo ? 'Redone' : 'Undone'}: ${done.what}.`);
     update();
 }
 $('undo').addEventListener('click', () => whenReady(() => undoRedo(false)));

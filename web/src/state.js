@@ -238,10 +238,10 @@ export class History {
         this.at = 0;
         this.limit = limit;
     }
-    record(wager, before, after) {
+    record(wager, before, after, what) {
         if (same(before, after)) return;
         this.steps.length = this.at;
-        this.steps.push({wager, before, after});
+        this.steps.push({wager, before, after, what});
         if (this.steps.length > this.limit) this.steps.shift();
         this.at = this.steps.length;
     }
@@ -254,11 +254,11 @@ export class History {
     undo() {
         if (!this.canUndo()) return null;
         const step = this.steps[--this.at];
-        return {wager: step.wager, saved: step.before, changed: step.after};
+        return {wager: step.wager, saved: step.before, changed: step.after, what: step.what};
     }
     redo() {
         if (!this.canRedo()) return null;
         const step = this.steps[this.at++];
-        return {wager: step.wager, saved: step.after, changed: step.before};
+        return {wager: step.wager, saved: step.after, changed: step.before, what: step.what};
     }
 }

@@ -92,4 +92,31 @@ export class View {
     tell(text) {
         this.get('note').textContent = text;
     }
+
+    // A refused entry's reason beside its field, told to screen readers with the field, and
+    // brought on the screen; gone (null) once the field is next accepted.
+    refuse(field, why) {
+        let note = this.get(`${field.id}-why`);
+        if (why === null) {
+            note?.remove();
+            field.removeAttribute('aria-invalid');
+            field.removeAttribute('aria-describedby');
+            return;
+        }
+        if (!note) {
+            note = this.doc.createElement('span');
+            note.id = `${field.id}-why`;
+            note.className = 'why';
+            field.after(note);
+        }
+        note.textContent = why;
+        field.setAttribute('aria-invalid', 'true');
+        field.setAttribute('aria-describedby', note.id);
+        note.scrollIntoView({block: 'nearest'});
+    }
+
+    // Every field's reason gone: the fields now show another wager.
+    refuseNone() {
+        for (const note of this.doc.querySelectorAll('.why')) this.refuse(this.get(note.id.slice(0, -'-why'.length)), null);
+    }
 }
