@@ -335,14 +335,27 @@ function undoRedo(redo) {
 }
 $('undo').addEventListener('click', () => whenReady(() => undoRedo(false)));
 $('redo').addEventListener('click', () => whenReady(() => undoRedo(true)));
+// The shortcuts work wherever the focus is not in a text field: on an option, a check box or a
+// button too.
 document.addEventListener('keydown', (event) => {
-    const target = event.target;
-    if (target instanceof HTMLInputElement || target instanceof HTMLTextAreaElement) return;
+    if (isField(event.target)) return;
     if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'z') {
         event.preventDefault();
         const redo = event.shiftKey;
         whenReady(() => undoRedo(redo));
     }
+});
+
+// A box tapped or clicked into opens with its text selected, as the window's editors do, so that
+// typing replaces it.
+let tapped = null;
+document.addEventListener('pointerdown', (event) => {
+    const box = event.target;
+    tapped = box instanceof HTMLInputElement && isField(box) && document.activeElement !== box ? box : null;
+});
+document.addEventListener('click', (event) => {
+    if (event.target === tapped) tapped.select();
+    tapped = null;
 });
 
 // Another open page of this origin changed the entries: what it changed is taken at once, entry

@@ -363,3 +363,53 @@ describe('a refusal seen where the thumb is', () => {
         await context.close();
     });
 });
+
+describe('keys and taps as in any app', () => {
+    test('Ctrl+Z with the focus on an option, Ctrl+V with the focus on a check box', async () => {
+        const {page, context} = await open(browser, {context: {permissions: ['clipboard-read', 'clipboard-write']}});
+        await enter(page, 'willPay1', '20');
+        await page.check('#unit1');  // the focus on the option chosen
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'unit1');
+        await page.keyboard.press('Control+Z');
+        assert.equal(await page.isChecked('#unit2'), true);
+        assert.equal(await text(page, '#note'), 'Undone: Daily Double, unit.');
+        await page.keyboard.press('Control+Shift+Z');
+        assert.equal(await page.isChecked('#unit1'), true);
+
+        await page.evaluate(() => navigator.clipboard.writeText('1 $30\n2 $45'));
+        await page.focus('#betLines');
+        await page.keyboard.press('Control+V');
+        await page.waitForFunction(() => document.getElementById('willPay2').value === '45');
+        assert.equal(await page.inputValue('#willPay1'), '30');
+        await page.focus('#adjust');
+        await page.keyboard.press('Control+Z');
+        assert.equal(await page.inputValue('#willPay1'), '20');
+        // In a text field the keys are the field's own.
+        assert.equal(await text(page, '#note'), 'Undone: Daily Double, pasted will pays.');
+        await page.focus('#willPay1');
+        await page.keyboard.press('Control+Z');
+        assert.equal(await text(page, '#note'), 'Undone: Daily Double, pasted will pays.');
+        assert.equal(await page.isDisabled('#undo'), false);  // runner 1's step still there to undo
+        await context.close();
+    });
+
+    test('a tapped box opens with its text selected, so typing replaces it', async () => {
+        const {page, context} = await open(browser, {context: {viewport: {width: 390, height: 844}, hasTouch: true, isMobile: true}});
+        await enter(page, 'willPay2', '45');
+        for (const [id, shown] of [['leg1', '2.10'], ['willPay2', '45']]) {
+            await page.click('h1');
+            await page.locator(`#${id}`).tap();
+            assert.deepEqual(await page.evaluate((i) => {
+                const box = document.getElementById(i);
+                return [box.selectionStart, box.selectionEnd];
+            }, id), [0, shown.length], id);
+        }
+        await page.keyboard.type('8.4');
+        await page.keyboard.press('Enter');
+        assert.equal(await page.inputValue('#willPay2'), '8');  // a Double's whole dollars, "8.4" replacing "45"
+        await page.locator('#target').click();  // a click too, on a desktop
+        assert.equal(await page.evaluate(() => window.getSelection().toString() || document.activeElement.value.slice(
+            document.activeElement.selectionStart, document.activeElement.selectionEnd)), '1.00');
+        await context.close();
+    });
+});
