@@ -34,7 +34,9 @@ def module_body(text):
 
 def runner_rows(count=14):
     """The runners' rows of the table, in the page's HTML so that the form shows before the engine
-    is ready: a field for each will pay and board odds, a cell for each figure."""
+    is ready: a field for each will pay and board odds, a cell for each figure. A will pay opens
+    the decimal keypad; board odds a text keyboard, which has the "-", "/" and letters of "5-2",
+    "9/2" and "EVN"."""
     field = 'autocomplete="off" spellcheck="false"'
     rows = []
     for r in range(1, count + 1):
@@ -42,7 +44,7 @@ def runner_rows(count=14):
             f'<tr><th scope="row"><span class="cloth c{r}" aria-hidden="true"></span>{r}</th>'
             f'<td><input id="willPay{r}" inputmode="decimal" {field} aria-label="Runner {r} will pay"></td>'
             f'<td class="odds">-</td>'
-            f'<td class="board-only"><input id="board{r}" inputmode="decimal" {field} '
+            f'<td class="board-only"><input id="board{r}" inputmode="text" autocapitalize="characters" {field} '
             f'aria-label="Runner {r} board odds"></td>'
             f'<td class="edge board-only">-</td></tr>')
     return "\n".join(rows)

@@ -132,13 +132,26 @@ function onCommit(field, commit) {
     });
 }
 
+// Where the device's language writes decimals with a comma, its decimal keypad offers "," for
+// the point: in a number field's text with no point, one comma is read as the point ("12,70" is
+// 12.70). Every other rule is the window's, and a refusal quotes the text as typed.
+const commaDecimal = new Intl.NumberFormat(navigator.languages?.[0] ?? navigator.language)
+    .formatToParts(0.5).find((part) => part.type === 'decimal')?.value === ',';
+function asTyped(accept, typed) {
+    if (!commaDecimal || typed.includes('.') || typed.split(',').length !== 2) return accept(typed);
+    const read = typed.replace(',', '.');
+    const result = accept(read);
+    if (!result.ok) result.why = result.why.replace(`"${read}"`, `"${typed}"`);
+    return result;
+}
+
 const title = () => (state.tab === 'pick3' ? 'Pick-3' : 'Daily Double');
 const runnerOf = (r) => figures.runners[r - 1];
 
 for (let r = 1; r <= RUNNERS; ++r) {
     onCommit($(`willPay${r}`), (typed) => {
         const accepted = typed.trim() === '' ? {ok: true, value: 0}
-                                             : engine.acceptWillPay(WAGER_NAMES[state.tab], typed);
+                                             : asTyped((t) => engine.acceptWillPay(WAGER_NAMES[state.tab], t), typed);
         if (!accepted.ok) return {why: `Will pay not taken: ${accepted.why}.`};
         step(() => { state.wagers[state.tab].willPays[r] = accepted.value; }, `runner ${r}'s will pay`);
         return {kept: () => {
@@ -155,14 +168,14 @@ for (let r = 1; r <= RUNNERS; ++r) {
 }
 for (const leg of [0, 1]) {
     onCommit($(`leg${leg + 1}`), (typed) => {
-        const payoff = engine.acceptPayoff(typed);
+        const payoff = asTyped(engine.acceptPayoff, typed);
         if (!payoff.ok) return {why: `Payoff not taken: ${payoff.why}.`};
         state.wagers[state.tab].payoffs[leg] = payoff.value;
         return {kept: () => `Leg ${leg + 1} payoff ${engine.formatFixed2(payoff.value)}.`};
     });
 }
 onCommit($('target'), (typed) => {
-    const target = engine.acceptTarget(typed);
+    const target = asTyped(engine.acceptTarget, typed);
     if (!target.ok) return {why: `Target not taken: ${target.why}.`};
     state.wagers[state.tab].target = target.value;
     return {kept: () => `Percent target ${engine.formatFixed2(target.value)}.`};

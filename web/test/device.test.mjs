@@ -6,7 +6,7 @@ import {readFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {after, before, test} from 'node:test';
 
-import {column, launch, open, paste, text} from './browser.mjs';
+import {column, enter, launch, open, paste, text} from './browser.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
@@ -52,7 +52,7 @@ test('no sideways scrolling from 320 px wide to a desktop, with the widest figur
     }
 });
 
-test('every target at least 44 px, every number field with the decimal keypad', async () => {
+test('every target at least 44 px, every number field with the decimal keypad, board odds with a text keyboard', async () => {
     const {page, context} = await open(browser, {context: phone});
     await page.check('#compared');
     await page.check('#adjust');
@@ -66,8 +66,9 @@ test('every target at least 44 px, every number field with the decimal keypad', 
         })
         .filter((b) => b.height < 44 || b.width < 44));
     assert.deepEqual(small, []);
-    const keypads = await page.$$eval('input:not([type])', (fields) => fields.map((f) => f.inputMode));
-    assert.ok(keypads.length >= 30 && keypads.every((m) => m === 'decimal'), keypads.join());
+    const keypads = await page.$$eval('input:not([type])', (fields) => fields.map((f) => [f.id, f.inputMode]));
+    assert.equal(keypads.length, 31);
+    for (const [id, keypad] of keypads) assert.equal(keypad, id.startsWith('board') ? 'text' : 'decimal', id);
     await context.close();
 });
 
@@ -106,3 +107,33 @@ for (const colorScheme of ['light', 'dark']) {
         await context.close();
     });
 }
+
+test('a comma language: one comma with no point is the decimal point in a number field, and only there', async () => {
+    const {page, context} = await open(browser, {context: {...phone, locale: 'de-DE'}});
+    assert.equal(await page.evaluate(() => navigator.language), 'de-DE');  // the precondition
+    const cases = [
+        ['double', 'willPay1', '12,70', '13', 'Runner 1: will pay $13.'],
+        ['double', 'leg1', '8,40', '8.40', 'Leg 1 payoff 8.40.'],
+        ['double', 'target', '1,19', '1.19', 'Percent target 1.19.'],
+        ['pick3', 'willPay2', '12,70', '12.7', 'Runner 2: will pay $12.7.'],
+        ['pick3', 'willPay3', '1,410', '', 'Will pay not taken: "1,410" is below the least will pay, $3.'],
+        ['pick3', 'willPay4', '1.410,20', '', 'Will pay not taken: "1.410,20" is mistyped.'],
+        ['pick3', 'willPay5', '1,2,3', '', 'Will pay not taken: "1,2,3" is mistyped.'],
+    ];
+    for (const [tab, id, typed, held, note] of cases) {
+        await page.click(`#tab-${tab}`);
+        await enter(page, id, typed);
+        assert.equal(await page.inputValue(`#${id}`), held, `${tab} ${id} "${typed}"`);
+        assert.equal(await text(page, '#note'), note, `${tab} ${id} "${typed}"`);
+    }
+    await page.check('#compared');
+    await enter(page, 'board1', '4,5');  // board odds keep the window's rules
+    assert.equal(await text(page, '#note'), 'Board odds not taken: "4,5" is not board odds.');
+    await context.close();
+
+    // In a language that writes a point, the comma keeps the window's rule.
+    const english = await open(browser, {context: {...phone, locale: 'en-US'}});
+    await enter(english.page, 'leg1', '8,40');
+    assert.equal(await english.page.inputValue('#leg1'), '2.10');
+    await english.context.close();
+});
