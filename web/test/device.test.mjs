@@ -137,3 +137,60 @@ test('a comma language: one comma with no point is the decimal point in a number
     assert.equal(await english.page.inputValue('#leg1'), '2.10');
     await english.context.close();
 });
+
+// Every field and figure with its longest texts: no field's text wider than the field, no
+// figure wrapped or cut, no sideways scrolling; at the widths of phones and a desktop, and with
+// the text at twice its size (the device's text zoom: the root font size the page's sizes
+// follow).
+test('nothing cut: the longest texts at 320, 390 and 1280 px, at 100% and 200% text', async () => {
+    const layouts = [
+        {name: 'numbers', betLines: false, target: '2'},
+        {name: 'bet lines', betLines: true, target: null},
+    ];
+    for (const width of [320, 390, 1280]) {
+        for (const zoom of ['100%', '200%']) {
+            for (const layout of layouts) {
+                const where = `${width} px, ${zoom} text, ${layout.name}`;
+                const {page, context} = await open(browser, {context: {viewport: {width, height: 800}}});
+                await page.evaluate((size) => { document.documentElement.style.fontSize = size; }, zoom);
+                await page.click('#tab-pick3');
+                await page.check('#unit1');
+                await enter(page, 'leg1', '1410.20');
+                await enter(page, 'leg2', '9998.99');
+                await paste(page, '1 $9,998.99\n2 $1,410.20\n3 $3\n4 $3.01\n5 $20\n6 $9999\n7 $45.55\n8 $120.40\n' +
+                                  '9 $7\n10 $88.45\n11 $300\n12 $4\n13 $12.70\n14 $5');
+                if (layout.betLines) await page.check('#betLines');
+                if (layout.target) {
+                    await page.check('#adjust');
+                    await enter(page, 'target', layout.target);
+                }
+                await page.check('#compared');
+                await paste(page, '1 100-30\n2 4.75-1\n3 EVN\n4 99-1\n5 1-9\n6 999-1\n7 9/2\n8 3-5\n9 4.5\n10 7-2\n' +
+                                  '11 100-1\n12 8-5\n13 6-5\n14 2-1', 'Board');
+                const faults = await page.evaluate(() => {
+                    const found = [];
+                    for (const field of document.querySelectorAll('input:not([type])')) {
+                        if (field.offsetParent !== null && field.scrollWidth > field.clientWidth) {
+                            found.push(`${field.id} "${field.value}" ${field.scrollWidth} px in ${field.clientWidth}`);
+                        }
+                    }
+                    const figures = document.querySelectorAll('td.odds, td.edge, #total, #adjustedTotal, #boardTotal');
+                    for (const figure of figures) {
+                        if (figure.offsetParent === null || figure.textContent === '') continue;
+                        const range = document.createRange();
+                        range.selectNodeContents(figure);
+                        const lines = new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
+                        if (lines > 1 || figure.scrollWidth > figure.clientWidth) {
+                            found.push(`${figure.id || figure.className} "${figure.textContent}" on ${lines} lines`);
+                        }
+                    }
+                    const scrolled = document.documentElement.scrollWidth;
+                    if (scrolled > innerWidth) found.push(`${scrolled} px of page in ${innerWidth}`);
+                    return found;
+                });
+                assert.deepEqual(faults, [], where);
+                await context.close();
+            }
+        }
+    }
+});
