@@ -194,3 +194,41 @@ test('nothing cut: the longest texts at 320, 390 and 1280 px, at 100% and 200% t
         }
     }
 });
+
+// The contrast of two sRGB colours, as WCAG works it.
+function contrast(a, b) {
+    const luminance = (rgb) => {
+        const [r, g, b2] = rgb.match(/\d+(\.\d+)?/g).slice(0, 3).map(Number).map((v) => {
+            const c = v / 255;
+            return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b2;
+    };
+    const [high, low] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+    return (high + 0.05) / (low + 0.05);
+}
+
+test('an overlay is marked by a symbol as well as its colour, at 4.5:1 or more, light and dark', async () => {
+    for (const colorScheme of ['light', 'dark']) {
+        const {page, context} = await open(browser, {context: {colorScheme}});
+        await paste(page, '1 $20\n2 $40\n3 $80');
+        await paste(page, '1 3-1\n2 5-2\n3 2-1', 'Board');
+        const cells = await page.evaluate(() => [1, 2, 3].map((r) => {
+            const cell = document.querySelector(`#runners tbody tr:nth-child(${r}) td.edge`);
+            let back = cell;
+            while (getComputedStyle(back).backgroundColor === 'rgba(0, 0, 0, 0)') back = back.parentElement;
+            return {text: cell.textContent, mark: getComputedStyle(cell, '::after').content,
+                    color: getComputedStyle(cell).color, background: getComputedStyle(back).backgroundColor,
+                    heard: cell.getAttribute('aria-label')};
+        }));
+        assert.deepEqual(cells.map((c) => [c.text, c.mark, c.heard]),
+                         [['+129%', '"\u00a0\u25b2"', '+129%, overlay'], ['0%', 'none', '0%'], ['-57%', 'none', '-57%']],
+                         colorScheme);
+        for (const cell of cells) {
+            const ratio = contrast(cell.color, cell.background);
+            assert.ok(ratio >= 4.5, `${colorScheme}: ${cell.text} at ${ratio.toFixed(2)}:1`);
+        }
+        assert.notEqual(cells[0].color, cells[2].color);
+        await context.close();
+    }
+});
