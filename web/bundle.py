@@ -27,8 +27,10 @@ def digest(text):
 
 
 def module_body(text):
-    # Our modules import only one another: the bundle holds them all in one scope.
+    # Our modules import only one another: the bundle holds them all in one scope. Their
+    # comment lines stay in the source, not in the page.
     text = re.sub(r"^import [^;]*;\n", "", text, flags=re.M)
+    text = re.sub(r"^[ \t]*//.*\n", "", text, flags=re.M)
     return re.sub(r"^export (default )?", "", text, flags=re.M)
 
 
