@@ -203,10 +203,12 @@ std::string Table(const val& in) {
     return ToTabSeparated(FiguresOf(InputsOf(in)).table);
 }
 
-// A will pay the wager can hold: 0, or 3 to 9999 (a Double's whole dollars).
+// A will pay the wager can hold, as a list gives it: 0, or 3 to 9999, a Double's in whole
+// dollars, a Pick-3's the single of a whole number of cents.
 bool HoldsWillPay(const std::string& wager, double value) {
     if (!IsAcceptedWillPay(value, WillPayEntry::kListed)) return false;
-    return WagerOf(wager) == WagerKind::kPick3 || value == std::floor(value);
+    if (WagerOf(wager) == WagerKind::kDailyDouble) return value == std::floor(value);
+    return value == static_cast<double>(static_cast<float>(std::nearbyint(value * 100) / 100));
 }
 
 val UnitCaptions(const std::string& wager) {

@@ -43,8 +43,8 @@ function runners(numbers) {
     return `${numbers.length === 1 ? 'runner' : 'runners'} ${list}`;
 }
 
-// A stored number the engine's rules give back unchanged, as they would a typed one: a Pick-3
-// will pay to the cent, a Double's in whole dollars, a payoff to the cent.
+// A stored number the engine's rules give back unchanged, as they would a typed one: a payoff
+// to the cent. (A will pay is checked as a list gives it, 9999 included: holdsWillPay.)
 function kept(value, accept) {
     if (typeof value !== 'number' || !Number.isFinite(value)) return false;
     const accepted = accept(String(value));
@@ -99,7 +99,9 @@ export function readStored(engine, text) {
             for (let r = 1; r <= RUNNERS; ++r) {
                 const willPay = from.willPays[r];
                 if (willPay === undefined || willPay === 0) continue;
-                if (kept(willPay, (t) => engine.acceptWillPay(WAGER_NAMES[name], t))) into.willPays[r] = willPay;
+                if (typeof willPay === 'number' && engine.holdsWillPay(WAGER_NAMES[name], willPay)) {
+                    into.willPays[r] = willPay;
+                }
                 else refused.push(r);
             }
             if (refused.length === 1) drop(`${title} will pay of ${runners(refused)}`, 'it starts empty');

@@ -163,7 +163,7 @@ for (const seed of seeds) {
         await beside.bringToFront();
         await beside.click(`#tab-${mine.tab}`);
         await beside.setChecked('#compared', await page.isChecked('#compared'));
-        assert.deepEqual(await shown(beside), mine, `seed ${seed}: both pages show the same entries`);
+        assert.deepEqual(await shown(beside), mine, `seed ${seed}: both pages show the same entries (${log.join(", ")})`);
         assert.deepEqual(errors, []);
         await context.close();
     });

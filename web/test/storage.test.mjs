@@ -88,7 +88,7 @@ describe('the stored state across releases', () => {
     const v1 = {
         tab: 'pick3',
         wagers: {
-            double: {unit: 1, payoffs: [8.4, 2.1], willPays: [0, 20, 40, 80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0],
+            double: {unit: 1, payoffs: [8.4, 2.1], willPays: [0, 20, 40, 80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9999],
                      target: Math.fround(1.19), adjust: true},
             pick3: {unit: 2, payoffs: [5, 8.4], willPays: [0, Math.fround(45.55), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, Math.fround(9998.99)],
                     target: 1, adjust: false},
@@ -106,7 +106,7 @@ describe('the stored state across releases', () => {
         assert.equal(await page.isChecked('#betLines'), true);
         assert.equal(await page.textContent('#note'), '');
         await page.click('#tab-double');
-        assert.deepEqual(await values(page, ['leg1', 'willPay3', 'target']), ['8.40', '80', '1.19']);
+        assert.deepEqual(await values(page, ['leg1', 'willPay3', 'willPay14', 'target']), ['8.40', '80', '9999', '1.19']);
         assert.equal(await page.isChecked('#unit1'), true);
         assert.equal(await page.isChecked('#adjust'), true);
         const saved = await storedNow(page);
