@@ -1,6 +1,9 @@
-// The web page's three figures, in Debian's headless Chromium: the one file's size gzipped, the
-// time from navigation to ready to type, and a typed will pay's time to updated captions (from
-// the page's own performance marks). Usage: node bench/web/page_bench.mjs [STARTS] [TYPINGS]
+// The web page's figures, in Debian's headless Chromium with the CPU slowed four times (the
+// DevTools protocol's Emulation.setCPUThrottlingRate), as on a mid-range phone: the one file's
+// size gzipped; from navigation, the form shown (the first contentful paint) and the engine
+// ready to type; a typed will pay's time to updated captions; and a 5 MB paste's time to its
+// refusal (from the page's own performance marks). Usage:
+// node bench/web/page_bench.mjs [STARTS] [TYPINGS] [SLOWDOWN]
 import {readFileSync} from 'node:fs';
 import {gzipSync} from 'node:zlib';
 
@@ -8,6 +11,7 @@ import {enter, launch, pagePath, pageUrl, ready} from '../../web/test/browser.mj
 
 const starts = Number(process.argv[2] ?? 21);
 const typings = Number(process.argv[3] ?? 500);
+const slowdown = Number(process.argv[4] ?? 4);
 
 function quantile(values, q) {
     const sorted = [...values].sort((a, b) => a - b);
@@ -18,28 +22,68 @@ const page = readFileSync(pagePath);
 console.log(`size: ${page.length} bytes, ${gzipSync(page, {level: 9}).length} gzipped (goal 100 KB)`);
 
 const browser = await launch();
-const startTimes = [];
-for (let i = 0; i < starts; ++i) {
-    const context = await browser.newContext();
+async function slowed(options = {}) {
+    const context = await browser.newContext(options);
     const tab = await context.newPage();
+    const cdp = await context.newCDPSession(tab);
+    await cdp.send('Emulation.setCPUThrottlingRate', {rate: slowdown});
+    return {context, tab};
+}
+
+const shown = [];
+const readyTimes = [];
+for (let i = 0; i < starts; ++i) {
+    const {context, tab} = await slowed();
     await tab.goto(pageUrl);
     await ready(tab);
-    startTimes.push(await tab.evaluate(() => performance.getEntriesByName('tallyrun-ready')[0].startTime));
+    const [paint, ready_] = await tab.evaluate(() => [
+        performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN,
+        performance.getEntriesByName('tallyrun-ready')[0].startTime]);
+    shown.push(paint);
+    readyTimes.push(ready_);
     await context.close();
 }
-console.log(`start to ready: median ${quantile(startTimes, 0.5).toFixed(1)} ms, worst ` +
-            `${Math.max(...startTimes).toFixed(1)} ms over ${starts} starts (goal 150 ms)`);
+const range = (values) => `median ${quantile(values, 0.5).toFixed(1)} ms, worst ${Math.max(...values).toFixed(1)} ms`;
+console.log(`CPU slowed ${slowdown} times, ${starts} starts: form shown ${range(shown)} (goal 100 ms); ` +
+            `engine ready ${range(readyTimes)} (goal 300 ms)`);
 
-const context = await browser.newContext();
-const tab = await context.newPage();
-await tab.goto(pageUrl);
-await ready(tab);
-await tab.check('#compared');
-await tab.check('#adjust');
-await tab.evaluate(() => performance.clearMeasures());
-for (let i = 0; i < typings; ++i) await enter(tab, `willPay${(i % 14) + 1}`, String(20 + (i * 37) % 900));
-const responses = await tab.evaluate(() =>
-    performance.getEntriesByName('tallyrun-response').map((m) => m.duration));
-console.log(`typed will pay to captions: median ${quantile(responses, 0.5).toFixed(2)} ms, ` +
-            `p99 ${quantile(responses, 0.99).toFixed(2)} ms over ${responses.length} (goal 16 ms)`);
+{
+    const {context, tab} = await slowed();
+    await tab.goto(pageUrl);
+    await ready(tab);
+    await tab.check('#compared');
+    await tab.check('#adjust');
+    await tab.evaluate(() => performance.clearMeasures());
+    for (let i = 0; i < typings; ++i) await enter(tab, `willPay${(i % 14) + 1}`, String(20 + (i * 37) % 900));
+    const responses = await tab.evaluate(() =>
+        performance.getEntriesByName('tallyrun-response').map((m) => m.duration));
+    console.log(`typed will pay to captions, CPU slowed ${slowdown} times: median ` +
+                `${quantile(responses, 0.5).toFixed(2)} ms, p99 ${quantile(responses, 0.99).toFixed(2)} ms ` +
+                `over ${responses.length} (goal 16 ms)`);
+    await context.close();
+}
+
+{
+    const {context, tab} = await slowed({permissions: ['clipboard-read', 'clipboard-write']});
+    await tab.goto(pageUrl);
+    await ready(tab);
+    const refusals = [];
+    await tab.evaluate(() => {
+        window.addEventListener('paste', () => performance.mark('bench-paste'), {capture: true});
+        return navigator.clipboard.writeText('1 $20\n'.repeat(5 * 1024 * 1024 / 6));
+    });
+    for (let i = 0; i < 5; ++i) {
+        await tab.evaluate(() => { document.getElementById('note').textContent = ''; });
+        await tab.focus('#list');
+        await tab.keyboard.press('Control+V');
+        await tab.waitForFunction(() => document.getElementById('note').textContent.startsWith('Nothing pasted'),
+                                  null, {timeout: 10000});
+        // To the next frame after the note, which is when the refusal is on the screen.
+        refusals.push(await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() =>
+            resolve(performance.now() - performance.getEntriesByName('bench-paste').at(-1).startTime)))));
+    }
+    console.log(`5 MB paste to its refusal on the screen, CPU slowed ${slowdown} times: ${range(refusals)} ` +
+                'over 5 (goal 100 ms)');
+    await context.close();
+}
 await browser.close();
