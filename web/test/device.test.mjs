@@ -128,7 +128,8 @@ test('a comma language: one comma with no point is the decimal point in a number
     }
     await page.check('#compared');
     await enter(page, 'board1', '4,5');  // board odds keep the window's rules
-    assert.equal(await text(page, '#note'), 'Board odds not taken: "4,5" is not board odds.');
+    assert.equal(await text(page, '#note'),
+                 'Board odds not taken: "4,5" is an amount, not board odds.');
     await context.close();
 
     // In a language that writes a point, the comma keeps the window's rule.
