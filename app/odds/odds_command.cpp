@@ -32,7 +32,8 @@ window's paste reads: "1 $24.60" a line, several on a line, amounts alone, or a 
   --double             a Daily Double: will pays for leg 2 (the default)
   --pick3              a Pick-3: will pays for leg 3
   --unit DOLLARS       the will pays' unit: 1 or 2 for a Double; .20, .50, 1 or 2 for a
-                       Pick-3 (default 2, or the unit the list names)
+                       Pick-3 (default 2, or the unit the list's heading names; another
+                       unit than the heading's is an error)
   --leg1 PAYOFF        the $2 win payoff of leg 1's winner (default 2.10)
   --leg2 PAYOFF        the $2 win payoff of leg 2's winner, Pick-3 only (default 2.10)
   --target TOTAL       rescale the odds to this percent total, 0.10 to 2.00
@@ -49,7 +50,8 @@ window's paste reads: "1 $24.60" a line, several on a line, amounts alone, or a 
 A list is at most 64 KiB. The text and tsv output read back as a list.
 
 Exit status: 0 done; 1 done, but some lines of the list or the board were left out (named on
-standard error); 2 a bad option, an unreadable or oversized file, or a write error.
+standard error); 2 a bad option, a --unit that the list's heading contradicts, an unreadable
+or oversized file, or a write error.
 )";
 
 // A bad option: the message names it.
@@ -98,18 +100,9 @@ std::string Dollars(std::string_view text) {
 // A number and nothing else ("16", "16.5", "16%"), or nothing.
 std::optional<double> PlainNumber(std::string_view text) {
     if (!text.empty() && text.back() == '%') text.remove_suffix(1);
-    std::size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    std::size_t digits = 0, points = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] >= '0' && text[i] <= '9')
-            ++digits;
-        else if (text[i] == '.')
-            ++points;
-        else
-            return std::nullopt;
-    }
-    if (digits == 0 || points > 1) return std::nullopt;
-    return ParseLeadingNumber(text);
+    const std::optional<LeadingNumber> number = WholeTextNumber(text, {.sign = true});
+    if (!number) return std::nullopt;
+    return ValueOf(*number);
 }
 
 // The unit's option number among the wager's buttons; its text must be a plain amount.
@@ -194,6 +187,7 @@ Options Parse(const std::vector<std::string>& args) {
     }
     if (unit) {
         options.unitOption = UnitOptionOf(options.wager, *unit);
+        options.unitText = *unit;
         if (!options.unitOption) {
             throw Refusal{"--unit: " + Dollars(*unit) + " is not a unit of the " +
                           (options.wager == WagerKind::kDailyDouble
@@ -418,12 +412,20 @@ int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream
         if (board->willPays)
             err << "the board is refused: give will pays as the list, not --board\n";
     }
+    // The unit the list's heading names, unless --unit says it; never against the heading.
     int unit = options.wager == WagerKind::kDailyDouble ? 2 : 4;  // "$2", as the window starts
     if (list.unitOption) unit = *list.unitOption;
     if (options.unitOption) {
         if (list.unitOption && *list.unitOption != *options.unitOption) {
-            err << "the list names another unit than --unit, which is used\n";
-            status = 1;
+            const auto caption = [&](int option) {
+                const auto at = static_cast<std::size_t>(option - 1);
+                return std::string(options.wager == WagerKind::kDailyDouble
+                                       ? kDailyDoubleUnitCaptions.at(at)
+                                       : kPick3UnitCaptions.at(at));
+            };
+            err << "tallyrun-odds: --unit " << Dollars(options.unitText) << " is not the "
+                << caption(*list.unitOption) << " the list's heading names\n";
+            return 2;
         }
         unit = *options.unitOption;
     }

@@ -17,39 +17,33 @@ using detail::IsDigit;
 using detail::Lowered;
 using detail::Trimmed;
 
-std::string_view TakeDigits(std::string_view text, std::size_t& pos) {
-    const std::size_t start = pos;
-    while (pos < text.size() && IsDigit(text[pos])) ++pos;
-    return text.substr(start, pos - start);
-}
-
 std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
     while (pos < text.size() && IsBlank(text[pos])) ++pos;
     return pos;
 }
 
 // Whole numbers of up to six digits: more is far past any board.
-std::optional<int> WholeNumber(std::string_view digits) {
-    int value = 0;
-    if (digits.empty() || digits.size() > 6) return std::nullopt;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return value;
+std::optional<int> WholeNumber(const LeadingNumber& number) {
+    const std::optional<std::int64_t> value = SmallWhole(number, 6);
+    if (!value) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
-// "24.60", "$8.20", "$1,410.20": an amount with cents as a will pay is written, which no board
-// writes. "2.25" is board odds: two decimals, but no "$", no grouping and no tenth alone.
-bool IsAmountWithCents(std::string_view word) {
-    const bool dollars = word.starts_with('$');
-    if (dollars) word.remove_prefix(1);
-    const std::size_t point = word.find('.');
-    if (point == std::string_view::npos || point == 0 || word.size() - point != 3) return false;
-    const std::string_view whole = word.substr(0, point);
-    const std::string_view cents = word.substr(point + 1);
-    const bool grouped = whole.find(',') != std::string_view::npos;
-    const bool digits =
-        std::all_of(whole.begin(), whole.end(), [](char c) { return IsDigit(c) || c == ','; }) &&
-        IsDigit(whole.front()) && detail::AllDigits(cents);
-    return digits && (dollars || grouped || cents.back() == '0');
+// "$8", "$8.20", "1,410.20": money as a will pay is written, which no board writes.
+bool IsDollarAmount(std::string_view word) {
+    const LeadingNumber number = ScanNumber(word, {.dollar = true, .grouping = true});
+    if (number.dollar) return true;
+    for (std::size_t i = 1; i + 1 < word.size(); ++i) {
+        if (word[i] == ',' && IsDigit(word[i - 1]) && IsDigit(word[i + 1])) return true;
+    }
+    return false;
+}
+
+// "24.60", "12.00": two places, the last a 0, as will pays are written and decimal odds
+// seldom are; "2.25" and "4.5" are odds.
+bool IsCentsAmount(std::string_view word) {
+    const std::optional<LeadingNumber> number = WholeTextNumber(word, {});
+    return number && !number->whole.empty() && number->fraction.size() == 2 && word.back() == '0';
 }
 
 }  // namespace
@@ -60,7 +54,7 @@ Expected<BoardOdds> ReadBoardOdds(std::string_view text) {
     const auto refuse = [&](const char* reason) {
         return Expected<BoardOdds>::Refused(Quoted(typed) + reason);
     };
-    if (IsAmountWithCents(odds)) return refuse(" is an amount, not board odds");
+    if (IsDollarAmount(odds)) return refuse(" is an amount, not board odds");
     // The favourite's mark, before or after.
     if (!odds.empty() && odds.front() == '*') {
         odds = Trimmed(odds.substr(1));
@@ -70,27 +64,27 @@ Expected<BoardOdds> ReadBoardOdds(std::string_view text) {
     const std::string lowered = Lowered(odds);
     if (lowered == "evn" || lowered == "even" || lowered == "ev") return BoardOdds{1, "EVN"};
 
-    std::size_t pos = 0;
-    const std::string_view whole = TakeDigits(odds, pos);
-    std::string_view fraction;
-    const bool point = pos < odds.size() && odds[pos] == '.';
-    if (point) {
-        ++pos;
-        fraction = TakeDigits(odds, pos);
-    }
-    if (whole.empty() && fraction.empty()) return refuse(" is not board odds");
+    // The odds and what they are against: "5-2", "4.5", "9 / 2".
+    const LeadingNumber left = ScanNumber(odds, {});
+    const std::string_view whole = left.whole;
+    const std::string_view fraction = left.fraction;
+    const bool point = left.point;
+    if (!left.HasDigits()) return refuse(" is not board odds");
     std::optional<int> against = 1;
-    pos = SkipBlanks(odds, pos);
+    std::size_t pos = SkipBlanks(odds, left.end);
     if (pos < odds.size() && (odds[pos] == '-' || odds[pos] == '/')) {
-        pos = SkipBlanks(odds, pos + 1);
-        against = WholeNumber(TakeDigits(odds, pos));
+        const std::string_view rest = odds.substr(pos + 1);
+        const LeadingNumber right = ScanNumber(rest, {.blanks = true});
+        against = WholeNumber(right);
         if (!against) return refuse(" is not board odds");
+        pos += 1 + right.end;
     }
     if (pos != odds.size()) return refuse(" is not board odds");
     if (fraction.size() > 2) return refuse(" has more than two decimals");
     // Decimals are odds to 1: "4.5" or "4.5-1", never "4.5-2".
     if (point && *against != 1) return refuse(" is not board odds");
-    const std::optional<int> wholeFor = WholeNumber(whole.empty() ? "0" : whole);
+    const std::optional<int> wholeFor =
+        whole.empty() ? std::optional<int>(0) : WholeNumber(ScanNumber(whole, {}));
     if (!wholeFor) return refuse(" is above 999-1");
     if (*against == 0) return refuse(" is no odds: zero");
     // Decimals as a fraction of a power of ten: "4.25" is 425 against 100.
@@ -194,11 +188,30 @@ public:
         const auto count = [&](OddsColumn kind) {
             return std::count(columns.begin(), columns.end(), kind);
         };
-        if (count(OddsColumn::kNone) == static_cast<std::ptrdiff_t>(columns.size())) {
+        const bool ownHeader = std::any_of(names.begin(), names.end(), [](const std::string& n) {
+            return Lowered(Trimmed(n)).ends_with(" will pay");
+        });
+        if (count(OddsColumn::kNone) == static_cast<std::ptrdiff_t>(columns.size()) && !ownHeader) {
             return std::nullopt;
         }
         detail::HeadingRead read;
         read.columns = columns.size();
+        // Tallyrun's own table: its "odds" are the projection's as a number, never the
+        // board's; only its "board odds" column is.
+        const bool own = std::any_of(names.begin(), names.end(), [](const std::string& name) {
+            const std::string lowered = Lowered(Trimmed(name));
+            return lowered == "projected odds" || lowered == "parlay odds" ||
+                   lowered == "fair odds" || lowered == "edge" || lowered.ends_with(" will pay");
+        });
+        if (own) {
+            if (count(OddsColumn::kBoard) != 1) {
+                read.refusal = "names no board odds column";
+                return read;
+            }
+            std::replace(columns.begin(), columns.end(), OddsColumn::kOdds, OddsColumn::kNone);
+            std::replace(columns.begin(), columns.end(), OddsColumn::kMorningLine,
+                         OddsColumn::kNone);
+        }
         OddsColumn wanted = OddsColumn::kNone;
         for (const OddsColumn kind : {OddsColumn::kBoard, OddsColumn::kOdds}) {
             if (wanted != OddsColumn::kNone || count(kind) == 0) continue;
@@ -221,7 +234,7 @@ public:
         return read;
     }
 
-    static Expected<detail::AcceptedValue> Accept(std::string_view word) {
+    Expected<detail::AcceptedValue> Accept(std::string_view word) const override {
         if (word.empty() || word == "-" || detail::IsScratch(word)) {
             return detail::AcceptedValue{"", -1};
         }
@@ -241,8 +254,11 @@ std::optional<int> WinnerRunnerPairs(const detail::ListText& text) {
         if (line.Blank() || detail::IsTotalsLine(line)) continue;
         const std::optional<detail::RunnerWord> pair =
             line.words.size() == 2 ? detail::ReadRunnerWord(line.words[0].text) : std::nullopt;
-        if (!pair || pair->separator != '-' || pair->parts.size() != 2 || pair->parts[0].lettered ||
-            pair->parts[1].lettered || !IsDigit(line.words[1].text.front()) ||
+        const auto runner = [](const detail::RunnerWord::Part& p) {
+            return !p.lettered && p.number >= 1 && p.number <= kRunnerCount;
+        };
+        if (!pair || pair->separator != '-' || pair->parts.size() != 2 || !runner(pair->parts[0]) ||
+            !runner(pair->parts[1]) || !IsDigit(line.words[1].text.front()) ||
             (winner && *winner != pair->parts[0].number)) {
             return std::nullopt;
         }
@@ -280,19 +296,30 @@ BoardList ReadBoardList(std::string_view text) {
     if (const std::optional<int> line = WinnerRunnerPairs(lines)) return refuseAsWillPays(*line);
     BoardGrammar grammar;
     const detail::RunnerValues values = detail::ReadRunnerValues(lines, grammar);
-    // An amount with cents among the values read, or anywhere in a text without a table.
+    // Money among the values read, or anywhere in a text without a table, is will pays; a
+    // text without a table that holds amounts with cents reads as will pays or as decimal odds.
     for (const detail::ListEntry& entry : values.entries) {
-        if (IsAmountWithCents(entry.value)) return refuseAsWillPays(entry.line);
+        if (IsDollarAmount(entry.value)) return refuseAsWillPays(entry.line);
     }
-    if (!values.table) {
+    if (!values.table && values.column.empty()) {
+        std::optional<int> cents;
         for (const detail::Line& line : lines.lines()) {
             if (detail::IsOwnTitle(line) || detail::IsTotalsLine(line)) continue;
             for (const detail::Word& word : line.words) {
-                if (IsAmountWithCents(word.text)) return refuseAsWillPays(line.number);
+                if (IsDollarAmount(word.text)) return refuseAsWillPays(line.number);
+                if (!cents && IsCentsAmount(word.text)) cents = line.number;
             }
         }
+        if (cents) {
+            list.reported = {{*cents,
+                              "reads two ways: will pays pasted as the board, or decimal odds; "
+                              "give decimal odds under an \"Odds\" heading"}};
+            return list;
+        }
     }
-    const auto taken = detail::Resolve(values, &BoardGrammar::Accept, "board odds", list.reported);
+    const auto taken = detail::Resolve(
+        values, [&grammar](std::string_view word) { return grammar.Accept(word); }, "board odds",
+        list.reported);
     for (std::size_t r = 1; r <= kRunnerCount; ++r) {
         if (!taken[r]) continue;
         if (taken[r]->empty()) {

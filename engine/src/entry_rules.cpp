@@ -11,10 +11,6 @@
 namespace tallyrun {
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // The number runs on into a comma or a second point and a digit: "6,20", "5.607.4".
 bool RunsOn(std::string_view text, const LeadingNumber& number) {
     if (!number.HasDigits() || number.end + 1 >= text.size()) return false;

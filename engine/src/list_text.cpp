@@ -25,7 +25,8 @@ bool AllDigits(std::string_view text) {
 }
 
 bool IsScratch(std::string_view word) {
-    const std::string w = Lowered(word);
+    std::string w = Lowered(word);
+    if (w.size() > 2 && w.front() == '(' && w.back() == ')') w = w.substr(1, w.size() - 2);
     return w == "scr" || w == "scr." || w == "scratched" || w == "scratch";
 }
 
@@ -55,6 +56,44 @@ std::size_t WideBlankAt(std::string_view text, std::size_t i) {
 }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// What a character copied from a web page or typed on a phone reads as: the en dash, the
+// figure dash and the minus sign as "-", full-width and Arabic-Indic digits as digits, and
+// characters that take no room (zero-width spaces and joiners, the soft hyphen, direction
+// marks, a byte-order mark inside the text) as nothing. Gives its length at i, or 0 for
+// any other character.
+std::size_t ReadAsAt(std::string_view text, std::size_t i, std::string& out) {
+    const auto byte = [&](std::size_t k) {
+        return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u;
+    };
+    const unsigned b0 = byte(0);
+    if (b0 == 0xC2 && byte(1) == 0xAD) return 2;  // soft hyphen
+    if ((b0 == 0xD9 && byte(1) >= 0xA0 && byte(1) <= 0xA9) ||
+        (b0 == 0xDB && byte(1) >= 0xB0 && byte(1) <= 0xB9)) {
+        out += static_cast<char>('0' + (byte(1) & 0x0F));  // Arabic-Indic digits
+        return 2;
+    }
+    if (b0 == 0xEF && byte(1) == 0xBC && byte(2) >= 0x90 && byte(2) <= 0x99) {
+        out += static_cast<char>('0' + byte(2) - 0x90);  // full-width digits
+        return 3;
+    }
+    if (b0 == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) return 3;  // a byte-order mark
+    if (b0 == 0xE2 && byte(1) == 0x80) {
+        const unsigned b2 = byte(2);
+        if (b2 == 0x92 || b2 == 0x93) {  // figure dash, en dash
+            out += '-';
+            return 3;
+        }
+        if ((b2 >= 0x8B && b2 <= 0x8F) || (b2 >= 0xAA && b2 <= 0xAE)) return 3;  // zero-width
+    }
+    if (b0 == 0xE2 && byte(1) == 0x81 && (byte(2) == 0xA0 || (byte(2) >= 0xA6 && byte(2) <= 0xA9)))
+        return 3;                                            // word joiner, isolates
+    if (b0 == 0xE2 && byte(1) == 0x88 && byte(2) == 0x92) {  // minus sign
+        out += '-';
+        return 3;
+    }
+    return 0;
+}
 
 std::vector<std::string_view> CellsOf(std::string_view line, bool tabbed) {
     std::vector<std::string_view> cells;
@@ -126,9 +165,8 @@ void AddWords(std::string_view cell, std::size_t index, std::vector<Word>& words
 }
 
 int NumberOf(std::string_view digits) {
-    int number = 0;
-    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return parsed.ec == std::errc() ? number : 9999;  // far outside 1..14 either way
+    const std::optional<std::int64_t> number = SmallWhole(ScanNumber(digits, {}), 4);
+    return number ? static_cast<int>(*number) : 9999;  // far outside 1..14 either way
 }
 
 }  // namespace
@@ -143,6 +181,8 @@ ListText::ListText(std::string_view text) {
         } else if (const std::size_t wide = WideBlankAt(text, i); wide > 0) {
             text_ += ' ';
             i += wide - 1;
+        } else if (const std::size_t read = ReadAsAt(text, i, text_); read > 0) {
+            i += read - 1;
         } else {
             text_ += text[i];
         }

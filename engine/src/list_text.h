@@ -3,9 +3,10 @@
 // cells, each cell as words, and the runner words with their marks. Nothing here knows what a
 // value is; the grammars and the layouts decide that.
 //
-// Before anything reads the text, a UTF-8 byte-order mark at its start is dropped, the
-// no-break, figure, thin and narrow no-break spaces become blanks, and "\r\n" and a lone "\r"
-// end lines as "\n" does.
+// Before anything reads the text, byte-order marks, zero-width spaces and joiners, soft
+// hyphens and direction marks are dropped; the no-break, figure, thin and narrow no-break
+// spaces become blanks; the en dash, the figure dash and the minus sign become "-"; full-width
+// and Arabic-Indic digits become digits; and "\r\n" and a lone "\r" end lines as "\n" does.
 //
 // A line's cells lie between tabs where the line has one, else between runs of two or more
 // blanks; a line without either is one cell. A cell's words lie between blanks, and "," and
@@ -18,11 +19,11 @@
 #include <string_view>
 #include <vector>
 
+#include "tallyrun/number_text.h"
+
 namespace tallyrun::detail {
 
-inline bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+using tallyrun::IsDigit;
 inline bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }

@@ -13,10 +13,6 @@
 namespace tallyrun {
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 std::string_view TakeDigits(std::string_view text, std::size_t& pos) {
     const std::size_t start = pos;
     while (pos < text.size() && IsDigit(text[pos])) ++pos;
@@ -74,23 +70,40 @@ std::string PlainSignificant(double value, int digits) {
 
 }  // namespace
 
-LeadingNumber ScanLeadingNumber(std::string_view text) {
+LeadingNumber ScanNumber(std::string_view text, const NumberForm& form) {
     LeadingNumber number;
     std::size_t pos = 0;
-    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n')) {
+    while (form.blanks && pos < text.size() &&
+           (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n')) {
         ++pos;
     }
     number.begin = pos;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    if (form.sign && pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
         number.negative = text[pos] == '-';
         ++pos;
+    } else if (form.dollar && pos < text.size() && text[pos] == '$') {
+        number.dollar = true;
+        ++pos;
     }
-    number.whole = TakeDigits(text, pos);
+    const std::string_view first = TakeDigits(text, pos);
+    number.whole = first;
+    // Groups of three after a first of one to three: "1,410", "12,345,678".
+    while (form.grouping && !first.empty() && first.size() <= 3 && pos < text.size() &&
+           text[pos] == ',') {
+        std::size_t after = pos + 1;
+        const std::string_view group = TakeDigits(text, after);
+        if (group.size() != 3) break;
+        number.whole += group;
+        number.grouped = true;
+        pos = after;
+    }
     if (pos < text.size() && text[pos] == '.') {
         ++pos;
+        number.point = true;
         number.fraction = TakeDigits(text, pos);
     }
-    if (number.HasDigits() && pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+    if (form.exponent && number.HasDigits() && pos < text.size() &&
+        (text[pos] == 'e' || text[pos] == 'E')) {
         constexpr long long kExponentCap = 1'000'000'000;
         std::size_t expPos = pos + 1;
         bool expNegative = false;
@@ -107,8 +120,35 @@ LeadingNumber ScanLeadingNumber(std::string_view text) {
             pos = expPos;
         }
     }
+    if (!number.HasDigits()) {
+        number.point = false;
+        number.dollar = false;
+        number.negative = false;
+    }
     number.end = number.HasDigits() ? pos : number.begin;
     return number;
+}
+
+std::optional<LeadingNumber> WholeTextNumber(std::string_view text, const NumberForm& form) {
+    LeadingNumber number = ScanNumber(text, form);
+    if (!number.HasDigits() || number.end != text.size()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+std::optional<std::int64_t> SmallWhole(const LeadingNumber& number, std::size_t digits) {
+    if (number.whole.empty() || number.whole.size() > digits || number.point || number.negative ||
+        number.exponent != 0 || number.grouped || number.dollar) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (const char c : number.whole) value = value * 10 + (c - '0');
+    return value;
+}
+
+LeadingNumber ScanLeadingNumber(std::string_view text) {
+    return ScanNumber(text, kTypedNumber);
 }
 
 double ParseLeadingNumber(std::string_view text) {

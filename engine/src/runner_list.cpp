@@ -99,6 +99,17 @@ private:
     // --- words as the grammar sees them ---
 
     bool IsNone(std::string_view word) const { return word == "-" || IsScratch(word); }
+    // A cell of a name's words alone: "Catch 22", "Mr. O'Brien".
+    bool IsNameCell(const Line& line, std::size_t cell) const {
+        bool first = true;
+        for (const Word& w : line.words) {
+            if (w.cell != cell) continue;
+            if (!(IsName(w.text) || (!first && AllDigits(w.text)))) return false;
+            first = false;
+        }
+        return !first;
+    }
+
     // A name's word that is no value: "Dancing", but not "EVN".
     bool IsName(std::string_view word) const { return IsNameWord(word) && !grammar_.IsValue(word); }
     bool ValueLike(std::string_view word) const {
@@ -179,6 +190,12 @@ private:
             }
             Pair pair{word.substr(0, word.size() - at->rest.size()), at->runner, {}, true};
             ++i;
+            // "1  Catch 22  $24.60": a name in a cell of its own between the runner and its value.
+            if (at->rest.empty() && i < w.size() && w[i].cell != w[i - 1].cell &&
+                IsNameCell(line, w[i].cell)) {
+                const std::size_t cell = w[i].cell;
+                while (i < w.size() && w[i].cell == cell) ++i;
+            }
             bool missing = false;     // no value and no scratch: only a marked runner may stand so
             if (!at->rest.empty()) {  // "2:$30"
                 pair.value = at->rest;
@@ -214,6 +231,18 @@ private:
                     return fail(Quoted(pair.runnerText) + " has no runner or no " +
                                 grammar_.ValueNoun() + " beside it");
                 }
+            }
+            // A note after the value: "(also eligible)", "(1-1)"; a scratch's beside a value is
+            // two things for one runner.
+            if (i < w.size() && w[i].text.starts_with('(') && !IsScratch(w[i].text)) {
+                const std::size_t start = i;
+                while (i < w.size() && !w[i].text.ends_with(')')) ++i;
+                if (i == w.size())
+                    return fail(Quoted(w[start].text) + " opens a note that no \")\" closes");
+                ++i;
+            } else if (i < w.size() && IsScratch(w[i].text) && !pair.value.empty()) {
+                return fail("runner " + WholeNumberText(pair.runner.parts.back().number) + " has " +
+                            grammar_.AValue() + " and is scratched");
             }
             if (i < w.size() && !IsSeparator(w[i].text) && !AllDigits(w[i].text) &&
                 !IsNextRunner(w[i].text) && (ValueLike(w[i].text) || Spaced(line, i) > 0)) {
@@ -280,14 +309,17 @@ private:
 
     // --- the layouts ---
 
-    void ReadBody(const Lines& lines) {
-        if (ReadNumbersOverValues(lines)) return;
-        if (ReadRecords(lines)) return;
-        ReadLines(lines);
-    }
-
     // Tables: a heading, its rows, and any heading after them with rows of its own.
     std::optional<Table> Heading(const Line& line) {
+        // "1  Double Trouble  $24.60": a runner's row, whatever its name says.
+        if (line.words.size() > 1) {
+            const std::optional<std::int64_t> number =
+                SmallWhole(ScanNumber(line.words.front().text, {}), 2);
+            if (number && *number >= 1 && *number <= kRunnerCount &&
+                line.words.front().text.size() <= 2) {
+                return std::nullopt;
+            }
+        }
         Table table;
         table.heading = &line;
         table.tabbed = line.tabbed;
@@ -320,7 +352,17 @@ private:
 
     void ReadTables(std::size_t k, Table table) {
         while (true) {
-            if (table.read.refusal) Report(*table.heading, *table.read.refusal);
+            if (table.read.refusal && table.read.refusesText) {
+                // A unit no reading may take: nothing of the text is read.
+                values_ = RunnerValues{};
+                values_.refusal = true;
+                Report(*table.heading, *table.read.refusal);
+                return;
+            }
+            if (table.read.refusal) {
+                Report(*table.heading, *table.read.refusal);
+                values_.table = true;  // a table, though of no use
+            }
             if (values_.column.empty()) values_.column = table.read.column;
             Lines rows;
             std::optional<Table> next;
@@ -346,47 +388,80 @@ private:
         }
         values_.table = true;
         bool anyValue = false;
-        for (const Line* row : rows) anyValue = ReadRow(table, *row) || anyValue;
-        if (!rows.empty() && !anyValue) {
+        bool anyEmpty = false;
+        for (const Line* row : rows) {
+            const RowRead read = ReadRow(table, *row);
+            anyValue = anyValue || read == RowRead::kValue;
+            anyEmpty = anyEmpty || read == RowRead::kEmpty;
+        }
+        // Empty only where rows were read and none held anything in the column.
+        if (anyEmpty && !anyValue) {
             Report(*table.heading, "the " + Quoted(table.read.column) + " column is empty");
         }
     }
 
+    enum class RowRead { kValue, kEmpty, kReported };
+
     // Tabbed, or with as many cells as the heading, a row's cells lie under the heading's;
-    // otherwise the runner comes first, then any name, then one value for each column. Gives
-    // whether the row's cell in the column holds anything.
-    bool ReadRow(const Table& table, const Line& line) {
+    // otherwise the runner comes first, then any name (its words may hold numbers: "Catch
+    // 22"), then one value for each column.
+    RowRead ReadRow(const Table& table, const Line& line) {
         if ((table.tabbed && line.tabbed) ||
             (table.cells > 1 && line.cells.size() == table.cells)) {
             const auto cell = [&line](std::size_t at) {
                 return at < line.cells.size() ? line.cells[at] : std::string_view();
             };
-            return AddRow(line, cell(table.runnerCell.value_or(0)), cell(table.takenCell));
+            const std::string_view runner = cell(table.runnerCell.value_or(0));
+            if (!table.runnerCell && !ReadRunnerWord(runner)) {
+                Report(line, Quoted(runner) +
+                                 " is not a runner: the row's cells do not match "
+                                 "the heading's, which names no runner's column");
+                return RowRead::kReported;
+            }
+            return AddRow(line, runner, cell(table.takenCell));
         }
-        std::size_t i = 1;
-        while (i < line.words.size() && IsName(line.words[i].text)) ++i;
-        const ValuesRead read = ReadValues(line, std::min(i, line.words.size()));
-        const std::size_t count = read.why ? 0 : read.items.size();
-        if (read.why || count != table.read.columns) {
+        // Where the name ends: the one place after which the values fill the columns.
+        std::optional<std::size_t> split;
+        std::size_t splits = 0;
+        std::size_t count = 0;
+        for (std::size_t i = 1; i <= line.words.size(); ++i) {
+            const bool named =
+                i == 1 || (IsName(line.words[1].text) &&
+                           (IsName(line.words[i - 1].text) || AllDigits(line.words[i - 1].text)));
+            if (!named) break;
+            const ValuesRead read = ReadValues(line, i);
+            if (i == 1 || !read.why) count = read.why ? 0 : read.items.size();
+            if (!read.why && read.items.size() == table.read.columns) {
+                split = i;
+                ++splits;
+            }
+        }
+        if (splits > 1) {
+            Report(line, "reads two ways: the name's last word is a " +
+                             std::string(grammar_.ValueNoun()) + " or the name's own");
+            return RowRead::kReported;
+        }
+        if (!split) {
             Report(line, "has " + Count(count, grammar_.ValueNoun(), grammar_.ValuesNoun()) +
                              " for " + Count(table.read.columns, "column", "columns"));
-            return false;
+            return RowRead::kReported;
         }
+        const ValuesRead read = ReadValues(line, *split);
         return AddRow(line, line.words.front().text, read.items[table.read.taken]);
     }
 
     // A row's runner and its cell: an empty cell ("" or "-") gives the runner nothing.
-    bool AddRow(const Line& line, std::string_view runnerText, std::string_view value) {
+    RowRead AddRow(const Line& line, std::string_view runnerText, std::string_view value) {
         const std::optional<RunnerWord> runner = ReadRunnerWord(runnerText);
         const std::optional<ListEntry> entry =
             runner ? EntryOf(line.number, *runner, false, value) : std::nullopt;
         if (!entry) {
             Report(line, Quoted(runnerText) + " is not a runner");
-            return false;
+            return RowRead::kReported;
         }
-        if (value.empty() || value == "-") return false;
+        if (value.empty() || value == "-") return RowRead::kEmpty;
         values_.entries.push_back(*entry);
-        return true;
+        return RowRead::kValue;
     }
 
     // A runner word's runner: its number; a group's when it is one interest ("1/1A"), or with
@@ -410,13 +485,12 @@ private:
         if (line.words.size() < 3) return std::nullopt;
         std::vector<int> numbers;
         for (const Word& w : line.words) {
-            int n = 0;
-            if (!AllDigits(w.text) || w.text.size() > 2) return std::nullopt;
-            std::from_chars(w.text.data(), w.text.data() + w.text.size(), n);
-            if (n < 1 || n > kRunnerCount || (!numbers.empty() && n <= numbers.back())) {
+            const std::optional<std::int64_t> n = SmallWhole(ScanNumber(w.text, {}), 2);
+            if (!n || !AllDigits(w.text) || *n < 1 || *n > kRunnerCount ||
+                (!numbers.empty() && *n <= numbers.back())) {
                 return std::nullopt;
             }
-            numbers.push_back(n);
+            numbers.push_back(static_cast<int>(*n));
         }
         return numbers;
     }
@@ -536,92 +610,27 @@ private:
         return true;
     }
 
-    // Lines of pairs or of values alone, the form decided by the lines that only one fits.
-    enum class Form { kPairs, kValues, kNeither };
+    // --- lines of pairs, of values alone, of values then runners ---
 
-    struct LineReading {
-        const Line* line;
-        PairsRead pairs;
-        ValuesRead values;
-        bool pairsFit = false;
-        bool valuesFit = false;
-        bool twoPlain = false;  // "1 20": exactly two plain numbers
-    };
-
-    LineReading ReadBoth(const Line& line) const {
-        LineReading r{&line, ReadPairs(line), ReadValues(line)};
-        const bool cleanPairs =
-            !r.pairs.why && std::all_of(r.pairs.pairs.begin(), r.pairs.pairs.end(),
-                                        [](const Pair& p) { return p.valueLike; });
-        r.twoPlain = r.values.plainOnly && !r.values.why && r.values.items.size() == 2 &&
-                     line.words.size() == 2;
-        // Plain numbers alone are pairs only two at a time or between separators.
-        const bool separated = std::any_of(line.words.begin(), line.words.end(),
-                                           [](const Word& w) { return IsSeparator(w.text); });
-        r.pairsFit =
-            cleanPairs && !(r.values.plainOnly && !r.values.why && !r.twoPlain && !separated);
-        // A plain number before a value of another form ("1 $24.60", "1 5-2 3-1") is a runner
-        // beside its value, whether or not the rest of the line reads.
-        r.valuesFit = !r.values.why && !r.values.provesPairs;
-        return r;
-    }
-
-    static Form Decide(const std::vector<LineReading>& lines) {
-        const auto any = [&lines](auto test) {
-            return std::any_of(lines.begin(), lines.end(), test);
-        };
-        if (any([](const LineReading& r) { return r.pairsFit && !r.valuesFit; }))
-            return Form::kPairs;
-        if (any([](const LineReading& r) { return r.valuesFit && !r.pairsFit; }))
-            return Form::kValues;
-        if (any([](const LineReading& r) { return r.pairsFit && r.twoPlain; })) return Form::kPairs;
-        if (any([](const LineReading& r) { return r.pairsFit; })) return Form::kNeither;
-        // Nothing reads either way: each line is reported as the form it leans to.
-        return any([](const LineReading& r) { return r.values.provesPairs; }) ? Form::kPairs
-                                                                              : Form::kValues;
-    }
-
-    void ReadLines(const Lines& lines) {
-        std::vector<LineReading> read;
+    // Runner and value pairs, one or several a line; a line that does not read is reported.
+    void ReadPairLines(const Lines& lines) {
+        std::vector<std::pair<const Line*, PairsRead>> read;
         read.reserve(lines.size());
-        for (const Line* line : lines) read.push_back(ReadBoth(*line));
-        switch (Decide(read)) {
-            case Form::kPairs:
-                return ReadPairLines(read);
-            case Form::kValues:
-                return ReadValueLines(read);
-            case Form::kNeither:
-                for (const LineReading& r : read) {
-                    if (r.pairsFit) {
-                        Report(*r.line, Quoted(Trimmed(r.line->text)) +
-                                            " reads two ways: a runner and its " +
-                                            grammar_.ValueNoun() + ", or " + grammar_.ValuesNoun() +
-                                            " alone");
-                    } else {
-                        Report(*r.line, WhyNot(r));
-                    }
-                }
-                return;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            read.emplace_back(lines[k], ReadPairs(*lines[k]));
+            if (IsToteNumbers(lines, k)) read.back().second.why = ToteNumbersWhy();
         }
-    }
-
-    // Why a line that neither form fits is left out: the form it leans to says.
-    std::string WhyNot(const LineReading& r) const {
-        if (r.values.provesPairs && r.pairs.why) return *r.pairs.why;
-        if (r.values.why) return *r.values.why;
-        if (r.pairs.why) return *r.pairs.why;
-        return std::string("a runner beside its ") + grammar_.ValueNoun() + ", among " +
-               grammar_.ValuesNoun() + " alone";
-    }
-
-    void ReadPairLines(const std::vector<LineReading>& lines) {
-        // "1-1", "1-2", "1-3": the winner of the earlier leg, then the runner.
+        // "1-1", "1-2", "1-3": the winner of the earlier leg, then the runner; every pair must
+        // follow the same winners.
         const int winners = grammar_.EarlierWinners();
-        std::optional<std::vector<RunnerWord::Part>> prefix;
+        std::vector<std::vector<RunnerWord::Part>> prefixes;
         bool afterWinners = winners > 0;
-        for (const LineReading& r : lines) {
-            if (r.pairs.why) continue;
-            for (const Pair& pair : r.pairs.pairs) {
+        const auto same = [](const auto& a, const auto& b) {
+            return a.number == b.number && a.lettered == b.lettered;
+        };
+        for (const auto& [line, pairs] : read) {
+            if (pairs.why) continue;
+            for (const Pair& pair : pairs.pairs) {
                 const RunnerWord& word = pair.runner;
                 if (word.separator != '-' ||
                     word.parts.size() != static_cast<std::size_t>(winners) + 1) {
@@ -630,27 +639,43 @@ private:
                 }
                 const std::vector<RunnerWord::Part> earlier(word.parts.begin(),
                                                             word.parts.end() - 1);
-                const auto same = [](const auto& a, const auto& b) {
-                    return a.number == b.number && a.lettered == b.lettered;
-                };
-                if (!prefix) prefix = earlier;
-                if (!std::equal(earlier.begin(), earlier.end(), prefix->begin(), same)) {
-                    afterWinners = false;
-                }
+                const bool known =
+                    std::any_of(prefixes.begin(), prefixes.end(), [&](const auto& p) {
+                        return std::equal(earlier.begin(), earlier.end(), p.begin(), same);
+                    });
+                if (!known) prefixes.push_back(earlier);
             }
         }
-        for (const LineReading& r : lines) {
-            if (r.pairs.why) {
-                Report(*r.line, *r.pairs.why);
+        if (afterWinners && prefixes.size() > 1) {
+            // A probables grid: will pays after several winners, of which only one won.
+            std::string named;
+            for (std::size_t i = 0; i < prefixes.size(); ++i) {
+                if (i > 0) named += i + 1 == prefixes.size() ? " and " : ", ";
+                for (std::size_t k = 0; k < prefixes[i].size(); ++k) {
+                    if (k > 0) named += '-';
+                    named += WholeNumberText(prefixes[i][k].number);
+                    if (prefixes[i][k].lettered) named += 'A';
+                }
+            }
+            values_.refusal = true;
+            Report(*lines.front(), std::string("the ") + grammar_.ValuesNoun() +
+                                       " follow more than one winner of " +
+                                       (winners == 1 ? "leg 1: " : "legs 1 and 2: ") + named);
+            return;
+        }
+        afterWinners = afterWinners && !prefixes.empty();
+        for (const auto& [line, pairs] : read) {
+            if (pairs.why) {
+                Report(*line, *pairs.why);
                 continue;
             }
             std::vector<ListEntry> entries;
-            for (const Pair& pair : r.pairs.pairs) {
+            for (const Pair& pair : pairs.pairs) {
                 std::optional<ListEntry> entry =
-                    EntryOf(r.line->number, pair.runner, afterWinners, pair.value);
+                    EntryOf(line->number, pair.runner, afterWinners, pair.value);
                 if (!entry) {
                     entries.clear();
-                    Report(*r.line, Quoted(pair.runnerText) + " is not a runner");
+                    Report(*line, Quoted(pair.runnerText) + " is not a runner");
                     break;
                 }
                 entries.push_back(*entry);
@@ -659,30 +684,208 @@ private:
         }
     }
 
+    // A line of three or more rising runner numbers above another line, where they start at 1
+    // or the line below holds as many values or cells, is a tote's numbers: no reading but the
+    // numbers over values takes it.
+    bool IsToteNumbers(const Lines& lines, std::size_t k) const {
+        const std::optional<std::vector<int>> numbers = RunnerNumbers(*lines[k]);
+        if (!numbers || k + 1 == lines.size()) return false;
+        const Line& below = *lines[k + 1];
+        return numbers->front() == 1 || ValuesUnder(below).size() == numbers->size() ||
+               below.cells.size() == numbers->size();
+    }
+    std::string ToteNumbersWhy() const {
+        return std::string("runner numbers with no ") + grammar_.ValuesNoun() + " under them";
+    }
+
     // Values alone number the runners in order. After a line that does not read, the order is
     // lost: later values are reported, not moved up to runners they do not belong to.
-    void ReadValueLines(const std::vector<LineReading>& lines) {
+    void ReadValueLines(const Lines& lines) {
         int runner = 0;
         std::optional<int> lost;
-        for (const LineReading& r : lines) {
-            if (!r.valuesFit) {
-                Report(*r.line, WhyNot(r));
-                if (!lost) lost = r.line->number;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const Line& line = *lines[k];
+            const ValuesRead read = ReadValues(line);
+            std::optional<std::string> why = read.why;
+            provedPairs_ = provedPairs_ || read.provesPairs;
+            if (!why && read.provesPairs) {
+                why = std::string("a runner beside its ") + grammar_.ValueNoun() + ", among " +
+                      grammar_.ValuesNoun() + " alone";
+            }
+            if (!why && IsToteNumbers(lines, k)) why = ToteNumbersWhy();
+            if (why) {
+                Report(line, *why);
+                if (!lost) lost = line.number;
                 continue;
             }
             if (lost) {
-                Report(*r.line, "after line " + WholeNumberText(*lost) +
-                                    ", which was left out, the runners are not known");
+                Report(line, "after line " + WholeNumberText(*lost) +
+                                 ", which was left out, the runners are not known");
                 continue;
             }
-            for (const std::string_view item : r.values.items) {
+            for (const std::string_view item : read.items) {
                 values_.entries.push_back(
-                    {r.line->number, ++runner, false, item == "-" ? std::string_view() : item});
+                    {line.number, ++runner, false, item == "-" ? std::string_view() : item});
             }
         }
     }
 
+    // "$24.60 1", "5-2 3": each value written before its runner, one or several a line.
+    void ReadValueFirstLines(const Lines& lines) {
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const Line* line = lines[k];
+            const auto& w = line->words;
+            std::vector<ListEntry> entries;
+            std::optional<std::string> why;
+            if (IsToteNumbers(lines, k)) why = ToteNumbersWhy();
+            std::size_t i = 0;
+            while (i < w.size() && !why) {
+                if (IsSeparator(w[i].text)) {
+                    ++i;
+                    continue;
+                }
+                std::string_view value = w[i].text;
+                if (const std::size_t spaced = Spaced(*line, i)) {
+                    value = Joined(*line, i, spaced);
+                    i += spaced;
+                } else if (ValueLike(value) && value != "-" && !IsRunnerWord(value)) {
+                    ++i;
+                } else {
+                    why = Quoted(value) + " is not " + grammar_.AValue();
+                    break;
+                }
+                const std::optional<RunnerWord> runner =
+                    i < w.size() ? ReadRunnerWord(w[i].text) : std::nullopt;
+                if (!runner || runner->parts.size() != 1 ||
+                    (!AllDigits(w[i].text) && grammar_.IsValue(w[i].text))) {
+                    why = Quoted(value) + " has no runner after it";
+                    break;
+                }
+                const RunnerWord::Part& part = runner->parts.front();
+                entries.push_back({line->number, part.number, part.lettered,
+                                   IsScratch(value) ? std::string_view() : value});
+                ++i;
+            }
+            if (why) {
+                Report(*line, *why);
+                continue;
+            }
+            values_.entries.insert(values_.entries.end(), entries.begin(), entries.end());
+        }
+    }
+
+    // --- the readings compared ---
+
+    struct Reading {
+        std::string name;
+        RunnerValues values;
+        std::array<std::optional<std::string>, kRunnerCount + 1> taken;
+        std::size_t badLines = 0;  // lines reported, its values' refusals included
+        bool anyTaken = false;
+    };
+
+    Reading Score(std::string name, RunnerValues values) const {
+        Reading reading{std::move(name), std::move(values), {}, 0, false};
+        std::vector<ReportedLine> reported;
+        reading.taken = Resolve(
+            reading.values, [this](std::string_view word) { return grammar_.Accept(word); },
+            grammar_.ValueNoun(), reported);
+        std::vector<int> lines;
+        for (const ReportedLine& r : reported) lines.push_back(r.line);
+        lines.erase(std::unique(lines.begin(), lines.end()), lines.end());  // sorted by line
+        reading.badLines = lines.size();
+        reading.anyTaken = std::any_of(reading.taken.begin(), reading.taken.end(),
+                                       [](const auto& t) { return t.has_value(); });
+        return reading;
+    }
+
+    // Every reading of the lines is tried on all of them; the text is read only where the
+    // readings that read best agree on every runner's value, else refused whole with their
+    // names.
+    void ReadBody(const Lines& lines) {
+        if (lines.empty()) return;
+        RunnerValues kept = std::move(values_);
+        std::vector<Reading> readings;
+        provedPairs_ = false;
+        const std::string values = grammar_.ValuesNoun();
+        const auto attempt = [&](std::string name, auto read) {
+            values_ = RunnerValues{};
+            if (read()) readings.push_back(Score(std::move(name), std::move(values_)));
+        };
+        attempt("runner numbers over " + values, [&] { return ReadNumbersOverValues(lines); });
+        attempt("a runner's number, name and " + std::string(grammar_.ValueNoun()) +
+                    " on lines of their own",
+                [&] { return ReadRecords(lines); });
+        attempt(std::string("runner and ") + grammar_.ValueNoun() + " pairs", [&] {
+            ReadPairLines(lines);
+            return true;
+        });
+        const std::size_t aloneAt = readings.size();
+        attempt(values + " alone", [&] {
+            ReadValueLines(lines);
+            return true;
+        });
+        attempt(values + " then runners", [&] {
+            ReadValueFirstLines(lines);
+            return true;
+        });
+        // Values alone are named with the runners they give.
+        Reading& alone = readings[aloneAt];
+        int last = 0;
+        for (const ListEntry& e : alone.values.entries) last = std::max(last, e.runner);
+        alone.name += last == 1 ? " for runner 1" : " for runners 1 to " + WholeNumberText(last);
+        values_ = std::move(kept);
+
+        // What reads something, or refuses the text by its own rule, competes.
+        std::vector<const Reading*> pool;
+        for (const Reading& r : readings) {
+            if (r.anyTaken || r.values.refusal) pool.push_back(&r);
+        }
+        const auto fewest = [](const std::vector<const Reading*>& among) {
+            std::size_t least = among.front()->badLines;
+            for (const Reading* r : among) least = std::min(least, r->badLines);
+            return least;
+        };
+        if (pool.empty()) {
+            // Nothing reads: the reports of the reading that comes nearest, values alone before
+            // pairs unless a runner stands beside a value somewhere.
+            std::vector<const Reading*> all;
+            for (const Reading& r : readings) all.push_back(&r);
+            if (!provedPairs_) std::swap(all[aloneAt - 1], all[aloneAt]);
+            const std::size_t least = fewest(all);
+            for (const Reading* r : all) {
+                if (r->badLines == least) return Take(*r);
+            }
+        }
+        const std::size_t least = fewest(pool);
+        std::vector<const Reading*> best;
+        for (const Reading* r : pool) {
+            if (r->badLines == least) best.push_back(r);
+        }
+        const bool agree = std::all_of(best.begin(), best.end(), [&](const Reading* r) {
+            return !r->values.refusal && !best.front()->values.refusal &&
+                   r->taken == best.front()->taken;
+        });
+        if (best.size() == 1 || agree) return Take(*best.front());
+        static constexpr std::array<const char*, 6> kWays{"two",  "three", "four",
+                                                          "five", "six",   "seven"};
+        std::string why = std::string("reads ") + kWays.at(best.size() - 2) + " ways: ";
+        for (std::size_t i = 0; i < best.size(); ++i) {
+            if (i > 0) why += i + 1 == best.size() ? ", or " : ", ";
+            why += best[i]->name;
+        }
+        Report(*lines.front(), why);
+    }
+
+    void Take(const Reading& reading) {
+        values_.entries.insert(values_.entries.end(), reading.values.entries.begin(),
+                               reading.values.entries.end());
+        values_.reported.insert(values_.reported.end(), reading.values.reported.begin(),
+                                reading.values.reported.end());
+    }
+
     ListGrammar& grammar_;
+    bool provedPairs_ = false;  // a runner stood beside a value on a line read as values alone
     Lines content_;
     RunnerValues values_;
 };

@@ -1,30 +1,38 @@
 #pragma once
 // The reading that the will-pay and board readers share: a value per runner from text as
 // bettors copy it. A grammar says what the list's values and column headings look like; this
-// decides the text's layout once, from the lines that can only be read one way, and finds
-// each runner's value.
+// tries every reading it knows on the whole text and compares what they give.
 //
-// Layouts, tried in this order (the first that the text shows is the text's):
-//   a table         a heading line that names the grammar's columns, then a row a runner: the
-//                   runner's cell and the column's cell ("" and "-" are empty cells, which
-//                   give the runner nothing); nothing above the heading is read. A heading of
-//                   one column ("$1 Double will pays") only starts the lines below it.
-//   numbers over    a line of three or more runner numbers in rising order, and under it a
-//   values          line with a value for each: a column per runner
-//   records         a runner's number on a line of its own (or with its name), then lines of
-//                   its name, then its value on a line of its own
-//   lines           runner and value pairs ("1 $24.60", "#1 - 5-2", "1: x", "1) x", "1=x",
-//                   "1. x", several on a line between "," or ";"), or values alone, one a line
-//                   or several on a line, for runners 1, 2, 3, ... in order
-// In lines, a line that both forms fit ("5 - 2": runner 5 at 2-1, or the odds 5-2) is read
-// in the form that the other lines decide; where none does, lines of two plain numbers are
-// pairs, and any other such line is reported as reading two ways.
+// A table: a heading line that names the grammar's columns, then a row a runner: the runner's
+// cell and the column's cell ("" and "-" are empty cells, which give the runner nothing);
+// nothing above the heading is read. A heading of one column ("$1 Double will pays") only
+// starts the lines below it, which are read as a text without one.
+//
+// A text without a table's heading is tried in every reading, each on all of its lines:
+//   runner numbers   a line of three or more runner numbers in rising order, and under it a
+//   over values      line with a value for each: a column per runner
+//   records          a runner's number on a line of its own (or with its name), then lines of
+//                    its name, then its value on a line of its own
+//   pairs            runner and value pairs ("1 $24.60", "#1 - 5-2", "1: x", "1) x", "1=x",
+//                    "1. x"), one or several on a line, between blanks, "," or ";"
+//   values alone     one a line or several on a line, for runners 1, 2, 3, ... in order
+//   values then      "$24.60 1", "5-2 #3": each value before its runner
+//   runners
+// A reading takes a line when it reads every word of it and the grammar accepts every value it
+// gives. The text is read by the reading that takes every line, or, where none does, by the
+// one that leaves out the fewest lines; where two or more do so and give any runner another
+// value, nothing is read and the text is refused as reading two (or more) ways, the readings
+// named. Each reading has its own rules: in values alone a plain number never stands before a
+// value of another form ("1 $24.60" is a runner beside its will pay); a line of three or more
+// rising runner numbers above another line (from 1, or over as many values) is a tote's
+// numbers, which only the numbers over values take.
 //
 // No value: "SCR", "scratched", or "-" in a list. Runner words: "1A" (coupled: its number's
 // interest), "1/1A", "1&1A", "1-1A" (a coupled group: its number), and where the grammar has
 // earlier winners, "1-5" or "3-1-5" when every runner word of the list starts with the same
-// winners. A line that does not fit the layout is reported with the reason, never read
-// another way; a value without a runner is never given one.
+// winners; pairs after more than one set of winners (a probables grid) refuse the text, the
+// winners named. A line that does not fit the reading is reported with the reason; a value
+// without a runner is never given one.
 
 #include <array>
 #include <cstddef>
@@ -52,10 +60,20 @@ struct HeadingRead {
     std::size_t taken = 0;               // the value column read, 0-based
     std::string column;                  // the column read, as headed: "Odds", "$2 DBL"
     std::optional<std::string> refusal;  // the table is of no use: why
+    bool refusesText = false;            // the refusal is the whole text's: its unit
+};
+
+// A value as the list keeps it, and the key by which two values are the same.
+struct AcceptedValue {
+    std::string text;
+    double key;
 };
 
 class ListGrammar {
 public:
+    // A value word as the list takes it ("" or "-" for none), or why it is refused: the
+    // readings of a text are compared on what this accepts.
+    virtual Expected<AcceptedValue> Accept(std::string_view word) const = 0;
     // A word that is one of the list's values as written and no plain number ("$24.60",
     // "5-2"); plain numbers may be runners or values, which the reader decides.
     virtual bool IsValue(std::string_view word) const = 0;
@@ -91,17 +109,13 @@ struct ListEntry {
 struct RunnerValues {
     std::vector<ListEntry> entries;
     std::vector<ReportedLine> reported;
-    std::string column;  // the table's column read, as headed
-    bool table = false;  // read as a table's rows under a heading
+    std::string column;    // the table's column read, as headed
+    bool table = false;    // read as a table's rows under a heading
+    bool refusal = false;  // refused whole by a rule of its reading: reported, nothing read
 };
 
 RunnerValues ReadRunnerValues(const ListText& text, ListGrammar& grammar);
 
-// A value as the list keeps it, and the key by which two values are the same.
-struct AcceptedValue {
-    std::string text;
-    double key;
-};
 // The value word of an entry accepted, or the reason it is refused.
 using Acceptor = std::function<Expected<AcceptedValue>(std::string_view word)>;
 

@@ -6,119 +6,20 @@
 #include "runner_list.h"
 #include "tallyrun/entry_rules.h"
 #include "tallyrun/number_text.h"
+#include "tallyrun/wager_words.h"
 
 namespace tallyrun {
 namespace {
 
-using detail::IsBlank;
 using detail::IsDigit;
-using detail::Lowered;
 
 // "$1,410.20", "24.60", "$8": an amount with or without its sign, commas grouping thousands.
 // Gives the digits without "$" and commas, or nothing when the word is no amount.
 std::optional<std::string> AmountDigits(std::string_view word) {
-    if (!word.empty() && word.front() == '$') word.remove_prefix(1);
-    if (word.empty()) return std::nullopt;
-    std::string digits;
-    std::size_t i = 0;
-    std::size_t groupLength = 0;
-    bool grouped = false;
-    for (; i < word.size() && (IsDigit(word[i]) || word[i] == ','); ++i) {
-        if (word[i] == ',') {
-            if (digits.empty() || (grouped ? groupLength != 3 : groupLength > 3))
-                return std::nullopt;
-            grouped = true;
-            groupLength = 0;
-            continue;
-        }
-        digits += word[i];
-        ++groupLength;
-    }
-    if (grouped && groupLength != 3) return std::nullopt;
-    if (i < word.size() && word[i] == '.') {
-        digits += '.';
-        ++i;
-        while (i < word.size() && IsDigit(word[i])) digits += word[i++];
-    }
-    if (i != word.size() || digits == ".") return std::nullopt;
-    return digits;
-}
-
-// --- headers ------------------------------------------------------------------------------
-
-enum class ColumnKind { kNone, kDailyDouble, kPick3, kOtherWager };
-
-struct Column {
-    ColumnKind kind = ColumnKind::kNone;
-    std::optional<double> unit;  // dollars, where the header names them
-    std::string name;            // as written, for the reports
-};
-
-// The legs of a pick wager written as one word: '3' from "pick3", "pk3" or "p3".
-char PickLegs(std::string_view word) {
-    for (const std::string_view prefix : {"pick", "pk", "p"}) {
-        if (word.size() == prefix.size() + 1 && word.substr(0, prefix.size()) == prefix &&
-            word.back() >= '3' && word.back() <= '9') {
-            return word.back();
-        }
-    }
-    return '\0';
-}
-
-// The wagers a header text names, in order: "$2 DBL", "$.50 Pick 3", "PK4", "Daily Double".
-std::vector<Column> WagerColumns(std::string_view text) {
-    std::string normal = Lowered(text);
-    std::replace(normal.begin(), normal.end(), '-', ' ');
-    std::vector<std::string> words;
-    for (std::size_t i = 0; i < normal.size();) {
-        while (i < normal.size() && (IsBlank(normal[i]) || normal[i] == ',' || normal[i] == ';'))
-            ++i;
-        const std::size_t start = i;
-        while (i < normal.size() && !IsBlank(normal[i]) && normal[i] != ',' && normal[i] != ';')
-            ++i;
-        if (i > start) words.push_back(normal.substr(start, i - start));
-    }
-
-    std::vector<Column> columns;
-    std::optional<double> unit;
-    std::string unitText;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string& w = words[i];
-        const std::string next = i + 1 < words.size() ? words[i + 1] : std::string();
-        if (w.size() > 1 && w.front() == '$' && AmountDigits(w)) {
-            unit = ParseLeadingNumber(*AmountDigits(w));
-            unitText = w;
-            continue;
-        }
-        ColumnKind kind = ColumnKind::kNone;
-        std::string name = w;
-        char legs = PickLegs(w);
-        if (w == "pick" && next.size() == 1) {
-            legs = PickLegs(w + next);
-            if (legs != '\0') {
-                name = w;
-                name += ' ';
-                name += next;
-                ++i;
-            }
-        }
-        if (legs != '\0') {
-            kind = legs == '3' ? ColumnKind::kPick3 : ColumnKind::kOtherWager;
-        } else if (w == "dbl" || w == "dd" || w == "double") {
-            kind = ColumnKind::kDailyDouble;
-        } else if (w == "daily" && next == "double") {
-            kind = ColumnKind::kDailyDouble;
-            name = "daily double";
-            ++i;
-        } else if (w == "exacta" || w == "trifecta" || w == "superfecta" || w == "quinella") {
-            kind = ColumnKind::kOtherWager;
-        }
-        if (kind == ColumnKind::kNone) continue;
-        if (unit) name.insert(0, unitText + ' ');
-        columns.push_back({kind, unit, name});
-        unit.reset();
-    }
-    return columns;
+    const std::optional<LeadingNumber> number =
+        WholeTextNumber(word, {.dollar = true, .grouping = true});
+    if (!number) return std::nullopt;
+    return number->whole + (number->point ? "." + std::string(number->fraction) : "");
 }
 
 // --- the grammar ------------------------------------------------------------------------------
@@ -145,14 +46,15 @@ public:
     // this wager's is read, and its unit, where the heading names one, taken.
     std::optional<detail::HeadingRead> ReadHeading(std::span<const std::string_view> cells,
                                                    bool oneText) override {
-        std::vector<Column> columns;
+        std::vector<HeadingColumn> columns;
         if (oneText) {
-            columns = WagerColumns(cells.front());
+            columns = ReadHeadingWagers(cells.front());
         } else {
             bool any = false;
             for (const std::string_view cell : cells) {
-                const std::vector<Column> named = WagerColumns(cell);
-                columns.push_back(named.empty() ? Column{} : named.front());
+                const std::vector<HeadingColumn> named = ReadHeadingWagers(cell);
+                columns.push_back(named.empty() ? HeadingColumn{} : named.front());
+                if (named.empty()) columns.back().name.clear();
                 any = any || !named.empty();
             }
             if (!any) columns.clear();
@@ -160,29 +62,44 @@ public:
         if (columns.empty()) return std::nullopt;
         detail::HeadingRead read;
         read.columns = columns.size();
-        const auto ours = std::find_if(columns.begin(), columns.end(),
-                                       [&](const Column& c) { return c.kind == OurKind(); });
+        const auto ours = std::find_if(columns.begin(), columns.end(), [&](const HeadingColumn& c) {
+            return (c.wager == OurWager() || c.wager == HeadingWager::kUnnamed) && !c.name.empty();
+        });
         if (ours == columns.end()) {
             read.refusal = std::string("names no ") + WagerName() + " column";
             return read;
         }
+        if (std::count_if(columns.begin(), columns.end(), [&](const HeadingColumn& c) {
+                return (c.wager == OurWager() || c.wager == HeadingWager::kUnnamed) &&
+                       !c.name.empty();
+            }) > 1) {
+            read.refusal = std::string("names more than one ") + WagerName() + " column";
+            return read;
+        }
         read.taken = static_cast<std::size_t>(ours - columns.begin());
-        read.column = ours->name;
-        if (ours->unit) {
+        read.column = ours->unit ? ours->unitText + " " + ours->name : ours->name;
+        read.refusesText = true;  // the text is taken at the unit it names, or not at all
+        if (ours->conflict) {
+            read.refusal = "names two units of the " + std::string(WagerName()) + ", " +
+                           ours->unitText + " and " + *ours->conflict;
+        } else if (ours->unit) {
             const std::optional<int> option = UnitOption(wager_, *ours->unit);
             if (!option) {
-                read.refusal = "the " + ours->name + " is not one of this wager's units";
+                read.refusal = "the " + read.column + " is not one of this wager's units";
             } else if (unitOption && *unitOption != *option) {
-                read.refusal = "names a second wager unit, " + ours->name;
+                read.refusal = "names a second wager unit, " + read.column;
             } else {
                 unitOption = option;
+                read.refusesText = false;
             }
+        } else {
+            read.refusesText = false;
         }
         return read;
     }
 
     // The amount as a typed will pay, or the reason it is left out.
-    Expected<detail::AcceptedValue> Accept(std::string_view word) const {
+    Expected<detail::AcceptedValue> Accept(std::string_view word) const override {
         using Accepted = Expected<detail::AcceptedValue>;
         if (word.empty() || word == "-" || detail::IsScratch(word)) {
             return detail::AcceptedValue{"0", 0};
@@ -205,8 +122,9 @@ private:
     const char* WagerName() const {
         return wager_ == WagerKind::kDailyDouble ? "Daily Double" : "Pick-3";
     }
-    ColumnKind OurKind() const {
-        return wager_ == WagerKind::kDailyDouble ? ColumnKind::kDailyDouble : ColumnKind::kPick3;
+    HeadingWager OurWager() const {
+        return wager_ == WagerKind::kDailyDouble ? HeadingWager::kDailyDouble
+                                                 : HeadingWager::kPick3;
     }
 
     WagerKind wager_;
@@ -237,7 +155,7 @@ WillPayList ReadWillPayList(std::string_view text, WagerKind wager) {
     list.amounts = detail::Resolve(
         values, [&grammar](std::string_view word) { return grammar.Accept(word); }, "will pay",
         list.reported);
-    list.unitOption = grammar.unitOption;
+    if (!values.refusal) list.unitOption = grammar.unitOption;
     return list;
 }
 

@@ -99,6 +99,34 @@ INSTANTIATE_TEST_SUITE_P(
             "1\t$10\t7.57\npercent total\t0.12\n",
             "",
             0},
+        // The heading's unit is taken wherever it writes it, unless --unit says the same.
+        Invocation{"UnitAfterTheHeadingsWager",
+                   {"--leg1", "8.40", "--format", "tsv"},
+                   "Daily Double ($1)\n1 $12\n2 $40\n",
+                   "Daily Double\t$1 Double\tleg 1 payoff 8.40\n#\t$1 Double will pay\tprojected "
+                   "odds\n1\t$12\t1.62\n2\t$40\t8.29\npercent total\t0.49\n",
+                   "",
+                   0},
+        Invocation{"UnitThatTheHeadingSaysToo",
+                   {"--pick3", "--unit", "$.50", "--format", "tsv"},
+                   "50-Cent Pick-3 Will Pays\n1 $120\n",
+                   "Pick-3\t$.50 Pick-3\tleg 1 payoff 2.10\tleg 2 payoff 2.10\n#\t$.50 Pick-3 "
+                   "will pay\tprojected odds\n1\t$120\t217.69\npercent total\t0.00\n",
+                   "",
+                   0},
+        Invocation{"UnitThatTheHeadingContradicts",
+                   {"--unit", "2"},
+                   "$1 Daily Double Will Pays\n1 $12\n",
+                   "",
+                   "tallyrun-odds: --unit $2 is not the $1 Double the list's heading names\n",
+                   2},
+        Invocation{"HeadingUnitTheWagerHasNot",
+                   {"--format", "tsv"},
+                   "DD ($5)\n1 $12\n",
+                   "Daily Double\t$2 Double\tleg 1 payoff 2.10\n#\t$2 Double will pay\tprojected "
+                   "odds\npercent total\t0.00\n",
+                   "line 1: the $5 dd is not one of this wager's units\n",
+                   1},
         Invocation{
             "RefusedLineStillPrintsTheRest",
             {"--format", "tsv"},
@@ -107,6 +135,30 @@ INSTANTIATE_TEST_SUITE_P(
             "1\t$20\t7.57\npercent total\t0.12\n",
             "line 2: \"$2.50\" is below the least will pay, $3\nline 3: runner 15 is outside",
             1},
+        // A text that two readings fit is refused whole, with both named: nothing is taken.
+        Invocation{"ReadsTwoWaysIsRefused",
+                   {"--format", "tsv"},
+                   "5 20 6 40 7 80\n",
+                   "Daily Double\t$2 Double\tleg 1 payoff 2.10\n#\t$2 Double will pay\tprojected "
+                   "odds\npercent total\t0.00\n",
+                   "line 1: reads two ways: runner and will pay pairs, or will pays alone for "
+                   "runners 1 to 6\n",
+                   1},
+        Invocation{"ProbablesGridIsRefused",
+                   {"--format", "tsv"},
+                   "1-1 $24\n1-2 $30\n2-1 $40\n2-2 $50\n",
+                   "Daily Double\t$2 Double\tleg 1 payoff 2.10\n#\t$2 Double will pay\tprojected "
+                   "odds\npercent total\t0.00\n",
+                   "line 1: the will pays follow more than one winner of leg 1: 1 and 2\n",
+                   1},
+        Invocation{"AmountsBeforeTheirRunners",
+                   {"--leg1", "8.40", "--format", "tsv"},
+                   "$20 1\n$40 2\n$80 3\n",
+                   "Daily Double\t$2 Double\tleg 1 payoff 8.40\n"
+                   "#\t$2 Double will pay\tprojected odds\n1\t$20\t1.14\n2\t$40\t3.52\n"
+                   "3\t$80\t8.29\npercent total\t0.80\n",
+                   "",
+                   0},
         Invocation{"PayoffToTheCent",
                    {"--leg1", "8.401", "--format", "tsv"},
                    kThree,
@@ -650,6 +702,31 @@ TEST_F(OddsCommandBoard, ARunnerOnTheBoardAloneIsARow) {
     }
 }
 
+// An output without the board's columns, read as the board, is refused: its odds are the
+// projection's, never board odds. The JSON reads as neither list nor board.
+TEST_F(OddsCommandBoard, ItsOutputWithoutABoardIsNoBoard) {
+    const std::vector<std::vector<std::string>> optionSets{
+        {}, {"--bet-lines"}, {"--bet-lines", "--target", "1.2", "--parlay"}, {"--pick3"}};
+    for (const char* format : {"text", "tsv", "json"}) {
+        for (std::vector<std::string> args : optionSets) {
+            args.insert(args.end(), {"--leg1", "8.4", "--format", format});
+            ASSERT_EQ(Run(args), 0) << err_.str();
+            const std::string output = out_.str();
+            const std::string own = Board(output.c_str());
+            EXPECT_EQ(Run({"--board", own}), 1) << output;
+            EXPECT_NE(out_.str().find("board total -"), std::string::npos) << output << out_.str();
+            if (std::string(format) != "json") {
+                EXPECT_EQ(err_.str(), "board line 2: names no board odds column\n") << output;
+                continue;
+            }
+            std::istringstream in(output);
+            std::ostringstream again, err;
+            EXPECT_EQ(RunOdds({"--format", "tsv"}, in, again, err), 1) << output;
+            EXPECT_EQ(again.str().find("\n1\t"), std::string::npos) << again.str();
+        }
+    }
+}
+
 // A board file is read cell by cell; a will-pay list or an empty odds column is refused with
 // its reason, and the rest is printed without a board.
 struct BoardFileCase {
@@ -683,6 +760,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "percent total 0.80 board total -",
                       "board line 1: these look like will pays\nthe board is refused: give will "
                       "pays as the list, not --board\n",
+                      1},
+        BoardFileCase{"PlainPairsReadTwoWays", "1 5 2 3 3 9\n", "percent total 0.80 board total -",
+                      "board line 1: reads three ways: runner and board odds pairs, board odds "
+                      "alone for runners 1 to 6, or board odds then runners\n",
                       1},
         BoardFileCase{"EmptyOddsColumn", "#\tOdds\tML\n1\t\t3-1\n2\t\t8-1\n",
                       "percent total 0.80 board total -",

@@ -60,12 +60,16 @@ INSTANTIATE_TEST_SUITE_P(
         OddsCase{"DecimalAgainstTwo", "4.5-2", 0, "\"4.5-2\" is not board odds"},
         OddsCase{"ThreeParts", "5-2-1", 0, "\"5-2-1\" is not board odds"},
         OddsCase{"Negative", "-5", 0, "\"-5\" is not board odds"},
-        OddsCase{"Dollars", "$5", 0, "\"$5\" is not board odds"},
+        OddsCase{"Dollars", "$5", 0, "\"$5\" is an amount, not board odds"},
         OddsCase{"TwoDecimals", "2.25", 2.25, "2.25-1"},
         OddsCase{"WholeWithAPoint", "5.", 5, "5-1"},
         OddsCase{"ThreeDecimals", "0.333333333333", 0,
                  "\"0.333333333333\" has more than two decimals"},
-        OddsCase{"Cents", "24.60", 0, "\"24.60\" is an amount, not board odds"},
+        // Decimal odds keep their trailing zeros; money is a will pay's.
+        OddsCase{"TrailingZero", "2.50", 2.5, "2.5-1"},
+        OddsCase{"TwoTrailingZeros", "12.00", 12, "12-1"},
+        OddsCase{"TwoPlaces", "3.40", 3.4, "3.4-1"}, OddsCase{"Cents", "24.60", 24.6, "24.6-1"},
+        OddsCase{"GroupedThousands", "1,410.20", 0, "\"1,410.20\" is an amount, not board odds"},
         OddsCase{"DollarsAndCents", "$8.25", 0, "\"$8.25\" is an amount, not board odds"},
         OddsCase{"Ratio", "1:1", 0, "\"1:1\" is not board odds"},
         OddsCase{"Infinity", "inf", 0, "\"inf\" is not board odds"},
@@ -160,9 +164,15 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"SpacedLineAmongOddsAlone", "5-2\n3 - 1\n8-1\n", "1=5-2 2=3-1 3=8-1"},
         ListCase{"SpacedLineAmongPairs", "1 5-2\n3 - 1\n", "1=5-2 3=EVN"},
         ListCase{"NothingDecidesTheSpacedLines", "5 - 2\n3 - 1\n",
-                 " | 1: \"5 - 2\" reads two ways: a runner and its board odds, or board odds "
-                 "alone; 2: \"3 - 1\" reads two ways: a runner and its board odds, or board odds "
-                 "alone;"},
+                 " | 1: reads two ways: runner and board odds pairs, or board odds alone for "
+                 "runners 1 to 2;"},
+        ListCase{"PlainPairsOnOneLine", "1 5 2 3 3 9",
+                 " | 1: reads three ways: runner and board odds pairs, board odds alone for "
+                 "runners 1 to 6, or board odds then runners;"},
+        ListCase{"OddsBeforeTheirRunners", "5-2 1\n3-1 2\n8-1 3\n",
+                 " | 1: reads two ways: board odds alone for runners 1 to 6, or board odds then "
+                 "runners;"},
+        ListCase{"OddsBeforeRunnersOnlyOneWay", "5-2 #1\n3-1 #2\n", "1=5-2 2=3-1"},
         ListCase{"NumbersOverOdds", "1 2 3 4 5 6\n5-2 9-2 6-1 8-1 12 20\n",
                  "1=5-2 2=9-2 3=6-1 4=8-1 5=12-1 6=20-1"},
         ListCase{"NumbersOverOddsInCells", "1    2      4\n5 - 2  SCR  -\n", "1=5-2 2=SCR"},
@@ -175,18 +185,57 @@ INSTANTIATE_TEST_SUITE_P(
                  "2=9-2 | 1: runner 1 has no board odds below it;"},
         ListCase{"WinnerRunnerPairsWithCents", "1-1 24.60\n1-2 8.20\n1-3 11.40\n",
                  " (will pays) | 1: these look like will pays;"},
+        // Amounts with cents and no heading are will pays pasted by mistake, or decimal odds.
         ListCase{"AmountsWithCents", "1 24.60\n2 8.20\n",
+                 " | 1: reads two ways: will pays pasted as the board, or decimal odds; give "
+                 "decimal odds under an \"Odds\" heading;"},
+        ListCase{"DecimalOddsUnderAnOddsHeading", "Odds\n1 2.50\n2 3.40\n3 12.00\n",
+                 "1=2.5-1 2=3.4-1 3=12-1 [Odds]"},
+        ListCase{"DecimalOddsInAnOddsColumn",
+                 "#\tHorse\tOdds\n1\tCatch 22\t2.50\n2\tSea Bird\t12.00\n",
+                 "1=2.5-1 2=12-1 [Odds]"},
+        // Each refusal names what is wrong: here the row's first cell is no runner's.
+        ListCase{"RowCellsDoNotMatchTheHeading", "Horse\tOdds\n1 Catch 22\t5-2\n",
+                 " [Odds] | 2: \"1 Catch 22\" is not a runner: the row's cells do not match the "
+                 "heading's, which names no runner's column;"},
+        ListCase{"DashesBetweenOdds",
+                 "1 5\xE2\x80\x93"
+                 "2\n2 9\xE2\x88\x92"
+                 "2\n3 7\xE2\x80\x92"
+                 "2\n4 \xEF\xBC\x98-\xEF\xBC\x91\n",
+                 "1=5-2 2=9-2 3=7-2 4=8-1"},
+        ListCase{"NamesAndNotesWithoutAHeading",
+                 "1  Catch 22  5-2 (fav)\n2  Sea Bird  SCR\n3  Number 9 Dream  (scratched)\n",
+                 "1=5-2 2=SCR 3=SCR"},
+        ListCase{"DollarsAreWillPays", "1 $24\n2 $8\n",
                  " (will pays) | 1: these look like will pays;"},
+        ListCase{"DollarsUnderAnOddsHeading", "#\tOdds\n1\t$24.60\n",
+                 " (will pays) | 2: these look like will pays;"},
         ListCase{"WinnerRunnerPairs", "1-1 24\n1-2 8\n1-3 11\n",
                  " (will pays) | 1: these look like will pays;"},
         ListCase{"AtMostTwoDecimals", "1 0.333333333333\n2 2.25\n3 4.5\n",
                  "2=2.25-1 3=4.5-1 | 1: \"0.333333333333\" has more than two decimals;"},
         ListCase{"EmptyColumnIsNoScratch", "#\tOdds\tML\n1\t\t3-1\n2\t\t8-1\n",
                  " [Odds] | 1: the \"Odds\" column is empty;"},
-        ListCase{"ReasonsNameTheWord", "1 5.\n2 +5\n3 $5\n4 1:1\n5 inf\n",
-                 "1=5-1 | 2: \"+5\" is not board odds; 3: \"$5\" is not board odds; 4: \"1:1\" is "
-                 "not board odds; 5: \"inf\" is not board odds;"},
+        ListCase{"ReasonsNameTheWord", "1 5.\n2 +5\n4 1:1\n5 inf\n",
+                 "1=5-1 | 2: \"+5\" is not board odds; 3: \"1:1\" is not board odds; 4: \"inf\" "
+                 "is not board odds;"},
         ListCase{"TwoOddsForARunner", "1 5-2 3-1\n", " | 1: two board odds for runner 1;"},
+        // Tallyrun's own odds columns are never board odds, the bet lines' numbers included.
+        ListCase{"CopyWithBetLinesIsNoBoard",
+                 "Daily Double\t$2 Double\tleg 1 payoff 8.40\n#\t$2 Double will pay\tprojected "
+                 "odds\todds\n1\t$20\t6-5 \t1.14\n2\t$40\t7-2 \t3.52\n3\t$80\t8-1 "
+                 "odds\t8.29\npercent total\t0.80\n",
+                 " | 2: names no board odds column;"},
+        ListCase{"OutputWithBetLinesIsNoBoard",
+                 "Daily Double, $2 Double, leg 1 payoff 8.40\n#  $2 Double will pay  projected "
+                 "odds  odds\n1                 $20            6-5   1.14\n2                 "
+                 "$40            7-2   3.52\npercent total 0.80\n",
+                 " | 2: names no board odds column;"},
+        ListCase{"OwnBoardColumnIsRead",
+                 "#\t$1 Double will pay\tparlay odds\todds\tboard odds\tfair odds\tedge\n"
+                 "1\t$20\t6-5 \t1.14\t5-2\t0.75\t+22%\n",
+                 "1=5-2 [board odds]"},
         ListCase{"CopyWithoutTheBoard",
                  "Daily Double\t$2 Double\tleg 1 payoff 2.10\n#\t$2 Double will pay\tprojected "
                  "odds\n1\t$20\t7.57\npercent total\t0.12\n",

@@ -54,7 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WillPayCase{"BelowThreeRefused", "2.6", kRefused, kRefused},
                       WillPayCase{"NegativeRefused", "-4", kRefused, kRefused},
                       WillPayCase{"CommaRefused", "12,40", kRefused, kRefused},
-                      WillPayCase{"ThousandsCommaRefused", "1,200", kRefused, kRefused},
+                      // Typed as a list writes it: thousands commas in threes, a decimal
+                      // comma refused.
+                      WillPayCase{"ThousandsComma", "1,200", 1200, 1200.0f},
+                      WillPayCase{"ThousandsCommaWithCents", "$1,410.20", 1410, 1410.2f},
+                      WillPayCase{"GroupOfFourRefused", "1,4102", kRefused, kRefused},
+                      WillPayCase{"GroupAfterFourDigitsRefused", "1410,200", kRefused, kRefused},
                       WillPayCase{"SecondPointRefused", "5.607.4", kRefused, kRefused},
                       WillPayCase{"LettersRefused", "abc", kRefused, kRefused},
                       WillPayCase{"NanRefused", "nan", kRefused, kRefused},

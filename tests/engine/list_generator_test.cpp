@@ -1,6 +1,7 @@
 // The readers against random fields written in every layout bettors paste: what is taken is
-// what was drawn, what is not taken stands on a reported line, and nearly every text of a
-// layout that the reader documents is read whole.
+// what was drawn, what is not taken stands on a reported line, a text that two readings fit
+// is refused (and one that a single reading fits never is), and nearly every text of a layout
+// that the reader documents is read whole.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -26,17 +27,20 @@ class GeneratedLists : public ::testing::TestWithParam<KindCase> {};
 TEST_P(GeneratedLists, ReadBackAsDrawn) {
     constexpr int kTexts = 4000;
     std::map<std::string, std::pair<int, int>> whole;  // writer: texts, read whole
+    int twoWays = 0;                                   // texts written to read two ways
     for (int seed = 1; seed <= kTexts; ++seed) {
         SeededChoices choices(static_cast<std::uint64_t>(seed) * 7919 +
                               static_cast<std::uint64_t>(GetParam().kind));
         const Generated generated = Generate(GetParam().kind, choices);
         const ReadBack read = CheckReadBack(generated);
         ASSERT_EQ(read.fault, "") << "seed " << seed;
+        twoWays += generated.twoWays ? 1 : 0;
         auto& [texts, readWhole] = whole[generated.writer];
         ++texts;
         readWhole += read.whole ? 1 : 0;
     }
-    ASSERT_EQ(whole.size(), 8u) << "every writer is drawn";
+    ASSERT_EQ(whole.size(), 12u) << "every writer is drawn";
+    EXPECT_GE(twoWays * 100, kTexts) << "texts that read two ways are drawn often enough";
     for (const auto& [writer, counts] : whole) {
         EXPECT_GE(counts.second * 100, counts.first * 90)
             << writer << ": " << counts.second << " of " << counts.first << " read whole";

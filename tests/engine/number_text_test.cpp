@@ -30,16 +30,56 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ParseCase{"", 0}, ParseCase{"abc", 0}, ParseCase{"$45", 0}, ParseCase{"-", 0},
                       ParseCase{".", 0}, ParseCase{"12.40", 12.4}, ParseCase{" 7", 7},
                       ParseCase{"\t\n 7", 7}, ParseCase{"12.5x", 12.5}, ParseCase{"2.10.5", 2.1},
-                      ParseCase{"1,200", 1}, ParseCase{"-3", -3}, ParseCase{"+3", 3},
-                      ParseCase{".5", 0.5}, ParseCase{"7.", 7}, ParseCase{"1.5E2", 150},
-                      ParseCase{"1.5e-2", 0.015}, ParseCase{"2e", 2}, ParseCase{"2e+", 2},
-                      ParseCase{"2ex", 2}, ParseCase{"0x1A", 0}, ParseCase{"1 2", 1},
-                      ParseCase{"- 3", 0}, ParseCase{"9998.6", 9998.6}, ParseCase{"1e-400", 0},
-                      ParseCase{"-1e-400", 0}, ParseCase{"1e99999999999999999999", HUGE_VAL},
-                      ParseCase{"1e400", HUGE_VAL}, ParseCase{"-1e400", -HUGE_VAL},
-                      ParseCase{"0.000e999999", 0}, ParseCase{"nan", 0}, ParseCase{"inf", 0},
+                      ParseCase{"1,200", 1200}, ParseCase{"1,410.20", 1410.2},
+                      ParseCase{"12,40", 12}, ParseCase{"1,2345", 1}, ParseCase{"1234,567", 1234},
+                      ParseCase{"-3", -3}, ParseCase{"+3", 3}, ParseCase{".5", 0.5},
+                      ParseCase{"7.", 7}, ParseCase{"1.5E2", 150}, ParseCase{"1.5e-2", 0.015},
+                      ParseCase{"2e", 2}, ParseCase{"2e+", 2}, ParseCase{"2ex", 2},
+                      ParseCase{"0x1A", 0}, ParseCase{"1 2", 1}, ParseCase{"- 3", 0},
+                      ParseCase{"9998.6", 9998.6}, ParseCase{"1e-400", 0}, ParseCase{"-1e-400", 0},
+                      ParseCase{"1e99999999999999999999", HUGE_VAL}, ParseCase{"1e400", HUGE_VAL},
+                      ParseCase{"-1e400", -HUGE_VAL}, ParseCase{"0.000e999999", 0},
+                      ParseCase{"nan", 0}, ParseCase{"inf", 0},
                       ParseCase{"1.7976931348623157e308", 1.7976931348623157e308},
                       ParseCase{"4.9e-324", 4.9e-324}));
+
+// The one scanner under every reader: each form's option lets its mark in, and without the
+// option the whole text is no number.
+struct FormCase {
+    const char* text;
+    NumberForm with;
+    double value;
+};
+
+class ScanNumberForms : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(ScanNumberForms, TakeTheirMarkOnlyWhenAllowed) {
+    const FormCase& c = GetParam();
+    const std::optional<LeadingNumber> with = WholeTextNumber(c.text, c.with);
+    ASSERT_TRUE(with.has_value()) << c.text;
+    EXPECT_EQ(ValueOf(*with), c.value) << c.text;
+    EXPECT_FALSE(WholeTextNumber(c.text, {}).has_value()) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ScanNumberForms,
+    ::testing::Values(FormCase{"$24.60", {.dollar = true}, 24.6},
+                      FormCase{"$.50", {.dollar = true}, 0.5},
+                      FormCase{"1,410.20", {.grouping = true}, 1410.2},
+                      FormCase{"12,345,678", {.grouping = true}, 12345678},
+                      FormCase{"$1,410", {.dollar = true, .grouping = true}, 1410},
+                      FormCase{"-5", {.sign = true}, -5}, FormCase{"+5", {.sign = true}, 5},
+                      FormCase{"1e3", {.exponent = true}, 1000},
+                      FormCase{" \t7", {.blanks = true}, 7}));
+
+TEST(ScanNumber, CommasOutOfThreesEndTheNumber) {
+    for (const char* text : {"12,40", "1,2345", "1234,567", "1,", ",123"}) {
+        EXPECT_FALSE(WholeTextNumber(text, {.grouping = true}).has_value()) << text;
+    }
+    EXPECT_EQ(SmallWhole(ScanNumber("14", {}), 2), std::optional<std::int64_t>(14));
+    EXPECT_FALSE(SmallWhole(ScanNumber("140", {}), 2).has_value());
+    EXPECT_FALSE(SmallWhole(ScanNumber("1.0", {}), 2).has_value());
+}
 
 TEST(ParseLeadingNumber, ReadsAVeryLongNumber) {
     const std::string digits = "1" + std::string(9999, '0');

@@ -82,7 +82,30 @@ INSTANTIATE_TEST_SUITE_P(
                  "1=24.60 2=8.20 3=11.40"},
         ListCase{"Pick3WinnerRunnerPairs", kP3, "3-1-5 $120\n3-1-6 $80.40\n", "5=120 6=80.40"},
         ListCase{"PairsAfterDifferentWinnersAreNotGuessed", kDD, "1-2 $8.20\n2-3 $11.40\n",
-                 " | 1: \"1-2\" is not a runner; 2: \"2-3\" is not a runner;"},
+                 " | 1: the will pays follow more than one winner of leg 1: 1 and 2;"},
+        // A probables grid: each runner's will pay after either winner, never one of them.
+        ListCase{"ProbablesGridIsRefusedWithItsWinners", kDD,
+                 "1-1 $24\n1-2 $30\n2-1 $40\n2-2 $50\n",
+                 " | 1: the will pays follow more than one winner of leg 1: 1 and 2;"},
+        ListCase{"Pick3ProbablesGrid", kP3, "3-1-5 $120\n3-2-5 $80\n",
+                 " | 1: the will pays follow more than one winner of legs 1 and 2: 3-1 and 3-2;"},
+        // Every reading is tried on the whole text: where two take every line and give
+        // different runners, nothing is read.
+        ListCase{"PairsOrAmountsAloneIsRefused", kDD, "5 20 6 40 7 80",
+                 " | 1: reads two ways: runner and will pay pairs, or will pays alone for runners "
+                 "1 to 6;"},
+        ListCase{"PairsAcrossLinesOrAmountsAlone", kDD, "5 20\n6 40\n",
+                 " | 1: reads two ways: runner and will pay pairs, or will pays alone for runners "
+                 "1 to 4;"},
+        // Amounts alone would give runner 1 $1, which no will pay is: only the pairs read.
+        ListCase{"PairsThatOnlyPairsRead", kDD, "1 20 2 40 3 80", "1=20 2=40 3=80"},
+        ListCase{"AmountsBeforeTheirRunners", kP3, "$24.60 1\n$8.20 2\n$11.40 3\n",
+                 "1=24.60 2=8.20 3=11.40"},
+        ListCase{"AmountsBeforeRunnersOutOfOrder", kP3, "$24.60 5, $8.20 1\n$11.40 3\n",
+                 "1=8.20 3=11.40 5=24.60"},
+        ListCase{"PairsOrAmountsThenRunners", kDD, "5 20\n4 40\n",
+                 " | 1: reads two ways: runner and will pay pairs, or will pays alone for runners "
+                 "1 to 4;"},
         ListCase{"OutOfRange", kDD, "0 $20\n15 $30\n16F $40\n2 $45",
                  "2=45 | 1: runner 0 is outside 1 to 14; 2: runner 15 is outside 1 to 14; 3: "
                  "runner 16 is outside 1 to 14;"},
@@ -128,6 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "Pgm   $2 DBL    $1 Pick 3\r\n1     $24.60    $120.50\r\n2     $8.20     "
                  "$45.10\r\n",
                  "1=120.50 2=45.10 | unit 3"},
+        ListCase{"NamesWithNumbersInARow", kDD,
+                 "# Horse $2 DBL\n1 Catch 22 $24.60\n2 Number 9 Dream $8\n3 Seven Seas II $11\n",
+                 "1=24.60 2=8 3=11 | unit 2"},
         ListCase{"RowShorterThanItsHeading", kP3, "Horse\t#\t$1 PK3\n4.\n5\t6\t$20\n",
                  "6=20 | unit 3 | 2: has 0 will pays for 1 column;"},
         ListCase{"HeaderUnits", kP3, "$.20 Pick-3\n1 $30\n", "1=30 | unit 1"},
@@ -136,6 +162,65 @@ INSTANTIATE_TEST_SUITE_P(
                  " | 1: names no Daily Double column;"},
         ListCase{"HeaderUnitNotOurs", kDD, "$5 DBL\n1 $12\n",
                  " | 1: the $5 dbl is not one of this wager's units;"},
+        // The unit wherever the heading writes it, in every way sites write it.
+        ListCase{"UnitInParenthesesAfter", kDD, "Daily Double ($1)\n1 $12\n2 $40\n",
+                 "1=12 2=40 | unit 1"},
+        ListCase{"UnitAfterTheWager", kDD, "DD $1\n1 $12\n", "1=12 | unit 1"},
+        ListCase{"UnitBeforeWillPays", kDD, "$1 Daily Double Will Pays\n1 $12\n", "1=12 | unit 1"},
+        ListCase{"UnitBaseAfterWillPays", kDD, "Daily Double Will Pays ($1 base)\n1 $12\n",
+                 "1=12 | unit 1"},
+        ListCase{"UnitWithCents", kDD, "DBL $1.00\n1 $12\n", "1=12 | unit 1"},
+        ListCase{"FiftyCentWords", kP3, "50 Cent Pick 3\n1 $120\n", "1=120 | unit 2"},
+        ListCase{"FiftyCWord", kP3, "50c Pick 3\n1 $120\n", "1=120 | unit 2"},
+        ListCase{"FiftyDashCent", kP3, "50-Cent Pick-3 Will Pays\n1 $120\n", "1=120 | unit 2"},
+        ListCase{"PickThreeUnitAfter", kP3, "Pick 3 ($.50)\n1 $120\n", "1=120 | unit 2"},
+        ListCase{"PkDashThree", kP3, "PK-3 $0.50\n1 $120\n", "1=120 | unit 2"},
+        ListCase{"UnitsOfTwoWagersInParentheses", kP3,
+                 "Daily Double ($1) Pick 3 ($.50)\n1 $12 $120\n", "1=120 | unit 2"},
+        // A heading of another wager, a unit this wager has not, or two units: refused whole.
+        ListCase{"HeadingOfAPick4", kP3, "PK4 Will Pays\n1 $120\n",
+                 " | 1: names no Pick-3 column;"},
+        ListCase{"HeadingOfAPick6", kP3, "Pick 6 ($2)\n1 $120\n", " | 1: names no Pick-3 column;"},
+        ListCase{"HeadingOfTheOtherWager", kP3, "$1 Daily Double\n1 $120\n",
+                 " | 1: names no Pick-3 column;"},
+        ListCase{"UnitTheWagerHasNot", kDD, "Daily Double ($5)\n1 $12\n",
+                 " | 1: the $5 daily double is not one of this wager's units;"},
+        ListCase{"TwoUnitsInOneHeading", kDD, "$1 Daily Double ($2 base)\n1 $12\n",
+                 " | 1: names two units of the Daily Double, $1 and $2 base;"},
+        ListCase{"HeadingsThatDisagree", kDD, "$1 Double\n1 $12\n$2 Double\n2 $14\n",
+                 " | 3: names a second wager unit, $2 double;"},
+        // The common forms of sites.
+        ListCase{"WillPayHeadingWithNames", kDD,
+                 "#  Horse  Will Pay\n1  Catch 22  $24.60\n2  Sea Bird  $8\n", "1=24.60 2=8"},
+        ListCase{"CapitalHeading", kP3, "PGM  HORSE  WILL PAY\n1  Catch 22  $24.60\n", "1=24.60"},
+        ListCase{"UnitOfAWillPayHeading", kP3, "$2 Will Pay\n1 $24.60\n", "1=24.60 | unit 4"},
+        ListCase{"NamesWithoutAHeading", kDD,
+                 "1  Catch 22  $24.60\n2  Double Trouble  $8.20\n3\tSeven Seas II\t$11\n",
+                 "1=24.60 2=8.20 3=11"},
+        ListCase{"NotesAfterTheWillPay", kDD,
+                 "2 $8 (also eligible)\n1 $24.60 (1-1)\n3 (scratched)\n4 SCR\n5 scr\n",
+                 "1=24.60 2=8 3=0 4=0 5=0 (3 scratched)"},
+        ListCase{"ScratchedBesideAWillPay", kDD, "1 $20\n2 $8 (scratched)\n",
+                 "1=20 | 2: runner 2 has a will pay and is scratched;"},
+        ListCase{"NoteLeftOpen", kDD, "1 $20\n2 $8 (also\n",
+                 "1=20 | 2: \"(also\" opens a note that no \")\" closes;"},
+        ListCase{"InvisibleMarksAreDropped", kDD,
+                 "1 \xE2\x80\x8B$24\n2 $3\xC2\xAD"
+                 "0\n3\xE2\x80\x8E $40\xE2\x80\x8F\n4 $5\xE2\x80\x8D"
+                 "0\n\xEF\xBB\xBF"
+                 "5 $60\n",
+                 "1=24 2=30 3=40 4=50 5=60"},
+        ListCase{"WideAndArabicIndicDigits", kDD,
+                 "1 $\xEF\xBC\x92\xEF\xBC\x94\n\xD9\xA2 $\xD9\xA3\xD9\xA0\n"
+                 "\xDB\xB3 $\xDB\xB4\xDB\xB0\n",
+                 "1=24 2=30 3=40"},
+        ListCase{"InvisibleCharactersLeftAreShown", kDD,
+                 "1 $2\x7F"
+                 "0\n2 $20\n",
+                 "2=20 | 1: \"$2\xE2\x90\xA1"
+                 "0\" is not an amount;"},
+        ListCase{"InvalidUtf8IsQuotedAsEscapes", kDD, "1 $2\xFF\n2 $20\n",
+                 "2=20 | 1: \"$2\\xFF\" is not an amount;"},
         ListCase{"DoubleKeepsTheRulesOfTyping", kDD, "1 12.70\n2 4.5", "1=12.70 2=4.5"},
         ListCase{"Empty", kDD, "", ""}, ListCase{"BlankOnly", kP3, " \n\t\n", ""},
         ListCase{"ByteOrderMark", kDD,

@@ -1,7 +1,9 @@
 #include "list_generator.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -11,6 +13,7 @@
 #include "tallyrun/number_text.h"
 #include "tallyrun/odds_table.h"
 #include "tallyrun/pick3.h"
+#include "tallyrun/wager_words.h"
 #include "tallyrun/will_pay_list.h"
 
 namespace tallyrun::testing {
@@ -132,6 +135,10 @@ struct Draft {
     std::vector<std::string> lines;
     std::array<std::vector<std::size_t>, kRunnerCount + 1> at;  // each runner's lines, 0-based
     std::array<bool, kRunnerCount + 1> coupled{};               // written with a mate ("1A")
+    // Board odds to 1 written as decimals with two places ("2.50", "12.00") this often: read
+    // under an odds heading, refused without one.
+    std::size_t twoPlaces = 0;
+    mutable bool wroteTwoPlaces = false;
 
     void Add(std::string line, std::initializer_list<int> runners = {}) {
         for (const int r : runners) at[static_cast<std::size_t>(r)].push_back(lines.size());
@@ -185,6 +192,14 @@ void DrawCoupled(Draft& draft, Choices& choices) {
 std::string ValueText(const Draft& draft, int r, Choices& choices, bool spaced, bool dash) {
     const RunnerTruth& truth = draft.Truth(r);
     if (truth.state == State::kScratched) return WriteScratch(choices, dash);
+    if (IsBoard(draft.out.kind) && draft.twoPlaces > 0 && truth.canonical.ends_with("-1") &&
+        truth.value < 1000 && choices.Percent(draft.twoPlaces)) {
+        const std::string written = FormatFixed2(truth.value);
+        if (ParseLeadingNumber(written) == truth.value) {
+            draft.wroteTwoPlaces = draft.wroteTwoPlaces || written.back() == '0';
+            return written;
+        }
+    }
     return IsBoard(draft.out.kind) ? WriteBoardOdds(truth, choices, spaced)
                                    : WriteWillPay(truth, choices);
 }
@@ -195,22 +210,40 @@ int DrawUnit(Draft& draft, Choices& choices) {
     return static_cast<int>(choices.Below(units)) + 1;
 }
 
-// A wager's column as a site heads it, naming the unit or not.
+// A wager's column as a site heads it, naming the unit or not: the wager's words and the
+// unit's as the readers' table has them, the unit before the wager, after it, or after the
+// words that follow it.
 std::string WagerHeading(Draft& draft, Choices& choices, const char* after = "") {
     const int unit = DrawUnit(draft, choices);
     const bool named = choices.Percent(70);
     if (named) draft.out.unitOption = unit;
-    std::string heading;
-    if (draft.out.kind == ListKind::kDailyDouble) {
-        heading = (named ? std::string(unit == 1 ? "$1 " : "$2 ") : std::string()) +
-                  OneOf(choices, {"DBL", "Double", "Daily Double", "DD"});
-    } else {
-        static constexpr std::array<const char*, 4> kUnits{"$.20 ", "$.50 ", "$1 ", "$2 "};
-        heading =
-            (named ? std::string(kUnits[static_cast<std::size_t>(unit - 1)]) : std::string()) +
-            OneOf(choices, {"Pick 3", "Pick-3", "PK3", "P3"});
+    const HeadingWager wager = draft.out.kind == ListKind::kDailyDouble ? HeadingWager::kDailyDouble
+                                                                        : HeadingWager::kPick3;
+    std::vector<const char*> words;
+    for (const WagerWord& w : kWagerWords) {
+        if (w.wager == wager) words.push_back(w.written);
     }
-    return heading + after;
+    const std::string name = words[choices.Below(words.size())];
+    if (!named) return name + after;
+    const double dollars = draft.out.kind == ListKind::kDailyDouble
+                               ? kDailyDoubleUnits[static_cast<std::size_t>(unit - 1)]
+                               : kPick3Units[static_cast<std::size_t>(unit - 1)];
+    std::vector<const char*> units;
+    for (const UnitWord& u : kUnitWords) {
+        if (static_cast<float>(u.dollars) == static_cast<float>(dollars))
+            units.push_back(u.written);
+    }
+    // "$2" alone where no other spelling is listed.
+    const std::string written =
+        units.empty() ? "$" + PlainNumberText(dollars) : units[choices.Below(units.size())];
+    switch (choices.Below(3)) {
+        case 0:
+            return written + " " + name + after;
+        case 1:
+            return name + " " + written + after;
+        default:
+            return name + after + " " + written;
+    }
 }
 
 // --- the writers ----------------------------------------------------------------------------
@@ -267,10 +300,150 @@ PairStyle DrawPairStyle(const Draft& draft, Choices& choices, bool oneALine) {
 std::string PairText(const Draft& draft, const PairStyle& style, const std::string& runner, int r,
                      Choices& choices) {
     const bool dashBetween = style.between == " - ";
-    const std::string value = ValueText(draft, r, choices, true, !dashBetween);
+    // "1 - 6 - 5" reads as runner 1 at 6-5, or as 1-6, a scratch and 5-1: no spaced odds
+    // after a dash.
+    std::string value = ValueText(draft, r, choices, !dashBetween, !dashBetween);
+    // "1 - 3" is runner 1 at 3-1 or the odds 1-3: a dash between stands before odds with
+    // their mark.
+    if (dashBetween && IsBoard(draft.out.kind) &&
+        std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        value += "-1";
+    }
     const std::string prefix = style.mark == "#" ? "#" : "";
     const std::string suffix = style.mark == "#" ? "" : style.mark;
     return style.winners + prefix + runner + suffix + style.between + value;
+}
+
+// What a line of plain numbers or values gives under another reading than the writer's, as
+// a runner-to-value map, or nothing where that reading does not take every line.
+using RunnerMap = std::map<int, std::string>;
+
+// A plain number as a value of the list: a will pay of 3 to 9999, or whole odds to 1.
+std::optional<std::string> PlainValue(ListKind kind, const std::string& number) {
+    if (number.empty() || number.size() > 5) return std::nullopt;
+    const int n = std::stoi(number);
+    if (IsBoard(kind)) {
+        if (n < 1 || n > 999) return std::nullopt;
+        return n == 1 ? "EVN" : number + "-1";
+    }
+    if (n < 3 || n > kWillPayCeiling) return std::nullopt;
+    return number;
+}
+
+std::optional<int> PlainRunner(const std::string& word) {
+    if (word.empty() || word.size() > 2 ||
+        !std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    const int n = std::stoi(word);
+    if (n < 1 || n > kRunnerCount) return std::nullopt;
+    return n;
+}
+
+// The truth as a map, to hold another reading against: a will pay by its value, board odds
+// by caption.
+RunnerMap TruthMap(const Draft& draft) {
+    RunnerMap map;
+    for (const int r : draft.Present()) {
+        const RunnerTruth& t = draft.Truth(r);
+        map[r] = t.state == State::kScratched ? ""
+                 : IsBoard(draft.out.kind)    ? t.canonical
+                                              : PlainNumberText(t.value);
+    }
+    return map;
+}
+
+std::string Canonical(ListKind kind, const std::string& value) {
+    return IsBoard(kind) ? value : PlainNumberText(ParseLeadingNumber(value));
+}
+
+// Whether a text of plain numbers, each line's words as written (runner and value pairs),
+// reads as another field by values alone (unless separators part the pairs), values then
+// runners, or numbers over values.
+bool OtherReadingFits(const Draft& draft, const std::vector<std::vector<std::string>>& words,
+                      bool separated) {
+    const ListKind kind = draft.out.kind;
+    const RunnerMap truth = TruthMap(draft);
+    std::vector<RunnerMap> others;
+    // Values alone: every number a value, for runners 1, 2, 3, ...
+    if (!separated) {
+        RunnerMap map;
+        bool fits = true;
+        int runner = 0;
+        for (const auto& line : words) {
+            for (const std::string& w : line) {
+                const std::optional<std::string> value = PlainValue(kind, w);
+                fits = fits && value && runner < kRunnerCount;
+                if (fits) map[++runner] = Canonical(kind, *value);
+            }
+        }
+        if (fits) others.push_back(map);
+    }
+    // Values then runners: each pair the other way round.
+    {
+        RunnerMap map;
+        bool fits = true;
+        for (const auto& line : words) {
+            for (std::size_t k = 0; k + 1 < line.size() && fits; k += 2) {
+                const std::optional<std::string> value = PlainValue(kind, line[k]);
+                const std::optional<int> runner = PlainRunner(line[k + 1]);
+                fits = value && runner &&
+                       (!map.contains(*runner) || map[*runner] == Canonical(kind, *value));
+                if (fits) map[*runner] = Canonical(kind, *value);
+            }
+        }
+        if (fits) others.push_back(map);
+    }
+    // Numbers over values: lines two by two, three or more rising runners over as many values.
+    if (words.size() % 2 == 0) {
+        RunnerMap map;
+        bool fits = true;
+        for (std::size_t k = 0; k < words.size() && fits; k += 2) {
+            const auto& over = words[k];
+            const auto& under = words[k + 1];
+            fits = over.size() >= 3 && over.size() == under.size();
+            for (std::size_t i = 0; i < over.size() && fits; ++i) {
+                const std::optional<int> runner = PlainRunner(over[i]);
+                const std::optional<std::string> value = PlainValue(kind, under[i]);
+                fits = runner && value && (i == 0 || *runner > *PlainRunner(over[i - 1])) &&
+                       !map.contains(*runner);
+                if (fits) map[*runner] = Canonical(kind, *value);
+            }
+        }
+        if (fits) others.push_back(map);
+    }
+    return std::any_of(others.begin(), others.end(),
+                       [&](const RunnerMap& m) { return m != truth; });
+}
+
+// The words of lines that hold nothing but plain numbers, or nothing when one holds more.
+std::optional<std::vector<std::vector<std::string>>> PlainWords(
+    const std::vector<std::string>& lines, bool& separated) {
+    std::vector<std::vector<std::string>> words;
+    separated = false;
+    for (const std::string& line : lines) {
+        words.emplace_back();
+        std::string word;
+        for (const char c : line + " ") {
+            if (c >= '0' && c <= '9') {
+                word += c;
+                continue;
+            }
+            if (c != ' ' && c != '\t' && c != ',' && c != ';') return std::nullopt;
+            separated = separated || c == ',' || c == ';';
+            if (!word.empty()) words.back().push_back(word);
+            word.clear();
+        }
+        if (words.back().size() % 2 != 0) return std::nullopt;
+    }
+    return words;
+}
+
+void MarkPlainTwoWays(Draft& draft) {
+    bool separated = false;
+    if (const auto words = PlainWords(draft.lines, separated)) {
+        draft.out.twoWays = OtherReadingFits(draft, *words, separated);
+    }
 }
 
 void WritePairsALine(Draft& draft, Choices& choices) {
@@ -283,6 +456,7 @@ void WritePairsALine(Draft& draft, Choices& choices) {
             draft.Add(PairText(draft, style, std::to_string(r) + "A", r, choices), {r});
         }
     }
+    MarkPlainTwoWays(draft);
 }
 
 void WriteSeveralALine(Draft& draft, Choices& choices) {
@@ -304,9 +478,11 @@ void WriteSeveralALine(Draft& draft, Choices& choices) {
         for (const int r : on)
             draft.at[static_cast<std::size_t>(r)].push_back(draft.lines.size() - 1);
     }
+    MarkPlainTwoWays(draft);
 }
 
 void WriteValuesAlone(Draft& draft, Choices& choices) {
+    if (choices.Percent(15)) draft.twoPlaces = 30;
     FieldRules rules;
     rules.absentees = false;
     DrawField(draft, rules, choices);
@@ -324,6 +500,16 @@ void WriteValuesAlone(Draft& draft, Choices& choices) {
             values[i] = IsBoard(draft.out.kind) ? values[i] + "-1" : "$" + values[i];
         }
     }
+    // Spaced odds whose left is a runner ("3 - 5") read as that runner at whole odds too: where
+    // every value is so, pairs take the text as well.
+    std::set<std::string> lefts;
+    draft.out.twoWays = std::all_of(values.begin(), values.end(), [&](const std::string& v) {
+        const std::size_t dash = v.find(" - ");
+        if (dash == std::string::npos) return false;
+        const std::string right = v.substr(dash + 3);
+        return PlainRunner(v.substr(0, dash)) && lefts.insert(v.substr(0, dash)).second &&
+               PlainValue(draft.out.kind, right.substr(0, right.find('*')));
+    });
     const bool twoPlain = values.size() == 2 && std::all_of(values.begin(), values.end(), plain);
     // Two plain numbers on one line are a runner and its value: those go one a line.
     if (choices.Percent(50) || twoPlain) {
@@ -337,8 +523,189 @@ void WriteValuesAlone(Draft& draft, Choices& choices) {
     for (const int r : runners) draft.at[static_cast<std::size_t>(r)].push_back(0);
 }
 
+// "5 20 6 40 7 80": runner and value pairs of plain numbers, several a line, as a hurried
+// thumb types them. Where values alone, values then runners or numbers over values read the
+// same numbers as another field, the text reads two ways.
+void WritePlainPairs(Draft& draft, Choices& choices) {
+    const ListKind kind = draft.out.kind;
+    FieldRules rules;
+    rules.scratches = false;
+    rules.wholeDollars = true;
+    DrawField(draft, rules, choices);
+    if (!IsBoard(kind) && choices.Percent(50)) {
+        // A few runners from 3 on at small will pays, as "5 20 6 40" is typed: these read as
+        // will pays alone too.
+        draft.out.field = {};
+        const std::size_t count = choices.Between(1, 6);
+        for (std::size_t k = 0; k < count; ++k) {
+            RunnerTruth& truth = draft.out.field[choices.Between(3, kRunnerCount)];
+            const std::string dollars = std::to_string(choices.Between(3, 99));
+            truth = {State::kValue, dollars, ParseLeadingNumber(dollars)};
+        }
+    }
+    if (IsBoard(kind)) {  // whole odds, written as their number alone
+        for (const int r : draft.Present()) {
+            const std::string n = std::to_string(choices.Between(2, choices.Percent(70) ? 14 : 60));
+            const Expected<BoardOdds> odds = ReadBoardOdds(n);
+            draft.out.field[static_cast<std::size_t>(r)] = {State::kValue, odds->caption,
+                                                            odds->toOne};
+        }
+    }
+    const std::vector<int> runners = InOrder(draft.Present(), choices);
+    const auto plain = [&](int r) {
+        const RunnerTruth& t = draft.Truth(r);
+        return IsBoard(kind) ? t.canonical.substr(0, t.canonical.find('-')) : t.canonical;
+    };
+    std::vector<std::vector<std::pair<int, std::string>>> lines;
+    const bool oneLine = choices.Percent(40);
+    for (std::size_t i = 0; i < runners.size();) {
+        const std::size_t count =
+            oneLine ? runners.size() : std::min(choices.Between(1, 4), runners.size() - i);
+        lines.emplace_back();
+        for (std::size_t k = 0; k < count; ++k, ++i) {
+            lines.back().emplace_back(runners[i], plain(runners[i]));
+        }
+    }
+    // Three or more rising runner numbers over a line of as many are a tote's: such lines are
+    // joined.
+    const auto tote = [&](std::size_t k) {
+        if (k + 1 >= lines.size()) return false;
+        std::vector<int> numbers;
+        for (const auto& [r, v] : lines[k]) {
+            numbers.push_back(r);
+            numbers.push_back(std::stoi(v));
+        }
+        for (std::size_t i = 1; i < numbers.size(); ++i) {
+            if (numbers[i] <= numbers[i - 1]) return false;
+        }
+        return numbers.back() <= kRunnerCount &&
+               (numbers.front() == 1 || lines[k].size() == lines[k + 1].size());
+    };
+    bool join = false;
+    for (std::size_t k = 0; k < lines.size(); ++k) join = join || tote(k);
+    if (join) {
+        std::vector<std::pair<int, std::string>> all;
+        for (const auto& line : lines) all.insert(all.end(), line.begin(), line.end());
+        lines = {all};
+    }
+    const std::string between = OneOf(choices, {" ", " ", "  "});
+    std::vector<std::vector<std::string>> words;
+    for (const auto& line : lines) {
+        std::string text;
+        std::vector<int> on;
+        words.emplace_back();
+        for (const auto& [r, v] : line) {
+            text += (text.empty() ? "" : between) + std::to_string(r) + " " + v;
+            words.back().push_back(std::to_string(r));
+            words.back().push_back(v);
+            on.push_back(r);
+        }
+        draft.lines.push_back(text);
+        for (const int r : on)
+            draft.at[static_cast<std::size_t>(r)].push_back(draft.lines.size() - 1);
+    }
+    draft.out.twoWays = OtherReadingFits(draft, words, false);
+}
+
+// "$24.60 1", "5-2 3": each value before its runner, one or several a line. Where the runner
+// numbers are values too and each line holds one pair, values alone read the text as well.
+void WriteValuesBeforeRunners(Draft& draft, Choices& choices) {
+    const ListKind kind = draft.out.kind;
+    DrawField(draft, {}, choices);
+    const std::vector<int> runners = InOrder(draft.Present(), choices);
+    const bool oneALine = choices.Percent(60);
+    bool aloneFits = runners.size() * 2 <= kRunnerCount;
+    for (std::size_t i = 0; i < runners.size();) {
+        const std::size_t count =
+            oneALine ? 1 : std::min(choices.Between(1, 3), runners.size() - i);
+        if (count > 1) aloneFits = false;
+        std::string line;
+        std::vector<int> on;
+        for (std::size_t k = 0; k < count; ++k, ++i) {
+            const int r = runners[i];
+            std::string value = ValueText(draft, r, choices, false, false);
+            if (std::all_of(value.begin(), value.end(),
+                            [](char c) { return c >= '0' && c <= '9'; }))
+                value = IsBoard(kind) ? value + "-1" : "$" + value;
+            const std::string runner =
+                choices.Percent(15) ? "#" + std::to_string(r) : std::to_string(r);
+            if (runner.front() == '#' || !PlainValue(kind, runner)) aloneFits = false;
+            line += (line.empty() ? "" : OneOf(choices, {" ", "  "})) + value + " " + runner;
+            on.push_back(r);
+        }
+        draft.lines.push_back(line);
+        for (const int r : on)
+            draft.at[static_cast<std::size_t>(r)].push_back(draft.lines.size() - 1);
+    }
+    draft.out.twoWays = aloneFits;
+    // "12-1 3" a line, the same left every line: a Double's winner and runner with a will pay.
+    if (IsBoard(kind) && draft.lines.size() >= 2) {
+        std::optional<std::string> left;
+        bool pairs = true;
+        for (const std::string& line : draft.lines) {
+            const std::size_t dash = line.find('-');
+            const std::size_t blank = line.find(' ');
+            const std::string first = line.substr(0, dash);
+            const std::string second = dash < blank ? line.substr(dash + 1, blank - dash - 1) : "";
+            pairs = pairs && dash < blank && blank != std::string::npos &&
+                    line.find(' ', blank + 1) == std::string::npos && PlainRunner(first) &&
+                    PlainRunner(second) && (!left || *left == first) && line[blank + 1] != '#';
+            left = first;
+        }
+        if (pairs) {
+            draft.out.twoWays = false;
+            draft.out.refused = true;
+        }
+    }
+}
+
+// A probables grid: a will pay for each runner after each of several earlier winners, of
+// which only one won. Refused whole, whichever won. A board is written as pairs a line.
+void WriteProbablesGrid(Draft& draft, Choices& choices) {
+    if (IsBoard(draft.out.kind)) return WritePairsALine(draft, choices);
+    FieldRules rules;
+    rules.scratches = false;
+    DrawField(draft, rules, choices);
+    const std::size_t winners = choices.Between(2, 4);
+    std::vector<std::string> prefixes;
+    for (std::size_t w = 1; w <= winners; ++w) {
+        std::string prefix = std::to_string(w) + "-";
+        if (draft.out.kind == ListKind::kPick3)
+            prefix = std::to_string(choices.Between(1, 9)) + "-" + prefix;
+        prefixes.push_back(prefix);
+    }
+    for (const std::string& prefix : prefixes) {
+        for (const int r : draft.Present()) {
+            draft.Add(prefix + std::to_string(r) + " " + ValueText(draft, r, choices, false, false),
+                      {r});
+        }
+    }
+    draft.out.refused = true;
+}
+
+// "1  Catch 22  $24.60 (also eligible)": the runner, its name and its value in cells of their
+// own with no heading, a note after some values.
+void WriteNamedRows(Draft& draft, Choices& choices) {
+    DrawField(draft, {}, choices);
+    const bool tabbed = choices.Percent(40);
+    for (const int r : InOrder(draft.Present(), choices)) {
+        const std::string between = tabbed ? "\t" : OneOf(choices, {"  ", "   ", "    "});
+        std::string line = std::to_string(r) + between + Name(r) + between;
+        if (draft.Truth(r).state == State::kScratched && choices.Percent(40)) {
+            line += OneOf(choices, {"(scratched)", "(SCR)", "(Scratched)"});
+        } else {
+            line += ValueText(draft, r, choices, false, true);
+            if (choices.Percent(25)) {
+                line += OneOf(choices, {" (also eligible)", " (1-1)", " (fav)", " (ML 5-2)"});
+            }
+        }
+        draft.Add(line, {r});
+    }
+}
+
 // A site's table: tabbed or padded with blanks, extra columns, names with digits.
 void WriteTable(Draft& draft, Choices& choices) {
+    if (choices.Percent(20)) draft.twoPlaces = 40;  // under the odds column's heading
     DrawField(draft, {}, choices);
     DrawCoupled(draft, choices);
     const bool board = IsBoard(draft.out.kind);
@@ -575,8 +942,10 @@ void WriteOwn(Draft& draft, Choices& choices, bool aligned) {
         table = OddsTableOf(state, options);
     }
     if (!board) draft.out.unitOption = unit;
-    if (board || choices.Percent(30))
-        AddBoardColumns(table, CompareWithBoard(willPays, odds), odds);
+    // A board's own output without its columns holds no board odds: it is refused.
+    const bool boardColumns = board ? choices.Percent(80) : choices.Percent(30);
+    if (boardColumns) AddBoardColumns(table, CompareWithBoard(willPays, odds), odds);
+    if (board && !boardColumns) draft.out.refused = true;
     const std::string text = aligned ? ToAligned(table) : ToTabSeparated(table);
     std::size_t start = 0;
     for (std::size_t row = 0; row < table.size(); ++row) {
@@ -600,6 +969,21 @@ void AddHeading(Draft& draft, Choices& choices) {
             ? OneOf(choices, {"Odds", "Tote", "ODDS"})
             : WagerHeading(draft, choices,
                            OneOf(choices, {" will pays", "", " Will Pays"}).c_str());
+    if (!IsBoard(draft.out.kind) && choices.Percent(20)) {
+        // A will pay's column that names no wager, with the unit or without.
+        draft.out.unitOption.reset();
+        heading = OneOf(choices, {"Will Pays", "WILL PAY", "Will Pay"});
+        if (choices.Percent(50)) {
+            const int unit = DrawUnit(draft, choices);
+            draft.out.unitOption = unit;
+            const double dollars = draft.out.kind == ListKind::kDailyDouble
+                                       ? kDailyDoubleUnits[static_cast<std::size_t>(unit - 1)]
+                                       : kPick3Units[static_cast<std::size_t>(unit - 1)];
+            heading = "$" +
+                      (dollars < 1 ? FormatFixed2(dollars).substr(1) : PlainNumberText(dollars)) +
+                      " " + heading;
+        }
+    }
     draft.lines.insert(draft.lines.begin(), heading);
     for (auto& lines : draft.at) {
         for (std::size_t& line : lines) ++line;
@@ -639,6 +1023,41 @@ std::string Dress(Draft& draft, Choices& choices) {
                                                                      1);
         }
     }
+    // What phones and web pages put in: other dashes between odds, full-width and
+    // Arabic-Indic digits, and characters that take no room.
+    const bool dashes = choices.Percent(10);
+    const bool digits = choices.Percent(10);
+    const bool invisible = choices.Percent(10);
+    for (std::string& line : lines) {
+        std::string dressed;
+        for (const char c : line) {
+            if (invisible && static_cast<unsigned char>(c) < 0x80 && choices.Percent(10)) {
+                dressed += OneOf(choices, {"\xE2\x80\x8B", "\xE2\x80\x8E", "\xE2\x80\x8F",
+                                           "\xC2\xAD", "\xE2\x80\x8D", "\xE2\x81\xA0"});
+            }
+            if (dashes && c == '-' && choices.Percent(50)) {
+                dressed += OneOf(choices, {"\xE2\x80\x93", "\xE2\x88\x92", "\xE2\x80\x92"});
+            } else if (digits && c >= '0' && c <= '9' && choices.Percent(40)) {
+                const auto d = static_cast<unsigned char>(c - '0');
+                switch (choices.Below(3)) {
+                    case 0:
+                        dressed += "\xEF\xBC";
+                        dressed += static_cast<char>(0x90 + d);
+                        break;
+                    case 1:
+                        dressed += "\xD9";
+                        dressed += static_cast<char>(0xA0 + d);
+                        break;
+                    default:
+                        dressed += "\xDB";
+                        dressed += static_cast<char>(0xB0 + d);
+                }
+            } else {
+                dressed += c;
+            }
+        }
+        line = dressed;
+    }
     const std::string end = choices.Percent(25) ? "\r\n" : "\n";
     std::string text = choices.Percent(15) ? "\xEF\xBB\xBF" : "";
     for (const std::string& line : lines) text += line + end;
@@ -652,7 +1071,7 @@ struct Writer {
     void (*write)(Draft&, Choices&);
     bool headed;
 };
-constexpr std::array<Writer, 8> kWriters{{
+constexpr std::array<Writer, 12> kWriters{{
     {"pairs a line", WritePairsALine, true},
     {"several a line", WriteSeveralALine, true},
     {"values alone", WriteValuesAlone, true},
@@ -661,6 +1080,10 @@ constexpr std::array<Writer, 8> kWriters{{
     {"records", WriteRecords, true},
     {"own copy", [](Draft& draft, Choices& choices) { WriteOwn(draft, choices, false); }, false},
     {"own output", [](Draft& draft, Choices& choices) { WriteOwn(draft, choices, true); }, false},
+    {"plain pairs", WritePlainPairs, true},
+    {"values before runners", WriteValuesBeforeRunners, true},
+    {"probables grid", WriteProbablesGrid, true},
+    {"named rows", WriteNamedRows, true},
 }};
 
 }  // namespace
@@ -671,7 +1094,10 @@ Generated Generate(ListKind kind, Choices& choices) {
     const Writer& writer = kWriters[choices.Below(kWriters.size())];
     draft.out.writer = writer.name;
     writer.write(draft, choices);
-    if (writer.headed && choices.Percent(25)) AddHeading(draft, choices);
+    const bool heading = writer.headed && choices.Percent(25);
+    if (heading) AddHeading(draft, choices);
+    // Two places with a last 0 and no heading: will pays pasted by mistake, or decimal odds.
+    if (draft.wroteTwoPlaces && writer.headed && !heading) draft.out.refused = true;
     draft.out.text = Dress(draft, choices);
     return std::move(draft.out);
 }
@@ -702,6 +1128,19 @@ ReadBack CheckReadBack(const Generated& generated) {
         !reported.empty();
     std::string wrong;
     const auto fault = [&wrong](const std::string& what) { wrong += what + "\n"; };
+    const bool twoWays = std::any_of(reported.begin(), reported.end(), [](const ReportedLine& l) {
+        return l.why.find(" ways: ") != std::string::npos;
+    });
+    const auto report = [&] {
+        return "written as " + generated.writer + ":\n" + generated.text + "---\n" + wrong +
+               "reported: " + SummarizeReported(reported, 20);
+    };
+    if (generated.twoWays || generated.refused) {
+        if (!refusedWhole) fault("read, though it must be refused whole");
+        if (generated.twoWays && !twoWays) fault("not refused as reading two ways");
+        return wrong.empty() ? ReadBack{"", true} : ReadBack{report(), false};
+    }
+    if (twoWays) fault("refused as reading two ways, though one reading fits");
     bool whole = true;
     if (taken[0]) fault("runner 0 taken");
     for (std::size_t r = 1; r <= kRunnerCount; ++r) {

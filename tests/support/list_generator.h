@@ -9,6 +9,8 @@
 //
 // Reading it back must give: every runner taken exactly its drawn value; every runner of the
 // field not taken on a reported line, or the whole text refused; no runner the field lacks.
+// A text written so that two readings fit it is refused as reading two ways, and one that a
+// single reading fits never is.
 
 #include <array>
 #include <cstddef>
@@ -70,6 +72,11 @@ struct Generated {
     std::string text;
     std::array<std::vector<int>, kRunnerCount + 1> linesOf;  // each runner's lines, 1-based
     std::string writer;                                      // how it was written, for reports
+    // Written so that another reading takes every line and gives other runners ("5 20 6 40":
+    // pairs, or will pays alone for runners 1 to 4): it must be refused as reading two ways.
+    bool twoWays = false;
+    // Written as a text that must be refused whole (a probables grid of several winners).
+    bool refused = false;
 };
 
 Generated Generate(ListKind kind, Choices& choices);

@@ -43,6 +43,7 @@ private slots:
     void copyWithTheComparisonReadsBack();
     void copyKeepsEveryRunnerOfTheBoard_data();
     void copyKeepsEveryRunnerOfTheBoard();
+    void copyWithBetLinesIsNoBoard();
     void anOverlayIsHeard();
     void boardOddsAreHeard();
     void tabReachesTheBoardOddsAfterTheBars_data();
@@ -378,6 +379,26 @@ void BoardTest::copyKeepsEveryRunnerOfTheBoard() {
     for (const char* what : {"WillPay", "ProjOdds", "BoardOdds", "Edge"})
         QCOMPARE(Row(wager, what, 6), shown[what]);
     QCOMPARE(driver.Text(QStringLiteral("lbl%1BoardTotal").arg(wager)), total);
+}
+
+// A copy with bet lines and no board holds the odds as numbers beside them: pasted as the
+// board, it is refused and the board stays as it was.
+void BoardTest::copyWithBetLinesIsNoBoard() {
+    for (int r = 1; r <= 3; ++r) driver.EnterWillPay(kDD, r, QString::number(10 << r));
+    driver.Click(QStringLiteral("chkTextOdds"));
+    driver.Bar(kDD, 1)->setFocus();
+    driver.Key(Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.contains(QStringLiteral("projected odds\todds\n")), qPrintable(copied));
+    Compare(true);
+    EnterBoardOdds(kDD, 5, QStringLiteral("9-2"));
+    QGuiApplication::clipboard()->setText(copied);
+    driver.Bar(kDD, 1)->setFocus();
+    driver.Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Row(kDD, "BoardOdds", 6), (QStringList{"-", "-", "-", "-", "9-2", "-"}));
+    QCOMPARE(driver.Get(QStringLiteral("frameDDWillPays"))->accessibleDescription(),
+             QStringLiteral("Nothing pasted: no board odds in the text; left out line 2 (names no "
+                            "board odds column)."));
 }
 
 // An overlay is bold and reads "overlay"; the others are neither.

@@ -47,6 +47,8 @@ private slots:
     void paste_data();
     void paste();
     void pasteLeavesOutWhatItCannotUse();
+    void pasteTakesTheHeadingsUnit_data();
+    void pasteTakesTheHeadingsUnit();
     void pasteOfNothingChangesNothing_data();
     void pasteOfNothingChangesNothing();
     void textBoxesKeepTheirOwnPaste();
@@ -169,6 +171,27 @@ void ClipboardTest::pasteLeavesOutWhatItCannotUse() {
              qPrintable(note));
 }
 
+void ClipboardTest::pasteTakesTheHeadingsUnit_data() {
+    QTest::addColumn<QString>("heading");
+    for (const char* heading : {"Daily Double ($1)", "DD $1", "$1 Daily Double Will Pays",
+                                "Daily Double Will Pays ($1 base)"}) {
+        QTest::newRow(heading) << QString::fromUtf8(heading);
+    }
+}
+
+// The unit a heading names is selected and named, wherever the heading writes it: the $1
+// Double over an $8.40 winner gives $12 and $40 the odds 1.62 and 8.29.
+void ClipboardTest::pasteTakesTheHeadingsUnit() {
+    QFETCH(QString, heading);
+    driver.EnterPayoff(QStringLiteral("txtDDLeg1WinPay"), QStringLiteral("8.40"));
+    PasteOnto(kDD, heading + QStringLiteral("\n1 $12\n2 $40\n"));
+    QVERIFY(driver.Get<QRadioButton>(QStringLiteral("optDDWagerUnit(1)"))->isChecked());
+    QCOMPARE(OddsCaptions(kDD).mid(0, 2), QStringList({"1.62", "8.29"}));
+    QCOMPARE(
+        Frame(kDD)->accessibleDescription(),
+        QStringLiteral("Pasted the will pays of 2 runners, at $1 Double, as the heading says."));
+}
+
 void ClipboardTest::pasteOfNothingChangesNothing_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("note");
@@ -177,6 +200,15 @@ void ClipboardTest::pasteOfNothingChangesNothing_data() {
     QTest::newRow("prose") << "Race 5 will pays below"
                            << "Nothing pasted: no will pay in the text; left out line 1 "
                               "(\"Race\" is not a will pay).";
+    // Two readings take every line and give other runners: the whole text is refused.
+    QTest::newRow("reads two ways")
+        << "5 20 6 40 7 80"
+        << "Nothing pasted: no will pay in the text; left out line 1 (reads two ways: runner "
+           "and will pay pairs, or will pays alone for runners 1 to 6).";
+    QTest::newRow("probables grid")
+        << "1-1 $24\n1-2 $30\n2-1 $40\n2-2 $50"
+        << "Nothing pasted: no will pay in the text; left out line 1 (the will pays follow "
+           "more than one winner of leg 1: 1 and 2).";
 }
 
 void ClipboardTest::pasteOfNothingChangesNothing() {

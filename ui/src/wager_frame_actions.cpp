@@ -232,7 +232,8 @@ void WagerFrame::PasteWillPays() {
             QRadioButton* button = unitOptions_.at(static_cast<std::size_t>(*list.unitOption - 1));
             button->setChecked(true);
             wager_.SelectUnit(*list.unitOption);
-            note += QStringLiteral(", as ") + button->text();
+            note +=
+                QStringLiteral(", at ") + button->text() + QStringLiteral(", as the heading says");
         }
         for (std::int16_t r = 1; r <= kRunnerCount; ++r) {
             const std::optional<std::string>& amount = list.amounts[static_cast<std::size_t>(r)];

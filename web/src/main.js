@@ -167,7 +167,7 @@ function pasteWillPays(text) {
         for (let r = 1; r <= RUNNERS; ++r) wager.willPays[r] = list.amounts[r] ?? 0;
     });
     if (list.unitOption !== null) {
-        note += `, as ${engine.unitCaptions(state.tab)[list.unitOption - 1]}`;
+        note += `, at ${engine.unitCaptions(state.tab)[list.unitOption - 1]}, as the heading says`;
         showUnits();
     }
     view.tell(`${note}${leftOut}.`);

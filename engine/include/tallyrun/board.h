@@ -29,17 +29,18 @@ struct BoardOdds {
 inline constexpr double kMostBoardOdds = 999;
 
 // "5-2", "5/2", "5 - 2", "9-5", "1-9" (whole numbers each side, both at least 1); "8" or
-// "8-1"; "4.5" or "2.25" (odds to 1 with at most two decimals); "EVN", "EVEN", "EV" and
-// "1-1"; a favourite's "*" before or after. Anything else, zero, odds above 999, or an amount
-// with cents ("24.60", "$8.20": a will pay's) is refused with the reason.
+// "8-1"; "4.5", "2.50" or "2.25" (odds to 1 with at most two decimals, trailing zeros too);
+// "EVN", "EVEN", "EV" and "1-1"; a favourite's "*" before or after. Anything else, zero, odds
+// above 999, or money ("$8.20", "1,410.20": a will pay's) is refused with the reason.
 Expected<BoardOdds> ReadBoardOdds(std::string_view text);
 
 // A board list, in any layout of the shared list reader (one runner a line, several a line,
 // odds alone in runner order, numbers over odds, a runner's record on a few lines, scratches,
 // coupled entries), or a table whose heading names its columns: the "Board odds" (or
 // "Tote") column is read, else the "Odds" (or "Win") column, and a morning line ("ML",
-// "M/L") only where it is the only odds column. A text that looks like will pays (amounts
-// with cents, or winner-runner pairs "1-1 24") is refused whole.
+// "M/L") only where it is the only odds column. A text that looks like will pays (money, or
+// winner-runner pairs "1-1 24") is refused whole; without a heading that names odds, amounts
+// with two places and a last 0 ("24.60") read as will pays or as decimal odds and are refused.
 struct BoardList {
     // Per runner its board odds; a scratch has none and is marked scratched. Runners the text
     // does not name have neither.

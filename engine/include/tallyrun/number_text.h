@@ -5,24 +5,53 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace tallyrun {
 
-// The number at the start of a text as every box reads it: blanks (space, tab, line feed),
-// a sign, digits with one ".", and an exponent that counts only when digits follow "E" and its
-// optional sign. The exponent saturates at a billion either way: past the double's range it no
-// longer matters how far.
+inline bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The one scanner of numbers that every reader uses, boxes and lists alike: digits with one
+// ".", and what else a reader allows as its options. Thousands commas come in threes after a
+// first group of one to three digits ("1,410.20"); a comma that does not ("12,40", "1,2345")
+// ends the number before it, and the reader decides whether that is mistyped.
+struct NumberForm {
+    bool blanks = false;    // blanks (space, tab, line feed) before it
+    bool sign = false;      // a "+" or "-" first
+    bool dollar = false;    // a "$" before the digits: "$24.60", "$.50"
+    bool grouping = false;  // thousands commas
+    bool exponent = false;  // "E", its sign and digits, saturating at a billion either way
+};
+
+// A number as the scanner found it at the start of a text.
 struct LeadingNumber {
     bool negative = false;
-    std::string_view whole;     // digits before the point
+    bool dollar = false;        // written with a "$"
+    bool grouped = false;       // written with thousands commas
+    bool point = false;         // written with a "."
+    std::string whole;          // digits before the point, without commas
     std::string_view fraction;  // digits after it
     long long exponent = 0;
-    std::size_t begin = 0;  // the sign or first digit, after the blanks
+    std::size_t begin = 0;  // the sign, "$" or first digit, after the blanks
     std::size_t end = 0;    // the first character after the number
     bool HasDigits() const { return !whole.empty() || !fraction.empty(); }
 };
+LeadingNumber ScanNumber(std::string_view text, const NumberForm& form);
+
+// The whole text as one number of the form, or nothing.
+std::optional<LeadingNumber> WholeTextNumber(std::string_view text, const NumberForm& form);
+// A whole number of at most `digits` digits written without point, sign or exponent: runner
+// numbers and odds' parts; nothing for anything else.
+std::optional<std::int64_t> SmallWhole(const LeadingNumber& number, std::size_t digits);
+
+// The number at the start of a text as every box reads it: blanks, a sign, digits with
+// thousands commas and one ".", and an exponent that counts only when digits follow "E" and
+// its optional sign.
+inline constexpr NumberForm kTypedNumber{true, true, false, true, true};
 LeadingNumber ScanLeadingNumber(std::string_view text);
 
 // The scanned number's value: no digits give 0; an exponent too large for a double gives an

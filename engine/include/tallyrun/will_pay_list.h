@@ -8,8 +8,11 @@
 // a line, amounts alone, or a table), with a will pay's words:
 //   amounts               "$24.60", "24.60", "$1,410.20": the US form whatever the locale, a
 //                         comma only grouping thousands
-//   a table's heading     names wagers as columns ("$2 DBL", "$.50 Pick 3", "PK4"); the
-//                         wager's own column is read and its unit taken
+//   a heading            names wagers and their units in the words of wager_words.h, as a
+//                        line above the list ("Daily Double ($1)", "50 Cent Pick 3") or as a
+//                        table's columns ("$2 DBL", "$.50 Pick 3", "PK4"); the wager's own
+//                        column is read and its unit taken. A unit the wager has not, two
+//                        units, or headings that disagree refuse the whole text.
 //   earlier winners       "1-5 $24.60" of a Double's will-pay screen, "3-1-5 $120" of a
 //                         Pick-3's, when every runner of the list follows the same winners
 // A text over kListTextLimit is refused unread.

@@ -1,0 +1,190 @@
+#include "tallyrun/wager_words.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "list_text.h"
+#include "tallyrun/number_text.h"
+
+namespace tallyrun {
+namespace {
+
+struct Token {
+    std::string text;  // lowered
+    bool inParentheses = false;
+};
+
+// Words between blanks, "-", "," and ";"; parentheses part words too and mark those inside.
+std::vector<Token> Tokens(std::string_view text) {
+    std::vector<Token> tokens;
+    int depth = 0;
+    std::string word;
+    bool wordInParentheses = false;
+    const auto flush = [&] {
+        if (!word.empty()) tokens.push_back({detail::Lowered(word), wordInParentheses});
+        word.clear();
+    };
+    for (const char c : text) {
+        if (c == '(' || c == ')') {
+            flush();
+            depth = std::max(0, depth + (c == '(' ? 1 : -1));
+        } else if (detail::IsBlank(c) || c == '-' || c == ',' || c == ';') {
+            flush();
+        } else {
+            if (word.empty()) wordInParentheses = depth > 0;
+            word += c;
+        }
+    }
+    flush();
+    return tokens;
+}
+
+std::vector<std::string> WordsOf(std::string_view written) {
+    std::vector<std::string> words;
+    for (const Token& t : Tokens(written)) words.push_back(t.text);
+    return words;
+}
+
+// An amount of dollars after "$": "1", "1.00", ".50".
+std::optional<double> Dollars(std::string_view text) {
+    const std::optional<LeadingNumber> number = WholeTextNumber(text, {});
+    if (!number) return std::nullopt;
+    return ValueOf(*number);
+}
+
+// A unit at tokens[i]: its dollars and how many tokens it takes ("50 cent base" takes 3).
+struct UnitAt {
+    double dollars = 0;
+    std::size_t length = 0;
+};
+
+std::optional<UnitAt> UnitAtToken(const std::vector<Token>& tokens, std::size_t i) {
+    const std::string& t = tokens[i].text;
+    std::optional<UnitAt> unit;
+    if (t.size() > 1 && t.front() == '$') {
+        if (const std::optional<double> d = Dollars(std::string_view(t).substr(1))) unit = {*d, 1};
+    } else if (detail::AllDigits(t) && t.size() <= 3 && i + 1 < tokens.size() &&
+               (tokens[i + 1].text == "cent" || tokens[i + 1].text == "cents")) {
+        unit = UnitAt{ValueOf(ScanNumber(t, {})) / 100, 2};
+    } else if (t.size() > 1 && t.size() <= 4 && t.back() == 'c' &&
+               detail::AllDigits(std::string_view(t).substr(0, t.size() - 1))) {
+        unit = UnitAt{ValueOf(ScanNumber(t, {})) / 100, 1};
+    }
+    if (unit && i + unit->length < tokens.size() && tokens[i + unit->length].text == "base") {
+        ++unit->length;
+    }
+    return unit;
+}
+
+struct WagerAt {
+    HeadingWager wager;
+    std::size_t length;
+};
+
+std::optional<WagerAt> WagerAtToken(const std::vector<Token>& tokens, std::size_t i) {
+    std::optional<WagerAt> best;
+    for (const WagerWord& word : kWagerWords) {
+        const std::vector<std::string> words = WordsOf(word.written);
+        if (i + words.size() > tokens.size() || (best && best->length >= words.size())) continue;
+        bool match = true;
+        for (std::size_t k = 0; k < words.size() && match; ++k) {
+            match = tokens[i + k].text == words[k];
+        }
+        if (match) best = WagerAt{word.wager, words.size()};
+    }
+    return best;
+}
+
+std::string Joined(const std::vector<Token>& tokens, std::size_t from, std::size_t length) {
+    std::string text;
+    for (std::size_t k = from; k < from + length; ++k) {
+        if (k > from) text += ' ';
+        text += tokens[k].text;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::vector<HeadingColumn> ReadHeadingWagers(std::string_view text) {
+    const std::vector<Token> tokens = Tokens(text);
+    struct Item {
+        bool unit;
+        std::size_t column;  // for a wager, its column
+        double dollars;
+        std::string text;
+        bool inParentheses;
+    };
+    std::vector<HeadingColumn> columns;
+    std::vector<Item> items;
+    for (std::size_t i = 0; i < tokens.size();) {
+        if (const std::optional<WagerAt> wager = WagerAtToken(tokens, i)) {
+            columns.push_back({wager->wager, Joined(tokens, i, wager->length), {}, {}, {}});
+            items.push_back({false, columns.size() - 1, 0, {}, false});
+            i += wager->length;
+        } else if (const std::optional<UnitAt> unit = UnitAtToken(tokens, i)) {
+            items.push_back(
+                {true, 0, unit->dollars, Joined(tokens, i, unit->length), tokens[i].inParentheses});
+            i += unit->length;
+        } else {
+            ++i;  // "Will Pays", "Race 5": no wager's and no unit's
+        }
+    }
+    if (columns.empty()) {
+        // "Will Pay", "$2 Will Pays": the words of a will-pay column and a unit, nothing else.
+        bool will = false, pay = false, other = false;
+        for (std::size_t i = 0; i < tokens.size();) {
+            if (const std::optional<UnitAt> unit = UnitAtToken(tokens, i)) {
+                i += unit->length;
+                continue;
+            }
+            will = will || tokens[i].text == "will";
+            pay = pay || tokens[i].text == "pay" || tokens[i].text == "pays";
+            other = other || (tokens[i].text != "will" && tokens[i].text != "pay" &&
+                              tokens[i].text != "pays");
+            ++i;
+        }
+        if (!will || !pay || other) return columns;
+        columns.push_back({HeadingWager::kUnnamed, "will pay", {}, {}, {}});
+        items.insert(items.begin(), Item{false, 0, 0, {}, false});
+    }
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (!items[k].unit) continue;
+        std::optional<std::size_t> before, after;
+        for (std::size_t j = k; j-- > 0;) {
+            if (!items[j].unit) {
+                before = items[j].column;
+                break;
+            }
+        }
+        for (std::size_t j = k + 1; j < items.size(); ++j) {
+            if (!items[j].unit) {
+                after = items[j].column;
+                break;
+            }
+        }
+        const std::optional<std::size_t> owner = before && after
+                                                     ? (items[k].inParentheses ? before : after)
+                                                 : before ? before
+                                                          : after;
+        if (!owner) continue;
+        HeadingColumn& column = columns[*owner];
+        if (column.unit && *column.unit != items[k].dollars) {
+            if (!column.conflict) column.conflict = items[k].text;
+        } else if (!column.unit) {
+            column.unit = items[k].dollars;
+            column.unitText = items[k].text;
+        }
+    }
+    return columns;
+}
+
+std::optional<double> ReadUnitWord(std::string_view text) {
+    const std::vector<Token> tokens = Tokens(text);
+    if (tokens.empty()) return std::nullopt;
+    const std::optional<UnitAt> unit = UnitAtToken(tokens, 0);
+    if (!unit || unit->length != tokens.size()) return std::nullopt;
+    return unit->dollars;
+}
+
+}  // namespace tallyrun

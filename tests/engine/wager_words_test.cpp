@@ -1,0 +1,83 @@
+// The words by which headings name wagers and units: every one is read as what it names,
+// wherever the heading writes it, and the guide lists every one.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tallyrun/wager_words.h"
+
+namespace tallyrun {
+namespace {
+
+TEST(WagerWords, EachNamesItsWager) {
+    for (const WagerWord& word : kWagerWords) {
+        for (const std::string& heading :
+             {std::string(word.written), std::string(word.written) + " Will Pays",
+              "Race 7 " + std::string(word.written) + " Probables"}) {
+            const std::vector<HeadingColumn> columns = ReadHeadingWagers(heading);
+            ASSERT_EQ(columns.size(), 1u) << heading;
+            EXPECT_EQ(columns.front().wager, word.wager) << heading;
+            EXPECT_FALSE(columns.front().unit.has_value()) << heading;
+        }
+    }
+}
+
+TEST(WagerWords, EachUnitIsReadBeforeOrAfterTheWager) {
+    for (const UnitWord& unit : kUnitWords) {
+        EXPECT_EQ(ReadUnitWord(unit.written), std::optional<double>(unit.dollars)) << unit.written;
+        for (const WagerWord& word : kWagerWords) {
+            const std::string written = word.written;
+            for (const std::string& heading :
+                 {std::string(unit.written) + " " + written, written + " " + unit.written,
+                  written + " Will Pays " + unit.written,
+                  std::string(unit.written) + " " + written + " Will Pays"}) {
+                const std::vector<HeadingColumn> columns = ReadHeadingWagers(heading);
+                ASSERT_EQ(columns.size(), 1u) << heading;
+                EXPECT_EQ(columns.front().unit, std::optional<double>(unit.dollars)) << heading;
+                EXPECT_FALSE(columns.front().conflict.has_value()) << heading;
+            }
+        }
+    }
+}
+
+TEST(WagerWords, AUnitBetweenTwoWagersIsTheNextOnesUnlessInParentheses) {
+    const std::vector<HeadingColumn> bare = ReadHeadingWagers("$2 DBL $0.50 PK3 $1 PK4");
+    ASSERT_EQ(bare.size(), 3u);
+    EXPECT_EQ(bare[0].unit, std::optional<double>(2));
+    EXPECT_EQ(bare[1].unit, std::optional<double>(0.5));
+    EXPECT_EQ(bare[2].unit, std::optional<double>(1));
+    const std::vector<HeadingColumn> after = ReadHeadingWagers("Daily Double ($1) Pick 3 ($.50)");
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].unit, std::optional<double>(1));
+    EXPECT_EQ(after[1].unit, std::optional<double>(0.5));
+    const std::vector<HeadingColumn> two = ReadHeadingWagers("$1 Double $2");
+    ASSERT_EQ(two.size(), 1u);
+    EXPECT_EQ(two[0].conflict, std::optional<std::string>("$2"));
+}
+
+TEST(WagerWords, NoUnitWhereNoneIsWritten) {
+    for (const char* text : {"$", "$1x", "5 cents of", "c", "$-1", "$1e2"}) {
+        EXPECT_FALSE(ReadUnitWord(text).has_value()) << text;
+    }
+    EXPECT_TRUE(ReadHeadingWagers("Race 5, 6 furlongs, turf").empty());
+}
+
+TEST(WagerWords, TheGuideListsEveryWord) {
+    std::ifstream file(TALLYRUN_GUIDE);
+    ASSERT_TRUE(file) << TALLYRUN_GUIDE;
+    std::stringstream guide;
+    guide << file.rdbuf();
+    for (const WagerWord& word : kWagerWords) {
+        EXPECT_NE(guide.str().find("`" + std::string(word.written) + "`"), std::string::npos)
+            << word.written;
+    }
+    for (const UnitWord& unit : kUnitWords) {
+        EXPECT_NE(guide.str().find("`" + std::string(unit.written) + "`"), std::string::npos)
+            << unit.written;
+    }
+}
+
+}  // namespace
+}  // namespace tallyrun
