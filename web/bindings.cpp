@@ -12,6 +12,7 @@
 
 #include "tallyrun/board.h"
 #include "tallyrun/entry_rules.h"
+#include "tallyrun/figures_json.h"
 #include "tallyrun/list_report.h"
 #include "tallyrun/number_text.h"
 #include "tallyrun/odds_table.h"
@@ -23,8 +24,16 @@ namespace {
 
 using emscripten::val;
 
+// A name the JSON does not give is a fault of the caller's: thrown, as a TypeError.
+[[noreturn]] void Refuse(const std::string& what, const std::string& name) {
+    val::global("TypeError").new_(val(what + " " + Quoted(name))).throw_();
+}
+
+// "daily double" or "pick-3", as the figures' JSON names them; nothing else.
 WagerKind WagerOf(const std::string& wager) {
-    return wager == "pick3" ? WagerKind::kPick3 : WagerKind::kDailyDouble;
+    const std::optional<WagerKind> kind = WagerNamed(wager);
+    if (!kind) Refuse("unknown wager", wager);
+    return *kind;
 }
 
 val Accepted(double value) {
@@ -147,13 +156,17 @@ val ReadBoard(const std::string& text) {
     return result;
 }
 
-// Every figure of a wager from the page's inputs:
-//   {wager: "double" | "pick3", unit: 1.., payoffs: [leg1, leg2], willPays: [15],
-//    reading: "projected" | "parlay", target: number | null, betLines, compared,
+// The page's inputs as the engine's:
+//   {wager: "daily double" | "pick-3", unit: 1.., payoffs: [leg1, leg2], willPays: [15],
+//    reading: "projected" | "straight parlay", target: number | null, betLines, compared,
 //    board: [15 captions or null]}
-val Figures(const val& in) {
+WagerInputs InputsOf(const val& in) {
     WagerInputs inputs;
     inputs.wager = WagerOf(in["wager"].as<std::string>());
+    const std::string reading = in["reading"].as<std::string>();
+    const std::optional<OddsReading> named = ReadingNamed(reading);
+    if (!named) Refuse("unknown reading", reading);
+    inputs.reading = *named;
     const int units = inputs.wager == WagerKind::kDailyDouble
                           ? static_cast<int>(kDailyDoubleUnits.size())
                           : static_cast<int>(kPick3Units.size());
@@ -170,39 +183,24 @@ val Figures(const val& in) {
         if (board.isString())
             inputs.board[r] = ReadBoardOdds(board.as<std::string>()).value_or_none();
     }
-    inputs.reading = in["reading"].as<std::string>() == "parlay" ? OddsReading::kStraightParlay
-                                                                 : OddsReading::kProjected;
     if (in["target"].isNumber() && IsAcceptedTarget(in["target"].as<double>())) {
         inputs.target = static_cast<float>(in["target"].as<double>());
     }
     inputs.betLines = in["betLines"].as<bool>();
     inputs.compared = in["compared"].as<bool>();
+    return inputs;
+}
 
-    const WagerFigures figures = FiguresOf(inputs);
-    val runners = val::array();
-    for (std::size_t r = 0; r <= kRunnerCount; ++r) {
-        const RunnerFigures& runner = figures.runners[r];
-        val row = val::object();
-        row.set("willPay", runner.willPay);
-        row.set("willPayCaption", "$" + PlainNumberText(runner.willPay));
-        row.set("caption", runner.caption);
-        row.set("odds", NumberOrNull(runner.odds));
-        row.set("chance", runner.chance);
-        row.set("adjustedOdds", NumberOrNull(runner.adjustedOdds));
-        row.set("board", inputs.board[r] ? val(inputs.board[r]->caption) : val::null());
-        row.set("fairOdds", runner.fairOdds ? val(FormatFixed2(*runner.fairOdds)) : val("-"));
-        row.set("edgeCaption", runner.edgeCaption);
-        row.set("overlay", runner.overlay);
-        runners.call<void>("push", row);
-    }
-    val result = val::object();
-    result.set("runners", runners);
-    result.set("totalPercent", figures.totalPercentCaption);
-    result.set("adjustedTotal", figures.adjustedTotalCaption);
-    result.set("boardTotal", figures.boardTotalCaption);
-    result.set("tsv", ToTabSeparated(figures.table));
-    result.set("html", ToHtml(figures.table));
-    return result;
+// Every figure of a wager, in the command line's JSON (a row for each of the 14 runners).
+val Figures(const val& in) {
+    const WagerInputs inputs = InputsOf(in);
+    const std::string json = FiguresJson(inputs, FiguresOf(inputs), JsonRows::kEvery);
+    return val::global("JSON").call<val>("parse", json);
+}
+
+// The table the window copies, tab-separated.
+std::string Table(const val& in) {
+    return ToTabSeparated(FiguresOf(InputsOf(in)).table);
 }
 
 // A will pay the wager can hold: 0, or 3 to 9999 (a Double's whole dollars).
@@ -232,6 +230,7 @@ EMSCRIPTEN_BINDINGS(tallyrun) {
     emscripten::function("readWillPayList", &ReadWillPays);
     emscripten::function("readBoardList", &ReadBoard);
     emscripten::function("figures", &Figures);
+    emscripten::function("table", &Table);
     emscripten::function("unitCaptions", &UnitCaptions);
     emscripten::function("holdsWillPay", &HoldsWillPay);
     emscripten::function("formatFixed2",

@@ -3,7 +3,8 @@
 
 The engine's glue (an ES module) and the page's own JavaScript modules become one inline module
 script, in the order given, their imports of one another dropped. The engine's WebAssembly goes
-in as gzip, in base64, which the page inflates at start: base64 of the WebAssembly itself would
+in as gzip, in base64, in a script element of data (no code, so outside the policy's hashes),
+which the page inflates at start: base64 of the WebAssembly itself would
 gzip to a third more. The style sheet and the icon are inlined too. The Content-Security-Policy allows
 exactly those inline script and style blocks, by their SHA-256, and no connection at all.
 
@@ -31,6 +32,22 @@ def module_body(text):
     return re.sub(r"^export (default )?", "", text, flags=re.M)
 
 
+def runner_rows(count=14):
+    """The runners' rows of the table, in the page's HTML so that the form shows before the engine
+    is ready: a field for each will pay and board odds, a cell for each figure."""
+    field = 'autocomplete="off" spellcheck="false"'
+    rows = []
+    for r in range(1, count + 1):
+        rows.append(
+            f'<tr><th scope="row"><span class="cloth c{r}" aria-hidden="true"></span>{r}</th>'
+            f'<td><input id="willPay{r}" inputmode="decimal" {field} aria-label="Runner {r} will pay"></td>'
+            f'<td class="odds">-</td>'
+            f'<td class="board-only"><input id="board{r}" inputmode="decimal" {field} '
+            f'aria-label="Runner {r} board odds"></td>'
+            f'<td class="edge board-only">-</td></tr>')
+    return "\n".join(rows)
+
+
 def main():
     parser = argparse.ArgumentParser()
     for name in ("--engine", "--wasm", "--source", "--icon", "--png", "--out"):
@@ -43,8 +60,8 @@ def main():
     engine = pathlib.Path(args.engine).read_text()
     engine = engine.replace("export default createEngine;", "")
     wasm = gzip.compress(pathlib.Path(args.wasm).read_bytes(), compresslevel=9, mtime=0)
-    packed = 'const ENGINE_WASM = "' + base64.b64encode(wasm).decode() + '";\n'
-    script = packed + engine + "\n" + "\n".join(module_body((source / m).read_text()) for m in MODULES)
+    packed = base64.b64encode(wasm).decode()
+    script = engine + "\n" + "\n".join(module_body((source / m).read_text()) for m in MODULES)
     style = (source / "style.css").read_text()
     icon = base64.b64encode(pathlib.Path(args.icon).read_bytes()).decode()
     policy = "; ".join([
@@ -60,6 +77,7 @@ def main():
     ])
     page = (source / "index.html").read_text()
     for placeholder, text in (("{{POLICY}}", policy), ("{{ICON}}", icon), ("{{STYLE}}", style),
+                              ("{{RUNNERS}}", runner_rows()), ("{{WASM}}", packed),
                               ("{{SCRIPT}}", script)):
         if placeholder not in page:
             raise SystemExit("index.html has no " + placeholder)

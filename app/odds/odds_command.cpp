@@ -14,6 +14,7 @@
 
 #include "tallyrun/board.h"
 #include "tallyrun/entry_rules.h"
+#include "tallyrun/figures_json.h"
 #include "tallyrun/list_report.h"
 #include "tallyrun/number_text.h"
 #include "tallyrun/odds_table.h"
@@ -298,75 +299,6 @@ WagerInputs InputsOf(const WillPayList& list, const Options& options, int unit,
     return inputs;
 }
 
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') quoted += '\\';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
-// Numbers as plain positional texts, whatever the locale; null for none.
-template <typename Number>
-std::string NumberOrNull(const std::optional<Number>& value) {
-    return value ? PlainNumberText(*value) : "null";
-}
-
-std::string Json(const WagerInputs& inputs, const WagerFigures& figures) {
-    const bool dd = inputs.wager == WagerKind::kDailyDouble;
-    const auto unit = static_cast<std::size_t>(inputs.unitOption - 1);
-    std::string json = "{\n  \"wager\": " + Quoted(dd ? "daily double" : "pick-3");
-    json +=
-        ",\n  \"inputs\": {\"unit\": " +
-        (dd ? PlainNumberText(kDailyDoubleUnits.at(unit)) : PlainNumberText(kPick3Units.at(unit))) +
-        ", \"leg1\": " + PlainNumberText(inputs.payoffs[0]);
-    if (!dd) json += ", \"leg2\": " + PlainNumberText(inputs.payoffs[1]);
-    json += ", \"target\": " + NumberOrNull(inputs.target);
-    json += std::string(", \"bet_lines\": ") + (inputs.betLines ? "true" : "false");
-    json +=
-        std::string(", \"reading\": ") +
-        (inputs.reading == OddsReading::kStraightParlay ? "\"straight parlay\"" : "\"projected\"");
-    json += "},\n  \"runners\": [";
-    bool first = true;
-    for (std::size_t r = 1; r <= kRunnerCount; ++r) {
-        const RunnerFigures& runner = figures.runners[r];
-        const std::optional<BoardOdds>& board = inputs.board[r];
-        if (runner.willPay == 0 && !(inputs.compared && board)) continue;
-        json += first ? "\n" : ",\n";
-        first = false;
-        json += "    {\"runner\": " + std::to_string(r) +
-                ", \"will_pay\": " + PlainNumberText(runner.willPay) +
-                ", \"odds\": " + NumberOrNull(runner.odds) +
-                ", \"caption\": " + Quoted(runner.caption) +
-                ", \"chance\": " + PlainNumberText(runner.chance);
-        if (inputs.target) {
-            json += ", \"adjusted_odds\": " + NumberOrNull(runner.adjustedOdds) +
-                    ", \"adjusted_chance\": " + PlainNumberText(runner.adjustedChance);
-        }
-        if (inputs.compared) {
-            json += ", \"board_odds\": " + (board ? Quoted(board->caption) : std::string("null")) +
-                    ", \"board_odds_to_one\": " +
-                    (board ? PlainNumberText(board->toOne) : std::string("null")) +
-                    ", \"fair_odds\": " + NumberOrNull(runner.fairOdds) +
-                    ", \"edge\": " + NumberOrNull(runner.edge) +
-                    ", \"edge_caption\": " + Quoted(runner.edgeCaption);
-        }
-        json += "}";
-    }
-    json += first ? "]" : "\n  ]";
-    json += ",\n  \"percent_total\": " + PlainNumberText(figures.totalPercent) +
-            ", \"percent_total_caption\": " + Quoted(figures.totalPercentCaption);
-    json += ",\n  \"adjusted_total\": " + PlainNumberText(figures.adjustedTotal) +
-            ", \"adjusted_total_caption\": " + Quoted(figures.adjustedTotalCaption);
-    if (inputs.compared) {
-        json += ",\n  \"board_total\": " + NumberOrNull(figures.boardTotal) +
-                ", \"board_total_caption\": " + Quoted(figures.boardTotalCaption);
-    }
-    json += "\n}\n";
-    return json;
-}
-
 }  // namespace
 
 int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -433,7 +365,7 @@ int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream
     const WagerInputs inputs = InputsOf(list, options, unit, board);
     const WagerFigures figures = FiguresOf(inputs);
     if (options.format == "json") {
-        out << Json(inputs, figures);
+        out << FiguresJson(inputs, figures);
     } else {
         out << (options.format == "tsv" ? ToTabSeparated(figures.table) : ToAligned(figures.table));
     }

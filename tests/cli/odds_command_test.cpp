@@ -508,9 +508,11 @@ TEST_F(OddsCommandBoard, AddsTheComparisonToEveryFormat) {
         << out_.str();
     EXPECT_NE(out_.str().find("percent total\t0.18\tboard total\t0.95\n"), std::string::npos);
     EXPECT_EQ(Run({"--format", "json", "--board", Board("1 3-1\n2 5-2\n3 8-1\n")}), 0);
-    EXPECT_NE(out_.str().find("\"board_odds\": \"3-1\", \"board_odds_to_one\": 3, \"fair_odds\": "
-                              "0.75, \"edge\": 1.28571428571429, \"edge_caption\": \"+129%\"}"),
-              std::string::npos)
+    EXPECT_NE(
+        out_.str().find(
+            "\"board_odds\": \"3-1\", \"board_odds_to_one\": 3, \"fair_odds\": "
+            "0.75, \"edge\": 1.28571428571429, \"edge_caption\": \"+129%\", \"overlay\": true}"),
+        std::string::npos)
         << out_.str();
     EXPECT_NE(out_.str().find("\"board_total\": 0.646825396825397, \"board_total_caption\": "
                               "\"0.65\""),
@@ -534,19 +536,21 @@ TEST_F(OddsCommandBoard, JsonSaysWhatEachNumberIs) {
               "    {\"runner\": 1, \"will_pay\": 20, \"odds\": 1.142857, \"caption\": \"0.42\", "
               "\"chance\": 0.466666638851166, \"adjusted_odds\": 0.4203778, \"adjusted_chance\": "
               "0.704038023948669, \"board_odds\": \"3-1\", \"board_odds_to_one\": 3, "
-              "\"fair_odds\": 0.75, \"edge\": 1.28571428571429, \"edge_caption\": \"+129%\"},\n"
+              "\"fair_odds\": 0.75, \"edge\": 1.28571428571429, \"edge_caption\": \"+129%\", "
+              "\"overlay\": true},\n"
               "    {\"runner\": 2, \"will_pay\": 40, \"odds\": 3.52381, \"caption\": \"2.00\", "
               "\"chance\": 0.221052616834641, \"adjusted_odds\": 1.998575, \"adjusted_chance\": "
               "0.333491683006287, \"board_odds\": \"9-2\", \"board_odds_to_one\": 4.5, "
-              "\"fair_odds\": 2.5, \"edge\": 0.571428571428571, \"edge_caption\": \"+57%\"},\n"
+              "\"fair_odds\": 2.5, \"edge\": 0.571428571428571, \"edge_caption\": \"+57%\", "
+              "\"overlay\": true},\n"
               "    {\"runner\": 3, \"will_pay\": 80, \"odds\": 8.285715, \"caption\": \"5.15\", "
               "\"chance\": 0.107692301273346, \"adjusted_odds\": 5.154971, \"adjusted_chance\": "
               "0.162470310926437, \"board_odds\": null, \"board_odds_to_one\": null, "
-              "\"fair_odds\": 6, \"edge\": null, \"edge_caption\": \"-\"},\n"
+              "\"fair_odds\": 6, \"edge\": null, \"edge_caption\": \"-\", \"overlay\": false},\n"
               "    {\"runner\": 4, \"will_pay\": 0, \"odds\": null, \"caption\": \"-\", "
               "\"chance\": 0, \"adjusted_odds\": null, \"adjusted_chance\": 0, \"board_odds\": "
               "\"4.5-1\", \"board_odds_to_one\": 4.5, \"fair_odds\": null, \"edge\": null, "
-              "\"edge_caption\": \"-\"}\n"
+              "\"edge_caption\": \"-\", \"overlay\": false}\n"
               "  ],\n"
               "  \"percent_total\": 0.795411556959152, \"percent_total_caption\": \"0.80\",\n"
               "  \"adjusted_total\": 1.20000001788139, \"adjusted_total_caption\": \"1.20\",\n"

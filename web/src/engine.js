@@ -1,12 +1,23 @@
 // The engine, compiled to WebAssembly: every rule the page applies to what is typed or pasted,
-// and every figure it shows, come from it. The page's build inlines the WebAssembly as gzip in
-// base64 (ENGINE_WASM); it is inflated here, and handed to the engine, which fetches nothing.
+// and every figure it shows, come from it. The page's build puts the WebAssembly in the page as
+// gzip in base64, in a script element that is data, not code (#engine-wasm); it is inflated
+// here and compiled as it inflates, and the engine fetches nothing.
 import createEngine from './tallyrun_engine.js';
 
-/* global ENGINE_WASM */
 export async function loadEngine() {
-    const packed = Uint8Array.from(atob(ENGINE_WASM), (c) => c.charCodeAt(0));
+    const text = atob(document.getElementById('engine-wasm').textContent);
+    const packed = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) packed[i] = text.charCodeAt(i);
     const inflated = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
-    const wasmBinary = await new Response(inflated).arrayBuffer();
-    return createEngine({wasmBinary});
+    const wasm = new Response(inflated, {headers: {'Content-Type': 'application/wasm'}});
+    let failed;
+    const compiled = new Promise((resolve, reject) => { failed = reject; });
+    const engine = createEngine({
+        instantiateWasm(imports, receive) {
+            WebAssembly.instantiateStreaming(wasm, imports)
+                .then(({instance, module}) => receive(instance, module), failed);
+            return {};
+        },
+    });
+    return Promise.race([engine, compiled]);
 }

@@ -1,10 +1,20 @@
 // The page's wiring: what each control's change means for the state, through the engine's
 // rules, and the figures the engine works out from the state after every change.
 import {loadEngine} from './engine.js';
-import {History, RUNNERS, WAGERS, freshState, loadState, restore, saveState, snapshot} from './state.js';
+import {History, RUNNERS, STORE, WAGERS, WAGER_NAMES, freshState, loadState, merge, readStored, restore, saveState,
+        snapshot} from './state.js';
 import {View} from './view.js';
 
-const engine = await loadEngine();
+// The form is the page's HTML and shows at once; the engine comes a moment later. Until it
+// does, what is typed, ticked, tapped or pasted is kept in order, with its values as they were,
+// and taken the moment it is ready.
+let engine = null;
+const pending = [];
+function whenReady(act) {
+    if (engine) act();
+    else pending.push(act);
+}
+
 const storage = (() => {
     try {
         return window.localStorage;
@@ -12,7 +22,19 @@ const storage = (() => {
         return null;  // storage forbidden: entries last as long as the page
     }
 })();
-const state = storage ? loadState(engine, storage) : freshState();
+let state = freshState();
+let stored = {};  // as read, with the fields of other releases
+// The tab a page shows is its own, kept over its reloads; a page opened afresh shows the last
+// one stored.
+const TAB = 'tallyrun.page.tab';
+function showTab(name) {
+    state.tab = name;
+    try {
+        sessionStorage.setItem(TAB, name);
+    } catch {
+        // No session storage: a reload shows the tab last stored.
+    }
+}
 const history = new History();
 const view = new View(document, RUNNERS);
 const $ = (id) => document.getElementById(id);
@@ -20,11 +42,11 @@ const $ = (id) => document.getElementById(id);
 function inputsOf() {
     const wager = state.wagers[state.tab];
     return {
-        wager: state.tab,
+        wager: WAGER_NAMES[state.tab],
         unit: wager.unit,
         payoffs: wager.payoffs,
         willPays: wager.willPays,
-        reading: state.parlay ? 'parlay' : 'projected',
+        reading: state.parlay ? 'straight parlay' : 'projected',
         target: wager.adjust ? wager.target : null,
         betLines: state.betLines,
         compared: state.compared,
@@ -33,13 +55,15 @@ function inputsOf() {
 }
 
 let figures = null;
+// The figures shown, in the command line's JSON, for a script that reads the page (its tests).
+Object.defineProperty(window, 'tallyrun', {value: Object.freeze({figures: () => structuredClone(figures)})});
 
 // After every change: the engine's figures, shown, kept, and the time it took marked.
 function update(committed = null) {
     figures = engine.figures(inputsOf());
     view.render(state, figures, engine, committed);
     view.undoRedo(history.canUndo(), history.canRedo());
-    if (storage) saveState(storage, state);
+    if (storage) saveState(storage, state, stored);
     performance.measure('tallyrun-response', 'tallyrun-input');
 }
 
@@ -48,112 +72,158 @@ function input() {
 }
 
 // A change of will pays, unit or board: one step of the history.
-function step(change) {
+// `what` names it in the note of its undo and redo ("Undone: Pick-3, clear").
+function step(change, what) {
     const before = snapshot(state, state.tab);
     change();
-    history.record(state.tab, before, snapshot(state, state.tab));
+    history.record(state.tab, before, snapshot(state, state.tab), `${title()}, ${what}`);
 }
 
 function showUnits() {
-    view.units(engine.unitCaptions(state.tab), state.wagers[state.tab].unit, (option) => {
-        input();
-        step(() => { state.wagers[state.tab].unit = option; });
+    view.units(engine.unitCaptions(WAGER_NAMES[state.tab]), state.wagers[state.tab].unit);
+}
+$('units').addEventListener('change', (event) => {
+    const option = Number(event.target.id.slice('unit'.length));
+    input();
+    whenReady(() => {
+        step(() => { state.wagers[state.tab].unit = option; }, 'unit');
         update();
     });
-}
+});
 
 function selectTab(name) {
     input();
-    state.tab = name;
+    if (name !== state.tab) view.refuseNone();
+    showTab(name);
     showUnits();
     update();
 }
 
 for (const name of WAGERS) {
     const tab = $(`tab-${name}`);
-    tab.addEventListener('click', () => selectTab(name));
+    tab.addEventListener('click', () => whenReady(() => selectTab(name)));
     tab.addEventListener('keydown', (event) => {
         if (event.key !== 'ArrowLeft' && event.key !== 'ArrowRight') return;
         const other = WAGERS.find((w) => w !== name);
-        selectTab(other);
         $(`tab-${other}`).focus();
+        whenReady(() => selectTab(other));
     });
 }
 
 // A typed value commits on Enter or on leaving its field (the browser's change event); a refused
 // one is named with its reason, and the field shows again what the state holds.
+// `commit` gives a refusal's reason, or the note of what was kept, worked out once the page
+// holds it ("Runner 2: will pay $13.", where "12.70" was typed on a Double).
 function onCommit(field, commit) {
     field.addEventListener('change', () => {
         input();
-        const refusal = commit(field.value);
-        if (refusal) view.tell(refusal);
-        update(field);  // the field shows what is held, the typed text refused or taken
+        const typed = field.value;
+        whenReady(() => {
+            const done = commit(typed);
+            update(field);  // the field shows what is held, the typed text refused or taken
+            if (done.why) {
+                view.tell(done.why);
+                view.refuse(field, done.why);
+            } else {
+                view.refuse(field, null);
+                view.tell(done.kept());
+            }
+        });
     });
 }
+
+const title = () => (state.tab === 'pick3' ? 'Pick-3' : 'Daily Double');
+const runnerOf = (r) => figures.runners[r - 1];
 
 for (let r = 1; r <= RUNNERS; ++r) {
     onCommit($(`willPay${r}`), (typed) => {
         const accepted = typed.trim() === '' ? {ok: true, value: 0}
-                                             : engine.acceptWillPay(state.tab, typed);
-        if (!accepted.ok) return `Will pay not taken: ${accepted.why}.`;
-        step(() => { state.wagers[state.tab].willPays[r] = accepted.value; });
-        view.tell(`Runner ${r}: ${accepted.value === 0 ? 'no will pay' : 'will pay $' + typed.replace('$', '').trim()}.`);
-        return null;
+                                             : engine.acceptWillPay(WAGER_NAMES[state.tab], typed);
+        if (!accepted.ok) return {why: `Will pay not taken: ${accepted.why}.`};
+        step(() => { state.wagers[state.tab].willPays[r] = accepted.value; }, `runner ${r}'s will pay`);
+        return {kept: () => {
+            const willPay = runnerOf(r).will_pay;
+            return `Runner ${r}: ${willPay === 0 ? 'no will pay' : `will pay $${willPay}`}.`;
+        }};
     });
     onCommit($(`board${r}`), (typed) => {
         const read = typed.trim() === '' ? {ok: true, caption: null} : engine.readBoardOdds(typed);
-        if (!read.ok) return `Board odds not taken: ${read.why}.`;
-        step(() => { state.board[r] = read.caption; });
-        return null;
+        if (!read.ok) return {why: `Board odds not taken: ${read.why}.`};
+        step(() => { state.board[r] = read.caption; }, `runner ${r}'s board odds`);
+        return {kept: () => `Runner ${r}: ${state.board[r] === null ? 'no board odds' : `board odds ${state.board[r]}`}.`};
     });
 }
 for (const leg of [0, 1]) {
     onCommit($(`leg${leg + 1}`), (typed) => {
         const payoff = engine.acceptPayoff(typed);
-        if (!payoff.ok) return `Payoff not taken: ${payoff.why}.`;
+        if (!payoff.ok) return {why: `Payoff not taken: ${payoff.why}.`};
         state.wagers[state.tab].payoffs[leg] = payoff.value;
-        return null;
+        return {kept: () => `Leg ${leg + 1} payoff ${engine.formatFixed2(payoff.value)}.`};
     });
 }
 onCommit($('target'), (typed) => {
     const target = engine.acceptTarget(typed);
-    if (!target.ok) return `Target not taken: ${target.why}.`;
+    if (!target.ok) return {why: `Target not taken: ${target.why}.`};
     state.wagers[state.tab].target = target.value;
-    return null;
+    return {kept: () => `Percent target ${engine.formatFixed2(target.value)}.`};
 });
 
 for (const box of ['betLines', 'parlay', 'compared']) {
     $(box).addEventListener('change', () => {
         input();
-        state[box] = $(box).checked;
-        update();
+        const checked = $(box).checked;
+        whenReady(() => {
+            state[box] = checked;
+            update();
+        });
     });
 }
 $('adjust').addEventListener('change', () => {
     input();
-    state.wagers[state.tab].adjust = $('adjust').checked;
-    update();
+    const checked = $('adjust').checked;
+    whenReady(() => {
+        state.wagers[state.tab].adjust = checked;
+        update();
+    });
 });
+
+// A field that takes typed text, where the browser's own paste and keys apply.
+function isField(element) {
+    return element instanceof HTMLTextAreaElement || (element instanceof HTMLInputElement && element.type === 'text');
+}
 
 function plural(count, noun) {
     return `${count} ${noun}${count === 1 ? '' : 's'}`;
 }
 
 // No list comes near 64 KiB of UTF-8: a longer text is refused at once, unread, so that no
-// paste can hold the page up.
+// paste can hold the page up. Its length in UTF-16 bounds its UTF-8 size: at least as many
+// bytes, at most three times as many.
 const LIST_LIMIT = 64 * 1024;
 function tooLong(text, what) {
+    if (text.length * 3 <= LIST_LIMIT) return false;
     const bytes = text.length > LIST_LIMIT ? text.length : new TextEncoder().encode(text).length;
     if (bytes <= LIST_LIMIT) return false;
     view.tell(`Nothing pasted: the text is ${Math.ceil(bytes / 1024)} KiB or more, more than any ${what} (64 KiB).`);
-    update();
     return true;
+}
+
+// A text over the limit pasted or dropped anywhere, into a field or not, is refused before the
+// browser lays it out.
+for (const type of ['paste', 'drop']) {
+    document.addEventListener(type, (event) => {
+        const data = event.clipboardData ?? event.dataTransfer;
+        const text = data?.getData('text/plain') ?? '';
+        if (!tooLong(text, 'will-pay list or board')) return;
+        event.preventDefault();
+        event.stopImmediatePropagation();
+    }, {capture: true});
 }
 
 function pasteWillPays(text) {
     input();
     if (tooLong(text, 'will-pay list')) return;
-    const list = engine.readWillPayList(text, state.tab);
+    const list = engine.readWillPayList(text, WAGER_NAMES[state.tab]);
     const leftOut = list.summary ? `; left out ${list.summary}` : '';
     if (list.taken === 0) {
         view.tell(`Nothing pasted: ${text.trim() === '' ? 'no text' : 'no will pay in the text'}${leftOut}.`);
@@ -165,9 +235,9 @@ function pasteWillPays(text) {
         const wager = state.wagers[state.tab];
         if (list.unitOption !== null) wager.unit = list.unitOption;
         for (let r = 1; r <= RUNNERS; ++r) wager.willPays[r] = list.amounts[r] ?? 0;
-    });
+    }, 'pasted will pays');
     if (list.unitOption !== null) {
-        note += `, at ${engine.unitCaptions(state.tab)[list.unitOption - 1]}, as the heading says`;
+        note += `, at ${engine.unitCaptions(WAGER_NAMES[state.tab])[list.unitOption - 1]}, as the heading says`;
         showUnits();
     }
     view.tell(`${note}${leftOut}.`);
@@ -187,7 +257,7 @@ function pasteBoard(text) {
         view.tell(`Nothing pasted: ${text.trim() === '' ? 'no text' : 'no board odds in the text'}${leftOut}.`);
         return update();
     }
-    step(() => { state.board = list.odds.map((odds, r) => (r === 0 ? null : odds)); });
+    step(() => { state.board = list.odds.map((odds, r) => (r === 0 ? null : odds)); }, 'pasted board odds');
     state.compared = true;
     let note = `Pasted the board odds of ${plural(list.taken - list.scratched, 'runner')}`;
     if (list.scratched > 0) note += `, ${list.scratched} scratched`;
@@ -196,13 +266,20 @@ function pasteBoard(text) {
     update();
 }
 
-$('readWillPays').addEventListener('click', () => pasteWillPays($('list').value));
-$('readBoard').addEventListener('click', () => pasteBoard($('list').value));
+$('readWillPays').addEventListener('click', () => {
+    const text = $('list').value;
+    whenReady(() => pasteWillPays(text));
+});
+$('readBoard').addEventListener('click', () => {
+    const text = $('list').value;
+    whenReady(() => pasteBoard(text));
+});
 if (navigator.clipboard?.readText) {
     $('fromClipboard').hidden = false;
     $('fromClipboard').addEventListener('click', async () => {
         try {
-            $('list').value = await navigator.clipboard.readText();
+            const text = await navigator.clipboard.readText();
+            if (!tooLong(text, 'will-pay list or board')) $('list').value = text;
         } catch {
             view.tell('The browser keeps the clipboard to itself: paste into the box instead.');
         }
@@ -210,56 +287,75 @@ if (navigator.clipboard?.readText) {
 }
 // A paste outside the fields reads will pays, as Ctrl+V does in the window.
 document.addEventListener('paste', (event) => {
-    const target = event.target;
-    if (target instanceof HTMLInputElement || target instanceof HTMLTextAreaElement) return;
+    if (isField(event.target)) return;
     event.preventDefault();
-    pasteWillPays(event.clipboardData?.getData('text/plain') ?? '');
+    const text = event.clipboardData?.getData('text/plain') ?? '';
+    whenReady(() => pasteWillPays(text));
 });
 
-$('copy').addEventListener('click', async () => {
+$('copy').addEventListener('click', () => whenReady(copy));
+async function copy() {
     const copied = $('copied');
-    copied.value = figures.tsv;
+    const tsv = engine.table(inputsOf());
+    copied.value = tsv;
     let done = false;
     try {
-        await navigator.clipboard.writeText(figures.tsv);
+        await navigator.clipboard.writeText(tsv);
         done = true;
     } catch {
         copied.select();
         done = document.execCommand('copy');  // where the clipboard API is not allowed
     }
-    const rows = figures.tsv.trim().split('\n').length - 3;  // heading, header and totals
+    const rows = tsv.trim().split('\n').length - 3;  // heading, header and totals
     view.tell(done ? `Copied the odds of ${plural(rows, 'runner')}.`
                    : 'The browser does not let the page copy; the table is below, selected.');
-});
-$('clear').addEventListener('click', () => {
+}
+$('clear').addEventListener('click', () => whenReady(() => {
     input();
     step(() => {
         state.wagers[state.tab].willPays.fill(0);
         if (state.compared) state.board.fill(null);
-    });
+    }, 'clear');
     view.tell(`Cleared the will pays${state.compared ? ' and the board' : ''}; Undo puts them back.`);
     update();
-});
+}));
 
 function undoRedo(redo) {
     input();
     const done = redo ? history.redo() : history.undo();
     if (!done) return;
-    restore(state, done.wager, done.saved);
-    if (state.tab !== done.wager) state.tab = done.wager;
+    restore(state, done.wager, done.saved, done.changed);
+    if (state.tab !== done.wager) {
+        view.refuseNone();
+        showTab(done.wager);
+    }
     showUnits();
-    view.tell(redo ? 'Redone.' : 'Undone.');
+    view.tell(`${redo ? 'Redone' : 'Undone'}: ${done.what}.`);
     update();
 }
-$('undo').addEventListener('click', () => undoRedo(false));
-$('redo').addEventListener('click', () => undoRedo(true));
+$('undo').addEventListener('click', () => whenReady(() => undoRedo(false)));
+$('redo').addEventListener('click', () => whenReady(() => undoRedo(true)));
 document.addEventListener('keydown', (event) => {
     const target = event.target;
     if (target instanceof HTMLInputElement || target instanceof HTMLTextAreaElement) return;
     if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'z') {
         event.preventDefault();
-        undoRedo(event.shiftKey);
+        const redo = event.shiftKey;
+        whenReady(() => undoRedo(redo));
     }
+});
+
+// Another open page of this origin changed the entries: what it changed is taken at once, entry
+// by entry, and kept; what this page holds and the other left alone stands. The tab and the
+// undo history stay this page's own.
+window.addEventListener('storage', (event) => {
+    if (event.key !== STORE || event.storageArea !== storage || event.newValue === null || !engine) return;
+    const now = readStored(engine, event.newValue);
+    if (now.unreadable) return;
+    stored = now.stored;
+    if (!merge(state, readStored(engine, event.oldValue).state, now.state)) return;
+    showUnits();
+    update();
 });
 
 // Served over http(s), the page installs and starts offline; opened from disk, it needs neither.
@@ -268,11 +364,44 @@ if (location.protocol === 'https:' || location.protocol === 'http:') {
     manifest.rel = 'manifest';
     manifest.href = 'manifest.webmanifest';
     document.head.append(manifest);
-    navigator.serviceWorker?.register('sw.js').catch(() => {});
+    // A new release, once its worker has taken over, is offered; the page reloads only when the
+    // bettor asks, so nothing being typed is lost. The page asks for one at every start.
+    const workers = navigator.serviceWorker;
+    if (workers) {
+        const installed = workers.controller !== null;
+        workers.addEventListener('controllerchange', () => {
+            if (installed) $('update').hidden = false;
+        });
+        workers.register('sw.js').then((registration) => registration.update()).catch(() => {});
+    }
+}
+$('update').addEventListener('click', () => location.reload());
+
+// What was typed or ticked before this script ran is taken as if committed now; the field
+// still being typed in is left to its own commit.
+for (const field of document.querySelectorAll('main input')) {
+    const changed = field.type === 'checkbox' || field.type === 'radio' ? field.checked !== field.defaultChecked
+                                                                        : field.value !== field.defaultValue;
+    if (!changed) continue;
+    if (field === document.activeElement && field.type === 'text') view.typing.add(field);
+    else field.dispatchEvent(new Event('change', {bubbles: true}));
 }
 
+// The engine, then the stored entries, then whatever was done while they came.
+engine = await loadEngine();
+const loaded = storage ? loadState(engine, storage) : {state, stored, dropped: []};
+state = loaded.state;
+stored = loaded.stored;
+try {
+    const tab = sessionStorage.getItem(TAB);
+    if (WAGERS.includes(tab)) state.tab = tab;
+} catch {
+    // As stored.
+}
 input();
 showUnits();
+if (loaded.dropped.length) view.tell(loaded.dropped.join(' '));
 update();
+for (const act of pending.splice(0)) act();
 document.body.dataset.ready = 'true';
 performance.mark('tallyrun-ready');  // ready to type, measured from the navigation

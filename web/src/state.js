@@ -5,8 +5,8 @@
 
 export const RUNNERS = 14;
 export const WAGERS = ['double', 'pick3'];
-const STORE = 'tallyrun.page.v1';
-
+// The engine's names of the wagers, those of the figures' JSON.
+export const WAGER_NAMES = {double: 'daily double', pick3: 'pick-3'};
 export function freshState() {
     const wager = (unit) => ({
         unit,
@@ -25,59 +25,151 @@ export function freshState() {
     };
 }
 
-// A state read back from the device: only what has the shape the page writes, every value
-// through the engine's rules again; anything else starts afresh.
-export function restoreState(engine, stored) {
+// The stored state: under the first release's key, so that every release, older or newer, open
+// at once shares the one state; its version inside. A release adds fields and never changes
+// what a stored field means; a field it does not know is kept when it saves.
+export const STORE = 'tallyrun.page.v1';
+const ASIDE = 'tallyrun.page.unread';  // a stored state that could not be read, kept
+const VERSION = 2;
+// From each earlier version to the next. Version 1, the first release's, had no version inside.
+const MIGRATIONS = {1: (v1) => ({...v1, version: 2})};
+
+const TITLES = {double: 'Daily Double', pick3: 'Pick-3'};
+const isObject = (value) => value !== null && typeof value === 'object' && !Array.isArray(value);
+
+function runners(numbers) {
+    const list = numbers.length === 1 ? String(numbers[0])
+                                      : `${numbers.slice(0, -1).join(', ')} and ${numbers.at(-1)}`;
+    return `${numbers.length === 1 ? 'runner' : 'runners'} ${list}`;
+}
+
+// A stored number the engine's rules give back unchanged, as they would a typed one: a Pick-3
+// will pay to the cent, a Double's in whole dollars, a payoff to the cent.
+function kept(value, accept) {
+    if (typeof value !== 'number' || !Number.isFinite(value)) return false;
+    const accepted = accept(String(value));
+    return accepted.ok && accepted.value === value;
+}
+
+// The stored text read: the page's entries, every value through the engine's rules again; the
+// stored object itself, whose fields this release does not know are saved again with its own;
+// and what was dropped, named ("The stored board could not be read; it starts empty.").
+// `unreadable` where the text is not a state of the page at all.
+export function readStored(engine, text) {
     const state = freshState();
+    const result = {state, stored: {}, dropped: [], unreadable: false};
+    if (text === null || text === undefined) return result;
     let saved;
     try {
-        saved = JSON.parse(stored);
+        saved = JSON.parse(text);
     } catch {
-        return state;
+        saved = undefined;
     }
-    if (saved === null || typeof saved !== 'object') return state;
+    const version = isObject(saved) ? saved.version ?? 1 : null;
+    if (!Number.isInteger(version) || version < 1) return {...result, unreadable: true};
+    for (let v = version; v < VERSION; ++v) saved = MIGRATIONS[v](saved);
+    result.stored = saved;
+    const drop = (what, then) => result.dropped.push(`The stored ${what} could not be read; ${then}.`);
+
     for (const name of WAGERS) {
         const from = saved.wagers?.[name];
-        if (from === null || typeof from !== 'object') continue;
+        const title = TITLES[name];
+        if (from === undefined) continue;
+        if (!isObject(from)) {
+            drop(title, 'it starts afresh');
+            continue;
+        }
         const into = state.wagers[name];
-        const units = engine.unitCaptions(name).length;
-        if (Number.isInteger(from.unit) && from.unit >= 1 && from.unit <= units) into.unit = from.unit;
-        for (const leg of [0, 1]) {
-            const payoff = engine.acceptPayoff(String(from.payoffs?.[leg]));
-            if (payoff.ok) into.payoffs[leg] = payoff.value;
+        const units = engine.unitCaptions(WAGER_NAMES[name]);
+        if (from.unit !== undefined) {
+            if (Number.isInteger(from.unit) && from.unit >= 1 && from.unit <= units.length) into.unit = from.unit;
+            else drop(`${title} unit`, `it starts at ${units[into.unit - 1]}`);
         }
-        for (let r = 1; r <= RUNNERS; ++r) {
-            const willPay = from.willPays?.[r];
-            if (typeof willPay === 'number' && engine.holdsWillPay(name, willPay)) {
-                into.willPays[r] = willPay;
+        if (Array.isArray(from.payoffs)) {
+            for (const leg of [0, 1]) {
+                const payoff = from.payoffs[leg];
+                if (kept(payoff, engine.acceptPayoff)) into.payoffs[leg] = payoff;
+                else if (payoff !== undefined) drop(`${title} leg ${leg + 1} payoff`, 'it starts at 2.10');
             }
+        } else if (from.payoffs !== undefined) {
+            drop(`${title} payoffs`, 'they start at 2.10');
         }
-        const target = engine.acceptTarget(String(from.target));
-        if (target.ok) into.target = target.value;
-        into.adjust = from.adjust === true;
+        if (Array.isArray(from.willPays)) {
+            const refused = [];
+            for (let r = 1; r <= RUNNERS; ++r) {
+                const willPay = from.willPays[r];
+                if (willPay === undefined || willPay === 0) continue;
+                if (kept(willPay, (t) => engine.acceptWillPay(WAGER_NAMES[name], t))) into.willPays[r] = willPay;
+                else refused.push(r);
+            }
+            if (refused.length === 1) drop(`${title} will pay of ${runners(refused)}`, 'it starts empty');
+            else if (refused.length) drop(`${title} will pays of ${runners(refused)}`, 'they start empty');
+        } else if (from.willPays !== undefined) {
+            drop(`${title} will pays`, 'they start empty');
+        }
+        if (from.target !== undefined) {
+            if (kept(from.target, engine.acceptTarget)) into.target = from.target;
+            else drop(`${title} target`, 'it starts at 1.00');
+        }
+        if (typeof from.adjust === 'boolean') into.adjust = from.adjust;
+        else if (from.adjust !== undefined) drop(`${title} "Adjust percent total" box`, 'it starts unticked');
     }
     if (WAGERS.includes(saved.tab)) state.tab = saved.tab;
-    for (const box of ['betLines', 'parlay', 'compared']) state[box] = saved[box] === true;
-    for (let r = 1; r <= RUNNERS; ++r) {
-        const odds = saved.board?.[r];
-        if (typeof odds !== 'string') continue;
-        const read = engine.readBoardOdds(odds);
-        if (read.ok) state.board[r] = read.caption;
+    else if (saved.tab !== undefined) drop('tab', 'the page starts on the Daily Double');
+    for (const box of ['betLines', 'parlay', 'compared']) {
+        if (typeof saved[box] === 'boolean') state[box] = saved[box];
+        else if (saved[box] !== undefined) drop(`"${BOX_NAMES[box]}" box`, 'it starts unticked');
     }
-    return state;
+    if (Array.isArray(saved.board)) {
+        const refused = [];
+        for (let r = 1; r <= RUNNERS; ++r) {
+            const odds = saved.board[r];
+            if (odds === undefined || odds === null) continue;
+            const read = typeof odds === 'string' ? engine.readBoardOdds(odds) : {ok: false};
+            if (read.ok && read.caption === odds) state.board[r] = odds;
+            else refused.push(r);
+        }
+        if (refused.length) drop(`board odds of ${runners(refused)}`, 'they start empty');
+    } else if (saved.board !== undefined) {
+        drop('board', 'it starts empty');
+    }
+    return result;
 }
 
+const BOX_NAMES = {betLines: 'Odds as bet lines', parlay: 'Straight-parlay odds', compared: 'Compare with the win board'};
+
+// The state read from the device, with a note of what could not be read. A stored text that is
+// not a state of the page is kept aside, never overwritten, and the page starts afresh.
 export function loadState(engine, storage) {
+    let text = null;
     try {
-        return restoreState(engine, storage.getItem(STORE));
+        text = storage.getItem(STORE);
     } catch {
-        return freshState();  // no storage on this device, or none allowed
+        // No storage on this device, or none allowed.
     }
+    const read = readStored(engine, text);
+    if (read.unreadable) {
+        try {
+            storage.setItem(ASIDE, text);
+            read.dropped = ['The stored entries could not be read; the page started afresh and keeps them aside.'];
+        } catch {
+            read.dropped = ['The stored entries could not be read; the page started afresh.'];
+        }
+    }
+    return read;
 }
 
-export function saveState(storage, state) {
+// The page's state saved with the stored fields it does not know, so that a newer release's
+// entries outlive an older page.
+export function saveState(storage, state, stored = {}) {
+    const saved = {...stored, ...state, version: Math.max(VERSION, stored.version ?? 0)};
+    saved.wagers = {...(isObject(stored.wagers) ? stored.wagers : {})};
+    for (const name of WAGERS) {
+        const other = stored.wagers?.[name];
+        saved.wagers[name] = {...(isObject(other) ? other : {}), ...state.wagers[name]};
+    }
     try {
-        storage.setItem(STORE, JSON.stringify(state));
+        storage.setItem(STORE, JSON.stringify(saved));
     } catch {
         // Full or forbidden: the page works on without keeping its entries.
     }
@@ -92,10 +184,45 @@ export function snapshot(state, wager) {
     };
 }
 
-export function restore(state, wager, saved) {
-    state.wagers[wager].willPays = [...saved.willPays];
-    state.wagers[wager].unit = saved.unit;
-    state.board = [...saved.board];
+// An undo or redo puts back only what its step changed, so that what another open page changed
+// since is kept.
+export function restore(state, wager, saved, changed) {
+    const into = state.wagers[wager];
+    if (saved.unit !== changed.unit) into.unit = saved.unit;
+    saved.willPays.forEach((v, r) => { if (v !== changed.willPays[r]) into.willPays[r] = v; });
+    saved.board.forEach((v, r) => { if (v !== changed.board[r]) state.board[r] = v; });
+}
+
+// Every entry of the state by its path ("double.willPays.3", "board.5"), the tab apart, which
+// is each page's own: what two open pages merge by.
+function entries(state) {
+    const all = new Map();
+    for (const name of WAGERS) {
+        const wager = state.wagers[name];
+        for (const key of ['unit', 'target', 'adjust']) all.set(`${name}.${key}`, wager[key]);
+        wager.payoffs.forEach((v, leg) => all.set(`${name}.payoffs.${leg}`, v));
+        wager.willPays.forEach((v, r) => all.set(`${name}.willPays.${r}`, v));
+    }
+    for (const box of ['betLines', 'parlay', 'compared']) all.set(box, state[box]);
+    state.board.forEach((v, r) => all.set(`board.${r}`, v));
+    return all;
+}
+
+// What another page changed (from the state `was` to `now`), brought into this page's state,
+// entry by entry, so that this page's own entries stand where the other left them alone. True
+// where anything changed.
+export function merge(state, was, now) {
+    const before = entries(was);
+    let changed = false;
+    for (const [path, value] of entries(now)) {
+        if (before.get(path) === value) continue;
+        const keys = path.split('.');
+        let into = WAGERS.includes(keys[0]) ? state.wagers[keys.shift()] : state;
+        while (keys.length > 1) into = into[keys.shift()];
+        if (into[keys[0]] !== value) changed = true;
+        into[keys[0]] = value;
+    }
+    return changed;
 }
 
 function same(a, b) {
@@ -111,10 +238,10 @@ export class History {
         this.at = 0;
         this.limit = limit;
     }
-    record(wager, before, after) {
+    record(wager, before, after, what) {
         if (same(before, after)) return;
         this.steps.length = this.at;
-        this.steps.push({wager, before, after});
+        this.steps.push({wager, before, after, what});
         if (this.steps.length > this.limit) this.steps.shift();
         this.at = this.steps.length;
     }
@@ -127,11 +254,11 @@ export class History {
     undo() {
         if (!this.canUndo()) return null;
         const step = this.steps[--this.at];
-        return {wager: step.wager, saved: step.before};
+        return {wager: step.wager, saved: step.before, changed: step.after, what: step.what};
     }
     redo() {
         if (!this.canRedo()) return null;
         const step = this.steps[this.at++];
-        return {wager: step.wager, saved: step.after};
+        return {wager: step.wager, saved: step.after, changed: step.before, what: step.what};
     }
 }

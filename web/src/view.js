@@ -1,55 +1,25 @@
-// The page's controls: built once, then given the engine's figures and the state's values after
+// The page's controls: found once, then given the engine's figures and the state's values after
 // every change. It reads and shows; what a change means is main.js's.
 
-// The saddle-cloth colours of program numbers 1 to 14, as the window shows them.
-const SADDLE_CLOTHS = ['', '#ff0000', '#ffffff', '#0000ff', '#ffff00', '#00c000', '#000000',
-                       '#ff8000', '#ffb0ff', '#00c0c0', '#c000c0', '#a0a0a0', '#60ff80',
-                       '#400000', '#804040'];
-
 export class View {
+    // The form is the page's HTML, rows and all: shown before the engine is ready.
     constructor(document, runners) {
         this.doc = document;
         this.get = (id) => document.getElementById(id);
         this.rows = [];
+        // The fields being typed in: typed into since they were last shown, and not yet left.
+        this.typing = new Set();
+        document.addEventListener('input', (event) => this.typing.add(event.target));
+        document.addEventListener('focusout', (event) => this.typing.delete(event.target));
         const body = this.get('runners').tBodies[0];
         for (let r = 1; r <= runners; ++r) {
-            const row = document.createElement('tr');
-            const number = document.createElement('th');
-            number.scope = 'row';
-            const cloth = document.createElement('span');
-            cloth.className = 'cloth';
-            cloth.setAttribute('aria-hidden', 'true');
-            cloth.style.backgroundColor = SADDLE_CLOTHS[r];
-            number.append(cloth, String(r));
-            const willPay = this.field(`Runner ${r} will pay`, `willPay${r}`);
-            const odds = document.createElement('td');
-            odds.className = 'odds';
-            const board = this.field(`Runner ${r} board odds`, `board${r}`);
-            const edge = document.createElement('td');
-            edge.className = 'edge';
-            const willPayCell = document.createElement('td');
-            willPayCell.append(willPay);
-            const boardCell = document.createElement('td');
-            boardCell.className = 'board-only';
-            boardCell.append(board);
-            edge.classList.add('board-only');
-            row.append(number, willPayCell, odds, boardCell, edge);
-            body.append(row);
-            this.rows[r] = {willPay, odds, board, edge};
+            const row = body.rows[r - 1];
+            this.rows[r] = {willPay: this.get(`willPay${r}`), odds: row.querySelector('td.odds'),
+                            board: this.get(`board${r}`), edge: row.querySelector('td.edge')};
         }
     }
 
-    field(label, id) {
-        const input = this.doc.createElement('input');
-        input.id = id;
-        input.inputMode = 'decimal';
-        input.autocomplete = 'off';
-        input.spellcheck = false;
-        input.setAttribute('aria-label', label);
-        return input;
-    }
-
-    units(captions, selected, onChoose) {
+    units(captions, selected) {
         const units = this.get('units');
         for (const old of units.querySelectorAll('div')) old.remove();
         captions.forEach((caption, i) => {
@@ -59,7 +29,6 @@ export class View {
             radio.name = 'unit';
             radio.id = `unit${i + 1}`;
             radio.checked = i + 1 === selected;
-            radio.addEventListener('change', () => onChoose(i + 1));
             const label = this.doc.createElement('label');
             label.htmlFor = radio.id;
             label.textContent = caption;
@@ -71,7 +40,8 @@ export class View {
     // A field shows what the state holds, unless it is being typed in; a field just committed
     // shows what was stored of it ("12.70" typed is a Double's $13).
     show(input, text) {
-        if (input === this.committed || input.ownerDocument.activeElement !== input) input.value = text;
+        if (input === this.committed) this.typing.delete(input);
+        if (!this.typing.has(input)) input.value = text;
     }
 
     render(state, figures, engine, committed = null) {
@@ -98,18 +68,19 @@ export class View {
         this.get('adjust').checked = wager.adjust;
         for (let r = 1; r < this.rows.length; ++r) {
             const row = this.rows[r];
-            const figure = figures.runners[r];
-            this.show(row.willPay, figure.willPay === 0 ? '' : figure.willPayCaption.slice(1));
+            const figure = figures.runners[r - 1];
+            // A will pay's plain text, as the engine wrote it: JSON's numbers read back exactly.
+            this.show(row.willPay, figure.will_pay === 0 ? '' : String(figure.will_pay));
             row.odds.textContent = figure.caption.trim();
-            this.show(row.board, figure.board ?? '');
-            row.edge.textContent = figure.edgeCaption;
-            row.edge.classList.toggle('overlay', figure.overlay);
-            row.edge.setAttribute('aria-label',
-                                  figure.overlay ? `${figure.edgeCaption}, overlay` : figure.edgeCaption);
+            this.show(row.board, state.board[r] ?? '');
+            const edge = figure.edge_caption ?? '-';
+            row.edge.textContent = edge;
+            row.edge.classList.toggle('overlay', figure.overlay === true);
+            row.edge.setAttribute('aria-label', figure.overlay ? `${edge}, overlay` : edge);
         }
-        this.get('total').textContent = figures.totalPercent;
-        this.get('adjustedTotal').textContent = figures.adjustedTotal;
-        this.get('boardTotal').textContent = figures.boardTotal;
+        this.get('total').textContent = figures.percent_total_caption;
+        this.get('adjustedTotal').textContent = figures.adjusted_total_caption;
+        this.get('boardTotal').textContent = figures.board_total_caption ?? '-';
     }
 
     undoRedo(canUndo, canRedo) {
@@ -120,5 +91,32 @@ export class View {
     // A note is plain text, as what was pasted is shown as written.
     tell(text) {
         this.get('note').textContent = text;
+    }
+
+    // A refused entry's reason beside its field, told to screen readers with the field, and
+    // brought on the screen; gone (null) once the field is next accepted.
+    refuse(field, why) {
+        let note = this.get(`${field.id}-why`);
+        if (why === null) {
+            note?.remove();
+            field.removeAttribute('aria-invalid');
+            field.removeAttribute('aria-describedby');
+            return;
+        }
+        if (!note) {
+            note = this.doc.createElement('span');
+            note.id = `${field.id}-why`;
+            note.className = 'why';
+            field.after(note);
+        }
+        note.textContent = why;
+        field.setAttribute('aria-invalid', 'true');
+        field.setAttribute('aria-describedby', note.id);
+        note.scrollIntoView({block: 'nearest'});
+    }
+
+    // Every field's reason gone: the fields now show another wager.
+    refuseNone() {
+        for (const note of this.doc.querySelectorAll('.why')) this.refuse(this.get(note.id.slice(0, -'-why'.length)), null);
     }
 }

@@ -1,6 +1,6 @@
-// The same cases worked out by tallyrun-odds and by the page, compared caption for caption:
-// both run the one engine, natively and in WebAssembly, so every caption, total and edge must
-// be the same text.
+// The same cases worked out by tallyrun-odds and by the page, compared caption for caption and
+// key for key: both run the one engine, natively and in WebAssembly, and the one writer of the
+// figures' JSON, so every caption, total and edge must be the same text and every number the same.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {mkdtempSync, writeFileSync} from 'node:fs';
@@ -76,6 +76,19 @@ for (const c of cases) {
         assert.equal(await text(page, '#total'), expected.percent_total_caption);
         if (c.target) assert.equal(await text(page, '#adjustedTotal'), expected.adjusted_total_caption);
         if (c.board) assert.equal(await text(page, '#boardTotal'), expected.board_total_caption);
+
+        // The page's JSON is the command line's, with a row for every runner.
+        const shown = await page.evaluate(() => window.tallyrun.figures());
+        const {runners: rows, ...rest} = shown;
+        const {runners: expectedRows, ...expectedRest} = expected;
+        assert.deepEqual(rest, expectedRest);
+        assert.deepEqual(rows.map((row) => row.runner), [...Array(14).keys()].map((i) => i + 1));
+        for (const row of expectedRows) assert.deepEqual(rows[row.runner - 1], row);
+        const held = new Set(expectedRows.map((row) => row.runner));
+        for (const row of rows.filter((row) => !held.has(row.runner))) {
+            assert.deepEqual([row.will_pay, row.odds, row.caption, row.board_odds ?? null], [0, null, '-', null]);
+            assert.deepEqual(Object.keys(row), Object.keys(expectedRows[0]), `runner ${row.runner}'s keys`);
+        }
         await context.close();
     });
 }

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {column, enter, launch, open, paste, text} from './browser.mjs';
+import {column, enter, launch, open, pageUrl, paste, ready, text} from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -248,6 +248,118 @@ describe('undo, redo, clear and the state kept', () => {
                           await page.inputValue('#willPay3')], ['', '', '20']);
         await page.check('#compared');
         assert.deepEqual([await page.inputValue('#board1'), await page.inputValue('#board2')], ['', 'EVN']);
+        await context.close();
+    });
+});
+
+describe('the page as it starts', () => {
+    test('what is typed before the engine is ready is kept and taken, with the CPU slowed', async () => {
+        // Slowed twenty times, the engine comes a second or more after the form: time to type.
+        // On a machine busy enough to beat that, the start is tried again, a few times at most.
+        for (let attempt = 1; ; ++attempt) {
+            const context = await browser.newContext();
+            const page = await context.newPage();
+            const cdp = await context.newCDPSession(page);
+            await cdp.send('Emulation.setCPUThrottlingRate', {rate: 20});
+            await page.goto(pageUrl, {waitUntil: 'commit'});
+            // At the page's first moment, by the keyboard (a selector's first use in a page
+            // costs playwright a script of its own, longer than the engine takes to come).
+            const focused = () => {
+                document.getElementById('leg1')?.focus();
+                document.getElementById('leg1')?.select();
+                return document.activeElement?.id === 'leg1';
+            };
+            while (!(await page.evaluate(focused)));
+            await page.keyboard.insertText('8.40');
+            await page.keyboard.press('Tab');
+            await page.keyboard.insertText('20');  // runner 1's will pay, still being typed
+            const early = await page.evaluate(() => document.body.dataset.ready === undefined);
+            if (!early) {
+                await context.close();
+                assert.ok(attempt < 5, 'the engine was ready before anything could be typed, five times');
+                continue;
+            }
+            await ready(page);
+            await page.press('#willPay1', 'Enter');
+            assert.deepEqual([await page.inputValue('#leg1'), await page.inputValue('#willPay1')], ['8.40', '20']);
+            assert.equal((await column(page, 'odds'))[0], '1.14');  // at 8.40, not 2.10's 7.57
+            await context.close();
+            break;
+        }
+    });
+});
+
+describe('a paste too large for any list', () => {
+    const huge = '1 $20\n'.repeat(5 * 1024 * 1024 / 6);  // 5 MB
+    for (const [where, field] of [['into the list box', 'list'], ['into a will pay', 'willPay1'], ['outside the fields', null]]) {
+        test(`5 MB pasted ${where}: refused before anything else, and nothing changed`, async () => {
+            const {page, context, errors} = await open(browser, {context: {permissions: ['clipboard-read', 'clipboard-write']}});
+            await enter(page, 'willPay2', '45');
+            await page.evaluate((text) => navigator.clipboard.writeText(text), huge);
+            if (field) await page.focus(`#${field}`);
+            else await page.click('h1');
+            await page.keyboard.press('Control+V');
+            await page.waitForFunction(() => document.getElementById('note').textContent.startsWith('Nothing pasted'));
+            assert.equal(await text(page, '#note'),
+                         'Nothing pasted: the text is 5120 KiB or more, more than any will-pay list or board (64 KiB).');
+            assert.deepEqual([await page.inputValue('#list'), await page.inputValue('#willPay1'),
+                              await page.inputValue('#willPay2')], ['', '', '45']);
+            // A list within the limit is pasted as ever.
+            await page.evaluate(() => navigator.clipboard.writeText('1 $20\n3 $80'));
+            await page.focus('#list');
+            await page.keyboard.press('Control+V');
+            assert.equal(await page.inputValue('#list'), '1 $20\n3 $80');
+            assert.deepEqual(errors, []);
+            await context.close();
+        });
+    }
+});
+
+describe('a refusal seen where the thumb is', () => {
+    test('at 390 x 844: the reason beside its field and on the screen, the value kept named, the reason gone once accepted', async () => {
+        const {page, context} = await open(browser, {context: {viewport: {width: 390, height: 844}, hasTouch: true, isMobile: true}});
+        const inView = async (selector) => {
+            const box = await page.locator(selector).boundingBox();
+            return box !== null && box.y >= 0 && box.y + box.height <= 844 && box.x >= 0 && box.x + box.width <= 390;
+        };
+        await page.locator('#willPay14').tap();
+        await page.fill('#willPay14', '2.50');
+        await page.press('#willPay14', 'Enter');
+        const why = 'Will pay not taken: "2.50" is below the least will pay, $3.';
+        assert.equal(await text(page, '#willPay14-why'), why);
+        assert.equal(await inView('#willPay14-why'), true, 'the reason on the screen');
+        assert.equal(await page.getAttribute('#willPay14', 'aria-invalid'), 'true');
+        assert.equal(await page.getAttribute('#willPay14', 'aria-describedby'), 'willPay14-why');
+        assert.equal(await page.inputValue('#willPay14'), '');  // snapped back, the reason beside it
+        await enter(page, 'willPay14', '12.70');
+        assert.equal(await text(page, '#note'), 'Runner 14: will pay $13.');  // the value kept
+        assert.equal(await page.locator('#willPay14-why').count(), 0);
+        assert.equal(await page.getAttribute('#willPay14', 'aria-invalid'), null);
+        await enter(page, 'leg1', 'abc');
+        assert.equal(await inView('#leg1-why'), true);
+        await enter(page, 'willPay3', '$45abc');
+        assert.equal(await text(page, '#note'), 'Runner 3: will pay $45.');  // what is held, not what was typed
+        assert.equal(await text(page, '#leg1-why'), 'Payoff not taken: "abc" is not a number.');  // until leg 1 is accepted
+        await enter(page, 'leg1', '8.4');
+        assert.equal(await page.locator('#leg1-why').count(), 0);
+        assert.equal(await text(page, '#note'), 'Leg 1 payoff 8.40.');
+        await context.close();
+    });
+
+    test('undo and redo name what they undid and redid', async () => {
+        const {page, context} = await open(browser);
+        await enter(page, 'willPay3', '30');
+        await page.click('#tab-pick3');
+        await enter(page, 'willPay1', '20');
+        await page.click('#clear');
+        await page.click('#undo');
+        assert.equal(await text(page, '#note'), 'Undone: Pick-3, clear.');
+        await page.click('#undo');
+        assert.equal(await text(page, '#note'), "Undone: Pick-3, runner 1's will pay.");
+        await page.click('#undo');
+        assert.equal(await text(page, '#note'), "Undone: Daily Double, runner 3's will pay.");
+        await page.click('#redo');
+        assert.equal(await text(page, '#note'), "Redone: Daily Double, runner 3's will pay.");
         await context.close();
     });
 });

@@ -1,12 +1,15 @@
 // Random actions on the page, seeded, against a model of its history: after every change the
 // soak records what the page shows of the tab's wager (its unit, will pays and the board);
 // every undo and redo must show exactly the recorded state, on the step's own tab, and a
-// reload must keep every entry (and start a new history). TALLYRUN_PAGE_SOAK_SEEDS and
+// reload must keep every entry (and start a new history). A second page of the same browser
+// is open beside it and now and then types a will pay: the first must show it at once, its
+// undo and redo then keep it wherever their step did not change that runner, and at the end
+// both pages show the same entries. TALLYRUN_PAGE_SOAK_SEEDS and
 // TALLYRUN_PAGE_SOAK_ACTIONS change the run.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {enter, launch, open, paste, ready} from './browser.mjs';
+import {enter, launch, open, pageUrl, paste, ready} from './browser.mjs';
 
 const seeds = (process.env.TALLYRUN_PAGE_SOAK_SEEDS ?? '1,2,3').split(',').map(Number);
 const actions = Number(process.env.TALLYRUN_PAGE_SOAK_ACTIONS ?? 150);
@@ -49,6 +52,10 @@ for (const seed of seeds) {
     test(`seed ${seed}: ${actions} actions, every undo and redo as recorded`, async () => {
         const pick = random(seed);
         const {page, context, errors} = await open(browser);
+        const beside = await context.newPage();
+        await beside.goto(pageUrl);
+        await ready(beside);
+        await page.bringToFront();
         const steps = [{state: await shown(page)}];  // steps[0]: the start
         let at = 0;
         const latest = {double: await shown(page), pick3: null};
@@ -57,7 +64,7 @@ for (const seed of seeds) {
             const r = pick(14) % (pick(2) ? 3 : 14) + 1;
             let history = null;
             let action;
-            switch (pick(12)) {
+            switch (pick(13)) {
                 case 0: case 1: case 2:
                     action = `will pay ${r} "${willPayTexts[pick(willPayTexts.length)]}"`;
                     await enter(page, `willPay${r}`, willPayTexts[pick(willPayTexts.length)]);
@@ -94,6 +101,28 @@ for (const seed of seeds) {
                     action = history;
                     if (!(await page.isDisabled(`#${history}`))) await page.click(`#${history}`);
                     break;
+                case 12: {
+                    // The other page types a will pay on the tab this one shows.
+                    const tab = (await shown(page)).tab;
+                    const typed = ['20', '45', '9998', '3'][pick(4)];
+                    action = `other page: will pay ${r} "${typed}" on ${tab}`;
+                    await beside.bringToFront();  // a page behind others gets its frames slowly
+                    await beside.click(`#tab-${tab}`);
+                    await enter(beside, `willPay${r}`, typed);
+                    await page.bringToFront();
+                    await page.waitForFunction(([id, value]) => document.getElementById(id).value === value,
+                                               [`willPay${r}`, typed], {polling: 20});
+                    // Every recorded state of that tab whose step left the runner alone now holds it.
+                    for (const step of steps) {
+                        if ((step.tab ?? tab) !== tab) continue;
+                        if (step.before && step.before.willPays[r - 1] !== step.state.willPays[r - 1]) continue;
+                        for (const held of [step.before, step.state]) {
+                            if (held) held.willPays = held.willPays.map((v, i) => (i === r - 1 ? typed : v));
+                        }
+                    }
+                    history = 'other';
+                    break;
+                }
                 default: {
                     action = 'reload';
                     const kept = await shown(page);
@@ -130,6 +159,11 @@ for (const seed of seeds) {
             const other = now.tab === 'double' ? 'pick3' : 'double';
             if (latest[other]) latest[other] = {...latest[other], board: now.board};
         }
+        const mine = await shown(page);
+        await beside.bringToFront();
+        await beside.click(`#tab-${mine.tab}`);
+        await beside.setChecked('#compared', await page.isChecked('#compared'));
+        assert.deepEqual(await shown(beside), mine, `seed ${seed}: both pages show the same entries`);
         assert.deepEqual(errors, []);
         await context.close();
     });

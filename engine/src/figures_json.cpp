@@ -1,0 +1,117 @@
+#include "tallyrun/figures_json.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "tallyrun/number_text.h"
+
+namespace tallyrun {
+namespace {
+
+// A JSON string: quotes, backslashes and control characters escaped.
+std::string JsonString(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (byte < 0x20) {
+            quoted += "\\u00";
+            quoted += kHex[byte >> 4];
+            quoted += kHex[byte & 0xf];
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+template <typename Number>
+std::string NumberOrNull(const std::optional<Number>& value) {
+    return value ? PlainNumberText(*value) : "null";
+}
+
+const char* Bool(bool value) {
+    return value ? "true" : "false";
+}
+
+}  // namespace
+
+std::string_view WagerName(WagerKind wager) {
+    return wager == WagerKind::kDailyDouble ? "daily double" : "pick-3";
+}
+
+std::optional<WagerKind> WagerNamed(std::string_view name) {
+    if (name == "daily double") return WagerKind::kDailyDouble;
+    if (name == "pick-3") return WagerKind::kPick3;
+    return std::nullopt;
+}
+
+std::string_view ReadingName(OddsReading reading) {
+    return reading == OddsReading::kStraightParlay ? "straight parlay" : "projected";
+}
+
+std::optional<OddsReading> ReadingNamed(std::string_view name) {
+    if (name == "projected") return OddsReading::kProjected;
+    if (name == "straight parlay") return OddsReading::kStraightParlay;
+    return std::nullopt;
+}
+
+std::string FiguresJson(const WagerInputs& inputs, const WagerFigures& figures, JsonRows rows) {
+    const bool dd = inputs.wager == WagerKind::kDailyDouble;
+    const auto unit = static_cast<std::size_t>(inputs.unitOption - 1);
+    std::string json = "{\n  \"wager\": " + JsonString(WagerName(inputs.wager));
+    json +=
+        ",\n  \"inputs\": {\"unit\": " +
+        (dd ? PlainNumberText(kDailyDoubleUnits.at(unit)) : PlainNumberText(kPick3Units.at(unit))) +
+        ", \"leg1\": " + PlainNumberText(inputs.payoffs[0]);
+    if (!dd) json += ", \"leg2\": " + PlainNumberText(inputs.payoffs[1]);
+    json += ", \"target\": " + NumberOrNull(inputs.target);
+    json += std::string(", \"bet_lines\": ") + Bool(inputs.betLines);
+    json += ", \"reading\": " + JsonString(ReadingName(inputs.reading));
+    json += "},\n  \"runners\": [";
+    bool first = true;
+    for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+        const RunnerFigures& runner = figures.runners[r];
+        const std::optional<BoardOdds>& board = inputs.board[r];
+        const bool held = runner.willPay != 0 || (inputs.compared && board);
+        if (rows == JsonRows::kHeld && !held) continue;
+        json += first ? "\n" : ",\n";
+        first = false;
+        json += "    {\"runner\": " + WholeNumberText(static_cast<std::int64_t>(r)) +
+                ", \"will_pay\": " + PlainNumberText(runner.willPay) +
+                ", \"odds\": " + NumberOrNull(runner.odds) +
+                ", \"caption\": " + JsonString(runner.caption) +
+                ", \"chance\": " + PlainNumberText(runner.chance);
+        if (inputs.target) {
+            json += ", \"adjusted_odds\": " + NumberOrNull(runner.adjustedOdds) +
+                    ", \"adjusted_chance\": " + PlainNumberText(runner.adjustedChance);
+        }
+        if (inputs.compared) {
+            json +=
+                ", \"board_odds\": " + (board ? JsonString(board->caption) : std::string("null")) +
+                ", \"board_odds_to_one\": " +
+                (board ? PlainNumberText(board->toOne) : std::string("null")) +
+                ", \"fair_odds\": " + NumberOrNull(runner.fairOdds) +
+                ", \"edge\": " + NumberOrNull(runner.edge) +
+                ", \"edge_caption\": " + JsonString(runner.edgeCaption) +
+                ", \"overlay\": " + Bool(runner.overlay);
+        }
+        json += "}";
+    }
+    json += first ? "]" : "\n  ]";
+    json += ",\n  \"percent_total\": " + PlainNumberText(figures.totalPercent) +
+            ", \"percent_total_caption\": " + JsonString(figures.totalPercentCaption);
+    json += ",\n  \"adjusted_total\": " + PlainNumberText(figures.adjustedTotal) +
+            ", \"adjusted_total_caption\": " + JsonString(figures.adjustedTotalCaption);
+    if (inputs.compared) {
+        json += ",\n  \"board_total\": " + NumberOrNull(figures.boardTotal) +
+                ", \"board_total_caption\": " + JsonString(figures.boardTotalCaption);
+    }
+    json += "\n}\n";
+    return json;
+}
+
+}  // namespace tallyrun

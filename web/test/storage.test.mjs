@@ -1,0 +1,169 @@
+// The entries kept on the device: two pages of one browser open at once, each taking the
+// other's changes at once and neither losing an entry; a state stored by an earlier release
+// read back; what the page does not know kept, and what it cannot read set aside and named.
+import assert from 'node:assert/strict';
+import {after, before, describe, test} from 'node:test';
+
+import {enter, launch, open, pageUrl, ready} from './browser.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+const values = (page, ids) => Promise.all(ids.map((id) => page.inputValue(`#${id}`)));
+const until = (page, id, value) =>
+    page.waitForFunction(([i, v]) => document.getElementById(i).value === v, [id, value]);
+
+async function second(context) {
+    const page = await context.newPage();
+    await page.goto(pageUrl);
+    await ready(page);
+    return page;
+}
+
+describe('two pages open at once', () => {
+    test('a change in one shows in the other at once, and no entry of either is lost', async () => {
+        const {page: one, context, errors} = await open(browser);
+        const two = await second(context);
+        await enter(one, 'leg1', '8.40');
+        for (const [r, willPay] of [[1, '20'], [2, '40'], [3, '80']]) await enter(one, `willPay${r}`, willPay);
+        await until(two, 'willPay3', '80');  // the Double's, in the other page at once
+        assert.deepEqual(await values(two, ['leg1', 'willPay1', 'willPay2']), ['8.40', '20', '40']);
+        assert.equal(await two.textContent('#runners tbody tr:nth-child(1) td.odds'), '1.14');
+
+        await two.click('#tab-pick3');
+        await enter(two, 'willPay5', '45.55');
+        await one.click('#tab-pick3');
+        await until(one, 'willPay5', '45.55');
+        await one.click('#tab-double');
+        await one.reload();
+        await ready(one);
+        assert.deepEqual(await values(one, ['leg1', 'willPay1', 'willPay2', 'willPay3']), ['8.40', '20', '40', '80']);
+        assert.equal(await one.getAttribute('#tab-double', 'aria-selected'), 'true');  // its own tab
+
+        // Changes made in both before either hears the other: both kept, in both.
+        await Promise.all([enter(one, 'willPay7', '33'), enter(two, 'willPay8', '12.20')]);
+        await two.click('#tab-double');
+        await until(two, 'willPay7', '33');
+        await one.click('#tab-pick3');
+        await until(one, 'willPay8', '12.2');
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
+    test('undo stays with its page and takes back only its own step', async () => {
+        const {page: one, context} = await open(browser);
+        const two = await second(context);
+        await enter(one, 'willPay1', '20');
+        await until(two, 'willPay1', '20');
+        await enter(two, 'willPay2', '40');
+        await until(one, 'willPay2', '40');
+        assert.equal(await two.isDisabled('#undo'), false);
+        await one.click('#undo');  // one's step: runner 1
+        assert.deepEqual(await values(one, ['willPay1', 'willPay2']), ['', '40']);
+        await until(two, 'willPay1', '');
+        assert.equal(await two.inputValue('#willPay2'), '40');
+        await two.click('#undo');  // two's step: runner 2
+        await until(one, 'willPay2', '');
+        assert.equal(await one.isDisabled('#undo'), true);
+        await one.click('#redo');
+        await until(two, 'willPay1', '20');
+        assert.equal(await two.inputValue('#willPay2'), '');
+        await context.close();
+    });
+});
+
+// The page with this stored text, as it starts from it.
+async function startedFrom(stored) {
+    const opened = await open(browser);
+    await opened.page.evaluate((text) => localStorage.setItem('tallyrun.page.v1', text), stored);
+    await opened.page.reload();
+    await ready(opened.page);
+    return opened;
+}
+const storedNow = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('tallyrun.page.v1')));
+
+describe('the stored state across releases', () => {
+    // As the first release wrote it: JSON.stringify of its state, floats as the engine held them.
+    const v1 = {
+        tab: 'pick3',
+        wagers: {
+            double: {unit: 1, payoffs: [8.4, 2.1], willPays: [0, 20, 40, 80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0],
+                     target: Math.fround(1.19), adjust: true},
+            pick3: {unit: 2, payoffs: [5, 8.4], willPays: [0, Math.fround(45.55), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, Math.fround(9998.99)],
+                    target: 1, adjust: false},
+        },
+        betLines: true, parlay: false, compared: true,
+        board: [null, '5-2', null, 'EVN', null, null, null, null, null, null, null, null, null, null, '4.5-1'],
+    };
+
+    test('a state of the first release, with no version inside, read whole', async () => {
+        const {page, context, errors} = await startedFrom(JSON.stringify(v1));
+        assert.equal(await page.getAttribute('#tab-pick3', 'aria-selected'), 'true');
+        assert.equal(await page.isChecked('#unit2'), true);
+        assert.deepEqual(await values(page, ['leg1', 'leg2', 'willPay1', 'willPay14', 'board1', 'board3', 'board14']),
+                         ['5.00', '8.40', '45.55', '9998.99', '5-2', 'EVN', '4.5-1']);
+        assert.equal(await page.isChecked('#betLines'), true);
+        assert.equal(await page.textContent('#note'), '');
+        await page.click('#tab-double');
+        assert.deepEqual(await values(page, ['leg1', 'willPay3', 'target']), ['8.40', '80', '1.19']);
+        assert.equal(await page.isChecked('#unit1'), true);
+        assert.equal(await page.isChecked('#adjust'), true);
+        const saved = await storedNow(page);
+        assert.equal(saved.version, 2);
+        assert.deepEqual({...saved, version: undefined, tab: 'pick3'}, {...v1, version: undefined});
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
+    test('fields of a newer release kept when this one saves', async () => {
+        const newer = {...v1, version: 3, pick4: {unit: 1, willPays: [0, 12]}, theme: 'track',
+                       wagers: {...v1.wagers, double: {...v1.wagers.double, scratched: [4]}, pick4: {unit: 2}}};
+        const {page, context} = await startedFrom(JSON.stringify(newer));
+        await enter(page, 'willPay2', '61.20');
+        const saved = await storedNow(page);
+        assert.equal(saved.version, 3);
+        assert.deepEqual([saved.pick4, saved.theme, saved.wagers.double.scratched, saved.wagers.pick4],
+                         [newer.pick4, 'track', [4], {unit: 2}]);
+        assert.equal(saved.wagers.pick3.willPays[2], Math.fround(61.2));
+        await context.close();
+    });
+
+    test('a value the rules or its type refuse is dropped and named; the rest is read', async () => {
+        const tampered = {
+            ...v1,
+            wagers: {double: {...v1.wagers.double, payoffs: '8.40', willPays: [0, 20, 12.7, '30']},
+                     pick3: {...v1.wagers.pick3, willPays: [0, 12.3456, 45.5], unit: 'x', payoffs: [8.401, 4]}},
+            board: '5-2',
+            parlay: 'yes',
+        };
+        const {page, context} = await startedFrom(JSON.stringify(tampered));
+        assert.equal(await page.textContent('#note'), [
+            'The stored Daily Double payoffs could not be read; they start at 2.10.',
+            'The stored Daily Double will pays of runners 2 and 3 could not be read; they start empty.',
+            'The stored Pick-3 unit could not be read; it starts at $2 Pick-3.',
+            'The stored Pick-3 leg 1 payoff could not be read; it starts at 2.10.',
+            'The stored Pick-3 will pay of runner 1 could not be read; it starts empty.',
+            'The stored "Straight-parlay odds" box could not be read; it starts unticked.',
+            'The stored board could not be read; it starts empty.',
+        ].join(' '));
+        assert.deepEqual(await values(page, ['leg1', 'leg2', 'willPay1', 'willPay2', 'board1']),
+                         ['2.10', '4.00', '', '45.5', '']);
+        assert.equal(await page.isChecked('#unit4'), true);
+        await page.click('#tab-double');
+        assert.deepEqual(await values(page, ['leg1', 'willPay1', 'willPay2', 'willPay3']), ['2.10', '20', '', '']);
+        await context.close();
+    });
+
+    test('a stored text that is no state of the page is kept aside, and the page says it started afresh', async () => {
+        for (const text of ['{"tab": "double", "wagers": {', '[1, 2]', '"state"', '{"version": "2"}']) {
+            const {page, context} = await startedFrom(text);
+            assert.equal(await page.textContent('#note'),
+                         'The stored entries could not be read; the page started afresh and keeps them aside.', text);
+            await enter(page, 'willPay1', '20');
+            assert.equal(await page.evaluate(() => localStorage.getItem('tallyrun.page.unread')), text);
+            assert.equal((await storedNow(page)).wagers.double.willPays[1], 20);
+            await context.close();
+        }
+    });
+});
