@@ -22,21 +22,21 @@ struct Block {
     std::uint64_t digest;
 };
 
-// Worked out by the engine when these figures were first held; a change here is a change to
-// what bettors see.
+// Worked out by the engine when these figures were first held, and again once the copied table
+// gained a row for each runner on the board alone; a change here is a change to what bettors see.
 constexpr std::array<Block, 12> kBlocks{{
-    {1, 0x8FCF279B1FC876BC},
-    {2, 0xD57E687ED6AB34B4},
-    {3, 0x1F5DC2C6AF27539E},
-    {4, 0xB19F1A1226F6FBD1},
-    {5, 0xB6CC5C651D49B090},
-    {6, 0x5B60D87810F8124F},
-    {7, 0x8413DED1E581F019},
-    {8, 0xA72DA1B2E4CCA7AD},
-    {9, 0x82AEFEEAA6E1DAA3},
-    {10, 0x19396F15DB9E27D2},
-    {11, 0x8EAA10D3C6F17D39},
-    {12, 0xDD653DD581E8578B},
+    {1, 0x68AEBEFD64AADE1E},
+    {2, 0x2ADBBC90CBBA51C1},
+    {3, 0xC248456D66F69E57},
+    {4, 0x27BE272D3669655C},
+    {5, 0xC788FC4A1430D89F},
+    {6, 0xC9CD36FA9AB5AE13},
+    {7, 0x78118AE66DA9249C},
+    {8, 0x70430A105E2F9D88},
+    {9, 0xF23692B21A0C3853},
+    {10, 0x9D7DECD98A85A651},
+    {11, 0x3C7EB0366072D368},
+    {12, 0xD1CA34FF4F4228B2},
 }};
 
 std::uint64_t DigestOfBlock(std::uint64_t seed) {
