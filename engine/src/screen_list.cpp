@@ -74,6 +74,8 @@ struct Column {
 class ScreenGrammar final : public detail::ListGrammar {
 public:
     explicit ScreenGrammar(std::size_t read) : read_(read) {}
+    // A list of one pool, in any layout the readers know, where the text has no heading.
+    void SetBare(const ScreenPool& pool) { columns_ = {{Column::Kind::kPool, pool}}; }
 
     bool IsValue(std::string_view word) const override {
         return AmountCents(word).has_value() ||
@@ -249,9 +251,7 @@ void Resolve(const detail::RunnerValues& values, const ScreenGrammar& grammar, i
     }
 }
 
-}  // namespace
-
-Expected<Screen> ReadScreen(std::string_view text, int field) {
+Expected<Screen> ReadText(std::string_view text, int field, const std::optional<ScreenPool>& bare) {
     if (field < 1 || field > kMostRunners) {
         return Expected<Screen>::Refused("a field of " + WholeNumberText(field) +
                                          " is outside 1 to 24");
@@ -265,10 +265,23 @@ Expected<Screen> ReadScreen(std::string_view text, int field) {
     std::vector<Column> columns;
     for (std::size_t k = 0;; ++k) {
         ScreenGrammar grammar(k);
+        if (bare) grammar.SetBare(*bare);
         const detail::RunnerValues values = detail::ReadRunnerValues(lines, grammar);
         if (values.refusal) {
             const ReportedLine& why = values.reported.front();
             return Expected<Screen>::Refused("line " + WholeNumberText(why.line) + ": " + why.why);
+        }
+        if (bare && !grammar.headed()) {
+            FieldTable<std::optional<double>> keys;
+            FieldTable<std::string> texts;
+            reported = values.reported;
+            Resolve(values, grammar, field, reported, keys, texts, screen.scratched);
+            ScreenPool pool = *bare;
+            for (std::size_t r = 1; r <= static_cast<std::size_t>(field); ++r) {
+                if (keys[r]) pool.willPays[r] = static_cast<Cents>(*keys[r]);
+            }
+            screen.pools.push_back(std::move(pool));
+            break;
         }
         if (!grammar.headed() || !values.table) {
             return Expected<Screen>::Refused(
@@ -277,7 +290,10 @@ Expected<Screen> ReadScreen(std::string_view text, int field) {
         }
         if (k == 0) {
             columns = grammar.columns();
-            reported = values.reported;
+            // Nothing above the heading is read: a screen's title, its race and post time.
+            for (const ReportedLine& line : values.reported) {
+                if (line.why != "not a will-pay line") reported.push_back(line);
+            }
         }
         if (k >= columns.size()) break;
         const Column& column = columns[k];
@@ -314,6 +330,20 @@ Expected<Screen> ReadScreen(std::string_view text, int field) {
     reported = std::move(once);
     screen.reported = std::move(reported);
     return screen;
+}
+
+}  // namespace
+
+Expected<Screen> ReadScreen(std::string_view text, int field) {
+    return ReadText(text, field, std::nullopt);
+}
+
+Expected<Screen> ReadPoolList(std::string_view text, int field, WagerKind wager, Cents unit) {
+    ScreenPool pool;
+    pool.wager = wager;
+    pool.unit = unit;
+    pool.column = UnitCaption(WagerOf(wager), unit);
+    return ReadText(text, field, pool);
 }
 
 }  // namespace tallyrun

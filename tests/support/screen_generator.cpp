@@ -186,14 +186,13 @@ std::string CheckScreen(const GeneratedScreen& g) {
     if (!read) return "refused: " + read.why();
     std::string fault;
     for (const ReportedLine& line : read->reported) {
-        // The title above the heading is read past; a pool with no will pay is said empty.
-        const bool title = g.text.starts_with("Race 7") && line.line == 1;
+        // A pool with no will pay is said empty.
         const bool empty = line.why.ends_with("column is empty") &&
                            std::any_of(g.pools.begin(), g.pools.end(), [](const ScreenPool& p) {
                                return std::all_of(p.willPays.begin(), p.willPays.end(),
                                                   [](Cents c) { return c == 0; });
                            });
-        if (!title && !empty) {
+        if (!empty) {
             fault += "line " + WholeNumberText(line.line) + " reported: " + line.why + "; ";
         }
     }

@@ -38,4 +38,9 @@ struct Screen {
 // The screen of a race of `field` runners (1 to 24).
 Expected<Screen> ReadScreen(std::string_view text, int field);
 
+// A list of one pool: a screen whose heading names it among others, or, without a heading, a
+// list in any layout of the will-pay reader ("1 $24.60" a line, amounts alone, ...), taken as
+// the pool of `wager` at `unit`.
+Expected<Screen> ReadPoolList(std::string_view text, int field, WagerKind wager, Cents unit);
+
 }  // namespace tallyrun
