@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <optional>
 
 #include "list_text.h"
@@ -73,7 +75,10 @@ struct Column {
 
 class ScreenGrammar final : public detail::ListGrammar {
 public:
-    explicit ScreenGrammar(std::size_t read) : read_(read) {}
+    // The wagers each heading's text names, kept over the column's readings of one text.
+    using Named = std::map<std::string, std::vector<HeadingColumn>, std::less<>>;
+
+    ScreenGrammar(std::size_t read, Named& named) : read_(read), named_(named) {}
     // A list of one pool, in any layout the readers know, where the text has no heading.
     void SetBare(const ScreenPool& pool) { columns_ = {{Column::Kind::kPool, pool}}; }
 
@@ -126,10 +131,18 @@ public:
             }
             return column;
         };
+        // A row of a runner past 14 ("17  $12.40  $31"): amounts, odds and scratches name nothing.
+        if (std::all_of(cells.begin(), cells.end(), [](std::string_view cell) {
+                return cell.empty() || cell == "-" || detail::IsScratch(cell) ||
+                       AmountCents(cell).has_value() || ReadBoardOdds(cell).has_value() ||
+                       detail::ReadRunnerWord(cell).has_value();
+            })) {
+            return std::nullopt;
+        }
         bool any = false;
         if (oneText) {
             // A line with no cells heads a screen only where it names two pools or more.
-            const std::vector<HeadingColumn> named = ReadHeadingWagers(cells.front());
+            const std::vector<HeadingColumn>& named = WagersOf(cells.front());
             if (named.size() < 2) return std::nullopt;
             for (const HeadingColumn& n : named) {
                 const std::string written = n.unit ? n.unitText + " " + n.name : n.name;
@@ -146,7 +159,7 @@ public:
                     columns.push_back({Column::Kind::kBoard, {}});
                     continue;
                 }
-                const std::vector<HeadingColumn> named = ReadHeadingWagers(cell);
+                const std::vector<HeadingColumn>& named = WagersOf(cell);
                 if (named.size() > 1 && !why) {
                     why = "the " + Quoted(Trimmed(cell), 30) + " column names more than one pool";
                 }
@@ -210,7 +223,15 @@ public:
     bool headed() const { return heading_; }
 
 private:
+    const std::vector<HeadingColumn>& WagersOf(std::string_view text) {
+        auto at = named_.find(text);
+        if (at == named_.end())
+            at = named_.emplace(std::string(text), ReadHeadingWagers(text)).first;
+        return at->second;
+    }
+
     std::size_t read_;
+    Named& named_;
     bool heading_ = false;
     std::vector<Column> columns_;
 };
@@ -263,8 +284,9 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
     Screen screen;
     std::vector<ReportedLine> reported;
     std::vector<Column> columns;
+    ScreenGrammar::Named named;
     for (std::size_t k = 0;; ++k) {
-        ScreenGrammar grammar(k);
+        ScreenGrammar grammar(k, named);
         if (bare) grammar.SetBare(*bare);
         const detail::RunnerValues values = detail::ReadRunnerValues(lines, grammar);
         if (values.refusal) {
