@@ -217,7 +217,7 @@ Options ParseRace(Options options, const std::optional<std::string>& unit,
         const std::optional<double> dollars = PlainNumber(text);
         const Cents cents =
             dollars && !text.empty() && text.back() != '%' && *dollars > 0 && *dollars < 10
-                ? static_cast<Cents>(*dollars * 100 + 0.5)
+                ? static_cast<Cents>(std::llround(*dollars * 100))
                 : 0;
         if (UnitNumber(wager, cents) == 0 ||
             std::abs(*dollars * 100 - static_cast<double>(cents)) > 1e-6) {
@@ -241,7 +241,9 @@ Options ParseRace(Options options, const std::optional<std::string>& unit,
             rest.remove_prefix(comma + 1);
         }
     } else {
-        const auto cents = [](double payoff) { return static_cast<Cents>(payoff * 100 + 0.5); };
+        const auto cents = [](double payoff) {
+            return static_cast<Cents>(std::llround(payoff * 100));
+        };
         if (sawLeg1) options.payoffs.push_back(cents(options.leg1));
         if (leg2) {
             const std::optional<double> payoff = AcceptPayoff(*leg2);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -123,7 +124,7 @@ public:
                         "the " + quoted + " column names no unit of the " + std::string(wager.name);
                 }
             } else {
-                column.pool.unit = static_cast<Cents>(*named.unit * 100 + 0.5);
+                column.pool.unit = static_cast<Cents>(std::llround(*named.unit * 100));
                 if (UnitNumber(wager, column.pool.unit) == 0 && !why) {
                     why = "the " + quoted + " column names a unit the " + std::string(wager.name) +
                           " has not";
