@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 
 #include "list_text.h"
 #include "runner_list.h"
@@ -58,10 +59,26 @@ std::optional<WagerKind> PoolOf(const HeadingColumn& column) {
 
 // The columns Tallyrun writes beside its pools, read past.
 bool IsOwnFigure(std::string_view heading) {
-    static constexpr std::array<std::string_view, 5> kOwn{"odds", "chance", "fair odds", "edge",
-                                                          "fair"};
+    static constexpr std::array<std::string_view, 6> kOwn{"odds",   "projected odds", "parlay odds",
+                                                          "chance", "fair odds",      "edge"};
     const std::string lowered = Lowered(Trimmed(heading));
     return std::find(kOwn.begin(), kOwn.end(), lowered) != kOwn.end();
+}
+
+// The first line of Tallyrun's copy of one pool: "Pick-4, $.50 Pick-4, leg 1 payoff 4.00, ...".
+// Tabbed, its cells are "Pick-4", "$.50 Pick-4", "leg 1 payoff 4.00", ...
+bool IsOwnPoolTitle(std::span<const std::string_view> cells) {
+    if (cells.empty()) return false;
+    std::string text(Trimmed(cells.front()));
+    for (std::size_t i = 1; i < cells.size(); ++i) text += ", " + std::string(Trimmed(cells[i]));
+    const std::string lowered = Lowered(text);
+    for (const Wager& wager : kWagers) {
+        if (lowered.starts_with(Lowered(wager.name) + ", ") &&
+            lowered.find("leg 1 payoff ") != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IsBoardHeading(std::string_view heading) {
@@ -140,6 +157,7 @@ public:
             })) {
             return std::nullopt;
         }
+        if (IsOwnPoolTitle(cells)) return std::nullopt;
         bool any = false;
         if (oneText) {
             // A line with no cells heads a screen only where it names two pools or more.

@@ -89,6 +89,30 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"--field", "20", "--board", "BOARD", "--format",
                                                "tsv", "--bet-lines"}));
 
+// One pool's table, fed to it again as its list, prints the same.
+class OnePoolReadsItsOwnOutput : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(OnePoolReadsItsOwnOutput, AsTheSameList) {
+    const std::string list = "1 $100\n2 $400\n3 SCR\n5 $15,000\n20 $999,999.99\n";
+    const std::vector<std::string> args = With(GetParam(), {"--field", "20"});
+    const Ran first = Odds(args, list);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const Ran second = Odds(args, first.out);
+    ASSERT_EQ(second.status, 0) << second.err << first.out;
+    EXPECT_EQ(second.out, first.out);
+    EXPECT_NE(first.out.find("$999,999.99"), std::string::npos) << first.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, OnePoolReadsItsOwnOutput,
+    ::testing::Values(std::vector<std::string>{"--wager", "pick4", "--legs", "4,4,4"},
+                      std::vector<std::string>{"--wager", "pick5", "--unit", ".10", "--legs",
+                                               "4,4,4,9", "--bet-lines", "--target", "1.2"},
+                      std::vector<std::string>{"--wager", "pick6", "--legs", "4,4,4,9,12.60",
+                                               "--parlay", "--format", "tsv"},
+                      std::vector<std::string>{"--wager", "pick3", "--legs", "4,4", "--format",
+                                               "tsv", "--takeout", "16", "--bet-lines"}));
+
 TEST(RaceCommand, AScreenOfTwoPoolsAgainstTheBoard) {
     const TempFile board("board", "1 2-1\n2 3-1\n");
     const Ran run = Odds({"--screen", "-", "--legs", "4,4", "--board", board.path()},
