@@ -42,7 +42,8 @@ window's paste reads: "1 $24.60" a line, several on a line, amounts alone, or a 
   --wager WAGER        double, pick3, pick4, pick5 or pick6: the pool of the list
   --unit DOLLARS       the will pays' unit: 1 or 2 for a Double; .20, .50, 1 or 2 for a
                        Pick-3 (default 2, or the unit the list's heading names; another
-                       unit than the heading's is an error)
+                       unit than the heading's is an error); .10, .20, .50, 1 or 2 for a
+                       Pick-4, Pick-5 or Pick-6 (default .50, .20 and 1)
   --leg1 PAYOFF        the $2 win payoff of leg 1's winner (default 2.10)
   --leg2 PAYOFF        the $2 win payoff of leg 2's winner, Pick-3 only (default 2.10)
   --legs P1,P2,...     the $2 win payoffs of the earlier legs' winners, oldest first, up to
