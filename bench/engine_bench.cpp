@@ -8,6 +8,7 @@
 #include "tallyrun/daily_double.h"
 #include "tallyrun/pick3.h"
 #include "tallyrun/race.h"
+#include "tallyrun/screen_list.h"
 
 namespace {
 
@@ -144,5 +145,45 @@ BENCHMARK(BM_WorkOutRace)
     ->Args({1, 0})
     ->Args({1, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// A pasted will-pays screen of 24 runners and five pools, six-figure amounts with commas and a
+// board column: read, then worked out against the board.
+std::string FullScreen() {
+    std::string text = "Race 9 Will Pays\n#\t$2 DBL\t$1 PK3\t$0.50 PK4\t$0.20 PK5\t$1 PK6\tBoard\n";
+    for (int r = 1; r <= tallyrun::kMostRunners; ++r) {
+        const std::string n = std::to_string(r);
+        text += n + "\t$" + std::to_string(10 + r * 3) + ".40\t$" + std::to_string(40 + r * 11) +
+                ".00\t$" + std::to_string(1 + r / 4) + "," + std::to_string(100 + r * 17) +
+                ".10\t$" + std::to_string(10 + r) + "," + std::to_string(200 + r * 29) + ".60\t$" +
+                std::to_string(100 + r * 30) + ",000.00\t" + std::to_string(r + 1) + "-1\n";
+    }
+    return text;
+}
+
+void BM_ReadAndWorkOutScreen(benchmark::State& state) {
+    const std::string text = FullScreen();
+    const auto work = [&text] {
+        const auto screen = tallyrun::ReadScreen(text, tallyrun::kMostRunners);
+        if (!screen) return tallyrun::Expected<tallyrun::RaceFigures>::Refused(screen.why());
+        tallyrun::Race race;
+        race.field = tallyrun::kMostRunners;
+        race.payoffs = {840, 1220, 560, 2310, 4100};
+        race.board = screen->board;
+        for (const auto& pool : screen->pools) {
+            race.pools.push_back({pool.wager, pool.unit, pool.willPays});
+        }
+        return tallyrun::FiguresOf(race);
+    };
+    if (const auto refused = work(); !refused || refused->pools.size() != 5) {
+        state.SkipWithError(refused ? "not five pools" : refused.why().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        const auto figures = work();
+        benchmark::DoNotOptimize(figures.has_value());
+    }
+}
+
+BENCHMARK(BM_ReadAndWorkOutScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -10,7 +10,7 @@ cmake --build --preset fuzz
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in number_text projection will_pay_list board_list list_round_trip; do
+for target in number_text projection will_pay_list board_list list_round_trip screen; do
     cp -r "fuzz/corpus/$target" "$work/$target"
     echo "fuzzing $target for ${seconds}s"
     (cd "$work" && "$OLDPWD/build/fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" \

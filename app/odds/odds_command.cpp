@@ -1,7 +1,11 @@
 #include "odds_command.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -18,7 +22,10 @@
 #include "tallyrun/list_report.h"
 #include "tallyrun/number_text.h"
 #include "tallyrun/odds_table.h"
+#include "tallyrun/race.h"
+#include "tallyrun/screen_list.h"
 #include "tallyrun/wager_figures.h"
+#include "tallyrun/wager_table.h"
 #include "tallyrun/will_pay_list.h"
 
 namespace tallyrun::cli {
@@ -32,11 +39,21 @@ window's paste reads: "1 $24.60" a line, several on a line, amounts alone, or a 
 
   --double             a Daily Double: will pays for leg 2 (the default)
   --pick3              a Pick-3: will pays for leg 3
+  --wager WAGER        double, pick3, pick4, pick5 or pick6: the pool of the list
   --unit DOLLARS       the will pays' unit: 1 or 2 for a Double; .20, .50, 1 or 2 for a
                        Pick-3 (default 2, or the unit the list's heading names; another
-                       unit than the heading's is an error)
+                       unit than the heading's is an error); .10, .20, .50, 1 or 2 for a
+                       Pick-4, Pick-5 or Pick-6 (default .50, .20 and 1)
   --leg1 PAYOFF        the $2 win payoff of leg 1's winner (default 2.10)
   --leg2 PAYOFF        the $2 win payoff of leg 2's winner, Pick-3 only (default 2.10)
+  --legs P1,P2,...     the $2 win payoffs of the earlier legs' winners, oldest first, up to
+                       five (2.10 to 999999.99): a pool takes its own last ones, the Double
+                       the last race's winner, the Pick-6 the last five
+  --field N            the race's runners, 1 to 24 (default 14)
+  --screen FILE        a whole will-pays screen: a runner column and a column a pool, each
+                       heading its wager and unit ("#  $2 DBL  $1 PK3  $.50 PK4"), "-" for
+                       standard input; prints each pool's will pay and odds, the pools'
+                       consensus chance and fair odds, and with a board the edge
   --target TOTAL       rescale the odds to this percent total, 0.10 to 2.00
   --takeout PERCENT    rescale to the win pool's total, 1 / (1 - PERCENT / 100)
   --bet-lines          show the odds as bet lines ("9-2 ") instead of numbers
@@ -48,11 +65,13 @@ window's paste reads: "1 $24.60" a line, several on a line, amounts alone, or a 
   --format FORMAT      text (an aligned table, the default), tsv or json
   --help               show this and stop
 
-A list is at most 64 KiB. The text and tsv output read back as a list.
+A list is at most 64 KiB. The text and tsv output read back as a list, and a race's as a
+screen. With --wager pick4, pick5 or pick6, --legs, --field or --screen the race is worked out
+whole: units, will pays to $999,999.99 and runners to 24; the leg payoffs have no default.
 
 Exit status: 0 done; 1 done, but some lines of the list or the board were left out (named on
 standard error); 2 a bad option, a --unit that the list's heading contradicts, an unreadable
-or oversized file, or a write error.
+or oversized file, a screen or race refused (the reason on standard error), or a write error.
 )";
 
 // A bad option: the message names it.
@@ -73,6 +92,13 @@ struct Options {
     std::optional<std::string> file;       // "-" or none: standard input
     std::optional<std::string> boardFile;  // "-": standard input
     bool help = false;
+    // The race, worked out whole: with --wager pick4 to pick6, --legs, --field or --screen.
+    bool race = false;
+    std::optional<Cents> unitCents;
+    std::vector<Cents> payoffs;  // oldest first
+    int field = 14;
+    std::optional<std::string> screenFile;  // "-": standard input
+    std::optional<double> raceTarget;       // the target unrounded, for the race
 };
 
 // A file's or an option's name as a message quotes it: whole, since any path that opens is
@@ -114,10 +140,141 @@ std::optional<int> UnitOptionOf(WagerKind wager, std::string_view text) {
     return UnitOption(wager, *number);
 }
 
+// A payoff of --legs: a plain amount to the cent, 2.10 to 999999.99.
+Cents LegPayoff(std::string_view text) {
+    const std::optional<LeadingNumber> number = WholeTextNumber(text, {.dollar = true});
+    if (!number || number->fraction.size() > 2 || number->whole.size() > 9) {
+        throw Refusal{"--legs: " + tallyrun::Quoted(text) + " is not a payoff to the cent"};
+    }
+    Cents cents = 0;
+    for (const char c : number->whole) cents = cents * 10 + (c - '0');
+    for (std::size_t i = 0; i < 2; ++i) {
+        cents = cents * 10 + (i < number->fraction.size() ? number->fraction[i] - '0' : 0);
+    }
+    if (cents < kLeastPayoff) {
+        throw Refusal{"--legs: " + tallyrun::Quoted(text) + " is below the least payoff, 2.10"};
+    }
+    if (cents > kMostPayoff) {
+        throw Refusal{"--legs: " + tallyrun::Quoted(text) + " is above the most payoff, 999999.99"};
+    }
+    return cents;
+}
+
+// "$.50", "$2": a unit as the help lists them.
+std::string UnitText(Cents cents) {
+    if (cents >= 100) return "$" + WholeNumberText(cents / 100);
+    return "$." + std::string(cents < 10 ? "0" : "") + WholeNumberText(cents);
+}
+
+std::string UnitsOf(const Wager& wager) {
+    std::string units;
+    for (const Cents unit : wager.units) units += (units.empty() ? "" : ", ") + UnitText(unit);
+    return units;
+}
+
+// The options of every wager: the target, or the takeout that gives it.
+Options ParseCommon(Options options, const std::optional<std::string>& target,
+                    const std::optional<std::string>& takeout) {
+    if (target && takeout) throw Refusal{"--target and --takeout together"};
+    if (target) {
+        const std::optional<double> accepted = AcceptTarget(*target);
+        if (!accepted) {
+            throw Refusal{"--target: " + WhyNot(*target, 0.1, " is below the least target, 0.10",
+                                                " is above the most target, 2.00")};
+        }
+        options.target = static_cast<float>(*accepted);
+        options.raceTarget = *accepted;
+    }
+    if (takeout) {
+        const std::optional<double> percent = PlainNumber(*takeout);
+        if (!percent || !(*percent >= 0 && *percent < 100)) {
+            throw Refusal{"--takeout: " + tallyrun::Quoted(*takeout) +
+                          " is not a percent from 0 to below 100"};
+        }
+        const double total = 1.0 / (1.0 - *percent / 100.0);
+        if (!IsAcceptedTarget(total)) {
+            throw Refusal{"--takeout: " + tallyrun::Quoted(*takeout) +
+                          " does not give a percent total from 0.10 to 2.00"};
+        }
+        options.target = static_cast<float>(total);
+        options.raceTarget = total;
+    }
+    return options;
+}
+
+// The race's own options: its pools' units in cents, its payoffs, its field, its screen.
+Options ParseRace(Options options, const std::optional<std::string>& unit,
+                  const std::optional<std::string>& leg2, const std::optional<std::string>& target,
+                  const std::optional<std::string>& takeout, const std::optional<std::string>& legs,
+                  const std::optional<std::string>& field, bool sawLeg1) {
+    const Wager& wager = WagerOf(options.wager);
+    if (options.screenFile && options.file) {
+        throw Refusal{"--screen and a list FILE together: " + QuotedName(*options.file)};
+    }
+    if (options.screenFile && unit) throw Refusal{"--unit is for one pool: a screen heads its own"};
+    if (unit) {
+        std::string_view text = *unit;
+        if (!text.empty() && text.front() == '$') text.remove_prefix(1);
+        const std::optional<double> dollars = PlainNumber(text);
+        const Cents cents =
+            dollars && !text.empty() && text.back() != '%' && *dollars > 0 && *dollars < 10
+                ? static_cast<Cents>(std::llround(*dollars * 100))
+                : 0;
+        if (UnitNumber(wager, cents) == 0 ||
+            std::abs(*dollars * 100 - static_cast<double>(cents)) > 1e-6) {
+            throw Refusal{"--unit: " + Dollars(*unit) + " is not a unit of the " +
+                          std::string(wager.name) + " (" + UnitsOf(wager) + ")"};
+        }
+        options.unitCents = cents;
+        options.unitText = *unit;
+    }
+    if (legs && (sawLeg1 || leg2)) throw Refusal{"--legs with --leg1 or --leg2"};
+    if (legs) {
+        std::string_view rest = *legs;
+        while (true) {
+            const std::size_t comma = rest.find(',');
+            const std::string_view item = rest.substr(0, comma);
+            if (options.payoffs.size() == kMostEarlierLegs) {
+                throw Refusal{"--legs: more than five payoffs"};
+            }
+            options.payoffs.push_back(LegPayoff(item));
+            if (comma == std::string_view::npos) break;
+            rest.remove_prefix(comma + 1);
+        }
+    } else {
+        const auto cents = [](double payoff) {
+            return static_cast<Cents>(std::llround(payoff * 100));
+        };
+        if (sawLeg1) options.payoffs.push_back(cents(options.leg1));
+        if (leg2) {
+            const std::optional<double> payoff = AcceptPayoff(*leg2);
+            if (!payoff) throw Refusal{"--leg2: " + WhyNotPayoff(*leg2)};
+            if (!sawLeg1) throw Refusal{"--leg2 needs --leg1"};
+            options.payoffs.push_back(cents(*payoff));
+        }
+    }
+    if (field) {
+        const std::optional<LeadingNumber> number = WholeTextNumber(*field, {});
+        const std::optional<std::int64_t> n = number ? SmallWhole(*number, 2) : std::nullopt;
+        if (!n || *n < 1 || *n > kMostRunners) {
+            throw Refusal{"--field: " + tallyrun::Quoted(*field) + " is not a field of 1 to 24"};
+        }
+        options.field = static_cast<int>(*n);
+    }
+    const bool screenFromInput = options.screenFile == "-" ||
+                                 (!options.screenFile && (!options.file || *options.file == "-"));
+    if (options.boardFile == "-" && screenFromInput && !options.help) {
+        throw Refusal{"--board - reads the board from standard input: name the list's FILE"};
+    }
+    return ParseCommon(std::move(options), target, takeout);
+}
+
 Options Parse(const std::vector<std::string>& args) {
     Options options;
-    std::optional<std::string> unit, leg2, target, takeout;
+    std::optional<std::string> unit, leg2, target, takeout, wager, legs, field;
     bool sawDouble = false;
+    bool sawPick3 = false;
+    bool sawLeg1 = false;
     bool operands = false;  // after "--": every argument is the list's file
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
@@ -151,7 +308,16 @@ Options Parse(const std::vector<std::string>& args) {
             options.wager = WagerKind::kDailyDouble;
         } else if (name == "--pick3") {
             flag();
+            sawPick3 = true;
             options.wager = WagerKind::kPick3;
+        } else if (name == "--wager") {
+            wager = takeValue();
+        } else if (name == "--legs") {
+            legs = takeValue();
+        } else if (name == "--field") {
+            field = takeValue();
+        } else if (name == "--screen") {
+            options.screenFile = takeValue();
         } else if (name == "--unit") {
             unit = takeValue();
         } else if (name == "--leg1") {
@@ -159,6 +325,7 @@ Options Parse(const std::vector<std::string>& args) {
             const std::optional<double> payoff = AcceptPayoff(text);
             if (!payoff) throw Refusal{"--leg1: " + WhyNotPayoff(text)};
             options.leg1 = *payoff;
+            sawLeg1 = true;
         } else if (name == "--leg2") {
             leg2 = takeValue();
         } else if (name == "--target") {
@@ -186,6 +353,27 @@ Options Parse(const std::vector<std::string>& args) {
     if (sawDouble && options.wager == WagerKind::kPick3) {
         throw Refusal{"--double and --pick3 together"};
     }
+    if (wager) {
+        static constexpr std::array<std::pair<std::string_view, WagerKind>, 5> kNames{{
+            {"double", WagerKind::kDailyDouble},
+            {"pick3", WagerKind::kPick3},
+            {"pick4", WagerKind::kPick4},
+            {"pick5", WagerKind::kPick5},
+            {"pick6", WagerKind::kPick6},
+        }};
+        const auto named = std::find_if(kNames.begin(), kNames.end(),
+                                        [&](const auto& n) { return n.first == *wager; });
+        if (named == kNames.end()) {
+            throw Refusal{"--wager: " + tallyrun::Quoted(*wager) +
+                          " is not double, pick3, pick4, pick5 or pick6"};
+        }
+        if (sawDouble || sawPick3) throw Refusal{"--wager with --double or --pick3"};
+        options.wager = named->second;
+    }
+    options.race = options.screenFile || legs || field ||
+                   (options.wager != WagerKind::kDailyDouble && options.wager != WagerKind::kPick3);
+    if (options.race)
+        return ParseRace(std::move(options), unit, leg2, target, takeout, legs, field, sawLeg1);
     if (unit) {
         options.unitOption = UnitOptionOf(options.wager, *unit);
         options.unitText = *unit;
@@ -201,28 +389,7 @@ Options Parse(const std::vector<std::string>& args) {
         options.leg2 = AcceptPayoff(*leg2);
         if (!options.leg2) throw Refusal{"--leg2: " + WhyNotPayoff(*leg2)};
     }
-    if (target && takeout) throw Refusal{"--target and --takeout together"};
-    if (target) {
-        const std::optional<double> accepted = AcceptTarget(*target);
-        if (!accepted) {
-            throw Refusal{"--target: " + WhyNot(*target, 0.1, " is below the least target, 0.10",
-                                                " is above the most target, 2.00")};
-        }
-        options.target = static_cast<float>(*accepted);
-    }
-    if (takeout) {
-        const std::optional<double> percent = PlainNumber(*takeout);
-        if (!percent || !(*percent >= 0 && *percent < 100)) {
-            throw Refusal{"--takeout: " + tallyrun::Quoted(*takeout) +
-                          " is not a percent from 0 to below 100"};
-        }
-        const double total = 1.0 / (1.0 - *percent / 100.0);
-        if (!IsAcceptedTarget(total)) {
-            throw Refusal{"--takeout: " + tallyrun::Quoted(*takeout) +
-                          " does not give a percent total from 0.10 to 2.00"};
-        }
-        options.target = static_cast<float>(total);
-    }
+    options = ParseCommon(std::move(options), target, takeout);
     const bool listFromInput = !options.file || *options.file == "-";
     if (options.boardFile == "-" && listFromInput && !options.help) {
         throw Refusal{"--board - reads the board from standard input: name the list's FILE"};
@@ -299,6 +466,167 @@ WagerInputs InputsOf(const WillPayList& list, const Options& options, int unit,
     return inputs;
 }
 
+// --- the race, worked out whole ---
+
+// A row a runner with a will pay in any pool, board odds or a scratch: per pool its will pay
+// (or "SCR") and odds, then the consensus chance and fair odds, and with a board its odds and
+// the edge; the totals after. Read back as a screen.
+// A will pay to the cent, so that it reads back as it was: "$24.60", "$15,566.10".
+std::string Money(Cents cents) {
+    if (cents > 999'999) return GroupedDollars(cents);
+    return "$" + FormatFixed2(static_cast<double>(cents) / 100);
+}
+
+TextTable RaceTable(const Race& race, const RaceFigures& figures, const Screen& screen) {
+    TextTable table;
+    std::string payoffs = race.payoffs.empty() ? "no leg payoffs" : "leg payoffs";
+    for (const Cents payoff : race.payoffs) {
+        payoffs += " " + FormatFixed2(static_cast<double>(payoff) / 100);
+    }
+    std::vector<std::string> title{"Race of " + WholeNumberText(race.field) + " runners", payoffs};
+    if (race.target) title.push_back("target " + FormatFixed2(*race.target));
+    table.push_back(title);
+    const bool board = std::any_of(race.board.begin(), race.board.end(),
+                                   [](const auto& odds) { return odds.has_value(); });
+    std::vector<std::string> header{"#"};
+    for (const PoolFigures& pool : figures.pools) {
+        header.push_back(UnitCaption(WagerOf(pool.wager), pool.unit));
+        header.push_back("Odds");
+    }
+    header.insert(header.end(), {"Chance", "Fair odds"});
+    if (board) header.insert(header.end(), {"Board", "Edge"});
+    table.push_back(header);
+    const auto trimmed = [](std::string text) {
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        return text;
+    };
+    for (std::size_t r = 1; r <= static_cast<std::size_t>(race.field); ++r) {
+        const bool held = race.board[r] || screen.scratched[r] ||
+                          std::any_of(figures.pools.begin(), figures.pools.end(),
+                                      [r](const PoolFigures& p) { return p.runners[r].willPay; });
+        if (!held) continue;
+        std::vector<std::string> row{WholeNumberText(static_cast<std::int64_t>(r))};
+        for (const PoolFigures& pool : figures.pools) {
+            const PoolRunner& runner = pool.runners[r];
+            row.push_back(runner.willPay != 0   ? Money(runner.willPay)
+                          : screen.scratched[r] ? "SCR"
+                                                : "-");
+            row.push_back(runner.willPay != 0 ? trimmed(runner.caption) : "-");
+        }
+        const ConsensusRunner& consensus = figures.runners[r];
+        row.push_back(consensus.chance ? FormatFixed2(*consensus.chance * 100) + "%" : "-");
+        row.push_back(consensus.fairOdds ? FormatFixed2(*consensus.fairOdds) : "-");
+        if (board) {
+            row.push_back(race.board[r] ? race.board[r]->caption : "-");
+            row.push_back(consensus.edgeCaption);
+        }
+        table.push_back(row);
+    }
+    std::vector<std::string> totals{"percent total"};
+    for (const PoolFigures& pool : figures.pools) {
+        std::string total =
+            UnitCaption(WagerOf(pool.wager), pool.unit) + " " + pool.totalPercentCaption;
+        if (race.target) total += " adjusted " + pool.adjustedTotalCaption;
+        totals.push_back(total);
+    }
+    if (board) totals.push_back("board total " + figures.boardTotalCaption);
+    table.push_back(totals);
+    return table;
+}
+
+int RunRace(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    std::string text;
+    std::optional<std::string> boardText;
+    try {
+        constexpr const char* kList = "will-pay list";
+        const std::optional<std::string>& file =
+            options.screenFile ? options.screenFile : options.file;
+        text = file && *file != "-" ? ReadFile(*file, options.screenFile ? "screen" : kList)
+                                    : ReadInput(in, options.screenFile ? "screen" : kList);
+        if (options.boardFile) {
+            boardText = *options.boardFile == "-" ? ReadInput(in, "board")
+                                                  : ReadFile(*options.boardFile, "board");
+        }
+    } catch (const Refusal& refusal) {
+        err << "tallyrun-odds: " << refusal.message << "\nTry 'tallyrun-odds --help'.\n";
+        return 2;
+    }
+    const Wager& wager = WagerOf(options.wager);
+    const Expected<Screen> read = options.screenFile
+                                      ? ReadScreen(text, options.field)
+                                      : ReadPoolList(text, options.field, options.wager,
+                                                     options.unitCents.value_or(wager.defaultUnit));
+    if (!read) {
+        err << "tallyrun-odds: " << read.why() << '\n';
+        return 2;
+    }
+    int status = 0;
+    for (const ReportedLine& line : read->reported) {
+        err << "line " << line.line << ": " << line.why << '\n';
+        status = 1;
+    }
+    Race race;
+    race.field = options.field;
+    race.payoffs = options.payoffs;
+    race.reading = options.parlay ? OddsReading::kStraightParlay : OddsReading::kProjected;
+    race.target = options.raceTarget;
+    race.betLines = options.betLines;
+    race.board = read->board;
+    if (options.screenFile) {
+        for (const ScreenPool& pool : read->pools)
+            race.pools.push_back({pool.wager, pool.unit, pool.willPays});
+    } else {
+        // One pool: the list's, or its column of a screen, at the unit its heading names.
+        const auto ours =
+            std::find_if(read->pools.begin(), read->pools.end(),
+                         [&](const ScreenPool& p) { return p.wager == options.wager; });
+        if (ours == read->pools.end()) {
+            err << "tallyrun-odds: the list's heading names no " << wager.name << " column\n";
+            return 2;
+        }
+        if (options.unitCents && *options.unitCents != ours->unit) {
+            err << "tallyrun-odds: --unit " << Dollars(options.unitText) << " is not the "
+                << UnitCaption(wager, ours->unit) << " the list's heading names\n";
+            return 2;
+        }
+        race.pools.push_back({ours->wager, ours->unit, ours->willPays});
+    }
+    if (boardText) {
+        const BoardList board = ReadBoardList(*boardText);
+        for (const ReportedLine& line : board.reported) {
+            err << "board line " << line.line << ": " << line.why << '\n';
+            status = 1;
+        }
+        if (board.willPays)
+            err << "the board is refused: give will pays as the list, not --board\n";
+        race.board = {};
+        for (std::size_t r = 1; r <= kRunnerCount && r <= static_cast<std::size_t>(race.field);
+             ++r) {
+            race.board[r] = board.odds[r];
+        }
+    }
+    const Expected<RaceFigures> figures = FiguresOf(race);
+    if (!figures) {
+        err << "tallyrun-odds: " << figures.why() << '\n';
+        return 2;
+    }
+    const bool board = std::any_of(race.board.begin(), race.board.end(),
+                                   [](const auto& odds) { return odds.has_value(); });
+    if (options.format == "json") {
+        out << RaceJson(race, *figures);
+    } else {
+        // One pool without a board prints its own table, as the window copies it.
+        const TextTable table = !options.screenFile && !board ? figures->pools.front().table
+                                                              : RaceTable(race, *figures, *read);
+        out << (options.format == "tsv" ? ToTabSeparated(table) : ToAligned(table));
+    }
+    if (!out.flush()) {
+        err << "tallyrun-odds: write error\n";
+        return 2;
+    }
+    return status;
+}
+
 }  // namespace
 
 int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -315,6 +643,7 @@ int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream
             }
             return 0;
         }
+        if (options.race) return RunRace(options, in, out, err);
         constexpr const char* kList = "will-pay list";
         constexpr const char* kBoard = "board";
         text = options.file && *options.file != "-" ? ReadFile(*options.file, kList)

@@ -1,9 +1,11 @@
 #include "tallyrun/figures_json.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #include "tallyrun/number_text.h"
+#include "tallyrun/wager_table.h"
 
 namespace tallyrun {
 namespace {
@@ -40,7 +42,19 @@ const char* Bool(bool value) {
 }  // namespace
 
 std::string_view WagerName(WagerKind wager) {
-    return wager == WagerKind::kDailyDouble ? "daily double" : "pick-3";
+    switch (wager) {
+        case WagerKind::kDailyDouble:
+            return "daily double";
+        case WagerKind::kPick3:
+            return "pick-3";
+        case WagerKind::kPick4:
+            return "pick-4";
+        case WagerKind::kPick5:
+            return "pick-5";
+        case WagerKind::kPick6:
+            return "pick-6";
+    }
+    return "pick-3";
 }
 
 std::optional<WagerKind> WagerNamed(std::string_view name) {
@@ -110,6 +124,80 @@ std::string FiguresJson(const WagerInputs& inputs, const WagerFigures& figures, 
         json += ",\n  \"board_total\": " + NumberOrNull(figures.boardTotal) +
                 ", \"board_total_caption\": " + JsonString(figures.boardTotalCaption);
     }
+    json += "\n}\n";
+    return json;
+}
+
+namespace {
+
+std::string Dollars(Cents cents) {
+    return PlainNumberText(static_cast<double>(cents) / 100);
+}
+
+}  // namespace
+
+std::string RaceJson(const Race& race, const RaceFigures& figures) {
+    std::string json = "{\n  \"field\": " + WholeNumberText(figures.field);
+    json += ",\n  \"inputs\": {\"payoffs\": [";
+    for (std::size_t i = 0; i < race.payoffs.size(); ++i) {
+        json += (i ? ", " : "") + Dollars(race.payoffs[i]);
+    }
+    json += "], \"target\": " + NumberOrNull(race.target);
+    json += std::string(", \"bet_lines\": ") + Bool(race.betLines);
+    json += ", \"reading\": " + JsonString(ReadingName(race.reading)) + "}";
+    json += ",\n  \"pools\": [";
+    for (std::size_t p = 0; p < figures.pools.size(); ++p) {
+        const PoolFigures& pool = figures.pools[p];
+        json += std::string(p ? ",\n" : "\n") +
+                "    {\"wager\": " + JsonString(WagerName(pool.wager)) +
+                ", \"unit\": " + Dollars(pool.unit) +
+                ", \"percent_total\": " + PlainNumberText(pool.totalPercent) +
+                ", \"percent_total_caption\": " + JsonString(pool.totalPercentCaption) +
+                ", \"adjusted_total\": " + PlainNumberText(pool.adjustedTotal) +
+                ", \"adjusted_total_caption\": " + JsonString(pool.adjustedTotalCaption) + "}";
+    }
+    json += figures.pools.empty() ? "]" : "\n  ]";
+    json += ",\n  \"consensus_pools\": " + WholeNumberText(figures.consensusPools);
+    json += ",\n  \"runners\": [";
+    bool first = true;
+    for (std::size_t r = 1; r <= static_cast<std::size_t>(figures.field); ++r) {
+        const std::optional<BoardOdds>& board = race.board[r];
+        const bool held = board || std::any_of(figures.pools.begin(), figures.pools.end(),
+                                               [r](const PoolFigures& pool) {
+                                                   return pool.runners[r].willPay != 0;
+                                               });
+        if (!held) continue;
+        json += first ? "\n" : ",\n";
+        first = false;
+        json +=
+            "    {\"runner\": " + WholeNumberText(static_cast<std::int64_t>(r)) + ", \"pools\": [";
+        for (std::size_t p = 0; p < figures.pools.size(); ++p) {
+            const PoolRunner& runner = figures.pools[p].runners[r];
+            json += std::string(p ? ", " : "") + "{\"will_pay\": " +
+                    (runner.willPay != 0 ? Dollars(runner.willPay) : std::string("null")) +
+                    ", \"will_pay_caption\": " + JsonString(runner.willPayCaption) +
+                    ", \"odds\": " + NumberOrNull(runner.odds) +
+                    ", \"caption\": " + JsonString(runner.caption) +
+                    ", \"chance\": " + PlainNumberText(runner.chance);
+            if (race.target) {
+                json += ", \"adjusted_odds\": " + NumberOrNull(runner.adjustedOdds) +
+                        ", \"adjusted_chance\": " + PlainNumberText(runner.adjustedChance);
+            }
+            json += ", \"share\": " + NumberOrNull(runner.share) + "}";
+        }
+        const ConsensusRunner& consensus = figures.runners[r];
+        json += "], \"chance\": " + NumberOrNull(consensus.chance) +
+                ", \"fair_odds\": " + NumberOrNull(consensus.fairOdds) +
+                ", \"board_odds\": " + (board ? JsonString(board->caption) : std::string("null")) +
+                ", \"board_odds_to_one\": " +
+                (board ? PlainNumberText(board->toOne) : std::string("null")) +
+                ", \"edge\": " + NumberOrNull(consensus.edge) +
+                ", \"edge_caption\": " + JsonString(consensus.edgeCaption) +
+                ", \"overlay\": " + Bool(consensus.overlay) + "}";
+    }
+    json += first ? "]" : "\n  ]";
+    json += ",\n  \"board_total\": " + NumberOrNull(figures.boardTotal) +
+            ", \"board_total_caption\": " + JsonString(figures.boardTotalCaption);
     json += "\n}\n";
     return json;
 }

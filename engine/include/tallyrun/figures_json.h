@@ -8,11 +8,13 @@
 
 #include "tallyrun/book.h"
 #include "tallyrun/entry_rules.h"
+#include "tallyrun/race.h"
 #include "tallyrun/wager_figures.h"
 
 namespace tallyrun {
 
-// "daily double" and "pick-3"; "projected" and "straight parlay". Any other name is none.
+// "daily double", "pick-3", "pick-4", "pick-5" and "pick-6"; "projected" and "straight parlay".
+// Only the window's two wagers and the readings are named back; any other name is none.
 std::string_view WagerName(WagerKind wager);
 std::optional<WagerKind> WagerNamed(std::string_view name);
 std::string_view ReadingName(OddsReading reading);
@@ -26,5 +28,11 @@ enum class JsonRows { kHeld, kEvery };
 // locale, ending in a newline.
 std::string FiguresJson(const WagerInputs& inputs, const WagerFigures& figures,
                         JsonRows rows = JsonRows::kHeld);
+
+// A race's inputs and figures as one JSON object, in the same names: the field, the inputs, each
+// pool (wager, unit in dollars, totals), the pools of the consensus, a row per runner with a
+// will pay in any pool or board odds (each pool's will pay, odds, caption, chance and share, then
+// the consensus chance, fair odds, board odds and edge), and the board total.
+std::string RaceJson(const Race& race, const RaceFigures& figures);
 
 }  // namespace tallyrun

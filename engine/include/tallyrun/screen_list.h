@@ -1,0 +1,46 @@
+#pragma once
+// Reads a will-pays screen whole: a runner column and one column per pool that ends in the
+// race, each heading naming its wager and unit in the words of wager_words.h ("$2 DBL",
+// "$0.50 PK4", "Pick 4 ($.50)", "50c P5"), a row a runner. Cells are amounts ("$24.60",
+// "$15,566.10", to $999,999.99), "SCR" or empty; "1A" is coupled with 1 and must agree with it.
+// A "Board" column is read as board odds, and the columns Tallyrun writes beside its pools
+// ("Odds", "Chance", "Fair odds", "Edge") are read past, so its own output reads back.
+//
+// Refused whole, with the reason: no heading naming a pool, a column whose heading names no
+// wager or a wager that is no pool here, a pool's heading without its unit or with one the
+// wager has not, the same pool named twice. A row that cannot be used (a runner outside the
+// field, an amount out of range, a coupled entry that disagrees) is reported, never taken.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tallyrun/expected.h"
+#include "tallyrun/list_report.h"
+#include "tallyrun/race.h"
+
+namespace tallyrun {
+
+struct ScreenPool {
+    WagerKind wager = WagerKind::kDailyDouble;
+    Cents unit = 0;
+    std::string column;            // as headed: "$0.50 PK4"
+    FieldTable<Cents> willPays{};  // per unit; 0 for none
+};
+
+struct Screen {
+    std::vector<ScreenPool> pools;  // in the screen's order
+    FieldTable<std::optional<BoardOdds>> board;
+    FieldTable<bool> scratched{};  // "SCR" in a cell of the row
+    std::vector<ReportedLine> reported;
+};
+
+// The screen of a race of `field` runners (1 to 24).
+Expected<Screen> ReadScreen(std::string_view text, int field);
+
+// A list of one pool: a screen whose heading names it among others, or, without a heading, a
+// list in any layout of the will-pay reader ("1 $24.60" a line, amounts alone, ...), taken as
+// the pool of `wager` at `unit`.
+Expected<Screen> ReadPoolList(std::string_view text, int field, WagerKind wager, Cents unit);
+
+}  // namespace tallyrun

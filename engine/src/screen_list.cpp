@@ -1,0 +1,390 @@
+#include "tallyrun/screen_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+
+#include "list_text.h"
+#include "runner_list.h"
+#include "tallyrun/number_text.h"
+#include "tallyrun/wager_words.h"
+
+namespace tallyrun {
+namespace {
+
+using detail::Lowered;
+using detail::Trimmed;
+
+// "$15,566.10", "24.60", "$8": whole cents, or nothing when the word is no amount to the cent.
+std::optional<Cents> AmountCents(std::string_view word) {
+    const std::optional<LeadingNumber> number =
+        WholeTextNumber(word, {.dollar = true, .grouping = true});
+    if (!number || number->fraction.size() > 2 || number->whole.size() > 12) return std::nullopt;
+    Cents cents = 0;
+    for (const char c : number->whole) cents = cents * 10 + (c - '0');
+    for (std::size_t i = 0; i < 2; ++i) {
+        cents = cents * 10 + (i < number->fraction.size() ? number->fraction[i] - '0' : 0);
+    }
+    return cents;
+}
+
+// The pool a heading's wager words name, where it is one that ends in a race here: "DBL",
+// "Pick 3", "PK-4", "P5", "Pick6".
+std::optional<WagerKind> PoolOf(const HeadingColumn& column) {
+    if (column.wager == HeadingWager::kDailyDouble) return WagerKind::kDailyDouble;
+    if (column.wager == HeadingWager::kPick3) return WagerKind::kPick3;
+    std::string letters;
+    for (const char c : column.name) {
+        if (c != ' ') letters += c;
+    }
+    if (letters.empty() || !IsDigit(letters.back())) return std::nullopt;
+    const std::string_view stem = std::string_view(letters).substr(0, letters.size() - 1);
+    if (stem != "pick" && stem != "pk" && stem != "p") return std::nullopt;
+    switch (letters.back()) {
+        case '4':
+            return WagerKind::kPick4;
+        case '5':
+            return WagerKind::kPick5;
+        case '6':
+            return WagerKind::kPick6;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The columns Tallyrun writes beside its pools, read past.
+bool IsOwnFigure(std::string_view heading) {
+    static constexpr std::array<std::string_view, 6> kOwn{"odds",   "projected odds", "parlay odds",
+                                                          "chance", "fair odds",      "edge"};
+    const std::string lowered = Lowered(Trimmed(heading));
+    return std::find(kOwn.begin(), kOwn.end(), lowered) != kOwn.end();
+}
+
+// The first line of Tallyrun's copy of one pool: "Pick-4, $.50 Pick-4, leg 1 payoff 4.00, ...".
+// Tabbed, its cells are "Pick-4", "$.50 Pick-4", "leg 1 payoff 4.00", ...
+bool IsOwnPoolTitle(std::span<const std::string_view> cells) {
+    if (cells.empty()) return false;
+    std::string text(Trimmed(cells.front()));
+    for (std::size_t i = 1; i < cells.size(); ++i) text += ", " + std::string(Trimmed(cells[i]));
+    const std::string lowered = Lowered(text);
+    for (const Wager& wager : kWagers) {
+        if (lowered.starts_with(Lowered(wager.name) + ", ") &&
+            lowered.find("leg 1 payoff ") != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsBoardHeading(std::string_view heading) {
+    const std::string lowered = Lowered(Trimmed(heading));
+    return lowered == "board" || lowered == "board odds";
+}
+
+struct Column {
+    enum class Kind { kPool, kBoard, kOwn } kind = Kind::kOwn;
+    ScreenPool pool;  // for a pool
+};
+
+class ScreenGrammar final : public detail::ListGrammar {
+public:
+    // The wagers each heading's text names, kept over the column's readings of one text.
+    using Named = std::map<std::string, std::vector<HeadingColumn>, std::less<>>;
+
+    ScreenGrammar(std::size_t read, Named& named) : read_(read), named_(named) {}
+    // A list of one pool, in any layout the readers know, where the text has no heading.
+    void SetBare(const ScreenPool& pool) { columns_ = {{Column::Kind::kPool, pool}}; }
+
+    bool IsValue(std::string_view word) const override {
+        return AmountCents(word).has_value() ||
+               (!IsDigit(word.empty() ? ' ' : word.back()) && ReadBoardOdds(word).has_value()) ||
+               (word.find('-') != std::string_view::npos && ReadBoardOdds(word).has_value());
+    }
+    bool LooksLikeValue(std::string_view word) const override {
+        return !word.empty() && (word.front() == '$' || word.front() == '.' ||
+                                 word.front() == '+' || IsDigit(word.front()));
+    }
+    bool JoinsSpaced(std::string_view, std::string_view, std::string_view) const override {
+        return false;
+    }
+    int EarlierWinners() const override { return 0; }
+    const char* ValueNoun() const override { return "will pay"; }
+    const char* ValuesNoun() const override { return "will pays"; }
+    const char* AValue() const override { return "a will pay"; }
+    const char* LineName() const override { return "will-pay"; }
+
+    std::optional<detail::HeadingRead> ReadHeading(std::span<const std::string_view> cells,
+                                                   bool oneText) override {
+        std::vector<Column> columns;
+        std::optional<std::string> why;
+        const auto add = [&](const HeadingColumn& named, std::string_view written) {
+            Column column{Column::Kind::kPool, {}};
+            const std::optional<WagerKind> pool = PoolOf(named);
+            const std::string quoted = Quoted(Trimmed(written), 30);
+            if (!pool) {
+                if (!why) why = "the " + quoted + " column names no pool that ends in the race";
+                return column;
+            }
+            const Wager& wager = WagerOf(*pool);
+            column.pool.wager = *pool;
+            column.pool.column = std::string(Trimmed(written));
+            if (named.conflict) {
+                if (!why) why = "the " + quoted + " column names two units";
+            } else if (!named.unit) {
+                if (!why) {
+                    why =
+                        "the " + quoted + " column names no unit of the " + std::string(wager.name);
+                }
+            } else {
+                column.pool.unit = static_cast<Cents>(std::llround(*named.unit * 100));
+                if (UnitNumber(wager, column.pool.unit) == 0 && !why) {
+                    why = "the " + quoted + " column names a unit the " + std::string(wager.name) +
+                          " has not";
+                }
+            }
+            return column;
+        };
+        // A row of a runner past 14 ("17  $12.40  $31"): amounts, odds and scratches name nothing.
+        if (std::all_of(cells.begin(), cells.end(), [](std::string_view cell) {
+                return cell.empty() || cell == "-" || detail::IsScratch(cell) ||
+                       AmountCents(cell).has_value() || ReadBoardOdds(cell).has_value() ||
+                       detail::ReadRunnerWord(cell).has_value();
+            })) {
+            return std::nullopt;
+        }
+        if (IsOwnPoolTitle(cells)) return std::nullopt;
+        bool any = false;
+        if (oneText) {
+            // A line with no cells heads a screen only where it names two pools or more.
+            const std::vector<HeadingColumn>& named = WagersOf(cells.front());
+            if (named.size() < 2) return std::nullopt;
+            for (const HeadingColumn& n : named) {
+                const std::string written = n.unit ? n.unitText + " " + n.name : n.name;
+                columns.push_back(add(n, written));
+            }
+            any = true;
+        } else {
+            for (const std::string_view cell : cells) {
+                if (IsOwnFigure(cell)) {
+                    columns.push_back({Column::Kind::kOwn, {}});
+                    continue;
+                }
+                if (IsBoardHeading(cell)) {
+                    columns.push_back({Column::Kind::kBoard, {}});
+                    continue;
+                }
+                const std::vector<HeadingColumn>& named = WagersOf(cell);
+                if (named.size() > 1 && !why) {
+                    why = "the " + Quoted(Trimmed(cell), 30) + " column names more than one pool";
+                }
+                if (named.empty()) {
+                    if (!why) why = "the " + Quoted(Trimmed(cell), 30) + " column names no wager";
+                    columns.push_back({Column::Kind::kOwn, {}});
+                    continue;
+                }
+                any = true;
+                columns.push_back(add(named.front(), cell));
+            }
+        }
+        if (!any) return std::nullopt;
+        for (std::size_t i = 0; i < columns.size() && !why; ++i) {
+            for (std::size_t j = 0; j < i && !why; ++j) {
+                if (columns[i].kind == Column::Kind::kPool &&
+                    columns[j].kind == Column::Kind::kPool &&
+                    columns[i].pool.wager == columns[j].pool.wager) {
+                    why = "the " + std::string(WagerOf(columns[i].pool.wager).name) +
+                          " is named twice, " + Quoted(columns[j].pool.column, 30) + " and " +
+                          Quoted(columns[i].pool.column, 30);
+                }
+            }
+        }
+        if (!why && heading_ && columns.size() != columns_.size()) {
+            why = "a second heading names other columns than the first";
+        }
+        if (!heading_) columns_ = columns;
+        heading_ = true;
+        detail::HeadingRead read;
+        read.columns = columns.size();
+        read.taken = std::min(read_, columns.size() - 1);
+        read.column = read.taken < columns.size() ? columns[read.taken].pool.column : "";
+        read.refusal = why;
+        read.refusesText = why.has_value();
+        return read;
+    }
+
+    Expected<detail::AcceptedValue> Accept(std::string_view word) const override {
+        using Accepted = Expected<detail::AcceptedValue>;
+        if (word.empty() || word == "-" || detail::IsScratch(word)) {
+            return detail::AcceptedValue{"", 0};
+        }
+        if (read_ < columns_.size() && columns_[read_].kind == Column::Kind::kBoard) {
+            const Expected<BoardOdds> odds = ReadBoardOdds(word);
+            if (!odds) return Accepted::Refused(odds.why());
+            return detail::AcceptedValue{odds->caption, odds->toOne};
+        }
+        const std::optional<Cents> cents = AmountCents(word);
+        if (!cents) return Accepted::Refused(Quoted(word) + " is not an amount to the cent");
+        if (*cents < kLeastWillPay) {
+            return Accepted::Refused(Quoted(word) + " is below the least will pay, $3");
+        }
+        if (*cents > kMostWillPay) {
+            return Accepted::Refused(Quoted(word) + " is above the most, $999,999.99");
+        }
+        return detail::AcceptedValue{std::string(word), static_cast<double>(*cents)};
+    }
+
+    const std::vector<Column>& columns() const { return columns_; }
+    bool headed() const { return heading_; }
+
+private:
+    const std::vector<HeadingColumn>& WagersOf(std::string_view text) {
+        auto at = named_.find(text);
+        if (at == named_.end())
+            at = named_.emplace(std::string(text), ReadHeadingWagers(text)).first;
+        return at->second;
+    }
+
+    std::size_t read_;
+    Named& named_;
+    bool heading_ = false;
+    std::vector<Column> columns_;
+};
+
+// Each entry's value by runner: outside the field, refused, or disagreeing with the runner's
+// other entry (a coupled "1A" with 1), reported.
+void Resolve(const detail::RunnerValues& values, const ScreenGrammar& grammar, int field,
+             std::vector<ReportedLine>& reported, FieldTable<std::optional<double>>& keys,
+             FieldTable<std::string>& texts, FieldTable<bool>& scratched) {
+    FieldTable<int> lineOf{};
+    for (const bool coupled : {false, true}) {
+        for (const detail::ListEntry& entry : values.entries) {
+            if (entry.coupled != coupled) continue;
+            const int r = entry.runner;
+            if (r < 1 || r > field) {
+                reported.push_back({entry.line, "runner " + WholeNumberText(r) +
+                                                    " is outside the field of " +
+                                                    WholeNumberText(field)});
+                continue;
+            }
+            const Expected<detail::AcceptedValue> value = grammar.Accept(entry.value);
+            if (!value) {
+                reported.push_back({entry.line, value.why()});
+                continue;
+            }
+            const auto slot = static_cast<std::size_t>(r);
+            if (keys[slot] && *keys[slot] != value->key) {
+                reported.push_back({entry.line, "runner " + WholeNumberText(r) +
+                                                    " has another value on line " +
+                                                    WholeNumberText(lineOf[slot])});
+                continue;
+            }
+            if (!keys[slot]) lineOf[slot] = entry.line;
+            keys[slot] = value->key;
+            texts[slot] = value->text;
+            if (detail::IsScratch(entry.value)) scratched[slot] = true;
+        }
+    }
+}
+
+Expected<Screen> ReadText(std::string_view text, int field, const std::optional<ScreenPool>& bare) {
+    if (field < 1 || field > kMostRunners) {
+        return Expected<Screen>::Refused("a field of " + WholeNumberText(field) +
+                                         " is outside 1 to 24");
+    }
+    if (text.size() > kListTextLimit) {
+        return Expected<Screen>::Refused("the text is over 64 KiB, more than any will-pays screen");
+    }
+    const detail::ListText lines(text);
+    Screen screen;
+    std::vector<ReportedLine> reported;
+    std::vector<Column> columns;
+    ScreenGrammar::Named named;
+    for (std::size_t k = 0;; ++k) {
+        ScreenGrammar grammar(k, named);
+        if (bare) grammar.SetBare(*bare);
+        const detail::RunnerValues values = detail::ReadRunnerValues(lines, grammar);
+        if (values.refusal) {
+            const ReportedLine& why = values.reported.front();
+            return Expected<Screen>::Refused("line " + WholeNumberText(why.line) + ": " + why.why);
+        }
+        if (bare && !grammar.headed()) {
+            FieldTable<std::optional<double>> keys;
+            FieldTable<std::string> texts;
+            reported = values.reported;
+            Resolve(values, grammar, field, reported, keys, texts, screen.scratched);
+            ScreenPool pool = *bare;
+            for (std::size_t r = 1; r <= static_cast<std::size_t>(field); ++r) {
+                if (keys[r]) pool.willPays[r] = static_cast<Cents>(*keys[r]);
+            }
+            screen.pools.push_back(std::move(pool));
+            break;
+        }
+        if (!grammar.headed() || !values.table) {
+            return Expected<Screen>::Refused(
+                "no heading names the pools: a screen's heading names the runner's column and "
+                "each pool with its unit (\"#  $2 DBL  $1 PK3\")");
+        }
+        if (k == 0) {
+            columns = grammar.columns();
+            // Nothing above the heading is read: a screen's title, its race and post time.
+            for (const ReportedLine& line : values.reported) {
+                if (line.why != "not a will-pay line") reported.push_back(line);
+            }
+        }
+        if (k >= columns.size()) break;
+        const Column& column = columns[k];
+        if (column.kind == Column::Kind::kOwn) continue;
+        FieldTable<std::optional<double>> keys;
+        FieldTable<std::string> texts;
+        Resolve(values, grammar, field, reported, keys, texts, screen.scratched);
+        if (column.kind == Column::Kind::kBoard) {
+            for (std::size_t r = 1; r <= static_cast<std::size_t>(field); ++r) {
+                if (keys[r] && !texts[r].empty()) screen.board[r] = *ReadBoardOdds(texts[r]);
+            }
+            continue;
+        }
+        ScreenPool pool = column.pool;
+        for (std::size_t r = 1; r <= static_cast<std::size_t>(field); ++r) {
+            if (keys[r]) pool.willPays[r] = static_cast<Cents>(*keys[r]);
+        }
+        screen.pools.push_back(std::move(pool));
+    }
+    if (screen.pools.empty()) {
+        return Expected<Screen>::Refused("the heading names no pool");
+    }
+    // A line reported by every column's reading is reported once.
+    std::vector<ReportedLine> once;
+    for (ReportedLine& line : reported) {
+        if (std::none_of(once.begin(), once.end(), [&](const ReportedLine& o) {
+                return o.line == line.line && o.why == line.why;
+            })) {
+            once.push_back(std::move(line));
+        }
+    }
+    std::stable_sort(once.begin(), once.end(),
+                     [](const ReportedLine& a, const ReportedLine& b) { return a.line < b.line; });
+    reported = std::move(once);
+    screen.reported = std::move(reported);
+    return screen;
+}
+
+}  // namespace
+
+Expected<Screen> ReadScreen(std::string_view text, int field) {
+    return ReadText(text, field, std::nullopt);
+}
+
+Expected<Screen> ReadPoolList(std::string_view text, int field, WagerKind wager, Cents unit) {
+    ScreenPool pool;
+    pool.wager = wager;
+    pool.unit = unit;
+    pool.column = UnitCaption(WagerOf(wager), unit);
+    return ReadText(text, field, pool);
+}
+
+}  // namespace tallyrun

@@ -1,0 +1,307 @@
+// tallyrun-odds on a whole race: the longer wagers, the field, the earlier legs and the will-pays
+// screen; what it prints, refuses and exits with, and its own output read back as a screen.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "odds_command.h"
+
+namespace tallyrun::cli {
+namespace {
+
+struct Ran {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Ran Odds(const std::vector<std::string>& args, const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = RunOdds(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// A file the test writes and removes; named by the process, so runs side by side never meet.
+class TempFile {
+public:
+    TempFile(const std::string& name, const std::string& text)
+        : path_(std::filesystem::temp_directory_path() /
+                ("tallyrun-race-" + std::to_string(::getpid()) + "-" + name)) {
+        std::ofstream(path_, std::ios::binary) << text;
+    }
+    ~TempFile() { std::filesystem::remove(path_); }
+    std::string path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+constexpr const char* kScreen =
+    "Race 7 Will Pays\n"
+    "#\t$2 DBL\t$1 PK3\t$0.50 PK4\t$.20 Pick 5\t$1 PK6\n"
+    "1\t$24.60\t$120.00\t$15,566.10\t$4,120\t$88,000.00\n"
+    "1A\t$24.60\t\t\t\t\n"
+    "2\tSCR\tSCR\tSCR\tSCR\tSCR\n"
+    "3\t$8\t$45\t$999,999.99\t$120,000\t\n"
+    "4\t$30\t$60\t$2,000\t$610.40\t$9,999.99\n"
+    "17\t$12.40\t$31\t$800\t$300\t$4,000\n";
+const std::vector<std::string> kLegs{"--legs", "8.40,5,12.20,3.60,41"};
+
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+// What it prints of a screen, fed to it again as the screen, prints the same.
+class RaceReadsItsOwnOutput : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(RaceReadsItsOwnOutput, AsTheSameRace) {
+    const TempFile board("board", "1 5-2\n3 9-2\n4 EVN\n");
+    std::vector<std::string> args = With(GetParam(), kLegs);
+    for (std::string& arg : args) {
+        if (arg == "BOARD") arg = board.path();
+    }
+    const Ran first = Odds(With(args, {"--screen", "-"}), kScreen);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.err, "");
+    const Ran second = Odds(With(args, {"--screen", "-"}), first.out);
+    ASSERT_EQ(second.status, 0) << second.err << first.out;
+    EXPECT_EQ(second.out, first.out);
+    EXPECT_NE(first.out.find("$999,999.99"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("SCR"), std::string::npos) << first.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, RaceReadsItsOwnOutput,
+    ::testing::Values(std::vector<std::string>{"--field", "20"},
+                      std::vector<std::string>{"--field", "17", "--format", "tsv"},
+                      std::vector<std::string>{"--field", "24", "--bet-lines", "--target", "1.2"},
+                      std::vector<std::string>{"--field", "20", "--parlay", "--takeout", "16"},
+                      std::vector<std::string>{"--field", "20", "--board", "BOARD"},
+                      std::vector<std::string>{"--field", "20", "--board", "BOARD", "--format",
+                                               "tsv", "--bet-lines"}));
+
+// One pool's table, fed to it again as its list, prints the same.
+class OnePoolReadsItsOwnOutput : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(OnePoolReadsItsOwnOutput, AsTheSameList) {
+    const std::string list = "1 $100\n2 $400\n3 SCR\n5 $15,000\n20 $999,999.99\n";
+    const std::vector<std::string> args = With(GetParam(), {"--field", "20"});
+    const Ran first = Odds(args, list);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const Ran second = Odds(args, first.out);
+    ASSERT_EQ(second.status, 0) << second.err << first.out;
+    EXPECT_EQ(second.out, first.out);
+    EXPECT_NE(first.out.find("$999,999.99"), std::string::npos) << first.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, OnePoolReadsItsOwnOutput,
+    ::testing::Values(std::vector<std::string>{"--wager", "pick4", "--legs", "4,4,4"},
+                      std::vector<std::string>{"--wager", "pick5", "--unit", ".10", "--legs",
+                                               "4,4,4,9", "--bet-lines", "--target", "1.2"},
+                      std::vector<std::string>{"--wager", "pick6", "--legs", "4,4,4,9,12.60",
+                                               "--parlay", "--format", "tsv"},
+                      std::vector<std::string>{"--wager", "pick3", "--legs", "4,4", "--format",
+                                               "tsv", "--takeout", "16", "--bet-lines"}));
+
+TEST(RaceCommand, AScreenOfTwoPoolsAgainstTheBoard) {
+    const TempFile board("board", "1 2-1\n2 3-1\n");
+    const Ran run = Odds({"--screen", "-", "--legs", "4,4", "--board", board.path()},
+                         "#\t$2 DBL\t$1 PK3\n1\t$10\t$20\n2\t$10\t$20\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    // Both pools give each runner half; 2-1 on the board pays 3 for 1 at a half: +50%.
+    EXPECT_EQ(run.out,
+              "Race of 14 runners, leg payoffs 4.00 4.00\n"
+              "#  $2 Double  Odds  $1 Pick-3  Odds  Chance  Fair odds  Board   Edge\n"
+              "1     $10.00  1.00     $20.00  5.00  50.00%       1.00    2-1   +50%\n"
+              "2     $10.00  1.00     $20.00  5.00  50.00%       1.00    3-1  +100%\n"
+              "percent total $2 Double 1.00 $1 Pick-3 0.33 board total 0.58\n");
+}
+
+// The Pick-4's odds: W2 / (L1 / 2) / (L2 / 2) / (L3 / 2) / 2, $100 at $2 over 4.00s giving 6.25,
+// and at $.50 (W2 400) 25.
+TEST(RaceCommand, OnePoolOfALongerWagerPrintsItsTable) {
+    const Ran two =
+        Odds({"--wager", "pick4", "--unit", "2", "--legs", "4,4,4"}, "1 $100\n2 $400\n");
+    EXPECT_EQ(two.status, 0) << two.err;
+    EXPECT_EQ(two.out,
+              "Pick-4, $2 Pick-4, leg 1 payoff 4.00, leg 2 payoff 4.00, leg 3 payoff 4.00\n"
+              "#  $2 Pick-4 will pay  projected odds\n"
+              "1                $100            6.25\n"
+              "2                $400           25.00\n"
+              "percent total 0.18\n");
+    // The unit the wager starts on, and a heading's unit taken.
+    EXPECT_NE(Odds({"--wager", "pick4", "--legs", "4,4,4"}, "1 $100\n").out.find("25.00"),
+              std::string::npos);
+    EXPECT_NE(
+        Odds({"--wager", "pick4", "--legs", "4,4,4"}, "#\t$2 PK4\n1\t$100\n").out.find("6.25"),
+        std::string::npos);
+}
+
+// The Double and the Pick-3 through the race show the odds the window's tabs show.
+TEST(RaceCommand, TheDoubleAndPick3AsTheirTabs) {
+    const std::string list = "1 $20\n2 $40\n3 $80\n5 SCR\n9 $9998\n14 $3\n";
+    EXPECT_EQ(Odds({"--wager", "double", "--leg1", "8.40"}, list).out,
+              Odds({"--double", "--leg1", "8.40"}, list).out);
+    EXPECT_EQ(Odds({"--legs", "8.40"}, list).out, Odds({"--leg1", "8.40"}, list).out);
+    EXPECT_EQ(Odds({"--wager", "pick3", "--legs", "8.40,4.40", "--unit", ".5"}, list).out,
+              Odds({"--pick3", "--leg1", "8.40", "--leg2", "4.40", "--unit", ".5"}, list).out);
+    EXPECT_EQ(
+        Odds({"--wager", "pick3", "--field", "14", "--leg1", "8.4", "--leg2", "4.4", "--bet-lines",
+              "--format", "tsv"},
+             list)
+            .out,
+        Odds({"--pick3", "--leg1", "8.4", "--leg2", "4.4", "--bet-lines", "--format", "tsv"}, list)
+            .out);
+}
+
+TEST(RaceCommand, ARunnerOutsideTheFieldIsNamedAndTheRestPrinted) {
+    const Ran run = Odds({"--field", "20", "--legs", "4"}, "1 $10\n21 $10\n20 $30\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "line 2: runner 21 is outside the field of 20\n");
+    EXPECT_NE(run.out.find("\n20 "), std::string::npos) << run.out;
+    const Ran screen = Odds(With(kLegs, {"--screen", "-", "--field", "16"}), kScreen);
+    EXPECT_EQ(screen.status, 1);
+    EXPECT_EQ(screen.err, "line 8: runner 17 is outside the field of 16\n");
+}
+
+TEST(RaceCommand, JsonNamesEveryPoolAndTheConsensus) {
+    const Ran run = Odds(
+        {"--screen", "-", "--legs", "8.40,5,12.20,3.60,41", "--field", "20", "--format", "json"},
+        kScreen);
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const char* key :
+         {"\"field\": 20", "\"payoffs\": [8.4, 5, 12.2, 3.6, 41]", "\"wager\": \"pick-6\"",
+          "\"unit\": 0.2", "\"consensus_pools\": 5", "\"will_pay\": 999999.99",
+          "\"will_pay_caption\": \"$999,999.99\"",
+          "\"share\": ", "\"fair_odds\": ", "\"board_total\": null", "{\"runner\": 17, "}) {
+        EXPECT_NE(run.out.find(key), std::string::npos) << key << "\n" << run.out;
+    }
+    EXPECT_EQ(run.out.find("{\"runner\": 2, "), std::string::npos) << "a scratch has no row";
+}
+
+struct Refused {
+    const char* name;
+    std::vector<std::string> args;
+    const char* input;
+    const char* err;  // standard error starts with this
+};
+
+void PrintTo(const Refused& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RaceRefusals : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(RaceRefusals, ExitTwoWithTheReason) {
+    const Ran run = Odds(GetParam().args, GetParam().input);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.substr(0, std::string(GetParam().err).size()), GetParam().err) << run.err;
+}
+
+constexpr const char* kTwo = "#\t$2 DBL\t$1 PK3\n1\t$10\t$20\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RaceRefusals,
+    ::testing::Values(
+        Refused{"FieldZero",
+                {"--field", "0"},
+                "1 $10\n",
+                "tallyrun-odds: --field: \"0\" is not a field of 1 to 24\n"},
+        Refused{"FieldAboveTwentyFour",
+                {"--field", "25"},
+                "1 $10\n",
+                "tallyrun-odds: --field: \"25\" is not a field of 1 to 24\n"},
+        Refused{"FieldNotANumber",
+                {"--field", "x"},
+                "1 $10\n",
+                "tallyrun-odds: --field: \"x\" is not a field of 1 to 24\n"},
+        Refused{"SixLegs",
+                {"--legs", "3,3,3,3,3,3"},
+                "1 $10\n",
+                "tallyrun-odds: --legs: more than five payoffs\n"},
+        Refused{"LegBelowTheLeast",
+                {"--legs", "2.00"},
+                "1 $10\n",
+                "tallyrun-odds: --legs: \"2.00\" is below the least payoff, 2.10\n"},
+        Refused{"LegAboveTheMost",
+                {"--legs", "4,1000000"},
+                "1 $10\n",
+                "tallyrun-odds: --legs: \"1000000\" is above the most payoff, 999999.99\n"},
+        Refused{"LegNotAPayoff",
+                {"--legs", "4,,5"},
+                "1 $10\n",
+                "tallyrun-odds: --legs: \"\" is not a payoff to the cent\n"},
+        Refused{"LegPastTheCent",
+                {"--legs", "4.125"},
+                "1 $10\n",
+                "tallyrun-odds: --legs: \"4.125\" is not a payoff to the cent\n"},
+        Refused{"UnitOfNoPick4",
+                {"--wager", "pick4", "--unit", "5", "--legs", "4,4,4"},
+                "1 $10\n",
+                "tallyrun-odds: --unit: $5 is not a unit of the Pick-4 ($.10, $.20, $.50, $1, "
+                "$2)\n"},
+        Refused{"UnknownWager",
+                {"--wager", "pick7"},
+                "1 $10\n",
+                "tallyrun-odds: --wager: \"pick7\" is not double, pick3, pick4, pick5 or pick6\n"},
+        Refused{"WagerWithDouble",
+                {"--wager", "pick4", "--double"},
+                "1 $10\n",
+                "tallyrun-odds: --wager with --double or --pick3\n"},
+        Refused{"LegsWithLeg1",
+                {"--legs", "4", "--leg1", "5"},
+                "1 $10\n",
+                "tallyrun-odds: --legs with --leg1 or --leg2\n"},
+        Refused{"ScreenAndAFile",
+                {"--screen", "-", "list.txt"},
+                kTwo,
+                "tallyrun-odds: --screen and a list FILE together: \"list.txt\"\n"},
+        Refused{"ScreenWithAUnit",
+                {"--screen", "-", "--unit", "2"},
+                kTwo,
+                "tallyrun-odds: --unit is for one pool: a screen heads its own\n"},
+        Refused{"LegsOutnumberThePayoffs",
+                {"--screen", "-", "--legs", "4"},
+                kTwo,
+                "tallyrun-odds: the Pick-3 needs the payoffs of 2 earlier races, and 1 is "
+                "given\n"},
+        Refused{"NoPayoffs",
+                {"--wager", "pick5"},
+                "1 $10\n",
+                "tallyrun-odds: the Pick-5 needs the payoffs of 4 earlier races, and 0 are "
+                "given\n"},
+        Refused{"PoolNamedTwice",
+                {"--screen", "-", "--legs", "4,4"},
+                "#\t$2 DBL\t$1 Double\n1\t$10\t$20\n",
+                "tallyrun-odds: line 1: the Daily Double is named twice"},
+        Refused{"ColumnWithoutItsUnit",
+                {"--screen", "-", "--legs", "4,4"},
+                "#\tDBL\t$1 PK3\n1\t$10\t$20\n",
+                "tallyrun-odds: line 1: the \"DBL\" column names no unit of the Daily Double\n"},
+        Refused{"NoHeading",
+                {"--screen", "-", "--legs", "4,4"},
+                "1 $10\n",
+                "tallyrun-odds: no heading names the pools"},
+        Refused{"ListOfAnotherPool",
+                {"--wager", "pick4", "--legs", "4,4,4"},
+                kTwo,
+                "tallyrun-odds: the list's heading names no Pick-4 column\n"},
+        Refused{"UnitAgainstTheHeading",
+                {"--wager", "pick3", "--unit", "2", "--legs", "4,4"},
+                kTwo,
+                "tallyrun-odds: --unit $2 is not the $1 Pick-3 the list's heading names\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tallyrun::cli

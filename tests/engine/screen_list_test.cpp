@@ -1,0 +1,192 @@
+// The screen reader: random whole screens written as sites write them read back as drawn, the
+// texts it refuses whole with their reasons, and the rows it reports.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "screen_generator.h"
+#include "tallyrun/screen_list.h"
+
+namespace tallyrun::testing {
+namespace {
+
+TEST(GeneratedScreens, ReadBackAsDrawn) {
+    int bigAmounts = 0, coupled = 0, wide = 0;
+    for (int seed = 1; seed <= 3000; ++seed) {
+        SeededChoices choices(static_cast<std::uint64_t>(seed) * 104729 + 29);
+        const GeneratedScreen screen = GenerateScreen(choices);
+        ASSERT_EQ(CheckScreen(screen), "") << "seed " << seed << " (" << screen.writer << ")\n"
+                                           << screen.text;
+        bigAmounts += screen.text.find(",") != std::string::npos ? 1 : 0;
+        coupled += screen.text.find("A\t") != std::string::npos ||
+                           screen.text.find("A ") != std::string::npos
+                       ? 1
+                       : 0;
+        wide += screen.field > 14 ? 1 : 0;
+    }
+    // The draws reach what the reader must take: commas, coupled rows, fields past 14.
+    EXPECT_GT(bigAmounts, 1000);
+    EXPECT_GT(coupled, 500);
+    EXPECT_GT(wide, 1000);
+}
+
+struct RefusedCase {
+    const char* name;
+    const char* text;
+    const char* why;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusedScreens : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedScreens, SaysWhy) {
+    const Expected<Screen> read = ReadScreen(GetParam().text, 14);
+    ASSERT_FALSE(read) << "read " << read->pools.size() << " pools";
+    EXPECT_EQ(read.why(), GetParam().why);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedScreens,
+    ::testing::Values(
+        RefusedCase{"NoUnit", "#\tDBL\t$1 PK3\n1\t$24.60\t$100\n",
+                    "line 1: the \"DBL\" column names no unit of the Daily Double"},
+        RefusedCase{"UnitTheWagerHasNot", "#\t$2 DBL\t$5 Pick 6\n1\t$24.60\t$100\n",
+                    "line 1: the \"$5 Pick 6\" column names a unit the Pick-6 has not"},
+        RefusedCase{"DimeDouble", "#\t10c DBL\t$1 PK3\n1\t$24.60\t$100\n",
+                    "line 1: the \"10c DBL\" column names a unit the Daily Double has not"},
+        RefusedCase{"TwoUnits", "#\t$2 DBL ($1)\t$1 PK3\n1\t$24.60\t$100\n",
+                    "line 1: the \"$2 DBL ($1)\" column names two units"},
+        RefusedCase{"SamePoolTwice", "#\t$2 DBL\t$1 Daily Double\n1\t$24.60\t$100\n",
+                    "line 1: the Daily Double is named twice, \"$2 DBL\" and \"$1 Daily "
+                    "Double\""},
+        RefusedCase{"SamePoolOtherWords", "Pgm  $0.50 PK4  Pick 4 ($1)\n1  $24.60  $100\n",
+                    "line 1: the Pick-4 is named twice, \"$0.50 PK4\" and \"Pick 4 ($1)\""},
+        RefusedCase{"NotAPool", "#\t$2 Exacta\t$1 PK3\n1\t$24.60\t$100\n",
+                    "line 1: the \"$2 Exacta\" column names no pool that ends in the race"},
+        RefusedCase{"NoWager", "#\t$2 DBL\tPrice\n1\t$24.60\t$100\n",
+                    "line 1: the \"Price\" column names no wager"},
+        RefusedCase{"UnnamedWillPay", "#\t$2 DBL\t$2 Will Pay\n1\t$24.60\t$100\n",
+                    "line 1: the \"$2 Will Pay\" column names no pool that ends in the race"},
+        RefusedCase{"OneColumnTwoPools", "#\t$2 DBL $1 PK3\t$.50 PK4\n1\t$24.60\t$100\n",
+                    "line 1: the \"$2 DBL $1 PK3\" column names more than one pool"},
+        RefusedCase{"NoHeading", "1 $24.60\n2 $30\n",
+                    "no heading names the pools: a screen's heading names the runner's column "
+                    "and each pool with its unit (\"#  $2 DBL  $1 PK3\")"},
+        RefusedCase{"HeadingOfNoPool", "#\tHorse\n1\tTop Hat\n",
+                    "no heading names the pools: a screen's heading names the runner's column "
+                    "and each pool with its unit (\"#  $2 DBL  $1 PK3\")"},
+        RefusedCase{"SecondHeadingOtherColumns",
+                    "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n#\t$2 DBL\t$1 PK3\t$.50 PK4\n",
+                    "line 3: a second heading names other columns than the first"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScreenReader, FieldOutsideOneToTwentyFourIsRefused) {
+    EXPECT_EQ(ReadScreen("#\t$2 DBL\n1\t$5\n", 0).why(), "a field of 0 is outside 1 to 24");
+    EXPECT_EQ(ReadScreen("#\t$2 DBL\n1\t$5\n", 25).why(), "a field of 25 is outside 1 to 24");
+}
+
+TEST(ScreenReader, TextOverTheLimitIsRefusedUnread) {
+    const std::string text = "#\t$2 DBL\t$1 PK3\n" + std::string(kListTextLimit, ' ');
+    EXPECT_EQ(ReadScreen(text, 14).why(),
+              "the text is over 64 KiB, more than any will-pays screen");
+}
+
+struct ReportedCase {
+    const char* name;
+    const char* text;
+    int field;
+    int line;
+    const char* why;
+};
+
+void PrintTo(const ReportedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReportedRows : public ::testing::TestWithParam<ReportedCase> {};
+
+// The row is left out with its reason; the rows around it are read.
+TEST_P(ReportedRows, LeftOutWithTheReason) {
+    const ReportedCase& c = GetParam();
+    const Expected<Screen> read = ReadScreen(c.text, c.field);
+    ASSERT_TRUE(read) << read.why();
+    ASSERT_EQ(read->reported.size(), 1u);
+    EXPECT_EQ(read->reported[0].line, c.line);
+    EXPECT_EQ(read->reported[0].why, c.why);
+    EXPECT_EQ(read->pools.at(0).willPays[1], 2460);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReportedRows,
+    ::testing::Values(
+        ReportedCase{"RunnerAboveTheField", "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n9\t$5\t$6\n", 8, 3,
+                     "runner 9 is outside the field of 8"},
+        ReportedCase{"RunnerAboveTwentyFour", "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n25\t$5\t$6\n",
+                     24, 3, "runner 25 is outside the field of 24"},
+        ReportedCase{"AboveTheMost", "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n2\t$5\t$1,000,000\n", 14,
+                     3, "\"$1,000,000\" is above the most, $999,999.99"},
+        ReportedCase{"BelowTheLeast", "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n2\t$2.90\t$6\n", 14, 3,
+                     "\"$2.90\" is below the least will pay, $3"},
+        ReportedCase{"PastTheCent", "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n2\t$5.125\t$6\n", 14, 3,
+                     "\"$5.125\" is not an amount to the cent"},
+        ReportedCase{"CoupledDisagrees", "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n1A\t$24.60\t$90\n",
+                     14, 3, "runner 1 has another value on line 2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScreenReader, SixFigureWillPaysWithCommasAndTheTopOfTheRange) {
+    const Expected<Screen> read = ReadScreen(
+        "Pgm   $.20 PK5    $1 PK6\n1     $15,566.10  $999,999.99\n20    15566.1     $120,000\n",
+        24);
+    ASSERT_TRUE(read) << read.why();
+    ASSERT_EQ(read->pools.size(), 2u);
+    EXPECT_EQ(read->pools[0].wager, WagerKind::kPick5);
+    EXPECT_EQ(read->pools[0].unit, 20);
+    EXPECT_EQ(read->pools[0].willPays[1], 1'556'610);
+    EXPECT_EQ(read->pools[0].willPays[20], 1'556'610);
+    EXPECT_EQ(read->pools[1].wager, WagerKind::kPick6);
+    EXPECT_EQ(read->pools[1].unit, 100);
+    EXPECT_EQ(read->pools[1].willPays[1], 99'999'999);
+    EXPECT_EQ(read->pools[1].willPays[20], 12'000'000);
+    EXPECT_TRUE(read->reported.empty());
+}
+
+// The figures Tallyrun writes beside its pools are read past, and its board read as odds.
+TEST(ScreenReader, OwnOutputsColumnsAndTheBoard) {
+    const Expected<Screen> read = ReadScreen(
+        "#\t$2 Daily Double\tOdds\t$1 Pick-3\tOdds\tChance\tFair odds\tBoard\tEdge\n"
+        "1\t$24.60\t11.30\t$120\t29.00\t0.4\t1.50\t5-2\t+14%\n"
+        "2\tSCR\t-\tSCR\t-\t-\t-\t-\t-\n"
+        "3\t-\t-\t$8\t1.00\t0.6\t0.67\tEVN\t-5%\n",
+        14);
+    ASSERT_TRUE(read) << read.why();
+    ASSERT_EQ(read->pools.size(), 2u);
+    EXPECT_EQ(read->pools[0].willPays[1], 2460);
+    EXPECT_EQ(read->pools[0].willPays[3], 0);
+    EXPECT_EQ(read->pools[1].willPays[3], 800);
+    EXPECT_TRUE(read->scratched[2]);
+    ASSERT_TRUE(read->board[1]);
+    EXPECT_EQ(read->board[1]->caption, "5-2");
+    ASSERT_TRUE(read->board[3]);
+    EXPECT_EQ(read->board[3]->toOne, 1);
+    EXPECT_FALSE(read->board[2]);
+    EXPECT_TRUE(read->reported.empty());
+}
+
+// A heading with single blanks between its words names the pools in order, its units before
+// each ("# $2 DBL $1 PK3").
+TEST(ScreenReader, HeadingWithoutCells) {
+    const Expected<Screen> read = ReadScreen("# $2 DBL $1 PK3\n1 $24.60 $100\n2 SCR SCR\n", 14);
+    ASSERT_TRUE(read) << read.why();
+    ASSERT_EQ(read->pools.size(), 2u);
+    EXPECT_EQ(read->pools[0].unit, 200);
+    EXPECT_EQ(read->pools[1].unit, 100);
+    EXPECT_EQ(read->pools[1].willPays[1], 10000);
+    EXPECT_TRUE(read->scratched[2]);
+}
+
+}  // namespace
+}  // namespace tallyrun::testing

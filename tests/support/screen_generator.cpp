@@ -1,0 +1,230 @@
+#include "screen_generator.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "tallyrun/number_text.h"
+
+namespace tallyrun::testing {
+namespace {
+
+template <typename T, std::size_t N>
+const T& Pick(const std::array<T, N>& items, Choices& choices) {
+    return items[choices.Below(N)];
+}
+
+// The words sites head each pool with.
+std::string WagerWords(WagerKind wager, Choices& choices) {
+    switch (wager) {
+        case WagerKind::kDailyDouble:
+            return Pick(std::array<const char*, 5>{"DBL", "Double", "Daily Double", "DD", "dbl"},
+                        choices);
+        case WagerKind::kPick3:
+            return Pick(std::array<const char*, 5>{"PK3", "Pick 3", "Pick-3", "P3", "Pk 3"},
+                        choices);
+        case WagerKind::kPick4:
+            return Pick(std::array<const char*, 5>{"PK4", "Pick 4", "Pick-4", "P4", "PICK4"},
+                        choices);
+        case WagerKind::kPick5:
+            return Pick(std::array<const char*, 5>{"PK5", "Pick 5", "Pick-5", "P5", "PK-5"},
+                        choices);
+        case WagerKind::kPick6:
+            return Pick(std::array<const char*, 5>{"PK6", "Pick 6", "Pick-6", "P6", "Pick6"},
+                        choices);
+    }
+    return "";
+}
+
+// A unit as headings write it: "$2", "$2.00", "$.50", "$0.50", "50c", "50 Cent".
+std::string UnitWords(Cents unit, Choices& choices) {
+    const std::string cents = WholeNumberText(unit % 100);
+    const std::string twoPlaces = unit % 100 < 10 ? "0" + cents : cents;
+    if (unit >= 100) {
+        const std::string dollars = "$" + WholeNumberText(unit / 100);
+        return choices.Percent(50) ? dollars : dollars + ".00";
+    }
+    switch (choices.Below(5)) {
+        case 0:
+            return "$." + twoPlaces;
+        case 1:
+            return "$0." + twoPlaces;
+        case 2:
+            return cents + "c";
+        case 3:
+            return cents + " Cent";
+        default:
+            return cents + "-Cent";
+    }
+}
+
+std::string Heading(const ScreenPool& pool, Choices& choices) {
+    const std::string wager = WagerWords(pool.wager, choices);
+    const std::string unit = UnitWords(pool.unit, choices);
+    switch (choices.Below(4)) {
+        case 0:
+            return wager + " (" + unit + ")";
+        case 1:
+            return wager + " (" + unit + " base)";
+        default:
+            return unit + " " + wager;
+    }
+}
+
+// A will pay drawn over every size a screen shows, from $3 to $999,999.99.
+Cents DrawWillPay(Choices& choices) {
+    if (choices.Percent(3)) return choices.Percent(50) ? kLeastWillPay : kMostWillPay;
+    const std::size_t digits = choices.Between(3, 8);  // of cents
+    Cents least = 1;
+    for (std::size_t i = 1; i < digits; ++i) least *= 10;
+    Cents cents = std::max<Cents>(
+        kLeastWillPay,
+        least + static_cast<Cents>(choices.Below(static_cast<std::size_t>(least * 9))));
+    if (choices.Percent(30)) cents -= cents % 100;  // whole dollars
+    return std::min(cents, kMostWillPay);
+}
+
+// "$15,566.10", "15566.10", "$8", "$8.00".
+std::string Amount(Cents cents, Choices& choices) {
+    std::string whole = WholeNumberText(cents / 100);
+    if (whole.size() > 3 && choices.Percent(60)) {
+        std::string grouped;
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            if (i > 0 && (whole.size() - i) % 3 == 0) grouped += ',';
+            grouped += whole[i];
+        }
+        whole = grouped;
+    }
+    const Cents rest = cents % 100;
+    std::string text = (choices.Percent(85) ? "$" : "") + whole;
+    if (rest != 0 || choices.Percent(50)) {
+        text += "." + std::string(rest < 10 ? "0" : "") + WholeNumberText(rest);
+    }
+    return text;
+}
+
+constexpr std::array<const char*, 8> kNames{"Dancing Star", "Catch 22",  "Mr. O'Brien",
+                                            "Sea Biscuit",  "Top Hat",   "Lucky Seven",
+                                            "Brown Bess",   "Dust Devil"};
+
+}  // namespace
+
+GeneratedScreen GenerateScreen(Choices& choices) {
+    GeneratedScreen g;
+    g.field = static_cast<int>(choices.Between(1, kMostRunners));
+    std::array<WagerKind, 5> wagers{WagerKind::kDailyDouble, WagerKind::kPick3, WagerKind::kPick4,
+                                    WagerKind::kPick5, WagerKind::kPick6};
+    for (std::size_t i = wagers.size(); i > 1; --i)
+        std::swap(wagers[i - 1], wagers[choices.Below(i)]);
+    const std::size_t poolCount = choices.Between(2, 5);
+    for (std::size_t p = 0; p < poolCount; ++p) {
+        ScreenPool pool;
+        pool.wager = wagers[p];
+        const Wager& wager = WagerOf(pool.wager);
+        pool.unit = wager.units[choices.Below(wager.units.size())];
+        g.pools.push_back(pool);
+    }
+    const bool tabbed = choices.Percent(50);
+    const bool names = choices.Percent(30);
+    const std::string gap = tabbed ? "\t" : std::string(choices.Between(2, 4), ' ');
+    const std::string none = tabbed && choices.Percent(60) ? "" : "-";
+    const std::string scratch =
+        Pick(std::array<const char*, 3>{"SCR", "scr", "Scratched"}, choices);
+    const std::string eol = choices.Percent(20) ? "\r\n" : "\n";
+    g.writer = std::string(tabbed ? "tabbed" : "padded") + (names ? ", names" : "") + ", " +
+               WholeNumberText(static_cast<std::int64_t>(poolCount)) + " pools, field " +
+               WholeNumberText(g.field);
+
+    if (choices.Percent(30)) g.text += "Race 7 Will Pays" + eol + eol;
+    g.text += Pick(std::array<const char*, 4>{"#", "Pgm", "PP", "Program"}, choices);
+    if (names) g.text += gap + "Horse";
+    for (const ScreenPool& pool : g.pools) g.text += gap + Heading(pool, choices);
+    g.text += eol;
+
+    for (int r = 1; r <= g.field; ++r) {
+        const auto slot = static_cast<std::size_t>(r);
+        const bool scratched = choices.Percent(8);
+        std::vector<std::string> cells;
+        for (ScreenPool& pool : g.pools) {
+            if (scratched) {
+                cells.push_back(scratch);
+            } else if (choices.Percent(10)) {
+                cells.push_back(none);
+            } else {
+                pool.willPays[slot] = DrawWillPay(choices);
+                cells.push_back(Amount(pool.willPays[slot], choices));
+            }
+        }
+        g.scratched[slot] = scratched;
+        // Coupled: the entry's second runner "1A" carries its will pays too; now and then the
+        // row is written under "1A" alone.
+        const bool coupled = choices.Percent(8);
+        const bool alone = coupled && choices.Percent(30);
+        const auto row = [&](const std::string& runner) {
+            g.text += runner;
+            if (names) g.text += gap + kNames[choices.Below(kNames.size())];
+            for (const ScreenPool& pool : g.pools) {
+                const std::size_t at = static_cast<std::size_t>(&pool - g.pools.data());
+                // An amount reads the same written another way.
+                g.text += gap + (pool.willPays[slot] != 0 && choices.Percent(50)
+                                     ? Amount(pool.willPays[slot], choices)
+                                     : cells[at]);
+            }
+            g.text += eol;
+        };
+        const std::string number = WholeNumberText(r);
+        if (!alone) row(number);
+        if (coupled) row(number + "A");
+    }
+    if (choices.Percent(20)) g.text += eol;
+    return g;
+}
+
+std::string CheckScreen(const GeneratedScreen& g) {
+    const Expected<Screen> read = ReadScreen(g.text, g.field);
+    if (!read) return "refused: " + read.why();
+    std::string fault;
+    for (const ReportedLine& line : read->reported) {
+        // A pool with no will pay is said empty.
+        const bool empty = line.why.ends_with("column is empty") &&
+                           std::any_of(g.pools.begin(), g.pools.end(), [](const ScreenPool& p) {
+                               return std::all_of(p.willPays.begin(), p.willPays.end(),
+                                                  [](Cents c) { return c == 0; });
+                           });
+        if (!empty) {
+            fault += "line " + WholeNumberText(line.line) + " reported: " + line.why + "; ";
+        }
+    }
+    if (read->pools.size() != g.pools.size())
+        return fault +
+               "pools read: " + WholeNumberText(static_cast<std::int64_t>(read->pools.size()));
+    for (std::size_t p = 0; p < g.pools.size(); ++p) {
+        const ScreenPool& want = g.pools[p];
+        const ScreenPool& got = read->pools[p];
+        const std::string name(WagerOf(want.wager).name);
+        if (got.wager != want.wager) fault += "pool " + name + " read as another; ";
+        if (got.unit != want.unit) {
+            fault += name + " unit " + WholeNumberText(got.unit) + " for " +
+                     WholeNumberText(want.unit) + "; ";
+        }
+        for (int r = 0; r <= kMostRunners; ++r) {
+            const auto slot = static_cast<std::size_t>(r);
+            if (got.willPays[slot] != want.willPays[slot]) {
+                fault += name + " runner " + WholeNumberText(r) + " " +
+                         WholeNumberText(got.willPays[slot]) + " for " +
+                         WholeNumberText(want.willPays[slot]) + "; ";
+            }
+        }
+    }
+    for (int r = 0; r <= kMostRunners; ++r) {
+        const auto slot = static_cast<std::size_t>(r);
+        if (read->scratched[slot] != g.scratched[slot]) {
+            fault += "runner " + WholeNumberText(r) + " scratched " +
+                     (read->scratched[slot] ? "read" : "missed") + "; ";
+        }
+    }
+    return fault;
+}
+
+}  // namespace tallyrun::testing

@@ -1,0 +1,30 @@
+#pragma once
+// Whole will-pays screens as sites and tote screens write them, and the check of what the
+// screen reader makes of them. A race is drawn (1 to 24 runners, 2 to 5 pools with their units,
+// will pays to $999,999.99, scratches, coupled entries, runners without a will pay in a pool)
+// and written as a table: a runner column, perhaps the names, a column a pool headed in the
+// ways sites head them ("$2 DBL", "Pick 4 ($.50)", "50c P5"), tabs or padded blanks, amounts
+// with and without "$" and thousands commas, a title above, CRLF.
+
+#include <string>
+#include <vector>
+
+#include "list_generator.h"
+#include "tallyrun/screen_list.h"
+
+namespace tallyrun::testing {
+
+struct GeneratedScreen {
+    int field = 0;
+    std::vector<ScreenPool> pools;  // the truth, in the heading's order (columns not compared)
+    FieldTable<bool> scratched{};
+    std::string text;
+    std::string writer;  // how it was written, for reports
+};
+
+GeneratedScreen GenerateScreen(Choices& choices);
+
+// Empty when the screen reads back as drawn, else what is wrong.
+std::string CheckScreen(const GeneratedScreen& generated);
+
+}  // namespace tallyrun::testing
