@@ -790,6 +790,7 @@ private:
             reading.values, [this](std::string_view word) { return grammar_.Accept(word); },
             grammar_.ValueNoun(), reported);
         std::vector<int> lines;
+        lines.reserve(reported.size());
         for (const ReportedLine& r : reported) lines.push_back(r.line);
         lines.erase(std::unique(lines.begin(), lines.end()), lines.end());  // sorted by line
         reading.badLines = lines.size();
@@ -849,6 +850,7 @@ private:
             // Nothing reads: the reports of the reading that comes nearest, values alone before
             // pairs unless a runner stands beside a value somewhere.
             std::vector<const Reading*> all;
+            all.reserve(readings.size());
             for (const Reading& r : readings) all.push_back(&r);
             if (!provedPairs_) std::swap(all[aloneAt - 1], all[aloneAt]);
             const std::size_t least = fewest(all);

@@ -85,6 +85,7 @@ std::optional<WagerAt> WagerAtToken(const std::vector<Token>& tokens, std::size_
     // The table's words as tokens, split once.
     static const std::vector<std::pair<std::vector<std::string>, HeadingWager>> kTokens = [] {
         std::vector<std::pair<std::vector<std::string>, HeadingWager>> all;
+        all.reserve(std::size(kWagerWords));
         for (const WagerWord& word : kWagerWords)
             all.emplace_back(WordsOf(word.written), word.wager);
         return all;
