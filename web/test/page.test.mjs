@@ -450,12 +450,22 @@ describe('a text is read only when there is one reading of it', () => {
          reason: 'names no Daily Double column'},
         {name: 'a Double heading on the Pick-3', pick3: true, list: 'Daily Double ($1)\n1 $12\n2 $40',
          reason: 'names no Pick-3 column'},
+        {name: 'a unit the Double has not', list: 'Daily Double ($.50)\n1 $12\n2 $40',
+         reason: 'the $.50 daily double is not one of this wager\'s units'},
+        {name: 'two headings that disagree', list: 'Daily Double ($1)\nDaily Double ($2)\n1 $12\n2 $40', line: 2,
+         reason: 'names a second wager unit, $2 daily double'},
         {name: 'values before their runners', pick3: true, list: '$24.60 1\n$8.20 2\n$11.40 3',
          willPays: ['24.6', '8.2', '11.4'], unit: 4, note: 'Pasted the will pays of 3 runners.'},
         {name: 'the Double\'s unit in its heading', list: 'Daily Double ($1)\n1 $12\n2 $40',
          willPays: ['12', '40', ''], unit: 1, odds: ['1.62', '8.29'],
          note: 'Pasted the will pays of 2 runners, at $1 Double, as the heading says.'},
         {name: 'the Pick-3\'s unit in its heading', pick3: true, list: 'Pick 3 ($.50)\n1 $12\n2 $40',
+         willPays: ['12', '40', ''], unit: 2,
+         note: 'Pasted the will pays of 2 runners, at $.50 Pick-3, as the heading says.'},
+        {name: 'the Double\'s unit as "DD $1"', list: 'DD $1\n1 $12\n2 $40',
+         willPays: ['12', '40', ''], unit: 1, odds: ['1.62', '8.29'],
+         note: 'Pasted the will pays of 2 runners, at $1 Double, as the heading says.'},
+        {name: 'the Pick-3\'s unit in cents', pick3: true, list: '50-Cent Pick-3 Will Pays\n1 $12\n2 $40',
          willPays: ['12', '40', ''], unit: 2,
          note: 'Pasted the will pays of 2 runners, at $.50 Pick-3, as the heading says.'},
     ];
@@ -471,9 +481,10 @@ describe('a text is read only when there is one reading of it', () => {
                 const cli = commandLine([c.pick3 ? '--pick3' : '--double', '--leg1', '8.40', '--format', 'json'], c.list);
                 await pasteBy(page, c.list);
                 if (c.reason) {
-                    assert.equal(await text(page, '#note'), `Nothing pasted: no will pay in the text; left out line 1 (${c.reason}).`);
+                    const line = c.line ?? 1;
+                    assert.equal(await text(page, '#note'), `Nothing pasted: no will pay in the text; left out line ${line} (${c.reason}).`);
                     assert.equal(cli.status, 1);
-                    assert.equal(cli.reasons, `line 1: ${c.reason}\n`);  // the engine's reason, word for word
+                    assert.equal(cli.reasons, `line ${line}: ${c.reason}\n`);  // the engine's reason, word for word
                     assert.deepEqual(await column(page, 'odds'), before.odds);
                     assert.deepEqual(await fields(page, 'willPay'), before.willPays);
                     assert.equal(await page.$eval('input[id^="unit"]:checked', (i) => i.id), before.unit);
@@ -487,6 +498,11 @@ describe('a text is read only when there is one reading of it', () => {
                     assert.deepEqual(cli.json.runners.map((r) => [r.runner, r.caption.trim()]),
                                      c.willPays.flatMap((w, i) => (w === '' ? [] : [[i + 1, odds[i]]])));
                     assert.equal(await text(page, '#total'), cli.json.percent_total_caption);
+                    // One step, undone whole: the will pays and the unit as they were.
+                    await page.click('#undo');
+                    assert.deepEqual(await fields(page, 'willPay'), before.willPays);
+                    assert.equal(await page.$eval('input[id^="unit"]:checked', (i) => i.id), before.unit);
+                    assert.deepEqual(await column(page, 'odds'), before.odds);
                 }
                 assert.deepEqual(errors, []);
                 await context.close();
