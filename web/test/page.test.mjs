@@ -2,9 +2,13 @@
 // bet lines and the board; refused entries named and changing nothing; the paste forms; undo,
 // redo and clear; and the state kept across a reload.
 import assert from 'node:assert/strict';
+import {spawnSync} from 'node:child_process';
+import {mkdtempSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {column, enter, launch, open, pageUrl, paste, ready, text} from './browser.mjs';
+import {column, enter, launch, oddsCommand, open, pageUrl, paste, ready, text} from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -410,6 +414,144 @@ describe('keys and taps as in any app', () => {
         await page.locator('#target').click();  // a click too, on a desktop
         assert.equal(await page.evaluate(() => window.getSelection().toString() || document.activeElement.value.slice(
             document.activeElement.selectionStart, document.activeElement.selectionEnd)), '1.00');
+        await context.close();
+    });
+});
+
+// The command line on the same text: its JSON, or its reasons ("line 1: ...") and exit status.
+function commandLine(args, input) {
+    const run = spawnSync(oddsCommand, args, {input, encoding: 'utf8'});
+    if (run.error) throw run.error;
+    return {status: run.status, json: run.status === 0 ? JSON.parse(run.stdout) : null, reasons: run.stderr};
+}
+
+async function fields(page, prefix) {
+    return page.$$eval(`#runners td input[id^="${prefix}"]`, (inputs) => inputs.map((i) => i.value));
+}
+
+describe('a text is read only when there is one reading of it', () => {
+    // Through the page's own pastes: Ctrl+V outside the fields, and the list box's button.
+    const routes = {
+        'Ctrl+V outside the fields': async (page, list) => {
+            await page.evaluate((t) => navigator.clipboard.writeText(t), list);
+            const before = await text(page, '#note');
+            await page.click('h1');
+            await page.keyboard.press('Control+V');
+            await page.waitForFunction((b) => document.getElementById('note').textContent.trim() !== b, before);
+        },
+        'the list box': (page, list) => paste(page, list),
+    };
+    const cases = [
+        {name: 'pairs without "$" on one line', list: '5 20 6 40 7 80',
+         reason: 'reads two ways: runner and will pay pairs, or will pays alone for runners 1 to 6'},
+        {name: 'a probables grid', list: '1-1 $24\n1-2 $30\n2-1 $40\n2-2 $50',
+         reason: 'the will pays follow more than one winner of leg 1: 1 and 2'},
+        {name: 'a Pick-3 heading on the Double', list: 'Pick 3 ($.50)\n1 $12\n2 $40',
+         reason: 'names no Daily Double column'},
+        {name: 'a Double heading on the Pick-3', pick3: true, list: 'Daily Double ($1)\n1 $12\n2 $40',
+         reason: 'names no Pick-3 column'},
+        {name: 'a unit the Double has not', list: 'Daily Double ($.50)\n1 $12\n2 $40',
+         reason: 'the $.50 daily double is not one of this wager\'s units'},
+        {name: 'two headings that disagree', list: 'Daily Double ($1)\nDaily Double ($2)\n1 $12\n2 $40', line: 2,
+         reason: 'names a second wager unit, $2 daily double'},
+        {name: 'values before their runners', pick3: true, list: '$24.60 1\n$8.20 2\n$11.40 3',
+         willPays: ['24.6', '8.2', '11.4'], unit: 4, note: 'Pasted the will pays of 3 runners.'},
+        {name: 'the Double\'s unit in its heading', list: 'Daily Double ($1)\n1 $12\n2 $40',
+         willPays: ['12', '40', ''], unit: 1, odds: ['1.62', '8.29'],
+         note: 'Pasted the will pays of 2 runners, at $1 Double, as the heading says.'},
+        {name: 'the Pick-3\'s unit in its heading', pick3: true, list: 'Pick 3 ($.50)\n1 $12\n2 $40',
+         willPays: ['12', '40', ''], unit: 2,
+         note: 'Pasted the will pays of 2 runners, at $.50 Pick-3, as the heading says.'},
+        {name: 'the Double\'s unit as "DD $1"', list: 'DD $1\n1 $12\n2 $40',
+         willPays: ['12', '40', ''], unit: 1, odds: ['1.62', '8.29'],
+         note: 'Pasted the will pays of 2 runners, at $1 Double, as the heading says.'},
+        {name: 'the Pick-3\'s unit in cents', pick3: true, list: '50-Cent Pick-3 Will Pays\n1 $12\n2 $40',
+         willPays: ['12', '40', ''], unit: 2,
+         note: 'Pasted the will pays of 2 runners, at $.50 Pick-3, as the heading says.'},
+    ];
+    for (const c of cases) {
+        for (const [route, pasteBy] of Object.entries(routes)) {
+            test(`${c.name}, by ${route}`, async () => {
+                const {page, context, errors} = await open(browser, {context: {permissions: ['clipboard-read', 'clipboard-write']}});
+                if (c.pick3) await page.click('#tab-pick3');
+                await enter(page, 'leg1', '8.40');
+                await enter(page, 'willPay3', '30');
+                const before = {odds: await column(page, 'odds'), willPays: await fields(page, 'willPay'),
+                                unit: await page.$eval('input[id^="unit"]:checked', (i) => i.id)};
+                const cli = commandLine([c.pick3 ? '--pick3' : '--double', '--leg1', '8.40', '--format', 'json'], c.list);
+                await pasteBy(page, c.list);
+                if (c.reason) {
+                    const line = c.line ?? 1;
+                    assert.equal(await text(page, '#note'), `Nothing pasted: no will pay in the text; left out line ${line} (${c.reason}).`);
+                    assert.equal(cli.status, 1);
+                    assert.equal(cli.reasons, `line ${line}: ${c.reason}\n`);  // the engine's reason, word for word
+                    assert.deepEqual(await column(page, 'odds'), before.odds);
+                    assert.deepEqual(await fields(page, 'willPay'), before.willPays);
+                    assert.equal(await page.$eval('input[id^="unit"]:checked', (i) => i.id), before.unit);
+                } else {
+                    assert.equal(await text(page, '#note'), c.note);
+                    assert.deepEqual((await fields(page, 'willPay')).slice(0, 3), c.willPays);
+                    assert.equal(await page.isChecked(`#unit${c.unit}`), true);
+                    const odds = await column(page, 'odds');
+                    if (c.odds) assert.deepEqual(odds.slice(0, c.odds.length), c.odds);
+                    assert.equal(cli.status, 0);
+                    assert.deepEqual(cli.json.runners.map((r) => [r.runner, r.caption.trim()]),
+                                     c.willPays.flatMap((w, i) => (w === '' ? [] : [[i + 1, odds[i]]])));
+                    assert.equal(await text(page, '#total'), cli.json.percent_total_caption);
+                    // One step, undone whole: the will pays and the unit as they were.
+                    await page.click('#undo');
+                    assert.deepEqual(await fields(page, 'willPay'), before.willPays);
+                    assert.equal(await page.$eval('input[id^="unit"]:checked', (i) => i.id), before.unit);
+                    assert.deepEqual(await column(page, 'odds'), before.odds);
+                }
+                assert.deepEqual(errors, []);
+                await context.close();
+            });
+        }
+    }
+
+    test('the page\'s own copy with bet lines is no board: refused, and the board kept', async () => {
+        const folder = mkdtempSync(join(tmpdir(), 'tallyrun-page-'));
+        const copies = [
+            ['bet lines', []],
+            ['bet lines, straight parlay', ['#parlay']],
+            ['bet lines, rescaled', ['#adjust']],
+        ];
+        const {page, context, errors} = await open(browser, {context: {permissions: ['clipboard-read', 'clipboard-write']}});
+        await enter(page, 'leg1', '8.40');
+        await paste(page, '1 $20\n2 $40\n3 $80');
+        await page.check('#betLines');
+        for (const [name, options] of copies) {
+            for (const option of options) await page.check(option);
+            await page.click('#copy');
+            await page.waitForFunction(() => document.getElementById('note').textContent.startsWith('Copied'));
+            const copied = await page.evaluate(() => navigator.clipboard.readText());
+            assert.equal(copied, await page.inputValue('#copied'), name);
+            assert.match(copied, /\todds\n/, `${name}: an odds column, which is no board odds`);
+
+            await page.check('#compared');
+            await enter(page, 'board1', '9/2');
+            await enter(page, 'board2', '3-1');
+            const board = await fields(page, 'board');
+            const edges = await column(page, 'edge');
+            await paste(page, copied, 'Board');
+            assert.equal(await text(page, '#note'),
+                         'Nothing pasted: no board odds in the text; left out line 2 (names no board odds column).', name);
+            assert.deepEqual(await fields(page, 'board'), board, name);
+            assert.deepEqual(await column(page, 'edge'), edges, name);
+
+            const file = join(folder, 'board.txt');
+            writeFileSync(file, copied);
+            const cli = commandLine(['--leg1', '8.40', '--board', file], '1 $20\n2 $40\n3 $80');
+            assert.deepEqual([cli.status, cli.reasons], [1, 'board line 2: names no board odds column\n'], name);
+
+            // The next copy again without a board column.
+            await page.click('#clear');
+            await paste(page, '1 $20\n2 $40\n3 $80');
+            await page.uncheck('#compared');
+            for (const option of options) await page.uncheck(option);
+        }
+        assert.deepEqual(errors, []);
         await context.close();
     });
 });
