@@ -5,19 +5,20 @@ The engine's glue (an ES module) and the page's own JavaScript modules become on
 script, in the order given, their imports of one another dropped. The engine's WebAssembly goes
 in as gzip, in base64, in a script element of data (no code, so outside the policy's hashes),
 which the page inflates at start: base64 of the WebAssembly itself would
-gzip to a third more. The style sheet and the icon are inlined too. The Content-Security-Policy allows
+gzip to a third more. That gzip is zopfli's, a twentieth smaller than zlib's at its best and
+read by the same inflater. The style sheet and the icon are inlined too. The Content-Security-Policy allows
 exactly those inline script and style blocks, by their SHA-256, and no connection at all.
 
 Usage: bundle.py --engine ENGINE.js --wasm ENGINE.wasm --source WEB_DIR --icon ICON.svg
-                 --png ICON.png --out DIR
+                 --png ICON.png --zopfli ZOPFLI --out DIR
 """
 import argparse
 import base64
-import gzip
 import hashlib
 import pathlib
 import re
 import shutil
+import subprocess
 
 MODULES = ["src/engine.js", "src/state.js", "src/view.js", "src/main.js"]
 
@@ -26,12 +27,25 @@ def digest(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
 
 
-def module_body(text):
+def module_body(text, name):
     # Our modules import only one another: the bundle holds them all in one scope. Their
-    # comment lines stay in the source, not in the page.
+    # comments and indentation stay in the source, not in the page: a comment at a line's end
+    # goes where no quote follows it, and no string of ours spans lines (checked).
+    if any(line.count("`") % 2 for line in text.splitlines()):
+        raise SystemExit(name + " has a template literal over more than one line")
     text = re.sub(r"^import [^;]*;\n", "", text, flags=re.M)
     text = re.sub(r"^[ \t]*//.*\n", "", text, flags=re.M)
+    text = re.sub(r"[ \t]+// [^'\"`\n]*$", "", text, flags=re.M)
+    text = re.sub(r"^[ \t]+", "", text, flags=re.M)
     return re.sub(r"^export (default )?", "", text, flags=re.M)
+
+
+def lean_style(text):
+    # The style sheet's comments and indentation stay in the source (none of its strings holds
+    # a "/*").
+    text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
+    text = re.sub(r"^[ \t]+|[ \t]+$", "", text, flags=re.M)
+    return re.sub(r"\n+", "\n", text).strip() + "\n"
 
 
 def runner_rows(count=14):
@@ -54,7 +68,7 @@ def runner_rows(count=14):
 
 def main():
     parser = argparse.ArgumentParser()
-    for name in ("--engine", "--wasm", "--source", "--icon", "--png", "--out"):
+    for name in ("--engine", "--wasm", "--source", "--icon", "--png", "--zopfli", "--out"):
         parser.add_argument(name, required=True)
     args = parser.parse_args()
     source = pathlib.Path(args.source)
@@ -63,10 +77,11 @@ def main():
 
     engine = pathlib.Path(args.engine).read_text()
     engine = engine.replace("export default createEngine;", "")
-    wasm = gzip.compress(pathlib.Path(args.wasm).read_bytes(), compresslevel=9, mtime=0)
+    wasm = subprocess.run([args.zopfli, "--gzip", "-c", args.wasm], check=True,
+                          stdout=subprocess.PIPE).stdout
     packed = base64.b64encode(wasm).decode()
-    script = engine + "\n" + "\n".join(module_body((source / m).read_text()) for m in MODULES)
-    style = (source / "style.css").read_text()
+    script = engine + "\n" + "\n".join(module_body((source / m).read_text(), m) for m in MODULES)
+    style = lean_style((source / "style.css").read_text())
     icon = base64.b64encode(pathlib.Path(args.icon).read_bytes()).decode()
     policy = "; ".join([
         "default-src 'none'",
