@@ -239,7 +239,45 @@ INSTANTIATE_TEST_SUITE_P(
                  "1=24.60 2=8.20 3=11.40"},
         ListCase{"OneFieldALine", kP3, "1\nDancing Brave\n$24.60\n2\nSea Bird\n$8.20\n",
                  "1=24.60 2=8.20"},
-        ListCase{"ReasonsNameTheWord", kDD, "1 +5\n2 $20\n", "2=20 | 1: \"+5\" is not an amount;"}),
+        ListCase{"ReasonsNameTheWord", kDD, "1 +5\n2 $20\n", "2=20 | 1: \"+5\" is not an amount;"},
+        ListCase{"RunnerOverItsWillPayReadsTwoWays", kP3, "4\n$24.60\n5\n$8.20\n6\n$11.40\n",
+                 " | 1: reads two ways: a runner's number and its will pay on lines of their own, "
+                 "or will pays alone for runners 1 to 6;"},
+        ListCase{"RunnerOverItsWillPayFromRunner5", kDD, "5\n$24.60\n6\n$8.20\n",
+                 " | 1: reads two ways: a runner's number and its will pay on lines of their own, "
+                 "or will pays alone for runners 1 to 4;"},
+        ListCase{"RunnerOverItsWillPayFromRunner1", kDD, "1\n$24.60\n2\n$8.20\n3\n$11.40\n",
+                 "1=24.60 2=8.20 3=11.40"},
+        ListCase{"RunnerOverItsPlainWillPayReadsTwoWays", kDD, "4\n24\n5\n8\n",
+                 " | 1: reads two ways: a runner's number and its will pay on lines of their own, "
+                 "or will pays alone for runners 1 to 4;"},
+        ListCase{"RefusedWordKeepsItsPlaceAfterADollar", kP3, "1 $ 24.60\n2 $ 8.20\n",
+                 " | 1: \"1\" is below the least will pay, $3; the runners after it are not known; "
+                 "2: after line 1, which was left out, the runners are not known;"},
+        ListCase{"TwoRunnersOverWillPays", kDD, "1 2\n$20 $40\n", "1=20 2=40"},
+        ListCase{"CrossedRunnersSlideNoWillPay", kDD, "1x1 $24\n1x2 $30\n2x1 $40\n",
+                 " | 1: \"1x1\" is not an amount; the runners after it are not known; 2: after "
+                 "line 1, which was left out, the runners are not known; 3: after line 1, which "
+                 "was left out, the runners are not known;"},
+        ListCase{"CommaRunnersSlideNoWillPay", kDD, "1,1 $24\n1,2 $30\n2,1 $40\n",
+                 " | 1: \"1,1\" is not an amount; the runners after it are not known; 2: after "
+                 "line 1, which was left out, the runners are not known; 3: after line 1, which "
+                 "was left out, the runners are not known;"},
+        ListCase{"ThreeNumbersALineSlideNoWillPay", kDD, "1 1 24\n1 2 30\n2 1 40\n",
+                 " | 1: \"1\" is below the least will pay, $3; the runners after it are not known; "
+                 "2: after line 1, which was left out, the runners are not known; 3: after line 1, "
+                 "which was left out, the runners are not known;"},
+        ListCase{"RefusedWordStopsTheLine", kDD, "$24.60 $8.20 $ 11.40 $15\n",
+                 "1=24.60 2=8.20 | 1: \"$\" is not an amount; the runners after it are not known;"},
+        ListCase{"TwoHighRunnersOverWillPaysReadTwoWays", kDD, "5 6\n$20 $40\n",
+                 " | 1: reads two ways: runner numbers over will pays, or will pays alone for "
+                 "runners 1 to 4;"},
+        ListCase{"ThreeRunnersOverTwoWillPays", kDD, "5 6 7\n$20 $40\n",
+                 " | 1: has 3 runners over 2 will pays; 2: has 3 runners over 2 will pays;"},
+        ListCase{"BlankLineAmongWillPaysAlone", kDD, "$24.60\n\n$11.40\n",
+                 "1=24.60 | 3: a blank line among will pays alone: write SCR or - for a runner "
+                 "with none;"},
+        ListCase{"BlankLineAmongPairsIsNothing", kDD, "1 $24.60\n\n2 $11.40\n", "1=24.60 2=11.40"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WillPayListReader, ReadsTheUsFormUnderACommaLocale) {
