@@ -435,6 +435,12 @@ private:
                 i == 1 || (IsName(line.words[1].text) &&
                            (IsName(line.words[i - 1].text) || AllDigits(line.words[i - 1].text)));
             if (!named) break;
+            // Between cells of two or more blanks, a plain number inside the name's cell is
+            // the name's own ("2  Route 66"): a value starts a cell, or is written as one.
+            const bool inNameCell = i > 1 && i < line.words.size() && line.cells.size() > 1 &&
+                                    line.words[i].cell == line.words[i - 1].cell &&
+                                    AllDigits(line.words[i].text);
+            if (inNameCell) continue;
             const ValuesRead read = ReadValues(line, i);
             if (i == 1 || !read.why) count = read.why ? 0 : read.items.size();
             if (!read.why && read.items.size() == table.read.columns) {
@@ -445,6 +451,19 @@ private:
         if (splits > 1) {
             Report(line, "reads two ways: the name's last word is a " +
                              std::string(grammar_.ValueNoun()) + " or the name's own");
+            return RowRead::kReported;
+        }
+        if (!split && line.cells.size() > 1 &&
+            line.cells.size() + table.read.columns == table.cells &&
+            IsNameCell(line, line.cells.size() - 1) && line.words.front().cell == 0 &&
+            (line.words.size() < 2 || line.words[1].cell == 1)) {
+            // "2  Sea Bird" under "#  Horse  Will Pay": the runner and its name, the value
+            // cells left empty; but "2  Route 66" may be "Route" and $66 written with one blank.
+            const std::string_view last = line.words.back().text;
+            if (!AllDigits(last)) return AddRow(line, line.words.front().text, {});
+            Report(line, Quoted(last) + " is the name's or the " + grammar_.ValueNoun() +
+                             ": the row has " + Count(line.cells.size(), "cell", "cells") +
+                             " for the heading's " + WholeNumberText(table.cells));
             return RowRead::kReported;
         }
         if (!split) {

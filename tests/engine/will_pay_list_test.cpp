@@ -277,6 +277,22 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"BlankLineAmongWillPaysAlone", kDD, "$24.60\n\n$11.40\n",
                  "1=24.60 | 3: a blank line among will pays alone: write SCR or - for a runner "
                  "with none;"},
+        ListCase{"NameDigitsAreNoWillPayInAnEmptyCell", kDD,
+                 "#  Horse  Will Pay\n1  Catch 22  $24.60\n2  Route 66\n3  Sea Bird  $11.40\n",
+                 "1=24.60 3=11.40 | 3: \"66\" is the name's or the will pay: the row has 2 cells "
+                 "for the heading's 3;"},
+        ListCase{"NameDigitsAreNoDoubleWillPay", kDD,
+                 "#  Horse  $2 DBL\n1  Catch 22  $24.60\n2  Apollo 13\n3  Sea Bird  $11.40\n",
+                 "1=24.60 3=11.40 | unit 2 | 3: \"13\" is the name's or the will pay: the row has "
+                 "2 cells for the heading's 3;"},
+        ListCase{"NameDigitsUnderAProgramHeading", kDD,
+                 "PGM  HORSE  WILL PAY\n1  Catch 22  $24.60\n2  NUMBER 9\n",
+                 "1=24.60 | 3: \"9\" is the name's or the will pay: the row has 2 cells for the "
+                 "heading's 3;"},
+        ListCase{"NameWithoutDigitsLeavesTheCellEmpty", kDD,
+                 "#  Horse  Will Pay\n1  Catch 22  $24.60\n2  Sea Bird\n", "1=24.60"},
+        ListCase{"TabbedEmptyCellAfterNameDigits", kDD,
+                 "#\tHorse\tWill Pay\n1\tCatch 22\t$24.60\n2\tRoute 66\t\n", "1=24.60"},
         ListCase{"BlankLineAmongPairsIsNothing", kDD, "1 $24.60\n\n2 $11.40\n", "1=24.60 2=11.40"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -254,9 +254,10 @@ std::string WagerHeading(Draft& draft, Choices& choices, const char* after = "")
 
 // --- the writers ----------------------------------------------------------------------------
 
-constexpr std::array<const char*, 12> kNames{
-    "Dancing Brave",  "Sea Bird", "Catch 22",    "Mr. O'Brien", "Big Easy",    "Seven Seas II",
-    "Number 9 Dream", "Zenyatta", "Tiz the Law", "Mo Donegal",  "Rich Strike", "Flightline"};
+constexpr std::array<const char*, 14> kNames{
+    "Dancing Brave", "Sea Bird",   "Catch 22",  "Mr. O'Brien",   "Big Easy",
+    "Seven Seas II", "Route 66",   "Zenyatta",  "Tiz the Law",   "Mo Donegal",
+    "Rich Strike",   "Flightline", "Apollo 13", "Number 9 Dream"};
 constexpr std::array<const char*, 6> kJockeys{"J. Smith",  "I. Ortiz Jr.", "F. Prat",
                                               "M. Garcia", "L. Saez",      "J. Velazquez"};
 
@@ -801,8 +802,11 @@ void WriteTable(Draft& draft, Choices& choices) {
                     row.push_back(Name(std::abs(r)));
                     break;
                 case Column::kValue:
+                    // An empty cell: nothing between tabs, or at the end of a padded row, where
+                    // the row then has fewer cells than the heading ("2  Route 66").
                     row.push_back(r > 0 ? ValueText(draft, r, choices, true, false)
-                                        : (tabbed && choices.Percent(50) ? "" : "-"));
+                                  : ((tabbed || c == columns.back()) && choices.Percent(50)) ? ""
+                                                                                             : "-");
                     break;
                 case Column::kMorningLine:
                     row.push_back(choices.Percent(30)
