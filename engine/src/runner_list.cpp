@@ -688,7 +688,12 @@ private:
             if (pairs.why) continue;
             for (const Pair& pair : pairs.pairs) {
                 const RunnerWord& word = pair.runner;
-                if (word.separator != '-' ||
+                // "1/2" as "1-2": winners before a runner; "1/1A" is a coupled group.
+                const bool slashed =
+                    word.separator == '/' &&
+                    std::none_of(word.parts.begin(), word.parts.end(),
+                                 [](const RunnerWord::Part& p) { return p.lettered; });
+                if ((word.separator != '-' && !slashed) ||
                     word.parts.size() != static_cast<std::size_t>(winners) + 1) {
                     afterWinners = false;
                     continue;

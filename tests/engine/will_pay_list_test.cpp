@@ -293,6 +293,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "#  Horse  Will Pay\n1  Catch 22  $24.60\n2  Sea Bird\n", "1=24.60"},
         ListCase{"TabbedEmptyCellAfterNameDigits", kDD,
                  "#\tHorse\tWill Pay\n1\tCatch 22\t$24.60\n2\tRoute 66\t\n", "1=24.60"},
+        ListCase{"SlashedProbablesGridIsRefused", kDD, "1/1 $24\n1/2 $30\n2/1 $40\n",
+                 " | 1: the will pays follow more than one winner of leg 1: 1 and 2;"},
+        ListCase{"SlashedWinnerBeforeEachRunner", kDD, "1/1 $24\n1/2 $30\n1/3 $40\n",
+                 "1=24 2=30 3=40"},
+        ListCase{"SlashedCoupledGroupIsItsNumber", kDD, "1/1A $24\n2 $30\n", "1=24 2=30"},
+        ListCase{"SlashedPick3Grid", kP3, "1/1/1 $24\n1/2/1 $30\n",
+                 " | 1: the will pays follow more than one winner of legs 1 and 2: 1-1 and 1-2;"},
         ListCase{"BlankLineAmongPairsIsNothing", kDD, "1 $24.60\n\n2 $11.40\n", "1=24.60 2=11.40"}),
     [](const auto& info) { return std::string(info.param.name); });
 

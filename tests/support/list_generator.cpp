@@ -690,11 +690,12 @@ void WriteProbablesGrid(Draft& draft, Choices& choices) {
     rules.scratches = false;
     DrawField(draft, rules, choices);
     const std::size_t winners = choices.Between(2, 4);
+    const std::string mark = choices.Percent(30) ? "/" : "-";  // "1/2 $30" as "1-2 $30"
     std::vector<std::string> prefixes;
     for (std::size_t w = 1; w <= winners; ++w) {
-        std::string prefix = std::to_string(w) + "-";
+        std::string prefix = std::to_string(w) + mark;
         if (draft.out.kind == ListKind::kPick3)
-            prefix = std::to_string(choices.Between(1, 9)) + "-" + prefix;
+            prefix = std::to_string(choices.Between(1, 9)) + mark + prefix;
         prefixes.push_back(prefix);
     }
     for (const std::string& prefix : prefixes) {
