@@ -1,5 +1,6 @@
 #include "odds_command.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -50,8 +51,8 @@ window's paste reads: "1 $24.60" a line, several on a line, amounts alone, or a 
 A list is at most 64 KiB. The text and tsv output read back as a list.
 
 Exit status: 0 done; 1 done, but some lines of the list or the board were left out (named on
-standard error); 2 a bad option, a --unit that the list's heading contradicts, an unreadable
-or oversized file, or a write error.
+standard error), or the list holds no will pay; 2 a bad option or one given twice, a --unit
+that the list's heading contradicts, an unreadable or oversized file, or a write error.
 )";
 
 // A bad option: the message names it.
@@ -117,7 +118,8 @@ Options Parse(const std::vector<std::string>& args) {
     Options options;
     std::optional<std::string> unit, leg2, target, takeout;
     bool sawDouble = false;
-    bool operands = false;  // after "--": every argument is the list's file
+    bool operands = false;           // after "--": every argument is the list's file
+    std::vector<std::string> given;  // the options with a value seen so far
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         if (!operands && name == "--") {
@@ -135,6 +137,10 @@ Options Parse(const std::vector<std::string>& args) {
             name.resize(eq);
         }
         const auto takeValue = [&]() -> std::string {
+            // One value an option: a second would silently win over the first.
+            if (std::find(given.begin(), given.end(), name) != given.end())
+                throw Refusal{name + " is given twice"};
+            given.push_back(name);
             if (value) return *value;
             if (i + 1 >= args.size()) throw Refusal{name + " needs a value"};
             return args[++i];
@@ -369,6 +375,15 @@ std::string Json(const WagerInputs& inputs, const WagerFigures& figures) {
 
 }  // namespace
 
+// Output that could not be written: a full disk, a closed pipe; the system's reason where the
+// failed write left one in errno.
+int WriteError(std::ostream& err) {
+    const int error = errno;
+    err << "tallyrun-odds: write error"
+        << (error != 0 ? ": " + std::generic_category().message(error) : std::string()) << '\n';
+    return 2;
+}
+
 int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
             std::ostream& err) {
     Options options;
@@ -377,10 +392,8 @@ int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream
     try {
         options = Parse(args);
         if (options.help) {
-            if (!(out << kUsage).flush()) {
-                err << "tallyrun-odds: write error\n";
-                return 2;
-            }
+            errno = 0;
+            if (!(out << kUsage).flush()) return WriteError(err);
             return 0;
         }
         constexpr const char* kList = "will-pay list";
@@ -430,18 +443,23 @@ int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream
         unit = *options.unitOption;
     }
 
+    // An empty file, or one of blank lines: nothing left out, and nothing read either.
+    if (list.reported.empty() &&
+        std::none_of(list.amounts.begin(), list.amounts.end(),
+                     [](const std::optional<std::string>& a) { return a.has_value(); })) {
+        err << "tallyrun-odds: the will-pay list holds no will pay\n";
+        status = 1;
+    }
     const WagerInputs inputs = InputsOf(list, options, unit, board);
     const WagerFigures figures = FiguresOf(inputs);
+    errno = 0;
     if (options.format == "json") {
         out << Json(inputs, figures);
     } else {
         out << (options.format == "tsv" ? ToTabSeparated(figures.table) : ToAligned(figures.table));
     }
     // A full disk or a closed pipe is a failure, not a result.
-    if (!out.flush()) {
-        err << "tallyrun-odds: write error\n";
-        return 2;
-    }
+    if (!out.flush()) return WriteError(err);
     return status;
 }
 
