@@ -300,6 +300,16 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"SlashedCoupledGroupIsItsNumber", kDD, "1/1A $24\n2 $30\n", "1=24 2=30"},
         ListCase{"SlashedPick3Grid", kP3, "1/1/1 $24\n1/2/1 $30\n",
                  " | 1: the will pays follow more than one winner of legs 1 and 2: 1-1 and 1-2;"},
+        ListCase{"UnitInWords", kDD, "One Dollar Daily Double\n1 $20\n2 $40\n",
+                 "1=20 2=40 | unit 1"},
+        ListCase{"UnitInCentSign", kP3, "50\xC2\xA2 Pick 3\n1 $20\n2 $40\n", "1=20 2=40 | unit 2"},
+        ListCase{"PlainUnitAfterTheWager", kP3, "Pick 3 .50\n1 $20\n2 $40\n", "1=20 2=40 | unit 2"},
+        ListCase{"PlainUnitInParentheses", kDD, "Daily Double (1.00)\n1 $20\n2 $40\n",
+                 "1=20 2=40 | unit 1"},
+        ListCase{"PlainUnitAfterTheDouble", kDD, "Daily Double 1.00\n1 $20\n2 $40\n",
+                 "1=20 2=40 | unit 1"},
+        ListCase{"FullWidthDollarSign", kDD, "1 \xEF\xBC\x84\xEF\xBC\x92\xEF\xBC\x94.60\n2 $8.20\n",
+                 "1=24.60 2=8.20"},
         ListCase{"BlankLineAmongPairsIsNothing", kDD, "1 $24.60\n\n2 $11.40\n", "1=24.60 2=11.40"}),
     [](const auto& info) { return std::string(info.param.name); });
 
