@@ -19,6 +19,7 @@
 #include "tallyrun/number_text.h"
 #include "tallyrun/odds_table.h"
 #include "tallyrun/wager_figures.h"
+#include "tallyrun/wager_words.h"
 #include "tallyrun/will_pay_list.h"
 
 namespace tallyrun::cli {
@@ -94,9 +95,7 @@ std::string WhyNotPayoff(std::string_view typed) {
     return WhyNot(typed, 2.1, " is below the least payoff, 2.10", " is too large");
 }
 
-std::string Dollars(std::string_view text) {
-    return text.empty() || text.front() == '$' ? std::string(text) : "$" + std::string(text);
-}
+std::string Dollars(std::string_view text);
 
 // A number and nothing else ("16", "16.5", "16%"), or nothing.
 std::optional<double> PlainNumber(std::string_view text) {
@@ -107,11 +106,20 @@ std::optional<double> PlainNumber(std::string_view text) {
 }
 
 // The unit's option number among the wager's buttons; its text must be a plain amount.
+// A unit as a number of dollars ("1", "$.50") or as headings write it ("50c", "50 Cent").
 std::optional<int> UnitOptionOf(WagerKind wager, std::string_view text) {
+    if (const std::optional<double> word = ReadUnitWord(text)) return UnitOption(wager, *word);
     if (!text.empty() && text.front() == '$') text.remove_prefix(1);
     const std::optional<double> number = PlainNumber(text);
     if (!number || text.back() == '%') return std::nullopt;
     return UnitOption(wager, *number);
+}
+
+// A unit as given: a plain number as dollars ("$5"), any other text quoted as written.
+std::string Dollars(std::string_view text) {
+    if (!text.empty() && text.front() == '$') return std::string(text);
+    if (PlainNumber(text) && text.back() != '%') return "$" + std::string(text);
+    return tallyrun::Quoted(text);
 }
 
 Options Parse(const std::vector<std::string>& args) {

@@ -12,6 +12,7 @@ namespace {
 struct Token {
     std::string text;  // lowered
     bool inParentheses = false;
+    std::string written;  // as written, for the messages
 };
 
 // Words between blanks, "-", "," and ";"; parentheses part words too and mark those inside.
@@ -21,14 +22,18 @@ std::vector<Token> Tokens(std::string_view text) {
     std::string word;
     bool wordInParentheses = false;
     const auto flush = [&] {
-        if (!word.empty()) tokens.push_back({detail::Lowered(word), wordInParentheses});
+        if (!word.empty()) tokens.push_back({detail::Lowered(word), wordInParentheses, word});
         word.clear();
     };
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        // A comma between digits groups thousands ("$45,678"); elsewhere it parts words.
+        const bool grouping = c == ',' && !word.empty() && detail::IsDigit(word.back()) &&
+                              i + 1 < text.size() && detail::IsDigit(text[i + 1]);
         if (c == '(' || c == ')') {
             flush();
             depth = std::max(0, depth + (c == '(' ? 1 : -1));
-        } else if (detail::IsBlank(c) || c == '-' || c == ',' || c == ';') {
+        } else if (detail::IsBlank(c) || c == '-' || (c == ',' && !grouping) || c == ';') {
             flush();
         } else {
             if (word.empty()) wordInParentheses = depth > 0;
@@ -125,11 +130,12 @@ std::optional<WagerAt> WagerAtToken(const std::vector<Token>& tokens, std::size_
     return best;
 }
 
+// The words as written, for the messages: "$2 DBL", "Daily Double".
 std::string Joined(const std::vector<Token>& tokens, std::size_t from, std::size_t length) {
     std::string text;
     for (std::size_t k = from; k < from + length; ++k) {
         if (k > from) text += ' ';
-        text += tokens[k].text;
+        text += tokens[k].written;
     }
     return text;
 }
@@ -149,6 +155,12 @@ std::vector<HeadingColumn> ReadHeadingWagers(std::string_view text) {
     std::vector<HeadingColumn> columns;
     std::vector<Item> items;
     for (std::size_t i = 0; i < tokens.size();) {
+        // "(Pool: $45,678)": the pool's size, no unit.
+        const bool pool = i > 0 && (tokens[i - 1].text == "pool" || tokens[i - 1].text == "pool:");
+        if (pool && UnitAtToken(tokens, i)) {
+            i += UnitAtToken(tokens, i)->length;
+            continue;
+        }
         if (const std::optional<WagerAt> wager = WagerAtToken(tokens, i)) {
             columns.push_back({wager->wager, Joined(tokens, i, wager->length), {}, {}, {}});
             items.push_back({false, columns.size() - 1, 0, {}, false, i + wager->length});

@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "DD ($5)\n1 $12\n",
                    "Daily Double\t$2 Double\tleg 1 payoff 2.10\n#\t$2 Double will pay\tprojected "
                    "odds\npercent total\t0.00\n",
-                   "line 1: the $5 dd is not one of this wager's units\n",
+                   "line 1: the $5 DD is not one of this wager's units\n",
                    1},
         Invocation{
             "RefusedLineStillPrintsTheRest",
@@ -207,6 +207,12 @@ INSTANTIATE_TEST_SUITE_P(
                    2},
         Invocation{
             "LegTwoOfADouble", {"--leg2", "5"}, kThree, "", "tallyrun-odds: --leg2 is for", 2},
+        Invocation{"UnitInCentsAsHeadingsWriteIt",
+                   {"--unit", "50c"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: --unit: \"50c\" is not a unit of the Daily Double ($1, $2)",
+                   2},
         Invocation{"UnitGivenTwice",
                    {"--unit", "1", "--unit", "2"},
                    kThree,

@@ -240,6 +240,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "Daily Double\t$2 Double\tleg 1 payoff 2.10\n#\t$2 Double will pay\tprojected "
                  "odds\n1\t$20\t7.57\npercent total\t0.12\n",
                  " | 2: names no board odds column;"},
+        ListCase{"WinOddsHeadingIsOneColumn", "Win Odds\n1 5-2\n2 3-1\n", "1=5-2 2=3-1 [Win Odds]"},
+        ListCase{"BoardOddsHeadingIsOneColumn", "Board Odds\n1 5-2\n2 3-1\n",
+                 "1=5-2 2=3-1 [Board Odds]"},
+        ListCase{"ToteOddsHeadingIsOneColumn", "Tote Odds\n1 5-2\n2 3-1\n",
+                 "1=5-2 2=3-1 [Tote Odds]"},
+        ListCase{"HeadingOfTwoColumnsStillTwo", "Odds  ML\n1 5-2 3-1\n2 3-1 8-1\n",
+                 "1=5-2 2=3-1 [Odds]"},
         ListCase{"RunnerOverItsOddsReadsTwoWays", "1\n5-2\n2\n8-1\n3\n3-1\n",
                  " | 1: reads two ways: a runner's number and its board odds on lines of their "
                  "own, or board odds alone for runners 1 to 6;"},
