@@ -220,7 +220,8 @@ private:
                 } else if (AllDigits(next)) {
                     // A plain number is the value, unless a value of its own follows it.
                     const bool ownValue =
-                        (ValueStartsAt(line, i + 1) && !AllDigits(w[i + 1].text)) ||
+                        (ValueStartsAt(line, i + 1) && !AllDigits(w[i + 1].text) &&
+                         !IsNextRunner(w[i + 1].text)) ||
                         (i + 1 < w.size() && w[i + 1].text == "-" && ValueStartsAt(line, i + 2));
                     if (ownValue) {
                         missing = true;

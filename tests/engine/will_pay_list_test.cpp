@@ -316,6 +316,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "1=20"},
         ListCase{"SecondUnitQuotedAsWritten", kDD, "$1 DD\n1 $20\n$2 DD\n2 $40\n",
                  " | 3: names a second wager unit, $2 DD;"},
+        ListCase{"GridOnOneLineNamesTheWinners", kDD, "1-1 24 1-2 30 2-1 40\n",
+                 " | 1: the will pays follow more than one winner of leg 1: 1 and 2;"},
+        ListCase{"WinnerPairsOnOneLine", kDD, "1-1 24 1-2 30\n", "1=24 2=30"},
         ListCase{"BlankLineAmongPairsIsNothing", kDD, "1 $24.60\n\n2 $11.40\n", "1=24.60 2=11.40"}),
     [](const auto& info) { return std::string(info.param.name); });
 
