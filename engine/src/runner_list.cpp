@@ -529,12 +529,15 @@ private:
         return {};
     }
 
-    // Two numbers are runners over a line of values only where those are values as written:
-    // "1 5" over "2 8" is pairs.
+    // Two numbers are runners over a line of values only where those are values as written,
+    // and none a runner beside its value: "1 5" over "2 8" is pairs.
     std::optional<std::vector<int>> NumbersOver(const Lines& lines, std::size_t k) const {
         std::optional<std::vector<int>> numbers = RunnerNumbers(*lines[k], 2);
         if (!numbers || numbers->size() >= 3) return numbers;
-        if (k + 1 == lines.size() || ReadValues(*lines[k + 1]).plainOnly) return std::nullopt;
+        if (k + 1 == lines.size()) return std::nullopt;
+        // Nor over a runner beside its value ("2 30 / 1").
+        const ValuesRead below = ReadValues(*lines[k + 1]);
+        if (below.plainOnly || below.provesPairs) return std::nullopt;
         return numbers;
     }
 

@@ -247,6 +247,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "1=5-2 2=3-1 [Tote Odds]"},
         ListCase{"HeadingOfTwoColumnsStillTwo", "Odds  ML\n1 5-2 3-1\n2 3-1 8-1\n",
                  "1=5-2 2=3-1 [Odds]"},
+        ListCase{"TwoNumbersOverAPairArePairs", "Tote\n1  3\n2 \xE2\x80\x8D 30 / 1\n",
+                 "1=3-1 2=30-1 [Tote]"},
         ListCase{"RunnerOverItsOddsReadsTwoWays", "1\n5-2\n2\n8-1\n3\n3-1\n",
                  " | 1: reads two ways: a runner's number and its board odds on lines of their "
                  "own, or board odds alone for runners 1 to 6;"},

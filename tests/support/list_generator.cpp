@@ -915,7 +915,8 @@ void WriteRecords(Draft& draft, Choices& choices) {
             aloneFits = aloneFits && PlainValue(draft.out.kind, number).has_value();
             if (!draft.lines.empty() && draft.lines.back().empty()) aloneFits = false;
             draft.Add(number, {r});
-            draft.Add(ValueText(draft, r, choices, true, false), {r});
+            // No spaced odds: "12 - 1" under "1." reads as runner 12 at even money too.
+            draft.Add(ValueText(draft, r, choices, false, false), {r});
             if (choices.Percent(20)) draft.Add("");
             continue;
         }
