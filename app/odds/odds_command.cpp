@@ -26,6 +26,7 @@
 #include "tallyrun/screen_list.h"
 #include "tallyrun/wager_figures.h"
 #include "tallyrun/wager_table.h"
+#include "tallyrun/wager_words.h"
 #include "tallyrun/will_pay_list.h"
 
 namespace tallyrun::cli {
@@ -70,8 +71,9 @@ screen. With --wager pick4, pick5 or pick6, --legs, --field or --screen the race
 whole: units, will pays to $999,999.99 and runners to 24; the leg payoffs have no default.
 
 Exit status: 0 done; 1 done, but some lines of the list or the board were left out (named on
-standard error); 2 a bad option, a --unit that the list's heading contradicts, an unreadable
-or oversized file, a screen or race refused (the reason on standard error), or a write error.
+standard error), or the list holds no will pay; 2 a bad option or one given twice, a --unit
+that the list's heading contradicts, an unreadable or oversized file, a screen or race refused
+(the reason on standard error), or a write error.
 )";
 
 // A bad option: the message names it.
@@ -120,9 +122,7 @@ std::string WhyNotPayoff(std::string_view typed) {
     return WhyNot(typed, 2.1, " is below the least payoff, 2.10", " is too large");
 }
 
-std::string Dollars(std::string_view text) {
-    return text.empty() || text.front() == '$' ? std::string(text) : "$" + std::string(text);
-}
+std::string Dollars(std::string_view text);
 
 // A number and nothing else ("16", "16.5", "16%"), or nothing.
 std::optional<double> PlainNumber(std::string_view text) {
@@ -133,7 +133,9 @@ std::optional<double> PlainNumber(std::string_view text) {
 }
 
 // The unit's option number among the wager's buttons; its text must be a plain amount.
+// A unit as a number of dollars ("1", "$.50") or as headings write it ("50c", "50 Cent").
 std::optional<int> UnitOptionOf(WagerKind wager, std::string_view text) {
+    if (const std::optional<double> word = ReadUnitWord(text)) return UnitOption(wager, *word);
     if (!text.empty() && text.front() == '$') text.remove_prefix(1);
     const std::optional<double> number = PlainNumber(text);
     if (!number || text.back() == '%') return std::nullopt;
@@ -269,13 +271,21 @@ Options ParseRace(Options options, const std::optional<std::string>& unit,
     return ParseCommon(std::move(options), target, takeout);
 }
 
+// A unit as given: a plain number as dollars ("$5"), any other text quoted as written.
+std::string Dollars(std::string_view text) {
+    if (!text.empty() && text.front() == '$') return std::string(text);
+    if (PlainNumber(text) && text.back() != '%') return "$" + std::string(text);
+    return tallyrun::Quoted(text);
+}
+
 Options Parse(const std::vector<std::string>& args) {
     Options options;
     std::optional<std::string> unit, leg2, target, takeout, wager, legs, field;
     bool sawDouble = false;
     bool sawPick3 = false;
     bool sawLeg1 = false;
-    bool operands = false;  // after "--": every argument is the list's file
+    bool operands = false;           // after "--": every argument is the list's file
+    std::vector<std::string> given;  // the options with a value seen so far
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         if (!operands && name == "--") {
@@ -293,6 +303,10 @@ Options Parse(const std::vector<std::string>& args) {
             name.resize(eq);
         }
         const auto takeValue = [&]() -> std::string {
+            // One value an option: a second would silently win over the first.
+            if (std::find(given.begin(), given.end(), name) != given.end())
+                throw Refusal{name + " is given twice"};
+            given.push_back(name);
             if (value) return *value;
             if (i + 1 >= args.size()) throw Refusal{name + " needs a value"};
             return args[++i];
@@ -629,6 +643,15 @@ int RunRace(const Options& options, std::istream& in, std::ostream& out, std::os
 
 }  // namespace
 
+// Output that could not be written: a full disk, a closed pipe; the system's reason where the
+// failed write left one in errno.
+int WriteError(std::ostream& err) {
+    const int error = errno;
+    err << "tallyrun-odds: write error"
+        << (error != 0 ? ": " + std::generic_category().message(error) : std::string()) << '\n';
+    return 2;
+}
+
 int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
             std::ostream& err) {
     Options options;
@@ -637,10 +660,8 @@ int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream
     try {
         options = Parse(args);
         if (options.help) {
-            if (!(out << kUsage).flush()) {
-                err << "tallyrun-odds: write error\n";
-                return 2;
-            }
+            errno = 0;
+            if (!(out << kUsage).flush()) return WriteError(err);
             return 0;
         }
         if (options.race) return RunRace(options, in, out, err);
@@ -691,18 +712,23 @@ int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream
         unit = *options.unitOption;
     }
 
+    // An empty file, or one of blank lines: nothing left out, and nothing read either.
+    if (list.reported.empty() &&
+        std::none_of(list.amounts.begin(), list.amounts.end(),
+                     [](const std::optional<std::string>& a) { return a.has_value(); })) {
+        err << "tallyrun-odds: the will-pay list holds no will pay\n";
+        status = 1;
+    }
     const WagerInputs inputs = InputsOf(list, options, unit, board);
     const WagerFigures figures = FiguresOf(inputs);
+    errno = 0;
     if (options.format == "json") {
         out << FiguresJson(inputs, figures);
     } else {
         out << (options.format == "tsv" ? ToTabSeparated(figures.table) : ToAligned(figures.table));
     }
     // A full disk or a closed pipe is a failure, not a result.
-    if (!out.flush()) {
-        err << "tallyrun-odds: write error\n";
-        return 2;
-    }
+    if (!out.flush()) return WriteError(err);
     return status;
 }
 

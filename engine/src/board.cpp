@@ -165,17 +165,31 @@ public:
         std::vector<OddsColumn> columns;
         if (oneText) {
             const std::string_view text = Trimmed(cells.front());
-            std::size_t i = 0;
-            while (i < text.size()) {
+            std::vector<std::string_view> words;
+            for (std::size_t i = 0; i < text.size();) {
                 i = SkipBlanks(text, i);
                 const std::size_t start = i;
                 while (i < text.size() && !IsBlank(text[i])) ++i;
-                const std::string_view word = text.substr(start, i - start);
-                if (word.empty()) continue;
-                if (detail::RoleOf(word) != detail::CellRole::kValue) continue;
-                const OddsColumn column = ColumnOf(word);
+                if (i > start) words.push_back(text.substr(start, i - start));
+            }
+            for (std::size_t k = 0; k < words.size();) {
+                // The longest column's name at k: "Win Odds", "Odds to 1" are one column each.
+                std::size_t length = std::min<std::size_t>(3, words.size() - k);
+                OddsColumn column = OddsColumn::kNone;
+                std::string name;
+                for (; length > 0; --length) {
+                    name = words[k];
+                    for (std::size_t j = 1; j < length; ++j) (name += ' ') += words[k + j];
+                    if (length > 1 || detail::RoleOf(name) == detail::CellRole::kValue) {
+                        column = ColumnOf(name);
+                    }
+                    if (column != OddsColumn::kNone || length == 1) break;
+                }
+                if (length == 0) length = 1;
+                k += length;
+                if (length == 1 && detail::RoleOf(name) != detail::CellRole::kValue) continue;
                 if (column == OddsColumn::kNone) return std::nullopt;  // prose, not a heading
-                names.emplace_back(word);
+                names.push_back(std::move(name));
                 columns.push_back(column);
             }
         } else {

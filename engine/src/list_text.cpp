@@ -57,7 +57,8 @@ std::size_t WideBlankAt(std::string_view text, std::size_t i) {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // What a character copied from a web page or typed on a phone reads as: the en dash, the
-// figure dash and the minus sign as "-", full-width and Arabic-Indic digits as digits, and
+// figure dash and the minus sign as "-", full-width and Arabic-Indic digits as digits, the
+// full-width dollar sign as "$", and
 // characters that take no room (zero-width spaces and joiners, the soft hyphen, direction
 // marks, a byte-order mark inside the text) as nothing. Gives its length at i, or 0 for
 // any other character.
@@ -74,6 +75,10 @@ std::size_t ReadAsAt(std::string_view text, std::size_t i, std::string& out) {
     }
     if (b0 == 0xEF && byte(1) == 0xBC && byte(2) >= 0x90 && byte(2) <= 0x99) {
         out += static_cast<char>('0' + byte(2) - 0x90);  // full-width digits
+        return 3;
+    }
+    if (b0 == 0xEF && byte(1) == 0xBC && byte(2) == 0x84) {
+        out += '$';  // the full-width dollar sign, beside full-width digits
         return 3;
     }
     if (b0 == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) return 3;  // a byte-order mark

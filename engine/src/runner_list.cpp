@@ -56,9 +56,16 @@ struct ValuesRead {
 class Reader {
 public:
     Reader(const ListText& text, ListGrammar& grammar) : grammar_(grammar) {
+        bool blank = false;
         for (const Line& line : text.lines()) {
-            if (!line.Blank() && !IsTotalsLine(line) && !IsOwnTitle(line))
-                content_.push_back(&line);
+            if (line.Blank()) {
+                blank = !content_.empty();
+                continue;
+            }
+            if (IsTotalsLine(line) || IsOwnTitle(line)) continue;
+            if (blank) afterBlank_.push_back(line.number);
+            blank = false;
+            content_.push_back(&line);
         }
     }
 
@@ -213,7 +220,8 @@ private:
                 } else if (AllDigits(next)) {
                     // A plain number is the value, unless a value of its own follows it.
                     const bool ownValue =
-                        (ValueStartsAt(line, i + 1) && !AllDigits(w[i + 1].text)) ||
+                        (ValueStartsAt(line, i + 1) && !AllDigits(w[i + 1].text) &&
+                         !IsNextRunner(w[i + 1].text)) ||
                         (i + 1 < w.size() && w[i + 1].text == "-" && ValueStartsAt(line, i + 2));
                     if (ownValue) {
                         missing = true;
@@ -428,6 +436,12 @@ private:
                 i == 1 || (IsName(line.words[1].text) &&
                            (IsName(line.words[i - 1].text) || AllDigits(line.words[i - 1].text)));
             if (!named) break;
+            // Between cells of two or more blanks, a plain number inside the name's cell is
+            // the name's own ("2  Route 66"): a value starts a cell, or is written as one.
+            const bool inNameCell = i > 1 && i < line.words.size() && line.cells.size() > 1 &&
+                                    line.words[i].cell == line.words[i - 1].cell &&
+                                    AllDigits(line.words[i].text);
+            if (inNameCell) continue;
             const ValuesRead read = ReadValues(line, i);
             if (i == 1 || !read.why) count = read.why ? 0 : read.items.size();
             if (!read.why && read.items.size() == table.read.columns) {
@@ -438,6 +452,19 @@ private:
         if (splits > 1) {
             Report(line, "reads two ways: the name's last word is a " +
                              std::string(grammar_.ValueNoun()) + " or the name's own");
+            return RowRead::kReported;
+        }
+        if (!split && line.cells.size() > 1 &&
+            line.cells.size() + table.read.columns == table.cells &&
+            IsNameCell(line, line.cells.size() - 1) && line.words.front().cell == 0 &&
+            (line.words.size() < 2 || line.words[1].cell == 1)) {
+            // "2  Sea Bird" under "#  Horse  Will Pay": the runner and its name, the value
+            // cells left empty; but "2  Route 66" may be "Route" and $66 written with one blank.
+            const std::string_view last = line.words.back().text;
+            if (!AllDigits(last)) return AddRow(line, line.words.front().text, {});
+            Report(line, Quoted(last) + " is the name's or the " + grammar_.ValueNoun() +
+                             ": the row has " + Count(line.cells.size(), "cell", "cells") +
+                             " for the heading's " + WholeNumberText(table.cells));
             return RowRead::kReported;
         }
         if (!split) {
@@ -479,9 +506,10 @@ private:
         return ListEntry{line, last.number, coupled, value};
     }
 
-    // Numbers over values: "1 2 3 4 5 6" over "5-2 9-2 6-1 8-1 12 20".
-    static std::optional<std::vector<int>> RunnerNumbers(const Line& line) {
-        if (line.words.size() < 3) return std::nullopt;
+    // Numbers over values: "1 2 3 4 5 6" over "5-2 9-2 6-1 8-1 12 20", or as few as two
+    // numbers over values as written ("5 6" over "$20 $40").
+    static std::optional<std::vector<int>> RunnerNumbers(const Line& line, std::size_t least = 3) {
+        if (line.words.size() < least) return std::nullopt;
         std::vector<int> numbers;
         for (const Word& w : line.words) {
             const std::optional<std::int64_t> n = SmallWhole(ScanNumber(w.text, {}), 2);
@@ -501,17 +529,28 @@ private:
         return {};
     }
 
+    // Two numbers are runners over a line of values only where those are values as written,
+    // and none a runner beside its value: "1 5" over "2 8" is pairs.
+    std::optional<std::vector<int>> NumbersOver(const Lines& lines, std::size_t k) const {
+        std::optional<std::vector<int>> numbers = RunnerNumbers(*lines[k], 2);
+        if (!numbers || numbers->size() >= 3) return numbers;
+        if (k + 1 == lines.size()) return std::nullopt;
+        // Nor over a runner beside its value ("2 30 / 1").
+        const ValuesRead below = ReadValues(*lines[k + 1]);
+        if (below.plainOnly || below.provesPairs) return std::nullopt;
+        return numbers;
+    }
+
     bool ReadNumbersOverValues(const Lines& lines) {
         const auto under = [&](std::size_t k) {
-            return k + 1 < lines.size() && RunnerNumbers(*lines[k]) &&
-                   !ReadValues(*lines[k + 1]).why;
+            return k + 1 < lines.size() && NumbersOver(lines, k) && !ReadValues(*lines[k + 1]).why;
         };
         bool found = false;
         for (std::size_t k = 0; k < lines.size() && !found; ++k) found = under(k);
         if (!found) return false;
         for (std::size_t k = 0; k < lines.size(); ++k) {
             const Line& line = *lines[k];
-            const std::optional<std::vector<int>> numbers = RunnerNumbers(line);
+            const std::optional<std::vector<int>> numbers = NumbersOver(lines, k);
             if (!numbers || k + 1 == lines.size()) {
                 Report(line, NotALine());
                 continue;
@@ -531,6 +570,14 @@ private:
             }
             for (std::size_t i = 0; i < items.size(); ++i) {
                 if (items[i].empty() || items[i] == "-") continue;  // an empty cell
+                const Expected<AcceptedValue> accepted = grammar_.Accept(items[i]);
+                if (!accepted) {
+                    // Nothing after a refused value is taken: the columns may have slipped.
+                    Report(below, i + 1 < items.size()
+                                      ? accepted.why() + "; the runners after it are not known"
+                                      : accepted.why());
+                    break;
+                }
                 values_.entries.push_back({below.number, (*numbers)[i], false, items[i]});
             }
         }
@@ -578,19 +625,33 @@ private:
             return (runner->named || j > k + 1) && j < lines.size() &&
                    ValueLineOf(*lines[j]).has_value();
         };
+        // "4" over "$24.60": a runner's number alone over its value is a record too, where
+        // such runners rise.
+        const auto bare = [&](std::size_t k) {
+            return k + 1 < lines.size() && RunnerLineOf(*lines[k]) &&
+                   ValueLineOf(*lines[k + 1]).has_value();
+        };
         bool found = false;
-        for (std::size_t k = 0; k < lines.size() && !found; ++k) found = starts(k);
+        for (std::size_t k = 0; k < lines.size() && !found; ++k) found = starts(k) || bare(k);
         if (!found) return false;
         std::size_t k = 0;
+        int lastBare = 0;
         while (k < lines.size()) {
             const std::optional<RunnerLine> runner = RunnerLineOf(*lines[k]);
+            std::size_t j = k + 1;
+            while (runner && j < lines.size() && IsNameLine(*lines[j])) ++j;
+            const bool unnamed = runner && !runner->named && j == k + 1;
+            if (unnamed && runner->runner.parts.front().number <= lastBare) {
+                Report(*lines[k], NotALine());
+                ++k;
+                continue;
+            }
+            if (unnamed) lastBare = runner->runner.parts.front().number;
             if (!runner) {
                 Report(*lines[k], NotALine());
                 ++k;
                 continue;
             }
-            std::size_t j = k + 1;
-            while (j < lines.size() && IsNameLine(*lines[j])) ++j;
             // Its value, unless that line is the next runner's number with a name below it.
             const std::optional<std::string_view> value =
                 j < lines.size() && !starts(j) ? ValueLineOf(*lines[j]) : std::nullopt;
@@ -631,7 +692,12 @@ private:
             if (pairs.why) continue;
             for (const Pair& pair : pairs.pairs) {
                 const RunnerWord& word = pair.runner;
-                if (word.separator != '-' ||
+                // "1/2" as "1-2": winners before a runner; "1/1A" is a coupled group.
+                const bool slashed =
+                    word.separator == '/' &&
+                    std::none_of(word.parts.begin(), word.parts.end(),
+                                 [](const RunnerWord::Part& p) { return p.lettered; });
+                if ((word.separator != '-' && !slashed) ||
                     word.parts.size() != static_cast<std::size_t>(winners) + 1) {
                     afterWinners = false;
                     continue;
@@ -684,13 +750,15 @@ private:
     }
 
     // A line of three or more rising runner numbers above another line, where they start at 1
-    // or the line below holds as many values or cells, is a tote's numbers: no reading but the
-    // numbers over values takes it.
+    // or the line below holds as many values or cells, or values as written, is a tote's numbers:
+    // no reading but the numbers over values takes it.
     bool IsToteNumbers(const Lines& lines, std::size_t k) const {
         const std::optional<std::vector<int>> numbers = RunnerNumbers(*lines[k]);
         if (!numbers || k + 1 == lines.size()) return false;
         const Line& below = *lines[k + 1];
-        return numbers->front() == 1 || ValuesUnder(below).size() == numbers->size() ||
+        const ValuesRead under = ReadValues(below);
+        return numbers->front() == 1 || (!under.why && !under.plainOnly) ||
+               ValuesUnder(below).size() == numbers->size() ||
                below.cells.size() == numbers->size();
     }
     std::string ToteNumbersWhy() const {
@@ -712,19 +780,31 @@ private:
                       grammar_.ValuesNoun() + " alone";
             }
             if (!why && IsToteNumbers(lines, k)) why = ToteNumbersWhy();
+            if (!why && k > 0 && AfterBlank(line)) {
+                // A runner with none, or only a gap? Values alone never guess which.
+                why = std::string("a blank line among ") + grammar_.ValuesNoun() +
+                      " alone: write SCR or - for a runner with none";
+            }
+            if (!why && lost) {
+                why = "after line " + WholeNumberText(*lost) +
+                      ", which was left out, the runners are not known";
+            }
+            // A refused value keeps its runner's place: the values after it are not moved up.
+            for (std::size_t i = 0; i < read.items.size() && !why; ++i) {
+                const std::string_view value = read.items[i] == "-" ? "" : read.items[i];
+                const Expected<AcceptedValue> accepted = grammar_.Accept(value);
+                if (!accepted) {
+                    why = accepted.why();
+                    if (i + 1 < read.items.size()) {
+                        why = *why + "; the runners after it are not known";
+                    }
+                    break;
+                }
+                values_.entries.push_back({line.number, ++runner, false, value});
+            }
             if (why) {
                 Report(line, *why);
                 if (!lost) lost = line.number;
-                continue;
-            }
-            if (lost) {
-                Report(line, "after line " + WholeNumberText(*lost) +
-                                 ", which was left out, the runners are not known");
-                continue;
-            }
-            for (const std::string_view item : read.items) {
-                values_.entries.push_back(
-                    {line.number, ++runner, false, item == "-" ? std::string_view() : item});
             }
         }
     }
@@ -813,7 +893,7 @@ private:
             if (read()) readings.push_back(Score(std::move(name), std::move(values_)));
         };
         attempt("runner numbers over " + values, [&] { return ReadNumbersOverValues(lines); });
-        attempt("a runner's number, name and " + std::string(grammar_.ValueNoun()) +
+        attempt("a runner's number and its " + std::string(grammar_.ValueNoun()) +
                     " on lines of their own",
                 [&] { return ReadRecords(lines); });
         attempt(std::string("runner and ") + grammar_.ValueNoun() + " pairs", [&] {
@@ -887,8 +967,14 @@ private:
                                 reading.values.reported.end());
     }
 
+    // A blank line stands between this content line and the one before it.
+    bool AfterBlank(const Line& line) const {
+        return std::binary_search(afterBlank_.begin(), afterBlank_.end(), line.number);
+    }
+
     ListGrammar& grammar_;
-    bool provedPairs_ = false;  // a runner stood beside a value on a line read as values alone
+    std::vector<int> afterBlank_;  // line numbers, rising
+    bool provedPairs_ = false;     // a runner stood beside a value on a line read as values alone
     Lines content_;
     RunnerValues values_;
 };

@@ -12,7 +12,7 @@
 //   runner numbers   a line of three or more runner numbers in rising order, and under it a
 //   over values      line with a value for each: a column per runner
 //   records          a runner's number on a line of its own (or with its name), then lines of
-//                    its name, then its value on a line of its own
+//                    its name, if any, then its value on a line of its own
 //   pairs            runner and value pairs ("1 $24.60", "#1 - 5-2", "1: x", "1) x", "1=x",
 //                    "1. x"), one or several on a line, between blanks, "," or ";"
 //   values alone     one a line or several on a line, for runners 1, 2, 3, ... in order

@@ -12,6 +12,7 @@ namespace {
 struct Token {
     std::string text;  // lowered
     bool inParentheses = false;
+    std::string written;  // as written, for the messages
 };
 
 // Words between blanks, "-", "," and ";"; parentheses part words too and mark those inside.
@@ -21,14 +22,18 @@ std::vector<Token> Tokens(std::string_view text) {
     std::string word;
     bool wordInParentheses = false;
     const auto flush = [&] {
-        if (!word.empty()) tokens.push_back({detail::Lowered(word), wordInParentheses});
+        if (!word.empty()) tokens.push_back({detail::Lowered(word), wordInParentheses, word});
         word.clear();
     };
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        // A comma between digits groups thousands ("$45,678"); elsewhere it parts words.
+        const bool grouping = c == ',' && !word.empty() && detail::IsDigit(word.back()) &&
+                              i + 1 < text.size() && detail::IsDigit(text[i + 1]);
         if (c == '(' || c == ')') {
             flush();
             depth = std::max(0, depth + (c == '(' ? 1 : -1));
-        } else if (detail::IsBlank(c) || c == '-' || c == ',' || c == ';') {
+        } else if (detail::IsBlank(c) || c == '-' || (c == ',' && !grouping) || c == ';') {
             flush();
         } else {
             if (word.empty()) wordInParentheses = depth > 0;
@@ -56,7 +61,21 @@ std::optional<double> Dollars(std::string_view text) {
 struct UnitAt {
     double dollars = 0;
     std::size_t length = 0;
+    bool plain = false;  // a plain amount ("1.00", ".50"): a unit only right after the wager
 };
+
+// Dollars and cents as words: "one dollar", "two dollars", "fifty cent".
+std::optional<double> WordAmount(const std::string& number, const std::string& unit) {
+    if (unit == "dollar" || unit == "dollars") {
+        if (number == "one" || number == "1") return 1.0;
+        if (number == "two" || number == "2") return 2.0;
+    }
+    if (unit == "cent" || unit == "cents") {
+        if (number == "fifty") return 0.5;
+        if (number == "twenty") return 0.2;
+    }
+    return std::nullopt;
+}
 
 std::optional<UnitAt> UnitAtToken(const std::vector<Token>& tokens, std::size_t i) {
     const std::string& t = tokens[i].text;
@@ -69,6 +88,16 @@ std::optional<UnitAt> UnitAtToken(const std::vector<Token>& tokens, std::size_t 
     } else if (t.size() > 1 && t.size() <= 4 && t.back() == 'c' &&
                detail::AllDigits(std::string_view(t).substr(0, t.size() - 1))) {
         unit = UnitAt{ValueOf(ScanNumber(t, {})) / 100, 1};
+    } else if (constexpr std::string_view kCent = "\xC2\xA2";
+               t.size() > kCent.size() && t.size() <= kCent.size() + 3 && t.ends_with(kCent) &&
+               detail::AllDigits(std::string_view(t).substr(0, t.size() - kCent.size()))) {
+        unit = UnitAt{ValueOf(ScanNumber(t, {})) / 100, 1};  // "50¢"
+    } else if (i + 1 < tokens.size() && WordAmount(t, tokens[i + 1].text)) {
+        unit = UnitAt{*WordAmount(t, tokens[i + 1].text), 2};
+    } else if (const std::size_t point = t.find('.');
+               point != std::string::npos && point <= 1 && t.size() == point + 3) {
+        // "Pick 3 .50", "Daily Double (1.00)": two places, a dollar or two at most.
+        if (const std::optional<double> d = Dollars(t)) unit = UnitAt{*d, 1, true};
     }
     if (unit && i + unit->length < tokens.size() && tokens[i + unit->length].text == "base") {
         ++unit->length;
@@ -102,11 +131,12 @@ std::optional<WagerAt> WagerAtToken(const std::vector<Token>& tokens, std::size_
     return best;
 }
 
+// The words as written, for the messages: "$2 DBL", "Daily Double".
 std::string Joined(const std::vector<Token>& tokens, std::size_t from, std::size_t length) {
     std::string text;
     for (std::size_t k = from; k < from + length; ++k) {
         if (k > from) text += ' ';
-        text += tokens[k].text;
+        text += tokens[k].written;
     }
     return text;
 }
@@ -121,17 +151,26 @@ std::vector<HeadingColumn> ReadHeadingWagers(std::string_view text) {
         double dollars;
         std::string text;
         bool inParentheses;
+        std::size_t end;  // the token after it
     };
     std::vector<HeadingColumn> columns;
     std::vector<Item> items;
     for (std::size_t i = 0; i < tokens.size();) {
+        // "(Pool: $45,678)": the pool's size, no unit.
+        const bool pool = i > 0 && (tokens[i - 1].text == "pool" || tokens[i - 1].text == "pool:");
+        if (pool && UnitAtToken(tokens, i)) {
+            i += UnitAtToken(tokens, i)->length;
+            continue;
+        }
         if (const std::optional<WagerAt> wager = WagerAtToken(tokens, i)) {
             columns.push_back({wager->wager, Joined(tokens, i, wager->length), {}, {}, {}});
-            items.push_back({false, columns.size() - 1, 0, {}, false});
+            items.push_back({false, columns.size() - 1, 0, {}, false, i + wager->length});
             i += wager->length;
-        } else if (const std::optional<UnitAt> unit = UnitAtToken(tokens, i)) {
-            items.push_back(
-                {true, 0, unit->dollars, Joined(tokens, i, unit->length), tokens[i].inParentheses});
+        } else if (const std::optional<UnitAt> unit = UnitAtToken(tokens, i);
+                   unit && (!unit->plain ||
+                            (!items.empty() && !items.back().unit && items.back().end == i))) {
+            items.push_back({true, 0, unit->dollars, Joined(tokens, i, unit->length),
+                             tokens[i].inParentheses, i + unit->length});
             i += unit->length;
         } else {
             ++i;  // "Will Pays", "Race 5": no wager's and no unit's
@@ -141,7 +180,7 @@ std::vector<HeadingColumn> ReadHeadingWagers(std::string_view text) {
         // "Will Pay", "$2 Will Pays": the words of a will-pay column and a unit, nothing else.
         bool will = false, pay = false, other = false;
         for (std::size_t i = 0; i < tokens.size();) {
-            if (const std::optional<UnitAt> unit = UnitAtToken(tokens, i)) {
+            if (const std::optional<UnitAt> unit = UnitAtToken(tokens, i); unit && !unit->plain) {
                 i += unit->length;
                 continue;
             }
@@ -153,7 +192,7 @@ std::vector<HeadingColumn> ReadHeadingWagers(std::string_view text) {
         }
         if (!will || !pay || other) return columns;
         columns.push_back({HeadingWager::kUnnamed, "will pay", {}, {}, {}});
-        items.insert(items.begin(), Item{false, 0, 0, {}, false});
+        items.insert(items.begin(), Item{false, 0, 0, {}, false, 0});
     }
     for (std::size_t k = 0; k < items.size(); ++k) {
         if (!items[k].unit) continue;
@@ -190,7 +229,7 @@ std::optional<double> ReadUnitWord(std::string_view text) {
     const std::vector<Token> tokens = Tokens(text);
     if (tokens.empty()) return std::nullopt;
     const std::optional<UnitAt> unit = UnitAtToken(tokens, 0);
-    if (!unit || unit->length != tokens.size()) return std::nullopt;
+    if (!unit || unit->plain || unit->length != tokens.size()) return std::nullopt;
     return unit->dollars;
 }
 

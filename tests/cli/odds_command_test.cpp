@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "DD ($5)\n1 $12\n",
                    "Daily Double\t$2 Double\tleg 1 payoff 2.10\n#\t$2 Double will pay\tprojected "
                    "odds\npercent total\t0.00\n",
-                   "line 1: the $5 dd is not one of this wager's units\n",
+                   "line 1: the $5 DD is not one of this wager's units\n",
                    1},
         Invocation{
             "RefusedLineStillPrintsTheRest",
@@ -206,6 +207,26 @@ INSTANTIATE_TEST_SUITE_P(
                    2},
         Invocation{
             "LegTwoOfADouble", {"--leg2", "5"}, kThree, "", "tallyrun-odds: --leg2 is for", 2},
+        Invocation{"UnitInCentsAsHeadingsWriteIt",
+                   {"--unit", "50c"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: --unit: \"50c\" is not a unit of the Daily Double ($1, $2)",
+                   2},
+        Invocation{"UnitGivenTwice",
+                   {"--unit", "1", "--unit", "2"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: --unit is given twice",
+                   2},
+        Invocation{"EmptyListSaysSo",
+                   {},
+                   " \n\n",
+                   "Daily Double, $2 Double, leg 1 payoff 2.10\n"
+                   "#  $2 Double will pay  projected odds\n"
+                   "percent total 0.00\n",
+                   "tallyrun-odds: the will-pay list holds no will pay\n",
+                   1},
         Invocation{"UnknownOption",
                    {"--fast"},
                    kThree,
@@ -443,7 +464,41 @@ TEST(OddsCommandOutput, AWriteErrorFails) {
     std::istringstream in(kThree);
     std::ostringstream err;
     EXPECT_EQ(RunOdds({"--leg1", "8.4"}, in, full, err), 2);
-    EXPECT_EQ(err.str(), "tallyrun-odds: write error\n");
+    EXPECT_EQ(err.str(), "tallyrun-odds: write error: No space left on device\n");
+}
+
+// The program on a pipe whose reader has gone: a write error with its reason, status 2, not
+// the end by SIGPIPE.
+TEST(OddsCommandOutput, AClosedPipeIsAWriteError) {
+    ASSERT_TRUE(std::filesystem::exists(TALLYRUN_ODDS_PROGRAM)) << TALLYRUN_ODDS_PROGRAM;
+    int out[2];
+    int err[2];
+    ASSERT_EQ(pipe(out), 0);
+    ASSERT_EQ(pipe(err), 0);
+    close(out[0]);  // nobody reads the output
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGPIPE, SIG_DFL);  // as a shell starts it, whatever this test process does
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
+        close(err[0]);
+        execl(TALLYRUN_ODDS_PROGRAM, TALLYRUN_ODDS_PROGRAM, "--help", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    std::string message;
+    char buffer[256];
+    for (ssize_t n; (n = read(err[0], buffer, sizeof buffer)) > 0;) {
+        message.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(err[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(message, "tallyrun-odds: write error: Broken pipe\n");
 }
 
 // What it prints, fed to it again, is the same list: the same table comes out.

@@ -239,7 +239,32 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"CopyWithoutTheBoard",
                  "Daily Double\t$2 Double\tleg 1 payoff 2.10\n#\t$2 Double will pay\tprojected "
                  "odds\n1\t$20\t7.57\npercent total\t0.12\n",
-                 " | 2: names no board odds column;"}),
+                 " | 2: names no board odds column;"},
+        ListCase{"WinOddsHeadingIsOneColumn", "Win Odds\n1 5-2\n2 3-1\n", "1=5-2 2=3-1 [Win Odds]"},
+        ListCase{"BoardOddsHeadingIsOneColumn", "Board Odds\n1 5-2\n2 3-1\n",
+                 "1=5-2 2=3-1 [Board Odds]"},
+        ListCase{"ToteOddsHeadingIsOneColumn", "Tote Odds\n1 5-2\n2 3-1\n",
+                 "1=5-2 2=3-1 [Tote Odds]"},
+        ListCase{"HeadingOfTwoColumnsStillTwo", "Odds  ML\n1 5-2 3-1\n2 3-1 8-1\n",
+                 "1=5-2 2=3-1 [Odds]"},
+        ListCase{"TwoNumbersOverAPairArePairs", "Tote\n1  3\n2 \xE2\x80\x8D 30 / 1\n",
+                 "1=3-1 2=30-1 [Tote]"},
+        ListCase{"RunnerOverItsOddsReadsTwoWays", "1\n5-2\n2\n8-1\n3\n3-1\n",
+                 " | 1: reads two ways: a runner's number and its board odds on lines of their "
+                 "own, or board odds alone for runners 1 to 6;"},
+        ListCase{"LoneNumberOverOddsReadsTwoWays", "4\n5-2\n",
+                 " | 1: reads two ways: a runner's number and its board odds on lines of their "
+                 "own, or board odds alone for runners 1 to 2;"},
+        ListCase{"TwoRunnersOverOddsReadTwoWays", "1 2\n5-2 8-1\n",
+                 " | 1: reads two ways: runner numbers over board odds, or board odds alone for "
+                 "runners 1 to 4;"},
+        ListCase{"TwoLaterRunnersOverOddsReadTwoWays", "2 3\n5-2 8-1\n",
+                 " | 1: reads two ways: runner numbers over board odds, or board odds alone for "
+                 "runners 1 to 4;"},
+        ListCase{"BlankLineAmongOddsAlone", "5-2\n\n3-1\n",
+                 "1=5-2 | 3: a blank line among board odds alone: write SCR or - for a runner with "
+                 "none;"},
+        ListCase{"ScratchKeepsThePlaceAmongOddsAlone", "5-2\nSCR\n3-1\n", "1=5-2 2=SCR 3=3-1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::array<std::optional<BoardOdds>, kRunnerCount + 1> Board(

@@ -35,6 +35,7 @@ TEST_P(GeneratedLists, ReadBackAsDrawn) {
         const ReadBack read = CheckReadBack(generated);
         ASSERT_EQ(read.fault, "") << "seed " << seed;
         twoWays += generated.twoWays ? 1 : 0;
+        if (generated.parted) continue;  // reported from the blank line on, by design
         auto& [texts, readWhole] = whole[generated.writer];
         ++texts;
         readWhole += read.whole ? 1 : 0;

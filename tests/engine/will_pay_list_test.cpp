@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"HeaderWithoutOurWager", kDD, "$1 P3\n1 $12\n2 $14\n",
                  " | 1: names no Daily Double column;"},
         ListCase{"HeaderUnitNotOurs", kDD, "$5 DBL\n1 $12\n",
-                 " | 1: the $5 dbl is not one of this wager's units;"},
+                 " | 1: the $5 DBL is not one of this wager's units;"},
         // The unit wherever the heading writes it, in every way sites write it.
         ListCase{"UnitInParenthesesAfter", kDD, "Daily Double ($1)\n1 $12\n2 $40\n",
                  "1=12 2=40 | unit 1"},
@@ -188,11 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"HeadingOfTheOtherWager", kP3, "$1 Daily Double\n1 $120\n",
                  " | 1: names no Pick-3 column;"},
         ListCase{"UnitTheWagerHasNot", kDD, "Daily Double ($5)\n1 $12\n",
-                 " | 1: the $5 daily double is not one of this wager's units;"},
+                 " | 1: the $5 Daily Double is not one of this wager's units;"},
         ListCase{"TwoUnitsInOneHeading", kDD, "$1 Daily Double ($2 base)\n1 $12\n",
                  " | 1: names two units of the Daily Double, $1 and $2 base;"},
         ListCase{"HeadingsThatDisagree", kDD, "$1 Double\n1 $12\n$2 Double\n2 $14\n",
-                 " | 3: names a second wager unit, $2 double;"},
+                 " | 3: names a second wager unit, $2 Double;"},
         // The common forms of sites.
         ListCase{"WillPayHeadingWithNames", kDD,
                  "#  Horse  Will Pay\n1  Catch 22  $24.60\n2  Sea Bird  $8\n", "1=24.60 2=8"},
@@ -234,12 +234,92 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"CellsBeforeWords", kDD, "#\t$2 DBL\tML\n1\t$24.60\t-\n2\t-\t3-1\n",
                  "1=24.60 | unit 2"},
         ListCase{"EmptyColumnIsNoScratch", kDD, "#\t$2 DBL\tML\n1\t\t3-1\n2\t-\t5-1\n",
-                 " | unit 2 | 1: the \"$2 dbl\" column is empty;"},
+                 " | unit 2 | 1: the \"$2 DBL\" column is empty;"},
         ListCase{"NumbersOverAmounts", kP3, "1 2 3\n$24.60 $8.20 $11.40\n",
                  "1=24.60 2=8.20 3=11.40"},
         ListCase{"OneFieldALine", kP3, "1\nDancing Brave\n$24.60\n2\nSea Bird\n$8.20\n",
                  "1=24.60 2=8.20"},
-        ListCase{"ReasonsNameTheWord", kDD, "1 +5\n2 $20\n", "2=20 | 1: \"+5\" is not an amount;"}),
+        ListCase{"ReasonsNameTheWord", kDD, "1 +5\n2 $20\n", "2=20 | 1: \"+5\" is not an amount;"},
+        ListCase{"RunnerOverItsWillPayReadsTwoWays", kP3, "4\n$24.60\n5\n$8.20\n6\n$11.40\n",
+                 " | 1: reads two ways: a runner's number and its will pay on lines of their own, "
+                 "or will pays alone for runners 1 to 6;"},
+        ListCase{"RunnerOverItsWillPayFromRunner5", kDD, "5\n$24.60\n6\n$8.20\n",
+                 " | 1: reads two ways: a runner's number and its will pay on lines of their own, "
+                 "or will pays alone for runners 1 to 4;"},
+        ListCase{"RunnerOverItsWillPayFromRunner1", kDD, "1\n$24.60\n2\n$8.20\n3\n$11.40\n",
+                 "1=24.60 2=8.20 3=11.40"},
+        ListCase{"RunnerOverItsPlainWillPayReadsTwoWays", kDD, "4\n24\n5\n8\n",
+                 " | 1: reads two ways: a runner's number and its will pay on lines of their own, "
+                 "or will pays alone for runners 1 to 4;"},
+        ListCase{"RefusedWordKeepsItsPlaceAfterADollar", kP3, "1 $ 24.60\n2 $ 8.20\n",
+                 " | 1: \"1\" is below the least will pay, $3; the runners after it are not known; "
+                 "2: after line 1, which was left out, the runners are not known;"},
+        ListCase{"TwoRunnersOverWillPays", kDD, "1 2\n$20 $40\n", "1=20 2=40"},
+        ListCase{"CrossedRunnersSlideNoWillPay", kDD, "1x1 $24\n1x2 $30\n2x1 $40\n",
+                 " | 1: \"1x1\" is not an amount; the runners after it are not known; 2: after "
+                 "line 1, which was left out, the runners are not known; 3: after line 1, which "
+                 "was left out, the runners are not known;"},
+        ListCase{"CommaRunnersSlideNoWillPay", kDD, "1,1 $24\n1,2 $30\n2,1 $40\n",
+                 " | 1: \"1,1\" is not an amount; the runners after it are not known; 2: after "
+                 "line 1, which was left out, the runners are not known; 3: after line 1, which "
+                 "was left out, the runners are not known;"},
+        ListCase{"ThreeNumbersALineSlideNoWillPay", kDD, "1 1 24\n1 2 30\n2 1 40\n",
+                 " | 1: \"1\" is below the least will pay, $3; the runners after it are not known; "
+                 "2: after line 1, which was left out, the runners are not known; 3: after line 1, "
+                 "which was left out, the runners are not known;"},
+        ListCase{"RefusedWordStopsTheLine", kDD, "$24.60 $8.20 $ 11.40 $15\n",
+                 "1=24.60 2=8.20 | 1: \"$\" is not an amount; the runners after it are not known;"},
+        ListCase{"TwoHighRunnersOverWillPaysReadTwoWays", kDD, "5 6\n$20 $40\n",
+                 " | 1: reads two ways: runner numbers over will pays, or will pays alone for "
+                 "runners 1 to 4;"},
+        ListCase{"ThreeRunnersOverTwoWillPays", kDD, "5 6 7\n$20 $40\n",
+                 " | 1: has 3 runners over 2 will pays; 2: has 3 runners over 2 will pays;"},
+        ListCase{"BlankLineAmongWillPaysAlone", kDD, "$24.60\n\n$11.40\n",
+                 "1=24.60 | 3: a blank line among will pays alone: write SCR or - for a runner "
+                 "with none;"},
+        ListCase{"NameDigitsAreNoWillPayInAnEmptyCell", kDD,
+                 "#  Horse  Will Pay\n1  Catch 22  $24.60\n2  Route 66\n3  Sea Bird  $11.40\n",
+                 "1=24.60 3=11.40 | 3: \"66\" is the name's or the will pay: the row has 2 cells "
+                 "for the heading's 3;"},
+        ListCase{"NameDigitsAreNoDoubleWillPay", kDD,
+                 "#  Horse  $2 DBL\n1  Catch 22  $24.60\n2  Apollo 13\n3  Sea Bird  $11.40\n",
+                 "1=24.60 3=11.40 | unit 2 | 3: \"13\" is the name's or the will pay: the row has "
+                 "2 cells for the heading's 3;"},
+        ListCase{"NameDigitsUnderAProgramHeading", kDD,
+                 "PGM  HORSE  WILL PAY\n1  Catch 22  $24.60\n2  NUMBER 9\n",
+                 "1=24.60 | 3: \"9\" is the name's or the will pay: the row has 2 cells for the "
+                 "heading's 3;"},
+        ListCase{"NameWithoutDigitsLeavesTheCellEmpty", kDD,
+                 "#  Horse  Will Pay\n1  Catch 22  $24.60\n2  Sea Bird\n", "1=24.60"},
+        ListCase{"TabbedEmptyCellAfterNameDigits", kDD,
+                 "#\tHorse\tWill Pay\n1\tCatch 22\t$24.60\n2\tRoute 66\t\n", "1=24.60"},
+        ListCase{"SlashedProbablesGridIsRefused", kDD, "1/1 $24\n1/2 $30\n2/1 $40\n",
+                 " | 1: the will pays follow more than one winner of leg 1: 1 and 2;"},
+        ListCase{"SlashedWinnerBeforeEachRunner", kDD, "1/1 $24\n1/2 $30\n1/3 $40\n",
+                 "1=24 2=30 3=40"},
+        ListCase{"SlashedCoupledGroupIsItsNumber", kDD, "1/1A $24\n2 $30\n", "1=24 2=30"},
+        ListCase{"SlashedPick3Grid", kP3, "1/1/1 $24\n1/2/1 $30\n",
+                 " | 1: the will pays follow more than one winner of legs 1 and 2: 1-1 and 1-2;"},
+        ListCase{"UnitInWords", kDD, "One Dollar Daily Double\n1 $20\n2 $40\n",
+                 "1=20 2=40 | unit 1"},
+        ListCase{"UnitInCentSign", kP3, "50\xC2\xA2 Pick 3\n1 $20\n2 $40\n", "1=20 2=40 | unit 2"},
+        ListCase{"PlainUnitAfterTheWager", kP3, "Pick 3 .50\n1 $20\n2 $40\n", "1=20 2=40 | unit 2"},
+        ListCase{"PlainUnitInParentheses", kDD, "Daily Double (1.00)\n1 $20\n2 $40\n",
+                 "1=20 2=40 | unit 1"},
+        ListCase{"PlainUnitAfterTheDouble", kDD, "Daily Double 1.00\n1 $20\n2 $40\n",
+                 "1=20 2=40 | unit 1"},
+        ListCase{"FullWidthDollarSign", kDD, "1 \xEF\xBC\x84\xEF\xBC\x92\xEF\xBC\x94.60\n2 $8.20\n",
+                 "1=24.60 2=8.20"},
+        ListCase{"PoolSizeIsNoUnit", kDD, "Daily Double Will Pays (Pool: $45,678)\n1 $20\n2 $40\n",
+                 "1=20 2=40"},
+        ListCase{"ThousandsAfterTheWagerAreNoUnit", kDD, "Daily Double $45,678.00\n1 $20\n",
+                 "1=20"},
+        ListCase{"SecondUnitQuotedAsWritten", kDD, "$1 DD\n1 $20\n$2 DD\n2 $40\n",
+                 " | 3: names a second wager unit, $2 DD;"},
+        ListCase{"GridOnOneLineNamesTheWinners", kDD, "1-1 24 1-2 30 2-1 40\n",
+                 " | 1: the will pays follow more than one winner of leg 1: 1 and 2;"},
+        ListCase{"WinnerPairsOnOneLine", kDD, "1-1 24 1-2 30\n", "1=24 2=30"},
+        ListCase{"BlankLineAmongPairsIsNothing", kDD, "1 $24.60\n\n2 $11.40\n", "1=24.60 2=11.40"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WillPayListReader, ReadsTheUsFormUnderACommaLocale) {

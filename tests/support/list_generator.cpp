@@ -139,6 +139,12 @@ struct Draft {
     // under an odds heading, refused without one.
     std::size_t twoPlaces = 0;
     mutable bool wroteTwoPlaces = false;
+    // Values alone take every line and give other runners, unless a blank line parts two of
+    // the writer's lines (values alone refuse a blank line between their values).
+    bool aloneTwoWays = false;
+    // The writer's lines must not be parted by blank lines: another reading would take them.
+    bool noBlanks = false;
+    bool aloneIsTruth = false;  // written as values alone
 
     void Add(std::string line, std::initializer_list<int> runners = {}) {
         for (const int r : runners) at[static_cast<std::size_t>(r)].push_back(lines.size());
@@ -248,9 +254,10 @@ std::string WagerHeading(Draft& draft, Choices& choices, const char* after = "")
 
 // --- the writers ----------------------------------------------------------------------------
 
-constexpr std::array<const char*, 12> kNames{
-    "Dancing Brave",  "Sea Bird", "Catch 22",    "Mr. O'Brien", "Big Easy",    "Seven Seas II",
-    "Number 9 Dream", "Zenyatta", "Tiz the Law", "Mo Donegal",  "Rich Strike", "Flightline"};
+constexpr std::array<const char*, 14> kNames{
+    "Dancing Brave", "Sea Bird",   "Catch 22",  "Mr. O'Brien",   "Big Easy",
+    "Seven Seas II", "Route 66",   "Zenyatta",  "Tiz the Law",   "Mo Donegal",
+    "Rich Strike",   "Flightline", "Apollo 13", "Number 9 Dream"};
 constexpr std::array<const char*, 6> kJockeys{"J. Smith",  "I. Ortiz Jr.", "F. Prat",
                                               "M. Garcia", "L. Saez",      "J. Velazquez"};
 
@@ -358,10 +365,10 @@ std::string Canonical(ListKind kind, const std::string& value) {
 }
 
 // Whether a text of plain numbers, each line's words as written (runner and value pairs),
-// reads as another field by values alone (unless separators part the pairs), values then
-// runners, or numbers over values.
+// reads as another field by values then runners or numbers over values; `alone` is set where
+// values alone (unless separators part the pairs) do.
 bool OtherReadingFits(const Draft& draft, const std::vector<std::vector<std::string>>& words,
-                      bool separated) {
+                      bool separated, bool& alone) {
     const ListKind kind = draft.out.kind;
     const RunnerMap truth = TruthMap(draft);
     std::vector<RunnerMap> others;
@@ -377,7 +384,7 @@ bool OtherReadingFits(const Draft& draft, const std::vector<std::vector<std::str
                 if (fits) map[++runner] = Canonical(kind, *value);
             }
         }
-        if (fits) others.push_back(map);
+        alone = fits && map != truth;
     }
     // Values then runners: each pair the other way round.
     {
@@ -442,7 +449,7 @@ std::optional<std::vector<std::vector<std::string>>> PlainWords(
 void MarkPlainTwoWays(Draft& draft) {
     bool separated = false;
     if (const auto words = PlainWords(draft.lines, separated)) {
-        draft.out.twoWays = OtherReadingFits(draft, *words, separated);
+        draft.out.twoWays = OtherReadingFits(draft, *words, separated, draft.aloneTwoWays);
     }
 }
 
@@ -486,6 +493,7 @@ void WriteValuesAlone(Draft& draft, Choices& choices) {
     FieldRules rules;
     rules.absentees = false;
     DrawField(draft, rules, choices);
+    draft.aloneIsTruth = true;
     const std::vector<int> runners = draft.Present();
     std::vector<std::string> values;
     for (const int r : runners) values.push_back(ValueText(draft, r, choices, true, true));
@@ -510,10 +518,24 @@ void WriteValuesAlone(Draft& draft, Choices& choices) {
         return PlainRunner(v.substr(0, dash)) && lefts.insert(v.substr(0, dash)).second &&
                PlainValue(draft.out.kind, right.substr(0, right.find('*')));
     });
+    draft.noBlanks = std::any_of(values.begin(), values.end(),
+                                 [](const std::string& v) { return v.find(" - ") != v.npos; });
     const bool twoPlain = values.size() == 2 && std::all_of(values.begin(), values.end(), plain);
     // Two plain numbers on one line are a runner and its value: those go one a line.
     if (choices.Percent(50) || twoPlain) {
         for (std::size_t i = 0; i < runners.size(); ++i) draft.Add(values[i], {runners[i]});
+        // "4", "24", "5", "8": records of rising runners' numbers, each over its value, too.
+        bool records = values.size() % 2 == 0;
+        std::optional<int> last;
+        for (std::size_t i = 0; i < values.size() && records; i += 2) {
+            const std::optional<int> runner = PlainRunner(values[i]);
+            records = runner && (!last || *runner > *last);
+            last = runner;
+        }
+        if (records) {
+            draft.out.twoWays = true;
+            draft.noBlanks = true;  // records read past blank lines; values alone do not
+        }
         return;
     }
     const std::string between = OneOf(choices, {" ", " ", "  ", "\t"});
@@ -604,7 +626,7 @@ void WritePlainPairs(Draft& draft, Choices& choices) {
         for (const int r : on)
             draft.at[static_cast<std::size_t>(r)].push_back(draft.lines.size() - 1);
     }
-    draft.out.twoWays = OtherReadingFits(draft, words, false);
+    draft.out.twoWays = OtherReadingFits(draft, words, false, draft.aloneTwoWays);
 }
 
 // "$24.60 1", "5-2 3": each value before its runner, one or several a line. Where the runner
@@ -637,7 +659,7 @@ void WriteValuesBeforeRunners(Draft& draft, Choices& choices) {
         for (const int r : on)
             draft.at[static_cast<std::size_t>(r)].push_back(draft.lines.size() - 1);
     }
-    draft.out.twoWays = aloneFits;
+    draft.aloneTwoWays = aloneFits;
     // "12-1 3" a line, the same left every line: a Double's winner and runner with a will pay.
     if (IsBoard(kind) && draft.lines.size() >= 2) {
         std::optional<std::string> left;
@@ -654,6 +676,7 @@ void WriteValuesBeforeRunners(Draft& draft, Choices& choices) {
         }
         if (pairs) {
             draft.out.twoWays = false;
+            draft.aloneTwoWays = false;
             draft.out.refused = true;
         }
     }
@@ -667,11 +690,12 @@ void WriteProbablesGrid(Draft& draft, Choices& choices) {
     rules.scratches = false;
     DrawField(draft, rules, choices);
     const std::size_t winners = choices.Between(2, 4);
+    const std::string mark = choices.Percent(30) ? "/" : "-";  // "1/2 $30" as "1-2 $30"
     std::vector<std::string> prefixes;
     for (std::size_t w = 1; w <= winners; ++w) {
-        std::string prefix = std::to_string(w) + "-";
+        std::string prefix = std::to_string(w) + mark;
         if (draft.out.kind == ListKind::kPick3)
-            prefix = std::to_string(choices.Between(1, 9)) + "-" + prefix;
+            prefix = std::to_string(choices.Between(1, 9)) + mark + prefix;
         prefixes.push_back(prefix);
     }
     for (const std::string& prefix : prefixes) {
@@ -779,8 +803,11 @@ void WriteTable(Draft& draft, Choices& choices) {
                     row.push_back(Name(std::abs(r)));
                     break;
                 case Column::kValue:
+                    // An empty cell: nothing between tabs, or at the end of a padded row, where
+                    // the row then has fewer cells than the heading ("2  Route 66").
                     row.push_back(r > 0 ? ValueText(draft, r, choices, true, false)
-                                        : (tabbed && choices.Percent(50) ? "" : "-"));
+                                  : ((tabbed || c == columns.back()) && choices.Percent(50)) ? ""
+                                                                                             : "-");
                     break;
                 case Column::kMorningLine:
                     row.push_back(choices.Percent(30)
@@ -876,10 +903,23 @@ void WriteNumbersOverValues(Draft& draft, Choices& choices) {
 void WriteRecords(Draft& draft, Choices& choices) {
     DrawField(draft, {}, choices);
     const bool nameBeside = choices.Percent(40);
+    // "4" over "$24.60": a runner's number on a line of its own, then its value, no name.
+    const bool unnamed = !nameBeside && choices.Percent(30);
     const std::string mark = OneOf(choices, {"", "", "#", "."});
+    // The runners' numbers are values too: values alone take every line unless one is not.
+    bool aloneFits = mark.empty() && unnamed && draft.Present().size() * 2 <= kRunnerCount;
     for (const int r : draft.Present()) {
         const std::string number =
             (mark == "#" ? "#" : "") + std::to_string(r) + (mark == "." ? "." : "");
+        if (unnamed) {
+            aloneFits = aloneFits && PlainValue(draft.out.kind, number).has_value();
+            if (!draft.lines.empty() && draft.lines.back().empty()) aloneFits = false;
+            draft.Add(number, {r});
+            // No spaced odds: "12 - 1" under "1." reads as runner 12 at even money too.
+            draft.Add(ValueText(draft, r, choices, false, false), {r});
+            if (choices.Percent(20)) draft.Add("");
+            continue;
+        }
         if (nameBeside) {
             draft.Add(number + " " + Name(r), {r});
         } else {
@@ -890,6 +930,7 @@ void WriteRecords(Draft& draft, Choices& choices) {
         draft.Add(ValueText(draft, r, choices, true, false), {r});
         if (choices.Percent(20)) draft.Add("");
     }
+    draft.aloneTwoWays = aloneFits;
 }
 
 // Tallyrun's own copy (tab-separated) or command-line output (aligned).
@@ -990,7 +1031,8 @@ void AddHeading(Draft& draft, Choices& choices) {
     }
 }
 
-std::string Dress(Draft& draft, Choices& choices) {
+// `from` to `to`: the writer's lines, between which a blank line parts values alone.
+std::string Dress(Draft& draft, Choices& choices, std::size_t from, std::size_t to) {
     if (choices.Percent(20)) {
         draft.Add(OneOf(choices, {"Odds subject to change.", "Post time 4:30 PM",
                                   "Race 5, 6 furlongs, turf", "Will pays as of 3:58"}));
@@ -999,8 +1041,13 @@ std::string Dress(Draft& draft, Choices& choices) {
     std::vector<std::size_t> moved(draft.lines.size());
     std::vector<std::string> lines;
     const bool blanks = choices.Percent(30);
+    bool parted = false;
     for (std::size_t i = 0; i < draft.lines.size(); ++i) {
-        if (blanks && choices.Percent(20)) lines.emplace_back(choices.Percent(50) ? "" : "   ");
+        const bool between = i > from && i < to;
+        if (blanks && !(between && draft.noBlanks) && choices.Percent(20)) {
+            lines.emplace_back(choices.Percent(50) ? "" : "   ");
+            parted = parted || between;
+        }
         moved[i] = lines.size();
         lines.push_back(draft.lines[i]);
     }
@@ -1058,6 +1105,8 @@ std::string Dress(Draft& draft, Choices& choices) {
         }
         line = dressed;
     }
+    if (draft.aloneTwoWays && !parted) draft.out.twoWays = true;
+    draft.out.parted = draft.aloneIsTruth && parted;
     const std::string end = choices.Percent(25) ? "\r\n" : "\n";
     std::string text = choices.Percent(15) ? "\xEF\xBB\xBF" : "";
     for (const std::string& line : lines) text += line + end;
@@ -1094,11 +1143,13 @@ Generated Generate(ListKind kind, Choices& choices) {
     const Writer& writer = kWriters[choices.Below(kWriters.size())];
     draft.out.writer = writer.name;
     writer.write(draft, choices);
+    const std::size_t written = draft.lines.size();
     const bool heading = writer.headed && choices.Percent(25);
     if (heading) AddHeading(draft, choices);
+    const std::size_t from = draft.lines.size() - written;
     // Two places with a last 0 and no heading: will pays pasted by mistake, or decimal odds.
     if (draft.wroteTwoPlaces && writer.headed && !heading) draft.out.refused = true;
-    draft.out.text = Dress(draft, choices);
+    draft.out.text = Dress(draft, choices, from, from + written);
     return std::move(draft.out);
 }
 
@@ -1142,6 +1193,7 @@ ReadBack CheckReadBack(const Generated& generated) {
     }
     if (twoWays) fault("refused as reading two ways, though one reading fits");
     bool whole = true;
+    const bool partedWhole = generated.parted;  // checked once the runners are
     if (taken[0]) fault("runner 0 taken");
     for (std::size_t r = 1; r <= kRunnerCount; ++r) {
         const RunnerTruth& truth = generated.field[r];
@@ -1174,6 +1226,7 @@ ReadBack CheckReadBack(const Generated& generated) {
         fault("the unit named is option " + std::to_string(*generated.unitOption) + ", read " +
               (unitOption ? std::to_string(*unitOption) : std::string("none")));
     }
+    if (partedWhole && whole) fault("read whole, though a blank line parts its values alone");
     if (wrong.empty()) return {"", whole};
     return {"written as " + generated.writer + ":\n" + generated.text + "---\n" + wrong +
                 "reported: " + SummarizeReported(reported, 20),

@@ -77,6 +77,9 @@ struct Generated {
     bool twoWays = false;
     // Written as a text that must be refused whole (a probables grid of several winners).
     bool refused = false;
+    // Values alone with a blank line between two of them: the runners from there on are
+    // reported, never moved up.
+    bool parted = false;
 };
 
 Generated Generate(ListKind kind, Choices& choices);

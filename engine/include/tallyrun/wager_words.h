@@ -69,12 +69,17 @@ struct UnitWord {
     double dollars;
 };
 
-inline constexpr std::array<UnitWord, 20> kUnitWords{{
-    {"$1", 1},      {"$1.00", 1},    {"$2", 2},        {"$2.00", 2},        {"$.50", 0.5},
-    {"$0.50", 0.5}, {"50c", 0.5},    {"50 Cent", 0.5}, {"50-Cent", 0.5},    {"$.20", 0.2},
-    {"$0.20", 0.2}, {"20c", 0.2},    {"20 Cent", 0.2}, {"20-Cent", 0.2},    {"($1 base)", 1},
-    {"($2)", 2},    {"($.50)", 0.5}, {"$1 base", 1},   {"(50c base)", 0.5}, {"($0.20 base)", 0.2},
+inline constexpr std::array<UnitWord, 26> kUnitWords{{
+    {"$1", 1},           {"$1.00", 1},         {"$2", 2},           {"$2.00", 2},
+    {"$.50", 0.5},       {"$0.50", 0.5},       {"50c", 0.5},        {"50 Cent", 0.5},
+    {"50-Cent", 0.5},    {"$.20", 0.2},        {"$0.20", 0.2},      {"20c", 0.2},
+    {"20 Cent", 0.2},    {"20-Cent", 0.2},     {"($1 base)", 1},    {"($2)", 2},
+    {"($.50)", 0.5},     {"$1 base", 1},       {"(50c base)", 0.5}, {"($0.20 base)", 0.2},
+    {"One Dollar", 1},   {"Two Dollars", 2},   {"50\xC2\xA2", 0.5}, {"20\xC2\xA2", 0.2},
+    {"Fifty Cent", 0.5}, {"Twenty Cent", 0.2},
 }};
+// A plain amount with two places (".50", "1.00", "(1.00)") is a unit too, but only right after
+// the wager's words ("Pick 3 .50"): elsewhere it may be anything.
 
 // One wager a heading names, with the unit it gives it, in the order written.
 struct HeadingColumn {
