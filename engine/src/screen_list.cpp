@@ -39,7 +39,7 @@ std::optional<WagerKind> PoolOf(const HeadingColumn& column) {
     if (column.wager == HeadingWager::kDailyDouble) return WagerKind::kDailyDouble;
     if (column.wager == HeadingWager::kPick3) return WagerKind::kPick3;
     std::string letters;
-    for (const char c : column.name) {
+    for (const char c : Lowered(column.name)) {  // the name is as written: "PK4", "Pick 4"
         if (c != ' ') letters += c;
     }
     if (letters.empty() || !IsDigit(letters.back())) return std::nullopt;
