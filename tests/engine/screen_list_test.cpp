@@ -137,6 +137,43 @@ INSTANTIATE_TEST_SUITE_P(
                      14, 3, "runner 1 has another value on line 2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct NameDigitsCase {
+    const char* name;
+    const char* row;
+};
+
+void PrintTo(const NameDigitsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NameDigitsRows : public ::testing::TestWithParam<NameDigitsCase> {};
+
+// In a padded screen, a row one cell short whose name ends in digits is reported: the digits are
+// the name's, never the first pool's will pay with the others moved one pool on.
+TEST_P(NameDigitsRows, AreReportedNotShifted) {
+    const std::string text = std::string("Pgm  Horse  $2 DBL  $1 PK3  $1 PK4\n") +
+                             "1    Sea Bird    $24.60    $40.00    $80.00\n" + GetParam().row +
+                             "\n" + "4    Blue Moon    $12.00    $24.00    $48.00\n";
+    const Expected<Screen> read = ReadScreen(text, 14);
+    ASSERT_TRUE(read) << read.why();
+    ASSERT_EQ(read->reported.size(), 1u);
+    EXPECT_EQ(read->reported[0].line, 3);
+    EXPECT_EQ(read->reported[0].why, "has 2 will pays for 3 columns");
+    ASSERT_EQ(read->pools.size(), 3u);
+    for (const ScreenPool& pool : read->pools) {
+        EXPECT_EQ(pool.willPays[3], 0) << pool.column;
+    }
+    EXPECT_FALSE(read->scratched[3]);
+    EXPECT_EQ(read->pools[0].willPays[1], 2460);
+    EXPECT_EQ(read->pools[2].willPays[4], 4800);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NameDigitsRows,
+    ::testing::Values(NameDigitsCase{"EmptyCell", "3    Apollo 11    $30.00    $60.00"},
+                      NameDigitsCase{"Scratch", "3    Track 29        SCR       SCR"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ScreenReader, SixFigureWillPaysWithCommasAndTheTopOfTheRange) {
     const Expected<Screen> read = ReadScreen(
         "Pgm   $.20 PK5    $1 PK6\n1     $15,566.10  $999,999.99\n20    15566.1     $120,000\n",
