@@ -98,7 +98,10 @@ public:
 
     ScreenGrammar(std::size_t read, Named& named) : read_(read), named_(named) {}
     // A list of one pool, in any layout the readers know, where the text has no heading.
-    void SetBare(const ScreenPool& pool) { columns_ = {{Column::Kind::kPool, pool}}; }
+    void SetBare(const ScreenPool& pool) {
+        columns_ = {{Column::Kind::kPool, pool}};
+        bare_ = pool;
+    }
 
     bool IsValue(std::string_view word) const override {
         return AmountCents(word).has_value() ||
@@ -162,12 +165,25 @@ public:
         if (oneText) {
             // A line with no cells heads a screen only where it names two pools or more.
             const std::vector<HeadingColumn>& named = WagersOf(cells.front());
-            if (named.size() < 2) return std::nullopt;
-            for (const HeadingColumn& n : named) {
-                const std::string written = n.unit ? n.unitText + " " + n.name : n.name;
-                columns.push_back(add(n, written));
+            // A list of one pool may be titled by its wager alone ("Pick 3 ($.50)"): its unit
+            // is the list's, as the will-pay reader takes it.
+            if (bare_ && named.size() == 1 && PoolOf(named.front()) == bare_->wager) {
+                HeadingColumn title = named.front();
+                if (!title.unit && !title.conflict) {
+                    title.unit = static_cast<double>(bare_->unit) / 100;
+                    title.unitText = UnitCaption(WagerOf(bare_->wager), bare_->unit);
+                }
+                columns.push_back(add(title, cells.front()));
+                any = true;
+            } else if (named.size() < 2) {
+                return std::nullopt;
+            } else {
+                for (const HeadingColumn& n : named) {
+                    const std::string written = n.unit ? n.unitText + " " + n.name : n.name;
+                    columns.push_back(add(n, written));
+                }
+                any = true;
             }
-            any = true;
         } else {
             for (const std::string_view cell : cells) {
                 if (IsOwnFigure(cell)) {
@@ -253,6 +269,7 @@ private:
     Named& named_;
     bool heading_ = false;
     std::vector<Column> columns_;
+    std::optional<ScreenPool> bare_;  // the one pool of a list without a heading
 };
 
 // Each entry's value by runner: outside the field, refused, or disagreeing with the runner's
@@ -312,12 +329,13 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
             const ReportedLine& why = values.reported.front();
             return Expected<Screen>::Refused("line " + WholeNumberText(why.line) + ": " + why.why);
         }
-        if (bare && !grammar.headed()) {
+        // A list of one pool, or one titled by its wager alone, at the title's unit.
+        if (bare && (!grammar.headed() || (!values.table && grammar.columns().size() == 1))) {
             FieldTable<std::optional<double>> keys;
             FieldTable<std::string> texts;
             reported = values.reported;
             Resolve(values, grammar, field, reported, keys, texts, screen.scratched);
-            ScreenPool pool = *bare;
+            ScreenPool pool = grammar.columns().front().pool;
             for (std::size_t r = 1; r <= static_cast<std::size_t>(field); ++r) {
                 if (keys[r]) pool.willPays[r] = static_cast<Cents>(*keys[r]);
             }

@@ -147,6 +147,28 @@ TEST(RaceCommand, OnePoolOfALongerWagerPrintsItsTable) {
         std::string::npos);
 }
 
+// A list titled by its wager and unit is read at that unit through the race, as without it.
+TEST(RaceCommand, AListsTitleGivesItsUnit) {
+    const std::string list = "Pick 3 ($.50)\n1 $120.50\n2 $45.10\n";
+    const Ran race = Odds({"--wager", "pick3", "--legs", "8.40,5"}, list);
+    EXPECT_EQ(race.status, 0) << race.err;
+    EXPECT_EQ(race.err, "");
+    EXPECT_NE(race.out.find("$.50 Pick-3 will pay"), std::string::npos) << race.out;
+    EXPECT_EQ(race.out, Odds({"--pick3", "--leg1", "8.40", "--leg2", "5"}, list).out);
+    EXPECT_EQ(race.out, Odds({"--wager", "pick3", "--legs", "8.40,5", "--unit", ".5"}, list).out);
+    const Ran four =
+        Odds({"--wager", "pick4", "--legs", "8.40,5,6"}, "Pick 4 ($.50)\n1 $120.50\n2 $45.10\n");
+    EXPECT_EQ(four.status, 0) << four.err;
+    EXPECT_NE(four.out.find("$.50 Pick-4 will pay"), std::string::npos) << four.out;
+    // A title naming no unit leaves the unit given, or the wager's own.
+    EXPECT_EQ(
+        Odds({"--wager", "pick3", "--legs", "8.40,5", "--unit", "1"},
+             "Pick 3 Will Pays\n1 $120.50\n2 $45.10\n")
+            .out,
+        Odds({"--pick3", "--leg1", "8.40", "--leg2", "5", "--unit", "1"}, "1 $120.50\n2 $45.10\n")
+            .out);
+}
+
 // The Double and the Pick-3 through the race show the odds the window's tabs show.
 TEST(RaceCommand, TheDoubleAndPick3AsTheirTabs) {
     const std::string list = "1 $20\n2 $40\n3 $80\n5 SCR\n9 $9998\n14 $3\n";
@@ -300,7 +322,16 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"UnitAgainstTheHeading",
                 {"--wager", "pick3", "--unit", "2", "--legs", "4,4"},
                 kTwo,
-                "tallyrun-odds: --unit $2 is not the $1 Pick-3 the list's heading names\n"}),
+                "tallyrun-odds: --unit $2 is not the $1 Pick-3 the list's heading names\n"},
+        Refused{"UnitAgainstTheTitle",
+                {"--wager", "pick3", "--legs", "8.40,5", "--unit", "1"},
+                "Pick 3 ($.50)\n1 $120.50\n2 $45.10\n",
+                "tallyrun-odds: --unit $1 is not the $.50 Pick-3 the list's heading names\n"},
+        Refused{"TitleUnitTheWagerHasNot",
+                {"--wager", "pick3", "--legs", "8.40,5"},
+                "Pick 3 ($5)\n1 $120.50\n2 $45.10\n",
+                "tallyrun-odds: line 1: the \"Pick 3 ($5)\" column names a unit the Pick-3 has "
+                "not\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
