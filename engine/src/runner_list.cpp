@@ -626,9 +626,9 @@ private:
                    ValueLineOf(*lines[j]).has_value();
         };
         // "4" over "$24.60": a runner's number alone over its value is a record too, where
-        // such runners rise.
+        // such runners rise and nothing, not even a blank line, stands between the two.
         const auto bare = [&](std::size_t k) {
-            return k + 1 < lines.size() && RunnerLineOf(*lines[k]) &&
+            return k + 1 < lines.size() && RunnerLineOf(*lines[k]) && !AfterBlank(*lines[k + 1]) &&
                    ValueLineOf(*lines[k + 1]).has_value();
         };
         bool found = false;
@@ -654,7 +654,9 @@ private:
             }
             // Its value, unless that line is the next runner's number with a name below it.
             const std::optional<std::string_view> value =
-                j < lines.size() && !starts(j) ? ValueLineOf(*lines[j]) : std::nullopt;
+                j < lines.size() && !starts(j) && !(unnamed && AfterBlank(*lines[j]))
+                    ? ValueLineOf(*lines[j])
+                    : std::nullopt;
             const int number = runner->runner.parts.front().number;
             if (!value) {
                 Report(*lines[k], "runner " + WholeNumberText(number) + " has no " +

@@ -510,12 +510,14 @@ void WriteValuesAlone(Draft& draft, Choices& choices) {
     }
     // Spaced odds whose left is a runner ("3 - 5") read as that runner at whole odds too: where
     // every value is so, pairs take the text as well.
-    std::set<std::string> lefts;
+    // A runner named twice with the same odds is still one reading.
+    std::map<std::string, std::string> lefts;
     draft.out.twoWays = std::all_of(values.begin(), values.end(), [&](const std::string& v) {
         const std::size_t dash = v.find(" - ");
         if (dash == std::string::npos) return false;
         const std::string right = v.substr(dash + 3);
-        return PlainRunner(v.substr(0, dash)) && lefts.insert(v.substr(0, dash)).second &&
+        const std::string left = v.substr(0, dash);
+        return PlainRunner(left) && lefts.try_emplace(left, right).first->second == right &&
                PlainValue(draft.out.kind, right.substr(0, right.find('*')));
     });
     draft.noBlanks = std::any_of(values.begin(), values.end(),
@@ -536,6 +538,9 @@ void WriteValuesAlone(Draft& draft, Choices& choices) {
             draft.out.twoWays = true;
             draft.noBlanks = true;  // records read past blank lines; values alone do not
         }
+        // A first number that is a runner over a value starts a record: a blank line further
+        // down would leave both readings short of the whole text, and so the text unclear.
+        if (values.size() >= 2 && PlainRunner(values[0]) && plain(values[0])) draft.noBlanks = true;
         return;
     }
     const std::string between = OneOf(choices, {" ", " ", "  ", "\t"});
@@ -543,6 +548,25 @@ void WriteValuesAlone(Draft& draft, Choices& choices) {
     for (std::size_t i = 0; i < values.size(); ++i) line += (i ? between : "") + values[i];
     draft.lines.push_back(line);
     for (const int r : runners) draft.at[static_cast<std::size_t>(r)].push_back(0);
+    // An even count of plain numbers may be runner and value pairs, or values then runners, as
+    // well ("12 12 12 12": runner 12 at 12-1): where either takes the line as another field,
+    // the text reads two ways.
+    if (values.size() % 2 == 0 && std::all_of(values.begin(), values.end(), plain)) {
+        for (const std::size_t runnerAt : {0, 1}) {
+            RunnerMap map;
+            bool fits = true;
+            for (std::size_t k = 0; k + 1 < values.size() && fits; k += 2) {
+                const std::optional<int> runner = PlainRunner(values[k + runnerAt]);
+                const std::optional<std::string> value =
+                    PlainValue(draft.out.kind, values[k + 1 - runnerAt]);
+                fits =
+                    runner && value &&
+                    (!map.contains(*runner) || map[*runner] == Canonical(draft.out.kind, *value));
+                if (fits) map[*runner] = Canonical(draft.out.kind, *value);
+            }
+            if (fits && map != TruthMap(draft)) draft.out.twoWays = true;
+        }
+    }
 }
 
 // "5 20 6 40 7 80": runner and value pairs of plain numbers, several a line, as a hurried
@@ -671,7 +695,8 @@ void WriteValuesBeforeRunners(Draft& draft, Choices& choices) {
             const std::string second = dash < blank ? line.substr(dash + 1, blank - dash - 1) : "";
             pairs = pairs && dash < blank && blank != std::string::npos &&
                     line.find(' ', blank + 1) == std::string::npos && PlainRunner(first) &&
-                    PlainRunner(second) && (!left || *left == first) && line[blank + 1] != '#';
+                    PlainRunner(second) && (!left || *left == first) && line[blank + 1] != '#' &&
+                    std::stoi(line.substr(blank + 1)) >= 3;  // the least will pay, $3
             left = first;
         }
         if (pairs) {
@@ -908,6 +933,8 @@ void WriteRecords(Draft& draft, Choices& choices) {
     const std::string mark = OneOf(choices, {"", "", "#", "."});
     // The runners' numbers are values too: values alone take every line unless one is not.
     bool aloneFits = mark.empty() && unnamed && draft.Present().size() * 2 <= kRunnerCount;
+    // A blank line between a bare number and its value parts them: none is put inside a record.
+    draft.noBlanks = draft.noBlanks || unnamed;
     for (const int r : draft.Present()) {
         const std::string number =
             (mark == "#" ? "#" : "") + std::to_string(r) + (mark == "." ? "." : "");
