@@ -77,6 +77,16 @@ std::optional<double> WordAmount(const std::string& number, const std::string& u
     return std::nullopt;
 }
 
+// "50c" or "50¢": up to three digits and a cent mark.
+bool CentsWord(std::string_view t) {
+    for (const std::string_view mark : {std::string_view("c"), std::string_view("\xC2\xA2")}) {
+        if (t.size() > mark.size() && t.size() <= mark.size() + 3 && t.ends_with(mark) &&
+            detail::AllDigits(t.substr(0, t.size() - mark.size())))
+            return true;
+    }
+    return false;
+}
+
 std::optional<UnitAt> UnitAtToken(const std::vector<Token>& tokens, std::size_t i) {
     const std::string& t = tokens[i].text;
     std::optional<UnitAt> unit;
@@ -85,13 +95,8 @@ std::optional<UnitAt> UnitAtToken(const std::vector<Token>& tokens, std::size_t 
     } else if (detail::AllDigits(t) && t.size() <= 3 && i + 1 < tokens.size() &&
                (tokens[i + 1].text == "cent" || tokens[i + 1].text == "cents")) {
         unit = UnitAt{ValueOf(ScanNumber(t, {})) / 100, 2};
-    } else if (t.size() > 1 && t.size() <= 4 && t.back() == 'c' &&
-               detail::AllDigits(std::string_view(t).substr(0, t.size() - 1))) {
-        unit = UnitAt{ValueOf(ScanNumber(t, {})) / 100, 1};
-    } else if (constexpr std::string_view kCent = "\xC2\xA2";
-               t.size() > kCent.size() && t.size() <= kCent.size() + 3 && t.ends_with(kCent) &&
-               detail::AllDigits(std::string_view(t).substr(0, t.size() - kCent.size()))) {
-        unit = UnitAt{ValueOf(ScanNumber(t, {})) / 100, 1};  // "50¢"
+    } else if (CentsWord(t)) {
+        unit = UnitAt{ValueOf(ScanNumber(t, {})) / 100, 1};  // "50c", "50¢"
     } else if (i + 1 < tokens.size() && WordAmount(t, tokens[i + 1].text)) {
         unit = UnitAt{*WordAmount(t, tokens[i + 1].text), 2};
     } else if (const std::size_t point = t.find('.');
