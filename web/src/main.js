@@ -114,6 +114,7 @@ for (const name of WAGERS) {
 // one is named with its reason, and the field shows again what the state holds.
 // `commit` gives a refusal's reason, or the note of what was kept, worked out once the page
 // holds it ("Runner 2: will pay $13.", where "12.70" was typed on a Double).
+let committed = null;  // the box whose text was just committed, not typed into since
 function onCommit(field, commit) {
     field.addEventListener('change', () => {
         input();
@@ -121,6 +122,11 @@ function onCommit(field, commit) {
         whenReady(() => {
             const done = commit(typed);
             update(field);  // the field shows what is held, the typed text refused or taken
+            // Still in the box (Enter), its text selected, as a calculator's: typing replaces it.
+            if (document.activeElement === field) {
+                field.select();
+                committed = field;
+            }
             if (done.why) {
                 view.tell(done.why);
                 view.refuse(field, done.why);
@@ -360,11 +366,22 @@ document.addEventListener('keydown', (event) => {
 });
 
 // A box tapped or clicked into opens with its text selected, as the window's editors do, so that
-// typing replaces it.
+// typing replaces it; so does one clicked again while it still holds the text just committed.
 let tapped = null;
+document.addEventListener('input', (event) => {
+    if (event.target === committed) committed = null;
+});
+document.addEventListener('focusout', (event) => {
+    if (event.target === committed) committed = null;
+});
 document.addEventListener('pointerdown', (event) => {
     const box = event.target;
-    tapped = box instanceof HTMLInputElement && isField(box) && document.activeElement !== box ? box : null;
+    const opens = document.activeElement !== box || box === committed;
+    tapped = box instanceof HTMLInputElement && isField(box) && opens ? box : null;
+});
+// A press inside the box's selection would collapse it to a caret once the button is let go.
+document.addEventListener('mousedown', (event) => {
+    if (event.target === committed && document.activeElement === committed) event.preventDefault();
 });
 document.addEventListener('click', (event) => {
     if (event.target === tapped) tapped.select();

@@ -416,6 +416,49 @@ describe('keys and taps as in any app', () => {
             document.activeElement.selectionStart, document.activeElement.selectionEnd)), '1.00');
         await context.close();
     });
+
+    // As a calculator's box: Enter leaves the text selected, and a click or tap back into the
+    // same box, still focused, selects it whole, so the next figure replaces it.
+    const selection = (page, id) => page.evaluate((i) => {
+        const box = document.getElementById(i);
+        return box.value.slice(box.selectionStart, box.selectionEnd);
+    }, id);
+    const again = [
+        // field, first typed, shown, then typed, shown
+        ['willPay1', '20', '20', '4', '4'],
+        ['leg1', '8.40', '8.40', '8', '8.00'],
+        ['target', '1.19', '1.19', '1.2', '1.20'],
+        ['board1', '5-2', '5-2', '9/2', '9-2'],
+    ];
+    for (const [how, context] of [['click', {}],
+                                  ['tap', {viewport: {width: 390, height: 844}, hasTouch: true, isMobile: true}]]) {
+        test(`a ${how} back into a box just committed selects its text, so typing replaces it`, async () => {
+            const {page, context: opened} = await open(browser, {context});
+            await page.check('#adjust');
+            await page.check('#compared');
+            for (const [id, first, shown, then, last] of again) {
+                await page.locator(`#${id}`)[how]();
+                await page.keyboard.type(first);
+                await page.keyboard.press('Enter');
+                assert.equal(await page.inputValue(`#${id}`), shown, id);
+                assert.equal(await selection(page, id), shown, `${id}: selected after Enter`);
+                await page.locator(`#${id}`)[how]();
+                assert.equal(await selection(page, id), shown, `${id}: selected after a ${how} back`);
+                await page.keyboard.type(then);
+                await page.keyboard.press('Enter');
+                assert.equal(await page.inputValue(`#${id}`), last, id);
+                if (how === 'click') {
+                    // Once typed into, a click places the caret as in any box.
+                    await page.keyboard.press('End');
+                    await page.keyboard.type('0');
+                    await page.locator(`#${id}`).click();
+                    assert.equal(await selection(page, id), '', `${id}: typed into, then a click`);
+                }
+                await page.click('h1');
+            }
+            await opened.close();
+        });
+    }
 });
 
 // The command line on the same text: its JSON, or its reasons ("line 1: ...") and exit status.
