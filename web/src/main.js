@@ -343,13 +343,13 @@ function undoRedo(redo) {
     input();
     const done = redo ? history.redo() : history.undo();
     if (!done) return;
-    restore(state, done.wager, done.saved, done.changed);
+    const kept = restore(state, done.wager, done.saved, done.changed);
     if (state.tab !== done.wager) {
         view.refuseNone();
         showTab(done.wager);
     }
     showUnits();
-    view.tell(`${redo ? 'Redone' : 'Undone'}: ${done.what}.`);
+    view.tell(`${redo ? 'Redone' : 'Undone'}: ${done.what}${kept ? `; ${kept}` : ''}.`);
     update();
 }
 $('undo').addEventListener('click', () => whenReady(() => undoRedo(false)));
