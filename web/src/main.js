@@ -113,9 +113,10 @@ for (const name of WAGERS) {
 // A typed value commits on Enter or on leaving its field (the browser's change event); a refused
 // one is named with its reason, and the field shows again what the state holds.
 // `commit` gives a refusal's reason, or the note of what was kept, worked out once the page
-// holds it ("Runner 2: will pay $13.", where "12.70" was typed on a Double).
+// holds it ("Runner 2: will pay $13.", where "12.70" was typed on a Double). `entry` names the
+// entry the field holds ("double.willPays.2"), that the note is about.
 let committed = null;  // the box whose text was just committed, not typed into since
-function onCommit(field, commit) {
+function onCommit(field, entry, commit) {
     field.addEventListener('change', () => {
         input();
         const typed = field.value;
@@ -128,11 +129,11 @@ function onCommit(field, commit) {
                 committed = field;
             }
             if (done.why) {
-                view.tell(done.why);
+                view.tell(done.why, entry());
                 view.refuse(field, done.why);
             } else {
                 view.refuse(field, null);
-                view.tell(done.kept());
+                view.tell(done.kept(), entry());
             }
         });
     });
@@ -155,7 +156,7 @@ const title = () => (state.tab === 'pick3' ? 'Pick-3' : 'Daily Double');
 const runnerOf = (r) => figures.runners[r - 1];
 
 for (let r = 1; r <= RUNNERS; ++r) {
-    onCommit($(`willPay${r}`), (typed) => {
+    onCommit($(`willPay${r}`), () => `${state.tab}.willPays.${r}`, (typed) => {
         const accepted = typed.trim() === '' ? {ok: true, value: 0}
                                              : asTyped((t) => engine.acceptWillPay(WAGER_NAMES[state.tab], t), typed);
         if (!accepted.ok) return {why: `Will pay not taken: ${accepted.why}.`};
@@ -165,7 +166,7 @@ for (let r = 1; r <= RUNNERS; ++r) {
             return `Runner ${r}: ${willPay === 0 ? 'no will pay' : `will pay $${willPay}`}.`;
         }};
     });
-    onCommit($(`board${r}`), (typed) => {
+    onCommit($(`board${r}`), () => `board.${r}`, (typed) => {
         const read = typed.trim() === '' ? {ok: true, caption: null} : engine.readBoardOdds(typed);
         if (!read.ok) return {why: `Board odds not taken: ${read.why}.`};
         step(() => { state.board[r] = read.caption; }, `runner ${r}'s board odds`);
@@ -173,14 +174,14 @@ for (let r = 1; r <= RUNNERS; ++r) {
     });
 }
 for (const leg of [0, 1]) {
-    onCommit($(`leg${leg + 1}`), (typed) => {
+    onCommit($(`leg${leg + 1}`), () => `${state.tab}.payoffs.${leg}`, (typed) => {
         const payoff = asTyped(engine.acceptPayoff, typed);
         if (!payoff.ok) return {why: `Payoff not taken: ${payoff.why}.`};
         state.wagers[state.tab].payoffs[leg] = payoff.value;
         return {kept: () => `Leg ${leg + 1} payoff ${engine.formatFixed2(payoff.value)}.`};
     });
 }
-onCommit($('target'), (typed) => {
+onCommit($('target'), () => `${state.tab}.target`, (typed) => {
     const target = asTyped(engine.acceptTarget, typed);
     if (!target.ok) return {why: `Target not taken: ${target.why}.`};
     state.wagers[state.tab].target = target.value;
@@ -396,7 +397,9 @@ window.addEventListener('storage', (event) => {
     const now = readStored(engine, event.newValue);
     if (now.unreadable) return;
     stored = now.stored;
-    if (!merge(state, readStored(engine, event.oldValue).state, now.state)) return;
+    const changed = merge(state, readStored(engine, event.oldValue).state, now.state);
+    if (!changed.length) return;
+    if (changed.includes(view.about)) view.tell('');  // a note about an entry no longer held
     showUnits();
     update();
 });

@@ -227,17 +227,17 @@ function entries(state) {
 }
 
 // What another page changed (from the state `was` to `now`), brought into this page's state,
-// entry by entry, so that this page's own entries stand where the other left them alone. True
-// where anything changed.
+// entry by entry, so that this page's own entries stand where the other left them alone. Gives
+// the paths of the entries it changed here.
 export function merge(state, was, now) {
     const before = entries(was);
-    let changed = false;
+    const changed = [];
     for (const [path, value] of entries(now)) {
         if (before.get(path) === value) continue;
         const keys = path.split('.');
         let into = WAGERS.includes(keys[0]) ? state.wagers[keys.shift()] : state;
         while (keys.length > 1) into = into[keys.shift()];
-        if (into[keys[0]] !== value) changed = true;
+        if (into[keys[0]] !== value) changed.push(path);
         into[keys[0]] = value;
     }
     return changed;

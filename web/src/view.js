@@ -9,6 +9,7 @@ export class View {
         this.rows = [];
         // The fields being typed in: typed into since they were last shown, and not yet left.
         this.typing = new Set();
+        this.about = null;  // the entry the note is about
         document.addEventListener('input', (event) => this.typing.add(event.target));
         document.addEventListener('focusout', (event) => this.typing.delete(event.target));
         const body = this.get('runners').tBodies[0];
@@ -88,9 +89,11 @@ export class View {
         this.get('redo').disabled = !canRedo;
     }
 
-    // A note is plain text, as what was pasted is shown as written.
-    tell(text) {
+    // A note is plain text, as what was pasted is shown as written; `about` names the entry it
+    // is about ("board.4"), if any.
+    tell(text, about = null) {
         this.get('note').textContent = text;
+        this.about = about;
     }
 
     // A refused entry's reason beside its field, told to screen readers with the field, and

@@ -110,6 +110,29 @@ describe('two pages open at once', () => {
         assert.deepEqual(await values(two, ['willPay1', 'willPay3']), ['20', '90']);
         await context.close();
     });
+
+    test('a note about an entry goes when another page changes that entry', async () => {
+        const {page: one, context} = await open(browser);
+        const two = await second(context);
+        await two.fill('#willPay2', '55');  // typed, not yet committed
+        await enter(one, 'willPay2', '66');
+        assert.equal(await one.textContent('#note'), 'Runner 2: will pay $66.');
+        await two.press('#willPay2', 'Enter');
+        await until(one, 'willPay2', '55');
+        assert.equal(await one.textContent('#note'), '');
+        assert.equal(await two.textContent('#note'), 'Runner 2: will pay $55.');
+
+        await enter(one, 'leg1', '8.40');
+        await two.check('#compared');
+        await enter(one, 'board4', '5-2');
+        await enter(two, 'leg1', '5');  // another entry: the note stands
+        await until(one, 'leg1', '5.00');
+        assert.equal(await one.textContent('#note'), 'Runner 4: board odds 5-2.');
+        await enter(two, 'board4', '3-1');
+        await until(one, 'board4', '3-1');
+        assert.equal(await one.textContent('#note'), '');
+        await context.close();
+    });
 });
 
 // The page with this stored text, as it starts from it.
