@@ -3,7 +3,7 @@
 import {loadEngine} from './engine.js';
 import {History, RUNNERS, STORE, WAGERS, WAGER_NAMES, freshState, loadState, merge, readStored, restore, saveState,
         snapshot} from './state.js';
-import {View} from './view.js';
+import {View, willPayText} from './view.js';
 
 // The form is the page's HTML and shows at once; the engine comes a moment later. Until it
 // does, what is typed, ticked, tapped or pasted is kept in order, with its values as they were,
@@ -163,7 +163,8 @@ for (let r = 1; r <= RUNNERS; ++r) {
         step(() => { state.wagers[state.tab].willPays[r] = accepted.value; }, `runner ${r}'s will pay`);
         return {kept: () => {
             const willPay = runnerOf(r).will_pay;
-            return `Runner ${r}: ${willPay === 0 ? 'no will pay' : `will pay $${willPay}`}.`;
+            const shown = willPayText(willPay, state.tab === 'pick3', engine);
+            return `Runner ${r}: ${willPay === 0 ? 'no will pay' : `will pay $${shown}`}.`;
         }};
     });
     onCommit($(`board${r}`), () => `board.${r}`, (typed) => {

@@ -46,7 +46,7 @@ describe('two pages open at once', () => {
         await two.click('#tab-double');
         await until(two, 'willPay7', '33');
         await one.click('#tab-pick3');
-        await until(one, 'willPay8', '12.2');
+        await until(one, 'willPay8', '12.20');
         assert.deepEqual(errors, []);
         await context.close();
     });
@@ -210,7 +210,7 @@ describe('the stored state across releases', () => {
             'The stored board could not be read; it starts empty.',
         ].join(' '));
         assert.deepEqual(await values(page, ['leg1', 'leg2', 'willPay1', 'willPay2', 'board1']),
-                         ['2.10', '4.00', '', '45.5', '']);
+                         ['2.10', '4.00', '', '45.50', '']);
         assert.equal(await page.isChecked('#unit4'), true);
         await page.click('#tab-double');
         assert.deepEqual(await values(page, ['leg1', 'willPay1', 'willPay2', 'willPay3']), ['2.10', '20', '', '']);
