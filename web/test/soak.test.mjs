@@ -116,14 +116,14 @@ for (const seed of seeds) {
                 case 12: {
                     // The other page types a will pay on the tab this one shows.
                     const tab = (await shown(page)).tab;
-                    const typed = ['20', '45', '9998', '3'][pick(4)];
+                    const typed = ['20', '45', '9998', '3'][pick(4)];  // a Pick-3's shown to the cent
                     action = `other page: will pay ${r} "${typed}" on ${tab}`;
                     await beside.bringToFront();  // a page behind others gets its frames slowly
                     await beside.click(`#tab-${tab}`);
                     await enter(beside, `willPay${r}`, typed);
                     await page.bringToFront();
                     await page.waitForFunction(([id, value]) => document.getElementById(id).value === value,
-                                               [`willPay${r}`, typed], {polling: 20});
+                                               [`willPay${r}`, tab === 'pick3' ? `${typed}.00` : typed], {polling: 20});
                     history = 'other';
                     break;
                 }
