@@ -3,7 +3,7 @@
 import {loadEngine} from './engine.js';
 import {History, RUNNERS, STORE, WAGERS, WAGER_NAMES, freshState, loadState, merge, readStored, restore, saveState,
         snapshot} from './state.js';
-import {View} from './view.js';
+import {View, willPayText} from './view.js';
 
 // The form is the page's HTML and shows at once; the engine comes a moment later. Until it
 // does, what is typed, ticked, tapped or pasted is kept in order, with its values as they were,
@@ -113,20 +113,27 @@ for (const name of WAGERS) {
 // A typed value commits on Enter or on leaving its field (the browser's change event); a refused
 // one is named with its reason, and the field shows again what the state holds.
 // `commit` gives a refusal's reason, or the note of what was kept, worked out once the page
-// holds it ("Runner 2: will pay $13.", where "12.70" was typed on a Double).
-function onCommit(field, commit) {
+// holds it ("Runner 2: will pay $13.", where "12.70" was typed on a Double). `entry` names the
+// entry the field holds ("double.willPays.2"), that the note is about.
+let committed = null;  // the box whose text was just committed, not typed into since
+function onCommit(field, entry, commit) {
     field.addEventListener('change', () => {
         input();
         const typed = field.value;
         whenReady(() => {
             const done = commit(typed);
             update(field);  // the field shows what is held, the typed text refused or taken
+            // Still in the box (Enter), its text selected, as a calculator's: typing replaces it.
+            if (document.activeElement === field) {
+                field.select();
+                committed = field;
+            }
             if (done.why) {
-                view.tell(done.why);
+                view.tell(done.why, entry());
                 view.refuse(field, done.why);
             } else {
                 view.refuse(field, null);
-                view.tell(done.kept());
+                view.tell(done.kept(), entry());
             }
         });
     });
@@ -149,17 +156,18 @@ const title = () => (state.tab === 'pick3' ? 'Pick-3' : 'Daily Double');
 const runnerOf = (r) => figures.runners[r - 1];
 
 for (let r = 1; r <= RUNNERS; ++r) {
-    onCommit($(`willPay${r}`), (typed) => {
+    onCommit($(`willPay${r}`), () => `${state.tab}.willPays.${r}`, (typed) => {
         const accepted = typed.trim() === '' ? {ok: true, value: 0}
                                              : asTyped((t) => engine.acceptWillPay(WAGER_NAMES[state.tab], t), typed);
         if (!accepted.ok) return {why: `Will pay not taken: ${accepted.why}.`};
         step(() => { state.wagers[state.tab].willPays[r] = accepted.value; }, `runner ${r}'s will pay`);
         return {kept: () => {
             const willPay = runnerOf(r).will_pay;
-            return `Runner ${r}: ${willPay === 0 ? 'no will pay' : `will pay $${willPay}`}.`;
+            const shown = willPayText(willPay, state.tab === 'pick3', engine);
+            return `Runner ${r}: ${willPay === 0 ? 'no will pay' : `will pay $${shown}`}.`;
         }};
     });
-    onCommit($(`board${r}`), (typed) => {
+    onCommit($(`board${r}`), () => `board.${r}`, (typed) => {
         const read = typed.trim() === '' ? {ok: true, caption: null} : engine.readBoardOdds(typed);
         if (!read.ok) return {why: `Board odds not taken: ${read.why}.`};
         step(() => { state.board[r] = read.caption; }, `runner ${r}'s board odds`);
@@ -167,14 +175,14 @@ for (let r = 1; r <= RUNNERS; ++r) {
     });
 }
 for (const leg of [0, 1]) {
-    onCommit($(`leg${leg + 1}`), (typed) => {
+    onCommit($(`leg${leg + 1}`), () => `${state.tab}.payoffs.${leg}`, (typed) => {
         const payoff = asTyped(engine.acceptPayoff, typed);
         if (!payoff.ok) return {why: `Payoff not taken: ${payoff.why}.`};
         state.wagers[state.tab].payoffs[leg] = payoff.value;
         return {kept: () => `Leg ${leg + 1} payoff ${engine.formatFixed2(payoff.value)}.`};
     });
 }
-onCommit($('target'), (typed) => {
+onCommit($('target'), () => `${state.tab}.target`, (typed) => {
     const target = asTyped(engine.acceptTarget, typed);
     if (!target.ok) return {why: `Target not taken: ${target.why}.`};
     state.wagers[state.tab].target = target.value;
@@ -337,13 +345,13 @@ function undoRedo(redo) {
     input();
     const done = redo ? history.redo() : history.undo();
     if (!done) return;
-    restore(state, done.wager, done.saved, done.changed);
+    const kept = restore(state, done.wager, done.saved, done.changed);
     if (state.tab !== done.wager) {
         view.refuseNone();
         showTab(done.wager);
     }
     showUnits();
-    view.tell(`${redo ? 'Redone' : 'Undone'}: ${done.what}.`);
+    view.tell(`${redo ? 'Redone' : 'Undone'}: ${done.what}${kept ? `; ${kept}` : ''}.`);
     update();
 }
 $('undo').addEventListener('click', () => whenReady(() => undoRedo(false)));
@@ -360,11 +368,22 @@ document.addEventListener('keydown', (event) => {
 });
 
 // A box tapped or clicked into opens with its text selected, as the window's editors do, so that
-// typing replaces it.
+// typing replaces it; so does one clicked again while it still holds the text just committed.
 let tapped = null;
+document.addEventListener('input', (event) => {
+    if (event.target === committed) committed = null;
+});
+document.addEventListener('focusout', (event) => {
+    if (event.target === committed) committed = null;
+});
 document.addEventListener('pointerdown', (event) => {
     const box = event.target;
-    tapped = box instanceof HTMLInputElement && isField(box) && document.activeElement !== box ? box : null;
+    const opens = document.activeElement !== box || box === committed;
+    tapped = box instanceof HTMLInputElement && isField(box) && opens ? box : null;
+});
+// A press inside the box's selection would collapse it to a caret once the button is let go.
+document.addEventListener('mousedown', (event) => {
+    if (event.target === committed && document.activeElement === committed) event.preventDefault();
 });
 document.addEventListener('click', (event) => {
     if (event.target === tapped) tapped.select();
@@ -379,7 +398,9 @@ window.addEventListener('storage', (event) => {
     const now = readStored(engine, event.newValue);
     if (now.unreadable) return;
     stored = now.stored;
-    if (!merge(state, readStored(engine, event.oldValue).state, now.state)) return;
+    const changed = merge(state, readStored(engine, event.oldValue).state, now.state);
+    if (!changed.length) return;
+    if (changed.includes(view.about)) view.tell('');  // a note about an entry no longer held
     showUnits();
     update();
 });

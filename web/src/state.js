@@ -186,13 +186,29 @@ export function snapshot(state, wager) {
     };
 }
 
-// An undo or redo puts back only what its step changed, so that what another open page changed
-// since is kept.
+// An undo or redo puts back only what its step changed, and of that only the entries that still
+// hold what the step left: one another open page changed since is kept. Gives what was kept,
+// as the note names it ("runners 2 and 3", "runner 5's board odds", "the unit"), or none.
 export function restore(state, wager, saved, changed) {
     const into = state.wagers[wager];
-    if (saved.unit !== changed.unit) into.unit = saved.unit;
-    saved.willPays.forEach((v, r) => { if (v !== changed.willPays[r]) into.willPays[r] = v; });
-    saved.board.forEach((v, r) => { if (v !== changed.board[r]) state.board[r] = v; });
+    const kept = {willPays: [], board: [], unit: false};
+    const put = (holder, key, value, left, onKept) => {
+        if (value === left) return;
+        if (holder[key] === left) holder[key] = value;
+        else if (holder[key] !== value) onKept();
+    };
+    put(into, 'unit', saved.unit, changed.unit, () => { kept.unit = true; });
+    saved.willPays.forEach((v, r) => put(into.willPays, r, v, changed.willPays[r], () => kept.willPays.push(r)));
+    saved.board.forEach((v, r) => put(state.board, r, v, changed.board[r], () => kept.board.push(r)));
+    const named = [];
+    if (kept.willPays.length) named.push(runners(kept.willPays));
+    if (kept.board.length === 1) named.push(`runner ${kept.board[0]}'s board odds`);
+    else if (kept.board.length) named.push(`the board odds of ${runners(kept.board)}`);
+    if (kept.unit) named.push('the unit');
+    if (!named.length) return null;
+    const many = kept.board.length > 0 || kept.willPays.length + Number(kept.unit) > 1;  // "board odds were"
+    const list = named.length === 1 ? named[0] : `${named.slice(0, -1).join(', ')} and ${named.at(-1)}`;
+    return `${list} ${many ? 'were' : 'was'} changed in another page, kept`;
 }
 
 // Every entry of the state by its path ("double.willPays.3", "board.5"), the tab apart, which
@@ -211,17 +227,17 @@ function entries(state) {
 }
 
 // What another page changed (from the state `was` to `now`), brought into this page's state,
-// entry by entry, so that this page's own entries stand where the other left them alone. True
-// where anything changed.
+// entry by entry, so that this page's own entries stand where the other left them alone. Gives
+// the paths of the entries it changed here.
 export function merge(state, was, now) {
     const before = entries(was);
-    let changed = false;
+    const changed = [];
     for (const [path, value] of entries(now)) {
         if (before.get(path) === value) continue;
         const keys = path.split('.');
         let into = WAGERS.includes(keys[0]) ? state.wagers[keys.shift()] : state;
         while (keys.length > 1) into = into[keys.shift()];
-        if (into[keys[0]] !== value) changed = true;
+        if (into[keys[0]] !== value) changed.push(path);
         into[keys[0]] = value;
     }
     return changed;

@@ -1,6 +1,12 @@
 // The page's controls: found once, then given the engine's figures and the state's values after
 // every change. It reads and shows; what a change means is main.js's.
 
+// A will pay as the window shows it: a Double's in whole dollars ("13"), a Pick-3's to the cent,
+// two places ("12.70"). JSON's numbers read back exactly, so a Double's plain text is its own.
+export function willPayText(willPay, pick3, engine) {
+    return pick3 ? engine.formatFixed2(willPay) : String(willPay);
+}
+
 export class View {
     // The form is the page's HTML, rows and all: shown before the engine is ready.
     constructor(document, runners) {
@@ -9,6 +15,7 @@ export class View {
         this.rows = [];
         // The fields being typed in: typed into since they were last shown, and not yet left.
         this.typing = new Set();
+        this.about = null;  // the entry the note is about
         document.addEventListener('input', (event) => this.typing.add(event.target));
         document.addEventListener('focusout', (event) => this.typing.delete(event.target));
         const body = this.get('runners').tBodies[0];
@@ -69,8 +76,7 @@ export class View {
         for (let r = 1; r < this.rows.length; ++r) {
             const row = this.rows[r];
             const figure = figures.runners[r - 1];
-            // A will pay's plain text, as the engine wrote it: JSON's numbers read back exactly.
-            this.show(row.willPay, figure.will_pay === 0 ? '' : String(figure.will_pay));
+            this.show(row.willPay, figure.will_pay === 0 ? '' : willPayText(figure.will_pay, pick3, engine));
             row.odds.textContent = figure.caption.trim();
             this.show(row.board, state.board[r] ?? '');
             const edge = figure.edge_caption ?? '-';
@@ -88,9 +94,11 @@ export class View {
         this.get('redo').disabled = !canRedo;
     }
 
-    // A note is plain text, as what was pasted is shown as written.
-    tell(text) {
+    // A note is plain text, as what was pasted is shown as written; `about` names the entry it
+    // is about ("board.4"), if any.
+    tell(text, about = null) {
         this.get('note').textContent = text;
+        this.about = about;
     }
 
     // A refused entry's reason beside its field, told to screen readers with the field, and

@@ -115,7 +115,7 @@ test('a comma language: one comma with no point is the decimal point in a number
         ['double', 'willPay1', '12,70', '13', 'Runner 1: will pay $13.'],
         ['double', 'leg1', '8,40', '8.40', 'Leg 1 payoff 8.40.'],
         ['double', 'target', '1,19', '1.19', 'Percent target 1.19.'],
-        ['pick3', 'willPay2', '12,70', '12.7', 'Runner 2: will pay $12.7.'],
+        ['pick3', 'willPay2', '12,70', '12.70', 'Runner 2: will pay $12.70.'],
         ['pick3', 'willPay3', '1,410', '', 'Will pay not taken: "1,410" is below the least will pay, $3.'],
         ['pick3', 'willPay4', '1.410,20', '', 'Will pay not taken: "1.410,20" is mistyped.'],
         ['pick3', 'willPay5', '1,2,3', '', 'Will pay not taken: "1,2,3" is mistyped.'],

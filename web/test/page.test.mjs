@@ -143,14 +143,39 @@ describe('refused entries', () => {
     });
 });
 
+describe('a will pay shown as its wager holds it', () => {
+    test('a Pick-3 will pay to the cent, two places, in its field and its note; a Double whole dollars', async () => {
+        const {page, context} = await open(browser);
+        const cases = [
+            // tab, field, typed, shown, note
+            ['pick3', 'willPay1', '12.70', '12.70', 'Runner 1: will pay $12.70.'],
+            ['pick3', 'willPay2', '45', '45.00', 'Runner 2: will pay $45.00.'],
+            ['pick3', 'willPay3', '9998.9', '9998.90', 'Runner 3: will pay $9998.90.'],
+            ['pick3', 'willPay4', '45.55', '45.55', 'Runner 4: will pay $45.55.'],
+            ['double', 'willPay1', '12.70', '13', 'Runner 1: will pay $13.'],
+            ['double', 'willPay2', '45', '45', 'Runner 2: will pay $45.'],
+        ];
+        for (const [tab, id, typed, shown, note] of cases) {
+            await page.click(`#tab-${tab}`);
+            await enter(page, id, typed);
+            assert.deepEqual([await page.inputValue(`#${id}`), await text(page, '#note')], [shown, note], `${tab} ${typed}`);
+        }
+        await page.click('#tab-pick3');
+        await page.reload();
+        await ready(page);
+        assert.equal(await page.inputValue('#willPay1'), '12.70');  // as it is shown again from the device
+        await context.close();
+    });
+});
+
 describe('pasting', () => {
     const forms = [
-        ['runner and amount a line', '1 $24.60\n#2 - $8.20\n3: 11.40', ['24.6', '8.2', '11.4']],
-        ['several on a line', '1 $24.60, 2 $8.20; 3 $11.40', ['24.6', '8.2', '11.4']],
-        ['amounts alone', '24.60 8.20 11.40', ['24.6', '8.2', '11.4']],
-        ['a table: the tab\'s own column', '#\t$2 DBL\t$1 PK3\n1\t$24.60\t$120\n2\t$8.20\t$45\n3\t$11.40\t$90', ['120', '45', '90']],
-        ['numbers over values', '1 2 3\n$24.60 $8.20 $11.40', ['24.6', '8.2', '11.4']],
-        ['one field a line', '1\nDancing Brave\n$24.60\n2\nSea Bird\n$8.20', ['24.6', '8.2', '']],
+        ['runner and amount a line', '1 $24.60\n#2 - $8.20\n3: 11.40', ['24.60', '8.20', '11.40']],
+        ['several on a line', '1 $24.60, 2 $8.20; 3 $11.40', ['24.60', '8.20', '11.40']],
+        ['amounts alone', '24.60 8.20 11.40', ['24.60', '8.20', '11.40']],
+        ['a table: the tab\'s own column', '#\t$2 DBL\t$1 PK3\n1\t$24.60\t$120\n2\t$8.20\t$45\n3\t$11.40\t$90', ['120.00', '45.00', '90.00']],
+        ['numbers over values', '1 2 3\n$24.60 $8.20 $11.40', ['24.60', '8.20', '11.40']],
+        ['one field a line', '1\nDancing Brave\n$24.60\n2\nSea Bird\n$8.20', ['24.60', '8.20', '']],
     ];
     for (const [name, list, willPays] of forms) {
         test(name, async () => {
@@ -206,7 +231,7 @@ describe('undo, redo, clear and the state kept', () => {
         assert.equal(await page.inputValue('#willPay3'), '30');
         await page.click('#redo');
         assert.equal(await page.getAttribute('#tab-pick3', 'aria-selected'), 'true');
-        assert.equal(await page.inputValue('#willPay3'), '40');
+        assert.equal(await page.inputValue('#willPay3'), '40.00');
         assert.equal(await page.isDisabled('#redo'), true);
         await page.click('#undo');
         await enter(page, 'willPay5', '50');  // a new change ends the redo
@@ -416,6 +441,49 @@ describe('keys and taps as in any app', () => {
             document.activeElement.selectionStart, document.activeElement.selectionEnd)), '1.00');
         await context.close();
     });
+
+    // As a calculator's box: Enter leaves the text selected, and a click or tap back into the
+    // same box, still focused, selects it whole, so the next figure replaces it.
+    const selection = (page, id) => page.evaluate((i) => {
+        const box = document.getElementById(i);
+        return box.value.slice(box.selectionStart, box.selectionEnd);
+    }, id);
+    const again = [
+        // field, first typed, shown, then typed, shown
+        ['willPay1', '20', '20', '4', '4'],
+        ['leg1', '8.40', '8.40', '8', '8.00'],
+        ['target', '1.19', '1.19', '1.2', '1.20'],
+        ['board1', '5-2', '5-2', '9/2', '9-2'],
+    ];
+    for (const [how, context] of [['click', {}],
+                                  ['tap', {viewport: {width: 390, height: 844}, hasTouch: true, isMobile: true}]]) {
+        test(`a ${how} back into a box just committed selects its text, so typing replaces it`, async () => {
+            const {page, context: opened} = await open(browser, {context});
+            await page.check('#adjust');
+            await page.check('#compared');
+            for (const [id, first, shown, then, last] of again) {
+                await page.locator(`#${id}`)[how]();
+                await page.keyboard.type(first);
+                await page.keyboard.press('Enter');
+                assert.equal(await page.inputValue(`#${id}`), shown, id);
+                assert.equal(await selection(page, id), shown, `${id}: selected after Enter`);
+                await page.locator(`#${id}`)[how]();
+                assert.equal(await selection(page, id), shown, `${id}: selected after a ${how} back`);
+                await page.keyboard.type(then);
+                await page.keyboard.press('Enter');
+                assert.equal(await page.inputValue(`#${id}`), last, id);
+                if (how === 'click') {
+                    // Once typed into, a click places the caret as in any box.
+                    await page.keyboard.press('End');
+                    await page.keyboard.type('0');
+                    await page.locator(`#${id}`).click();
+                    assert.equal(await selection(page, id), '', `${id}: typed into, then a click`);
+                }
+                await page.click('h1');
+            }
+            await opened.close();
+        });
+    }
 });
 
 // The command line on the same text: its JSON, or its reasons ("line 1: ...") and exit status.
@@ -455,18 +523,18 @@ describe('a text is read only when there is one reading of it', () => {
         {name: 'two headings that disagree', list: 'Daily Double ($1)\nDaily Double ($2)\n1 $12\n2 $40', line: 2,
          reason: 'names a second wager unit, $2 daily double'},
         {name: 'values before their runners', pick3: true, list: '$24.60 1\n$8.20 2\n$11.40 3',
-         willPays: ['24.6', '8.2', '11.4'], unit: 4, note: 'Pasted the will pays of 3 runners.'},
+         willPays: ['24.60', '8.20', '11.40'], unit: 4, note: 'Pasted the will pays of 3 runners.'},
         {name: 'the Double\'s unit in its heading', list: 'Daily Double ($1)\n1 $12\n2 $40',
          willPays: ['12', '40', ''], unit: 1, odds: ['1.62', '8.29'],
          note: 'Pasted the will pays of 2 runners, at $1 Double, as the heading says.'},
         {name: 'the Pick-3\'s unit in its heading', pick3: true, list: 'Pick 3 ($.50)\n1 $12\n2 $40',
-         willPays: ['12', '40', ''], unit: 2,
+         willPays: ['12.00', '40.00', ''], unit: 2,
          note: 'Pasted the will pays of 2 runners, at $.50 Pick-3, as the heading says.'},
         {name: 'the Double\'s unit as "DD $1"', list: 'DD $1\n1 $12\n2 $40',
          willPays: ['12', '40', ''], unit: 1, odds: ['1.62', '8.29'],
          note: 'Pasted the will pays of 2 runners, at $1 Double, as the heading says.'},
         {name: 'the Pick-3\'s unit in cents', pick3: true, list: '50-Cent Pick-3 Will Pays\n1 $12\n2 $40',
-         willPays: ['12', '40', ''], unit: 2,
+         willPays: ['12.00', '40.00', ''], unit: 2,
          note: 'Pasted the will pays of 2 runners, at $.50 Pick-3, as the heading says.'},
     ];
     for (const c of cases) {

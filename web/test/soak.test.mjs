@@ -2,9 +2,9 @@
 // soak records what the page shows of the tab's wager (its unit, will pays and the board);
 // every undo and redo must show exactly the recorded state, on the step's own tab, and a
 // reload must keep every entry (and start a new history). A second page of the same browser
-// is open beside it and now and then types a will pay: the first must show it at once, its
-// undo and redo then keep it wherever their step did not change that runner, and at the end
-// both pages show the same entries. TALLYRUN_PAGE_SOAK_SEEDS and
+// is open beside it and now and then types a will pay: the first must show it at once; its
+// undo and redo then put back only the entries still as their step left them, keeping the
+// other page's, and at the end both pages show the same entries. TALLYRUN_PAGE_SOAK_SEEDS and
 // TALLYRUN_PAGE_SOAK_ACTIONS change the run.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
@@ -47,6 +47,18 @@ async function shown(page) {
 
 const sameStep = (a, b) => a.unit === b.unit && a.willPays.join() === b.willPays.join() &&
                            a.board.join() === b.board.join();
+
+// What an undo or redo shows, from what the page showed before it: each entry the step changed
+// (`left` is the step's side being taken back, `to` the other) goes back where it still holds
+// what the step left; one the other page changed since stays, as does every other entry.
+function putBack(shownBefore, left, to) {
+    const entry = (now, l, t) => (l !== t && now === l ? t : now);
+    return {
+        unit: entry(shownBefore.unit, left.unit, to.unit),
+        willPays: shownBefore.willPays.map((v, i) => entry(v, left.willPays[i], to.willPays[i])),
+        board: shownBefore.board.map((v, i) => entry(v, left.board[i], to.board[i])),
+    };
+}
 
 for (const seed of seeds) {
     test(`seed ${seed}: ${actions} actions, every undo and redo as recorded`, async () => {
@@ -104,22 +116,14 @@ for (const seed of seeds) {
                 case 12: {
                     // The other page types a will pay on the tab this one shows.
                     const tab = (await shown(page)).tab;
-                    const typed = ['20', '45', '9998', '3'][pick(4)];
+                    const typed = ['20', '45', '9998', '3'][pick(4)];  // a Pick-3's shown to the cent
                     action = `other page: will pay ${r} "${typed}" on ${tab}`;
                     await beside.bringToFront();  // a page behind others gets its frames slowly
                     await beside.click(`#tab-${tab}`);
                     await enter(beside, `willPay${r}`, typed);
                     await page.bringToFront();
                     await page.waitForFunction(([id, value]) => document.getElementById(id).value === value,
-                                               [`willPay${r}`, typed], {polling: 20});
-                    // Every recorded state of that tab whose step left the runner alone now holds it.
-                    for (const step of steps) {
-                        if ((step.tab ?? tab) !== tab) continue;
-                        if (step.before && step.before.willPays[r - 1] !== step.state.willPays[r - 1]) continue;
-                        for (const held of [step.before, step.state]) {
-                            if (held) held.willPays = held.willPays.map((v, i) => (i === r - 1 ? typed : v));
-                        }
-                    }
+                                               [`willPay${r}`, tab === 'pick3' ? `${typed}.00` : typed], {polling: 20});
                     history = 'other';
                     break;
                 }
@@ -140,12 +144,14 @@ for (const seed of seeds) {
                 const undone = steps[at];
                 at -= 1;
                 assert.equal(now.tab, undone.tab, `${where}: undone on its own tab`);
-                assert.ok(sameStep(now, undone.before), `${where}: undone to ${JSON.stringify(undone.before)}, shows ${JSON.stringify(now)}`);
+                const to = putBack(latest[undone.tab], undone.state, undone.before);
+                assert.ok(sameStep(now, to), `${where}: undone to ${JSON.stringify(to)}, shows ${JSON.stringify(now)}`);
             } else if (history === 'redo' && at + 1 < steps.length) {
                 at += 1;
                 const redone = steps[at];
                 assert.equal(now.tab, redone.tab, `${where}: redone on its own tab`);
-                assert.ok(sameStep(now, redone.state), `${where}: redone to ${JSON.stringify(redone.state)}, shows ${JSON.stringify(now)}`);
+                const to = putBack(latest[redone.tab], redone.before, redone.state);
+                assert.ok(sameStep(now, to), `${where}: redone to ${JSON.stringify(to)}, shows ${JSON.stringify(now)}`);
             } else if (history === null) {
                 const before = latest[now.tab] ?? now;
                 if (action !== 'tab' && action !== 'reload' && !sameStep(now, before)) {

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {enter, launch, open, pageUrl, ready} from './browser.mjs';
+import {enter, launch, open, pageUrl, paste, ready} from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -46,7 +46,7 @@ describe('two pages open at once', () => {
         await two.click('#tab-double');
         await until(two, 'willPay7', '33');
         await one.click('#tab-pick3');
-        await until(one, 'willPay8', '12.2');
+        await until(one, 'willPay8', '12.20');
         assert.deepEqual(errors, []);
         await context.close();
     });
@@ -69,6 +69,68 @@ describe('two pages open at once', () => {
         await one.click('#redo');
         await until(two, 'willPay1', '20');
         assert.equal(await two.inputValue('#willPay2'), '');
+        await context.close();
+    });
+
+    test('an undo or redo keeps what another page changed since its step, and says so', async () => {
+        const {page: one, context} = await open(browser);
+        const two = await second(context);
+        await enter(one, 'willPay1', '20');
+        await enter(two, 'willPay1', '30');
+        await until(one, 'willPay1', '30');
+        await one.click('#undo');
+        assert.equal(await one.textContent('#note'),
+                     "Undone: Daily Double, runner 1's will pay; runner 1 was changed in another page, kept.");
+        assert.deepEqual(await values(one, ['willPay1']), ['30']);
+        assert.deepEqual(await values(two, ['willPay1']), ['30']);
+
+        // A step of many entries: those another page left as the step did go back, the rest stay.
+        await one.check('#compared');
+        await paste(one, '1 $20\n2 $40\n3 $80');
+        await paste(one, '1 5-2\n2 3-1', 'Board');
+        await until(two, 'board2', '3-1');
+        for (const [id, value] of [['willPay2', '45'], ['willPay3', '90'], ['board2', '9-2']]) await enter(two, id, value);
+        await until(one, 'board2', '9-2');
+        await one.click('#undo');
+        assert.equal(await one.textContent('#note'),
+                     "Undone: Daily Double, pasted board odds; runner 2's board odds were changed in another page, kept.");
+        assert.deepEqual(await values(one, ['board1', 'board2']), ['', '9-2']);
+        await one.click('#undo');
+        assert.equal(await one.textContent('#note'),
+                     'Undone: Daily Double, pasted will pays; runners 2 and 3 were changed in another page, kept.');
+        assert.deepEqual(await values(one, ['willPay1', 'willPay2', 'willPay3']), ['30', '45', '90']);
+        await until(two, 'willPay1', '30');
+        await enter(two, 'willPay2', '');
+        await until(one, 'willPay2', '');
+        await one.click('#redo');  // runner 2 back as the other page left it before the step: redone
+        assert.equal(await one.textContent('#note'),
+                     'Redone: Daily Double, pasted will pays; runner 3 was changed in another page, kept.');
+        assert.deepEqual(await values(one, ['willPay1', 'willPay2', 'willPay3']), ['20', '40', '90']);
+        await until(two, 'willPay2', '40');
+        assert.deepEqual(await values(two, ['willPay1', 'willPay3']), ['20', '90']);
+        await context.close();
+    });
+
+    test('a note about an entry goes when another page changes that entry', async () => {
+        const {page: one, context} = await open(browser);
+        const two = await second(context);
+        await two.fill('#willPay2', '55');  // typed, not yet committed
+        await enter(one, 'willPay2', '66');
+        assert.equal(await one.textContent('#note'), 'Runner 2: will pay $66.');
+        await two.press('#willPay2', 'Enter');
+        await until(one, 'willPay2', '55');
+        assert.equal(await one.textContent('#note'), '');
+        assert.equal(await two.textContent('#note'), 'Runner 2: will pay $55.');
+
+        await enter(one, 'leg1', '8.40');
+        await two.check('#compared');
+        await enter(one, 'board4', '5-2');
+        await enter(two, 'leg1', '5');  // another entry: the note stands
+        await until(one, 'leg1', '5.00');
+        assert.equal(await one.textContent('#note'), 'Runner 4: board odds 5-2.');
+        await enter(two, 'board4', '3-1');
+        await until(one, 'board4', '3-1');
+        assert.equal(await one.textContent('#note'), '');
         await context.close();
     });
 });
@@ -148,7 +210,7 @@ describe('the stored state across releases', () => {
             'The stored board could not be read; it starts empty.',
         ].join(' '));
         assert.deepEqual(await values(page, ['leg1', 'leg2', 'willPay1', 'willPay2', 'board1']),
-                         ['2.10', '4.00', '', '45.5', '']);
+                         ['2.10', '4.00', '', '45.50', '']);
         assert.equal(await page.isChecked('#unit4'), true);
         await page.click('#tab-double');
         assert.deepEqual(await values(page, ['leg1', 'willPay1', 'willPay2', 'willPay3']), ['2.10', '20', '', '']);
