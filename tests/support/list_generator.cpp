@@ -695,14 +695,13 @@ void WriteValuesBeforeRunners(Draft& draft, Choices& choices) {
             const std::string second = dash < blank ? line.substr(dash + 1, blank - dash - 1) : "";
             pairs = pairs && dash < blank && blank != std::string::npos &&
                     line.find(' ', blank + 1) == std::string::npos && PlainRunner(first) &&
-                    PlainRunner(second) && (!left || *left == first) && line[blank + 1] != '#' &&
-                    std::stoi(line.substr(blank + 1)) >= 3;  // the least will pay, $3
+                    PlainRunner(second) && (!left || *left == first) && line[blank + 1] != '#';
             left = first;
         }
+        // Such lines are a Double's will pays or odds, as what stands around them decides:
+        // written with "/" ("12/1 3"), they are only odds.
         if (pairs) {
-            draft.out.twoWays = false;
-            draft.aloneTwoWays = false;
-            draft.out.refused = true;
+            for (std::string& line : draft.lines) line[line.find('-')] = '/';
         }
     }
 }
