@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "float_text.h"
@@ -252,37 +253,48 @@ double OddsToChance(float odds) {
     return chance;
 }
 
-std::string OddsToBetLine(float odds) {
+namespace {
+
+// The bet lines below 5-1: a line is the text of the lowest threshold above the odds. The
+// thresholds are written once and taken as the single or the double nearest each decimal.
+template <typename Number>
+std::optional<std::string_view> BetLineBand(Number odds) {
     struct Band {
-        float threshold;  // the single nearest the decimal threshold
+        long double threshold;
         std::string_view text;
     };
     static constexpr std::array<Band, 18> kBands{{
-        {5.0f, "9-2 "},
-        {4.5f, "4-1 "},
-        {4.0f, "7-2 "},
-        {3.5f, "3-1 "},
-        {3.0f, "5-2 "},
-        {2.5f, "2-1 "},
-        {1.9f, "9-5 "},
-        {1.7f, "8-5 "},
-        {1.6f, "3-2 "},
-        {1.5f, "7-5 "},
-        {1.3f, "6-5 "},
-        {1.1f, "1-1 "},
-        {0.9f, "4-5 "},
-        {0.7f, "3-5 "},
-        {0.6f, "1-2 "},
-        {0.5f, "2-5 "},
-        {0.3f, "1-5 "},
-        {0.2f, "1-10"},
+        {5.0L, "9-2 "},
+        {4.5L, "4-1 "},
+        {4.0L, "7-2 "},
+        {3.5L, "3-1 "},
+        {3.0L, "5-2 "},
+        {2.5L, "2-1 "},
+        {1.9L, "9-5 "},
+        {1.7L, "8-5 "},
+        {1.6L, "3-2 "},
+        {1.5L, "7-5 "},
+        {1.3L, "6-5 "},
+        {1.1L, "1-1 "},
+        {0.9L, "4-5 "},
+        {0.7L, "3-5 "},
+        {0.6L, "1-2 "},
+        {0.5L, "2-5 "},
+        {0.3L, "1-5 "},
+        {0.2L, "1-10"},
     }};
-
     // Each band below its threshold replaces the text before it, so the lowest threshold
     // above the odds wins: scan from the bottom and stop at the first match.
     for (auto band = kBands.rbegin(); band != kBands.rend(); ++band) {
-        if (odds < band->threshold) return std::string(band->text);
+        if (odds < static_cast<Number>(band->threshold)) return band->text;
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string OddsToBetLine(float odds) {
+    if (const std::optional<std::string_view> band = BetLineBand(odds)) return std::string(*band);
     if (!(odds >= 5.0f)) return {};  // only NaN gets here
     const float whole = std::floor(odds);
     if (whole < 1e7f) {
@@ -300,33 +312,7 @@ std::string OddsToBetLine(float odds) {
 namespace tallyrun {
 
 std::string OddsToBetLine(double odds) {
-    struct Band {
-        double threshold;  // the double nearest the decimal threshold
-        std::string_view text;
-    };
-    static constexpr std::array<Band, 18> kBands{{
-        {5.0, "9-2 "},
-        {4.5, "4-1 "},
-        {4.0, "7-2 "},
-        {3.5, "3-1 "},
-        {3.0, "5-2 "},
-        {2.5, "2-1 "},
-        {1.9, "9-5 "},
-        {1.7, "8-5 "},
-        {1.6, "3-2 "},
-        {1.5, "7-5 "},
-        {1.3, "6-5 "},
-        {1.1, "1-1 "},
-        {0.9, "4-5 "},
-        {0.7, "3-5 "},
-        {0.6, "1-2 "},
-        {0.5, "2-5 "},
-        {0.3, "1-5 "},
-        {0.2, "1-10"},
-    }};
-    for (auto band = kBands.rbegin(); band != kBands.rend(); ++band) {
-        if (odds < band->threshold) return std::string(band->text);
-    }
+    if (const std::optional<std::string_view> band = BetLineBand(odds)) return std::string(*band);
     if (!(odds >= 5.0)) return {};  // only NaN gets here
     const double whole = std::floor(odds);
     if (whole < 1e15) return WholeNumberText(static_cast<std::int64_t>(whole)) + "-1 odds";
