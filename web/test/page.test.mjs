@@ -293,14 +293,18 @@ describe('the page as it starts', () => {
             await page.goto(pageUrl, {waitUntil: 'commit'});
             // At the page's first moment, by the keyboard (a selector's first use in a page
             // costs playwright a script of its own, longer than the engine takes to come).
+            // The form counts as shown once the parser is past it: before, Tab from the first box
+            // finds no next one, as it would for a bettor who typed into half a page.
             const focused = () => {
-                document.getElementById('leg1')?.focus();
-                document.getElementById('leg1')?.select();
+                if (!document.getElementById('copied')) return false;
+                document.getElementById('leg1').focus();
+                document.getElementById('leg1').select();
                 return document.activeElement?.id === 'leg1';
             };
             while (!(await page.evaluate(focused)));
             await page.keyboard.insertText('8.40');
             await page.keyboard.press('Tab');
+            assert.equal(await page.evaluate(() => document.activeElement?.id), 'willPay1', 'Tab goes on to the will pays');
             await page.keyboard.insertText('20');  // runner 1's will pay, still being typed
             const early = await page.evaluate(() => document.body.dataset.ready === undefined);
             if (!early) {
