@@ -484,20 +484,17 @@ WagerInputs InputsOf(const WillPayList& list, const Options& options, int unit,
 
 // A row a runner with a will pay in any pool, board odds or a scratch: per pool its will pay
 // (or "SCR") and odds, then the consensus chance and fair odds, and with a board its odds and
-// the edge; the totals after. Read back as a screen.
-// A will pay to the cent, so that it reads back as it was: "$24.60", "$15,566.10".
-std::string Money(Cents cents) {
-    if (cents > 999'999) return GroupedDollars(cents);
-    return "$" + FormatFixed2(static_cast<double>(cents) / 100);
-}
-
+// the edge; the totals after. Read back as a screen: each will pay to the cent as the JSON
+// writes it, the amount its pool holds ("$24.60", a Double's "$25.00", "$15,566.10").
 TextTable RaceTable(const Race& race, const RaceFigures& figures, const Screen& screen) {
     TextTable table;
     std::string payoffs = race.payoffs.empty() ? "no leg payoffs" : "leg payoffs";
     for (const Cents payoff : race.payoffs) {
         payoffs += " " + FormatFixed2(static_cast<double>(payoff) / 100);
     }
-    std::vector<std::string> title{"Race of " + WholeNumberText(race.field) + " runners", payoffs};
+    std::vector<std::string> title{
+        "Race of " + WholeNumberText(race.field) + (race.field == 1 ? " runner" : " runners"),
+        payoffs};
     if (race.target) title.push_back("target " + FormatFixed2(*race.target));
     table.push_back(title);
     const bool board = std::any_of(race.board.begin(), race.board.end(),
@@ -522,7 +519,7 @@ TextTable RaceTable(const Race& race, const RaceFigures& figures, const Screen& 
         std::vector<std::string> row{WholeNumberText(static_cast<std::int64_t>(r))};
         for (const PoolFigures& pool : figures.pools) {
             const PoolRunner& runner = pool.runners[r];
-            row.push_back(runner.willPay != 0   ? Money(runner.willPay)
+            row.push_back(runner.willPay != 0   ? MoneyText(runner.willPay)
                           : screen.scratched[r] ? "SCR"
                                                 : "-");
             row.push_back(runner.willPay != 0 ? trimmed(runner.caption) : "-");
@@ -606,18 +603,14 @@ int RunRace(const Options& options, std::istream& in, std::ostream& out, std::os
         race.pools.push_back({ours->wager, ours->unit, ours->willPays});
     }
     if (boardText) {
-        const BoardList board = ReadBoardList(*boardText);
+        const RaceBoard board = ReadRaceBoard(*boardText, race.field);
         for (const ReportedLine& line : board.reported) {
             err << "board line " << line.line << ": " << line.why << '\n';
             status = 1;
         }
         if (board.willPays)
             err << "the board is refused: give will pays as the list, not --board\n";
-        race.board = {};
-        for (std::size_t r = 1; r <= kRunnerCount && r <= static_cast<std::size_t>(race.field);
-             ++r) {
-            race.board[r] = board.odds[r];
-        }
+        race.board = board.odds;
     }
     const Expected<RaceFigures> figures = FiguresOf(race);
     if (!figures) {

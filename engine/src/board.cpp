@@ -7,6 +7,7 @@
 #include "edge_percent.h"
 #include "runner_list.h"
 #include "tallyrun/number_text.h"
+#include "tallyrun/screen_list.h"
 
 namespace tallyrun {
 namespace {
@@ -259,7 +260,7 @@ public:
 
 // "1-1 24", "1-2 8", "1-3 11": a Double's will pays after the winner of leg 1, which read as
 // board odds alone would give six runners.
-std::optional<int> WinnerRunnerPairs(const detail::ListText& text) {
+std::optional<int> WinnerRunnerPairs(const detail::ListText& text, int field) {
     std::optional<int> winner;
     std::optional<int> first;
     int lines = 0;
@@ -267,8 +268,8 @@ std::optional<int> WinnerRunnerPairs(const detail::ListText& text) {
         if (line.Blank() || detail::IsTotalsLine(line)) continue;
         const std::optional<detail::RunnerWord> pair =
             line.words.size() == 2 ? detail::ReadRunnerWord(line.words[0].text) : std::nullopt;
-        const auto runner = [](const detail::RunnerWord::Part& p) {
-            return !p.lettered && p.number >= 1 && p.number <= kRunnerCount;
+        const auto runner = [field](const detail::RunnerWord::Part& p) {
+            return !p.lettered && p.number >= 1 && p.number <= field;
         };
         if (!pair || pair->separator != '-' || pair->parts.size() != 2 || !runner(pair->parts[0]) ||
             !runner(pair->parts[1]) || !IsDigit(line.words[1].text.front()) ||
@@ -294,8 +295,23 @@ int BoardList::Scratched() const {
     return static_cast<int>(std::count(scratched.begin(), scratched.end(), true));
 }
 
-BoardList ReadBoardList(std::string_view text) {
-    BoardList list;
+namespace {
+
+// A board over runners 1..field, as both readers give it.
+struct ReadBoard {
+    std::vector<std::optional<BoardOdds>> odds;
+    std::vector<bool> scratched;
+    std::vector<ReportedLine> reported;
+    std::string column;
+    bool willPays = false;
+};
+
+// The window's board (`window`: runners 1 to 14) or a race's of `field` runners.
+ReadBoard ReadBoardOf(std::string_view text, int field, bool window) {
+    ReadBoard list;
+    const auto size = static_cast<std::size_t>(field) + 1;
+    list.odds.resize(size);
+    list.scratched.resize(size);
     if (text.size() > kListTextLimit) {
         list.reported.push_back({1, "the text is over 64 KiB, more than any board"});
         return list;
@@ -306,7 +322,9 @@ BoardList ReadBoardList(std::string_view text) {
         list.reported = {{line, "these look like will pays"}};
         return list;
     };
-    if (const std::optional<int> line = WinnerRunnerPairs(lines)) return refuseAsWillPays(*line);
+    if (const std::optional<int> line = WinnerRunnerPairs(lines, field)) {
+        return refuseAsWillPays(*line);
+    }
     BoardGrammar grammar;
     const detail::RunnerValues values = detail::ReadRunnerValues(lines, grammar);
     // Money among the values read, or anywhere in a text without a table, is will pays; a
@@ -330,10 +348,15 @@ BoardList ReadBoardList(std::string_view text) {
             return list;
         }
     }
-    const auto taken = detail::Resolve(
-        values, [&grammar](std::string_view word) { return grammar.Accept(word); }, "board odds",
-        list.reported);
-    for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+    const auto accept = [&grammar](std::string_view word) { return grammar.Accept(word); };
+    std::vector<std::optional<std::string>> taken;
+    if (window) {
+        const auto fourteen = detail::Resolve(values, accept, "board odds", list.reported);
+        taken.assign(fourteen.begin(), fourteen.end());
+    } else {
+        taken = detail::ResolveField(values, accept, "board odds", field, list.reported);
+    }
+    for (std::size_t r = 1; r < size; ++r) {
         if (!taken[r]) continue;
         if (taken[r]->empty()) {
             list.scratched[r] = true;
@@ -343,6 +366,29 @@ BoardList ReadBoardList(std::string_view text) {
     }
     list.column = values.column;
     return list;
+}
+
+}  // namespace
+
+BoardList ReadBoardList(std::string_view text) {
+    ReadBoard read = ReadBoardOf(text, kRunnerCount, true);
+    BoardList list;
+    std::move(read.odds.begin(), read.odds.end(), list.odds.begin());
+    std::copy(read.scratched.begin(), read.scratched.end(), list.scratched.begin());
+    list.reported = std::move(read.reported);
+    list.column = std::move(read.column);
+    list.willPays = read.willPays;
+    return list;
+}
+
+RaceBoard ReadRaceBoard(std::string_view text, int field) {
+    ReadBoard read = ReadBoardOf(text, std::clamp(field, 1, kMostRunners), false);
+    RaceBoard board;
+    std::move(read.odds.begin(), read.odds.end(), board.odds.begin());
+    std::copy(read.scratched.begin(), read.scratched.end(), board.scratched.begin());
+    board.reported = std::move(read.reported);
+    board.willPays = read.willPays;
+    return board;
 }
 
 // The whole percent of an edge and its caption: shared with the race's consensus.

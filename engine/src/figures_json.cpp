@@ -175,7 +175,8 @@ std::string RaceJson(const Race& race, const RaceFigures& figures) {
             const PoolRunner& runner = figures.pools[p].runners[r];
             json += std::string(p ? ", " : "") + "{\"will_pay\": " +
                     (runner.willPay != 0 ? Dollars(runner.willPay) : std::string("null")) +
-                    ", \"will_pay_caption\": " + JsonString(runner.willPayCaption) +
+                    ", \"will_pay_caption\": " +
+                    JsonString(runner.willPay != 0 ? MoneyText(runner.willPay) : "") +
                     ", \"odds\": " + NumberOrNull(runner.odds) +
                     ", \"caption\": " + JsonString(runner.caption) +
                     ", \"chance\": " + PlainNumberText(runner.chance);

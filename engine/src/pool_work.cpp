@@ -40,7 +40,7 @@ double Held(const Wager& wager, double willPay) {
 }
 
 std::string WillPayCaption(const Wager& wager, double willPay, Cents cents) {
-    if (cents > 999'900) return GroupedDollars(cents);
+    if (cents > 999'900) return MoneyText(cents);  // past $9,999, as the race writes it
     const double held = Held(wager, willPay);
     if (wager.wholeDollars) return "$" + WholeNumberText(static_cast<std::int64_t>(held));
     if (wager.precision == Precision::kSingle) {

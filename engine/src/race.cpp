@@ -88,6 +88,13 @@ std::string Refusal(const Race& race) {
     return {};
 }
 
+// The will pay as the wager holds it: a Double's to the dollar, halves to even, as its tab
+// holds it, so that its odds, its share and its edges all come from the one amount.
+Cents HeldWillPay(const Wager& wager, Cents cents) {
+    if (!wager.wholeDollars) return cents;
+    return static_cast<Cents>(std::nearbyint(static_cast<double>(cents) / 100)) * 100;
+}
+
 }  // namespace
 
 Expected<RaceFigures> FiguresOf(const Race& race) {
@@ -112,8 +119,8 @@ Expected<RaceFigures> FiguresOf(const Race& race) {
             input.payoffs.push_back(static_cast<double>(race.payoffs[i]) / 100);
         }
         for (std::size_t r = 1; r <= static_cast<std::size_t>(race.field); ++r) {
-            input.cents[r] = pool.willPays[r];
-            input.willPays[r] = static_cast<double>(pool.willPays[r]) / 100;
+            input.cents[r] = HeldWillPay(*input.wager, pool.willPays[r]);
+            input.willPays[r] = static_cast<double>(input.cents[r]) / 100;
         }
         figures.pools.push_back(detail::WorkOutPool(input, book));
     }

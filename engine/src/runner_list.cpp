@@ -987,21 +987,24 @@ RunnerValues ReadRunnerValues(const ListText& text, ListGrammar& grammar) {
     return Reader(text, grammar).Read();
 }
 
-std::array<std::optional<std::string>, kRunnerCount + 1> Resolve(
-    const RunnerValues& values, const Acceptor& accept, std::string_view noun,
-    std::vector<ReportedLine>& reported) {
-    std::array<std::optional<std::string>, kRunnerCount + 1> taken;
-    std::array<std::optional<double>, kRunnerCount + 1> keys;
-    std::array<int, kRunnerCount + 1> lineOf{};
+namespace {
+
+// `outside` words a runner past the field: " is outside 1 to 14".
+std::vector<std::optional<std::string>> ResolveUpTo(const RunnerValues& values,
+                                                    const Acceptor& accept, std::string_view noun,
+                                                    int field, const std::string& outside,
+                                                    std::vector<ReportedLine>& reported) {
+    const auto size = static_cast<std::size_t>(field) + 1;
+    std::vector<std::optional<std::string>> taken(size);
+    std::vector<std::optional<double>> keys(size);
+    std::vector<int> lineOf(size);
     reported = values.reported;
     for (const bool coupled : {false, true}) {
         for (const ListEntry& entry : values.entries) {
             if (entry.coupled != coupled) continue;
             const int r = entry.runner;
-            if (r < 1 || r > kRunnerCount) {
-                reported.push_back({entry.line, "runner " + WholeNumberText(r) +
-                                                    " is outside 1 to " +
-                                                    WholeNumberText(kRunnerCount)});
+            if (r < 1 || r > field) {
+                reported.push_back({entry.line, "runner " + WholeNumberText(r) + outside});
                 continue;
             }
             const Expected<AcceptedValue> value = accept(entry.value);
@@ -1023,6 +1026,27 @@ std::array<std::optional<std::string>, kRunnerCount + 1> Resolve(
     }
     std::stable_sort(reported.begin(), reported.end(),
                      [](const ReportedLine& a, const ReportedLine& b) { return a.line < b.line; });
+    return taken;
+}
+
+}  // namespace
+
+std::vector<std::optional<std::string>> ResolveField(const RunnerValues& values,
+                                                     const Acceptor& accept, std::string_view noun,
+                                                     int field,
+                                                     std::vector<ReportedLine>& reported) {
+    return ResolveUpTo(values, accept, noun, field,
+                       " is outside the field of " + WholeNumberText(field), reported);
+}
+
+std::array<std::optional<std::string>, kRunnerCount + 1> Resolve(
+    const RunnerValues& values, const Acceptor& accept, std::string_view noun,
+    std::vector<ReportedLine>& reported) {
+    std::vector<std::optional<std::string>> field =
+        ResolveUpTo(values, accept, noun, kRunnerCount,
+                    " is outside 1 to " + WholeNumberText(kRunnerCount), reported);
+    std::array<std::optional<std::string>, kRunnerCount + 1> taken;
+    std::move(field.begin(), field.end(), taken.begin());
     return taken;
 }
 

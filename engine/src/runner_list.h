@@ -125,5 +125,11 @@ using Acceptor = std::function<Expected<AcceptedValue>(std::string_view word)>;
 std::array<std::optional<std::string>, kRunnerCount + 1> Resolve(
     const RunnerValues& values, const Acceptor& accept, std::string_view noun,
     std::vector<ReportedLine>& reported);
+// The same over a race's field of 1 to 24, by runner 0..field: a runner past it is "outside
+// the field of 20".
+std::vector<std::optional<std::string>> ResolveField(const RunnerValues& values,
+                                                     const Acceptor& accept, std::string_view noun,
+                                                     int field,
+                                                     std::vector<ReportedLine>& reported);
 
 }  // namespace tallyrun::detail

@@ -84,4 +84,9 @@ std::string GroupedDollars(Cents cents) {
     return grouped;
 }
 
+std::string MoneyText(Cents cents) {
+    if (cents > 999'900) return GroupedDollars(cents);
+    return "$" + FormatFixed2(static_cast<double>(cents) / 100);
+}
+
 }  // namespace tallyrun

@@ -5,11 +5,14 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <ostream>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tallyrun/entry_rules.h"
+#include "tallyrun/number_text.h"
 #include "tallyrun/race.h"
 #include "wager_cases.h"
 
@@ -92,6 +95,113 @@ TEST(Race, OnePoolIsTheTab) {
     }
 }
 
+// A Double's will pays to the cent, as a screen gives them, against the tab given the same
+// texts: the tab holds each to the dollar, and the race's one Double pool must show the tab's
+// odds, chances, shares and edges exactly.
+struct CentsDouble {
+    const char* name;
+    std::vector<std::pair<std::size_t, Cents>> willPays;
+    std::vector<std::pair<std::size_t, BoardOdds>> board;
+};
+
+void PrintTo(const CentsDouble& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The tab's inputs from the amounts as typed, and the race from the same amounts in cents.
+std::pair<WagerInputs, Race> DoubleBothWays(const std::array<Cents, kRunnerCount + 1>& cents,
+                                            const FieldTable<std::optional<BoardOdds>>& board,
+                                            Cents payoff) {
+    WagerInputs in;
+    in.wager = WagerKind::kDailyDouble;
+    in.unitOption = 2;
+    in.payoffs = {static_cast<float>(static_cast<double>(payoff) / 100), 2.1f};
+    in.compared = true;
+    Race race;
+    race.field = kRunnerCount;
+    race.payoffs = {payoff};
+    Pool pool;
+    for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+        in.board[r] = board[r];
+        race.board[r] = board[r];
+        if (cents[r] == 0) continue;
+        const std::string typed = FormatFixed2(static_cast<double>(cents[r]) / 100);
+        in.willPays[r] = AcceptDailyDoubleWillPay(typed, WillPayEntry::kListed).value();
+        pool.willPays[r] = cents[r];
+    }
+    race.pools = {pool};
+    return {in, race};
+}
+
+void ExpectTheTab(const WagerInputs& in, const Race& input) {
+    const WagerFigures tab = FiguresOf(in);
+    const Expected<RaceFigures> race = FiguresOf(input);
+    ASSERT_TRUE(race) << race.why();
+    const PoolFigures& pool = race->pools.front();
+    EXPECT_EQ(pool.totalPercentCaption, tab.totalPercentCaption);
+    EXPECT_EQ(pool.totalPercent, tab.totalPercent);
+    EXPECT_EQ(race->boardTotalCaption, tab.boardTotalCaption);
+    for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+        const RunnerFigures& want = tab.runners[r];
+        SCOPED_TRACE("runner " + std::to_string(r));
+        EXPECT_EQ(pool.runners[r].willPay, std::llround(static_cast<double>(want.willPay) * 100));
+        EXPECT_EQ(pool.runners[r].caption, want.caption);
+        EXPECT_EQ(pool.runners[r].odds.has_value(), want.odds.has_value());
+        if (want.odds) {
+            EXPECT_EQ(*pool.runners[r].odds, *want.odds);
+        }
+        EXPECT_EQ(pool.runners[r].chance, want.chance);
+        EXPECT_EQ(race->runners[r].chance, want.share);
+        EXPECT_EQ(race->runners[r].fairOdds, want.fairOdds);
+        EXPECT_EQ(race->runners[r].edge, want.edge);
+        EXPECT_EQ(race->runners[r].edgeCaption, want.edgeCaption);
+        EXPECT_EQ(race->runners[r].overlay, want.overlay);
+    }
+}
+
+class DoubleWithCents : public ::testing::TestWithParam<CentsDouble> {};
+
+TEST_P(DoubleWithCents, IsTheTab) {
+    std::array<Cents, kRunnerCount + 1> cents{};
+    for (const auto& [runner, amount] : GetParam().willPays) cents[runner] = amount;
+    FieldTable<std::optional<BoardOdds>> board;
+    for (const auto& [runner, odds] : GetParam().board) board[runner] = odds;
+    const auto [in, race] = DoubleBothWays(cents, board, 400);
+    ExpectTheTab(in, race);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DoubleWithCents,
+    ::testing::Values(
+        // $24.60 is the tab's $25, in its share as in its odds: the edges are the tab's.
+        CentsDouble{"SixtyCents",
+                    {{1, 2460}, {2, 1000}, {3, 4000}},
+                    {{1, Odds(5, 2)}, {2, Odds(3, 2)}, {3, Odds(9)}}},
+        CentsDouble{"HalfToEvenDown", {{1, 2450}, {2, 1250}}, {{1, Odds(3)}, {2, Odds(1)}}},
+        CentsDouble{"HalfToEvenUp", {{1, 2350}, {2, 1150}}, {{1, Odds(3)}, {2, Odds(1)}}},
+        CentsDouble{"JustAboveTheLeast", {{1, 301}, {2, 349}, {3, 350}}, {{2, Odds(1, 2)}}},
+        CentsDouble{"FourFigures",
+                    {{1, 999'849}, {4, 1'499}, {14, 650}},
+                    {{1, Odds(99)}, {4, Odds(7, 2)}, {14, Odds(6, 5)}}},
+        CentsDouble{"WholeDollars", {{1, 2400}, {2, 1000}}, {{1, Odds(5, 2)}, {2, Odds(3, 2)}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Race, DoubleWithCentsIsTheTabOverASweep) {
+    testing::Seeded random(83);
+    for (int i = 0; i < 400; ++i) {
+        std::array<Cents, kRunnerCount + 1> cents{};
+        FieldTable<std::optional<BoardOdds>> board;
+        for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+            if (!random.OneIn(4)) cents[r] = random.Spread(kLeastWillPay, 999'849);
+            board[r] = testing::Board(random);
+        }
+        const Cents payoff = random.Between(kLeastPayoff, 3'000);
+        const auto [in, race] = DoubleBothWays(cents, board, payoff);
+        SCOPED_TRACE("case " + std::to_string(i));
+        ExpectTheTab(in, race);
+    }
+}
+
 // The same will pays in three pools of three wagers and units are one pool's opinion three
 // times over: the consensus is that pool's shares.
 TEST(Race, IdenticalPoolsGiveThatPool) {
@@ -99,6 +209,8 @@ TEST(Race, IdenticalPoolsGiveThatPool) {
     for (int i = 0; i < 200; ++i) {
         Race race = testing::GeneratedRace(random);
         Pool pool = race.pools.front();
+        // Whole dollars, which the Double holds as they are: the three pools are identical.
+        for (Cents& willPay : pool.willPays) willPay -= willPay % 100;
         race.pools = {pool};
         const Expected<RaceFigures> one = FiguresOf(race);
         ASSERT_TRUE(one) << one.why();

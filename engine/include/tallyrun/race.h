@@ -32,7 +32,7 @@ using FieldTable = std::array<T, kMostRunners + 1>;
 
 // What one pool shows of one runner.
 struct PoolRunner {
-    Cents willPay = 0;                // per unit; 0 for none
+    Cents willPay = 0;                // per unit as the wager holds it (a Double's to the dollar)
     std::string willPayCaption;       // "$24.6", "$15,566.10"; empty without a will pay
     std::optional<double> odds;       // in the book: above 0
     std::string caption = "-";        // as shown: "5.94", "9-2 ", "-"
@@ -60,8 +60,9 @@ struct PoolFigures {
     TextTable table;
 };
 
-// One pool that ends in the race. The Double's odds take a will pay to the dollar, halves to
-// even, as its tab does; its share of the pool keeps the cents.
+// One pool that ends in the race. The Double holds a will pay to the dollar, halves to even,
+// as its tab does: its odds, its share of the pool and its edges all come from that amount,
+// so that one Double pool gives the tab's figures.
 struct Pool {
     WagerKind wager = WagerKind::kDailyDouble;
     Cents unit = 200;              // one of the wager's units

@@ -43,4 +43,14 @@ Expected<Screen> ReadScreen(std::string_view text, int field);
 // the pool of `wager` at `unit`.
 Expected<Screen> ReadPoolList(std::string_view text, int field, WagerKind wager, Cents unit);
 
+// A board list of a race of `field` runners (1 to 24), in any layout ReadBoardList reads: a
+// runner past the field is reported ("runner 21 is outside the field of 20").
+struct RaceBoard {
+    FieldTable<std::optional<BoardOdds>> odds;
+    FieldTable<bool> scratched{};
+    std::vector<ReportedLine> reported;
+    bool willPays = false;  // refused whole: the text is a will-pay list
+};
+RaceBoard ReadRaceBoard(std::string_view text, int field);
+
 }  // namespace tallyrun

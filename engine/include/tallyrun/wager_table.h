@@ -85,4 +85,8 @@ std::string UnitCaption(const Wager& wager, Cents unit);
 // Money as the tote screens write it past four figures: "$15,566.10", "-$2.50".
 std::string GroupedDollars(Cents cents);
 
+// A race's will pay to the cent, the one text its table and its JSON write: "$24.60", "$9999.00",
+// and past $9,999 as the screens write them, "$9,999.50", "$15,566.10".
+std::string MoneyText(Cents cents);
+
 }  // namespace tallyrun
