@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+
+#include "tallyrun/wager_table.h"
 
 namespace tallyrun::detail {
 
@@ -261,8 +264,20 @@ bool IsTotalsLine(const Line& line) {
 
 bool IsOwnTitle(const Line& line) {
     const std::string lowered = Lowered(Trimmed(line.text));
-    return (lowered.starts_with("daily double") || lowered.starts_with("pick-3")) &&
-           lowered.find("leg 1 payoff ") != std::string::npos;
+    // A pool's: "Pick-4, $.50 Pick-4, leg 1 payoff 4.00, ...", tabbed or not.
+    const bool pool = std::any_of(kWagers.begin(), kWagers.end(), [&](const Wager& wager) {
+        return lowered.starts_with(Lowered(wager.name));
+    });
+    if (pool && lowered.find("leg 1 payoff ") != std::string::npos) return true;
+    // A race's: "Race of 14 runners, leg payoffs 4.00 5.00", "Race of 1 runner, no leg payoffs".
+    constexpr std::string_view kRace = "race of ";
+    if (!lowered.starts_with(kRace)) return false;
+    std::size_t at = kRace.size();
+    const std::size_t digits = at;
+    while (at < lowered.size() && IsDigit(lowered[at])) ++at;
+    if (at == digits) return false;
+    const std::string_view rest = std::string_view(lowered).substr(at);
+    return rest.starts_with(" runner") && rest.find("leg payoffs") != std::string_view::npos;
 }
 
 }  // namespace tallyrun::detail

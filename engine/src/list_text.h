@@ -97,8 +97,9 @@ std::optional<RunnerAt> ReadRunnerAt(std::string_view word);
 // Lines the program writes around a table, read past by every reader: the totals
 // ("percent total", "adjusted total", "board total").
 bool IsTotalsLine(const Line& line);
-// The first line of Tallyrun's own copy and output: the wager, its unit and the leg payoffs
-// ("Daily Double, $2 Double, leg 1 payoff 8.40").
+// The first line of Tallyrun's own copy and output: a pool's wager, its unit and the leg
+// payoffs ("Daily Double, $2 Double, leg 1 payoff 8.40", "Pick-6, $1 Pick-6, leg 1 payoff ..."),
+// or a race's field and payoffs ("Race of 20 runners, leg payoffs 8.40 5.00").
 bool IsOwnTitle(const Line& line);
 
 }  // namespace tallyrun::detail

@@ -415,10 +415,14 @@ private:
     RowRead ReadRow(const Table& table, const Line& line) {
         if ((table.tabbed && line.tabbed) ||
             (table.cells > 1 && line.cells.size() == table.cells)) {
-            const auto cell = [&line](std::size_t at) {
+            const std::size_t runnerAt = table.runnerCell.value_or(0);
+            const std::size_t skip = ExtraNameCell(table, line);
+            if (skip == kUnclear) return RowRead::kReported;
+            const auto cell = [&line, runnerAt, skip](std::size_t at) {
+                if (at > runnerAt) at += skip;
                 return at < line.cells.size() ? line.cells[at] : std::string_view();
             };
-            const std::string_view runner = cell(table.runnerCell.value_or(0));
+            const std::string_view runner = cell(runnerAt);
             if (!table.runnerCell && !ReadRunnerWord(runner)) {
                 Report(line, Quoted(runner) +
                                  " is not a runner: the row's cells do not match "
@@ -474,6 +478,41 @@ private:
         }
         const ValuesRead read = ReadValues(line, *split);
         return AddRow(line, line.words.front().text, read.items[table.read.taken]);
+    }
+
+    static constexpr std::size_t kUnclear = static_cast<std::size_t>(-1);
+
+    // How many cells of a row under a heading's cells to pass over after the runner's: 1 where
+    // the row names its runner in a cell the heading has no column for ("1\tCatch 22\t$24.60"
+    // under "#\t$2 DBL"), with that one cell more than the heading; kUnclear, reported, where
+    // the row's cells outnumber the heading's otherwise, or it names its runner without that
+    // cell more: which cell is extra is not clear, and no value is moved into another column.
+    std::size_t ExtraNameCell(const Table& table, const Line& line) {
+        std::size_t filled = line.cells.size();
+        while (filled > 0 && line.cells[filled - 1].empty()) --filled;  // "$24.60\t\t"
+        const std::size_t nameAt = table.runnerCell.value_or(0) + 1;
+        const std::vector<std::string_view>& heading = table.heading->cells;
+        const bool namesColumn =
+            nameAt < heading.size() && RoleOf(heading[nameAt]) == CellRole::kName;
+        const std::string shape = "the row has " + Count(filled, "cell", "cells") +
+                                  " for the heading's " + WholeNumberText(table.cells);
+        if (!namesColumn && nameAt < filled && !IsNone(line.cells[nameAt]) &&
+            IsNameCell(line, nameAt)) {
+            if (line.cells.size() > table.cells && filled <= table.cells + 1) return 1;
+            const std::string name =
+                Quoted(line.cells[nameAt]) + " is a name the heading has no column for, and ";
+            Report(line, line.cells.size() > table.cells
+                             ? name + shape + ": which cell is extra is not clear"
+                             : name + "the row has no cell more than the heading's " +
+                                   WholeNumberText(table.cells) +
+                                   ": which column's value is missing is not clear");
+            return kUnclear;
+        }
+        if (filled > table.cells) {
+            Report(line, shape + ": which cell is extra is not clear");
+            return kUnclear;
+        }
+        return 0;
     }
 
     // A row's runner and its cell: an empty cell ("" or "-") gives the runner nothing.

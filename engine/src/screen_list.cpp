@@ -65,22 +65,6 @@ bool IsOwnFigure(std::string_view heading) {
     return std::find(kOwn.begin(), kOwn.end(), lowered) != kOwn.end();
 }
 
-// The first line of Tallyrun's copy of one pool: "Pick-4, $.50 Pick-4, leg 1 payoff 4.00, ...".
-// Tabbed, its cells are "Pick-4", "$.50 Pick-4", "leg 1 payoff 4.00", ...
-bool IsOwnPoolTitle(std::span<const std::string_view> cells) {
-    if (cells.empty()) return false;
-    std::string text(Trimmed(cells.front()));
-    for (std::size_t i = 1; i < cells.size(); ++i) text += ", " + std::string(Trimmed(cells[i]));
-    const std::string lowered = Lowered(text);
-    for (const Wager& wager : kWagers) {
-        if (lowered.starts_with(Lowered(wager.name) + ", ") &&
-            lowered.find("leg 1 payoff ") != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool IsBoardHeading(std::string_view heading) {
     const std::string lowered = Lowered(Trimmed(heading));
     return lowered == "board" || lowered == "board odds";
@@ -160,7 +144,6 @@ public:
             })) {
             return std::nullopt;
         }
-        if (IsOwnPoolTitle(cells)) return std::nullopt;
         bool any = false;
         if (oneText) {
             // A line with no cells heads a screen only where it names two pools or more.
@@ -185,6 +168,17 @@ public:
                 any = true;
             }
         } else {
+            // A title above the heading ("Race 12  Will Pays", "Kentucky Derby\tWill Pays"): no
+            // cell names a pool or a unit. It is no heading, and is left out as the lines above
+            // one are.
+            if (std::none_of(cells.begin(), cells.end(), [&](std::string_view cell) {
+                    const std::vector<HeadingColumn>& named = WagersOf(cell);
+                    return std::any_of(named.begin(), named.end(), [](const HeadingColumn& n) {
+                        return PoolOf(n).has_value() || n.unit.has_value() || n.conflict;
+                    });
+                })) {
+                return std::nullopt;
+            }
             for (const std::string_view cell : cells) {
                 if (IsOwnFigure(cell)) {
                     columns.push_back({Column::Kind::kOwn, {}});
@@ -349,10 +343,9 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
         }
         if (k == 0) {
             columns = grammar.columns();
-            // Nothing above the heading is read: a screen's title, its race and post time.
-            for (const ReportedLine& line : values.reported) {
-                if (line.why != "not a will-pay line") reported.push_back(line);
-            }
+            // Nothing above the heading is read: a screen's title, its race and post time are
+            // left out, and named so.
+            reported = values.reported;
         }
         if (k >= columns.size()) break;
         const Column& column = columns[k];

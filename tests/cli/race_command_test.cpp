@@ -69,11 +69,13 @@ TEST_P(RaceReadsItsOwnOutput, AsTheSameRace) {
     for (std::string& arg : args) {
         if (arg == "BOARD") arg = board.path();
     }
+    // The screen's title is left out, and said so; the program's own title is read past.
     const Ran first = Odds(With(args, {"--screen", "-"}), kScreen);
-    ASSERT_EQ(first.status, 0) << first.err;
-    EXPECT_EQ(first.err, "");
+    ASSERT_EQ(first.status, 1) << first.err;
+    EXPECT_EQ(first.err, "line 1: not a will-pay line\n");
     const Ran second = Odds(With(args, {"--screen", "-"}), first.out);
     ASSERT_EQ(second.status, 0) << second.err << first.out;
+    EXPECT_EQ(second.err, "");
     EXPECT_EQ(second.out, first.out);
     EXPECT_NE(first.out.find("$999,999.99"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("SCR"), std::string::npos) << first.out;
@@ -193,14 +195,16 @@ TEST(RaceCommand, ARunnerOutsideTheFieldIsNamedAndTheRestPrinted) {
     EXPECT_NE(run.out.find("\n20 "), std::string::npos) << run.out;
     const Ran screen = Odds(With(kLegs, {"--screen", "-", "--field", "16"}), kScreen);
     EXPECT_EQ(screen.status, 1);
-    EXPECT_EQ(screen.err, "line 8: runner 17 is outside the field of 16\n");
+    EXPECT_EQ(screen.err,
+              "line 1: not a will-pay line\nline 8: runner 17 is outside the field of 16\n");
 }
 
 TEST(RaceCommand, JsonNamesEveryPoolAndTheConsensus) {
     const Ran run = Odds(
         {"--screen", "-", "--legs", "8.40,5,12.20,3.60,41", "--field", "20", "--format", "json"},
         kScreen);
-    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.status, 1) << run.err;  // the screen's title left out
+    EXPECT_EQ(run.err, "line 1: not a will-pay line\n");
     for (const char* key :
          {"\"field\": 20", "\"payoffs\": [8.4, 5, 12.2, 3.6, 41]", "\"wager\": \"pick-6\"",
           "\"unit\": 0.2", "\"consensus_pools\": 5", "\"will_pay\": 999999.99",

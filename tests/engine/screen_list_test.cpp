@@ -12,7 +12,7 @@ namespace tallyrun::testing {
 namespace {
 
 TEST(GeneratedScreens, ReadBackAsDrawn) {
-    int bigAmounts = 0, coupled = 0, wide = 0;
+    int bigAmounts = 0, coupled = 0, wide = 0, titled = 0, unheadedNames = 0;
     for (int seed = 1; seed <= 3000; ++seed) {
         SeededChoices choices(static_cast<std::uint64_t>(seed) * 104729 + 29);
         const GeneratedScreen screen = GenerateScreen(choices);
@@ -24,11 +24,16 @@ TEST(GeneratedScreens, ReadBackAsDrawn) {
                        ? 1
                        : 0;
         wide += screen.field > 14 ? 1 : 0;
+        titled += screen.leftOut.empty() ? 0 : 1;
+        unheadedNames += screen.writer.find("names the heading lacks") != std::string::npos ? 1 : 0;
     }
-    // The draws reach what the reader must take: commas, coupled rows, fields past 14.
+    // The draws reach what the reader must take: commas, coupled rows, fields past 14, titles
+    // above the heading, names the heading has no column for.
     EXPECT_GT(bigAmounts, 1000);
     EXPECT_GT(coupled, 500);
     EXPECT_GT(wide, 1000);
+    EXPECT_GT(titled, 800);
+    EXPECT_GT(unheadedNames, 100);
 }
 
 struct RefusedCase {

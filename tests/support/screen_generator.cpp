@@ -127,18 +127,40 @@ GeneratedScreen GenerateScreen(Choices& choices) {
     }
     const bool tabbed = choices.Percent(50);
     const bool names = choices.Percent(30);
+    // Tabbed rows name their runners where the heading has no column for the names, as some
+    // sites copy: the name's cell is the row's one cell more.
+    const bool unheadedNames = names && tabbed && choices.Percent(40);
     const std::string gap = tabbed ? "\t" : std::string(choices.Between(2, 4), ' ');
     const std::string none = tabbed && choices.Percent(60) ? "" : "-";
     const std::string scratch =
         Pick(std::array<const char*, 3>{"SCR", "scr", "Scratched"}, choices);
     const std::string eol = choices.Percent(20) ? "\r\n" : "\n";
-    g.writer = std::string(tabbed ? "tabbed" : "padded") + (names ? ", names" : "") + ", " +
-               WholeNumberText(static_cast<std::int64_t>(poolCount)) + " pools, field " +
+    g.writer = std::string(tabbed ? "tabbed" : "padded") +
+               (unheadedNames ? ", names the heading lacks"
+                : names       ? ", names"
+                              : "") +
+               ", " + WholeNumberText(static_cast<std::int64_t>(poolCount)) + " pools, field " +
                WholeNumberText(g.field);
 
-    if (choices.Percent(30)) g.text += "Race 7 Will Pays" + eol + eol;
+    // Titles above the heading, which name no pool and no unit: left out, and said so.
+    int line = 1;
+    const std::size_t titles = choices.Percent(40) ? choices.Between(1, 2) : 0;
+    for (std::size_t t = 0; t < titles; ++t) {
+        const std::array<std::string, 6> kTitles{"Race 7 Will Pays",
+                                                 "Race 12" + gap + "Will Pays",
+                                                 "Will Pays" + gap + "(1 of 2)",
+                                                 "Kentucky Derby" + gap + "Will Pays",
+                                                 "Churchill Downs" + gap + "Race 11",
+                                                 "Probable Payoffs"};
+        g.text += kTitles[choices.Below(kTitles.size())] + eol;
+        g.leftOut.push_back(line++);
+        if (choices.Percent(50)) {
+            g.text += eol;
+            ++line;
+        }
+    }
     g.text += Pick(std::array<const char*, 4>{"#", "Pgm", "PP", "Program"}, choices);
-    if (names) g.text += gap + "Horse";
+    if (names && !unheadedNames) g.text += gap + "Horse";
     for (const ScreenPool& pool : g.pools) g.text += gap + Heading(pool, choices);
     g.text += eol;
 
@@ -192,8 +214,18 @@ std::string CheckScreen(const GeneratedScreen& g) {
                                return std::all_of(p.willPays.begin(), p.willPays.end(),
                                                   [](Cents c) { return c == 0; });
                            });
-        if (!empty) {
+        // A title above the heading is left out as no line of will pays.
+        const bool title =
+            line.why == "not a will-pay line" &&
+            std::find(g.leftOut.begin(), g.leftOut.end(), line.line) != g.leftOut.end();
+        if (!empty && !title) {
             fault += "line " + WholeNumberText(line.line) + " reported: " + line.why + "; ";
+        }
+    }
+    for (const int title : g.leftOut) {
+        if (std::none_of(read->reported.begin(), read->reported.end(),
+                         [title](const ReportedLine& line) { return line.line == title; })) {
+            fault += "title on line " + WholeNumberText(title) + " not said left out; ";
         }
     }
     if (read->pools.size() != g.pools.size())

@@ -4,7 +4,8 @@
 // will pays to $999,999.99, scratches, coupled entries, runners without a will pay in a pool)
 // and written as a table: a runner column, perhaps the names, a column a pool headed in the
 // ways sites head them ("$2 DBL", "Pick 4 ($.50)", "50c P5"), tabs or padded blanks, amounts
-// with and without "$" and thousands commas, a title above, CRLF.
+// with and without "$" and thousands commas, titles above, names in tabbed rows that the
+// heading has no column for, CRLF.
 
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@ struct GeneratedScreen {
     std::vector<ScreenPool> pools;  // the truth, in the heading's order (columns not compared)
     FieldTable<bool> scratched{};
     std::string text;
-    std::string writer;  // how it was written, for reports
+    std::string writer;        // how it was written, for reports
+    std::vector<int> leftOut;  // the title lines above the heading, which the reader leaves out
 };
 
 GeneratedScreen GenerateScreen(Choices& choices);
