@@ -215,6 +215,237 @@ TEST(RaceCommand, JsonNamesEveryPoolAndTheConsensus) {
     EXPECT_EQ(run.out.find("{\"runner\": 2, "), std::string::npos) << "a scratch has no row";
 }
 
+// What a bettor's screens carry beside the pools: a title above the heading, the runners'
+// names in rows whose heading has no column for them. Each reads as the screen without it,
+// in every format; a title is named as left out.
+struct ExtrasCase {
+    const char* name;
+    std::string screen;
+    std::string plain;  // the same screen without the extras
+    const char* err;
+};
+
+void PrintTo(const ExtrasCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScreenExtras : public ::testing::TestWithParam<ExtrasCase> {};
+
+constexpr const char* kPlain =
+    "Pgm\t$2 DBL\t$1 PK3\n1\t$10.00\t$20.00\n2\t$12.40\t$30.00\n3\t$40\t$90\n";
+
+TEST_P(ScreenExtras, ReadAsTheScreenWithoutThem) {
+    const ExtrasCase& c = GetParam();
+    for (const char* format : {"text", "tsv", "json"}) {
+        SCOPED_TRACE(format);
+        const std::vector<std::string> args{"--screen", "-", "--legs", "4,5", "--format", format};
+        const Ran plain = Odds(args, c.plain);
+        ASSERT_EQ(plain.status, 0) << plain.err;
+        const Ran run = Odds(args, c.screen);
+        EXPECT_EQ(run.status, std::string(c.err).empty() ? 0 : 1);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, plain.out);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScreenExtras,
+    ::testing::Values(
+        ExtrasCase{"NamesTheHeadingLacks",
+                   "Pgm\t$2 DBL\t$1 PK3\n1\tCatch 22\t$10.00\t$20.00\n2\tRed Fox\t$12.40\t$30."
+                   "00\n3\tMr. O'Brien\t$40\t$90\n",
+                   kPlain, ""},
+        ExtrasCase{"SomeRowsNamed",
+                   "Pgm\t$2 DBL\t$1 PK3\n1\tCatch 22\t$10.00\t$20.00\n2\t$12.40\t$30.00\n3\t$"
+                   "40\t$90\n",
+                   kPlain, ""},
+        ExtrasCase{"RaceAndWillPays", std::string("Race 12  Will Pays\n") + kPlain, kPlain,
+                   "line 1: not a will-pay line\n"},
+        ExtrasCase{"WillPaysOfPages", std::string("Will Pays  (1 of 2)\n\n") + kPlain, kPlain,
+                   "line 1: not a will-pay line\n"},
+        ExtrasCase{"RaceNameTabbed", std::string("Kentucky Derby\tWill Pays\n") + kPlain, kPlain,
+                   "line 1: not a will-pay line\n"},
+        ExtrasCase{"TwoTitlesAndNames",
+                   "Churchill Downs\tRace 11\nKentucky Derby  Will Pays\nPgm\t$2 DBL\t$1 PK3\n1\t"
+                   "Catch 22\t$10.00\t$20.00\n2\tRed Fox\t$12.40\t$30.00\n3\tMr. O'Brien\t$40\t$"
+                   "90\n",
+                   kPlain, "line 1: not a will-pay line\nline 2: not a will-pay line\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A named row with no cell more leaves out that row, named, and moves nothing into the Pick-3.
+TEST(RaceCommand, ARowWhoseExtraCellIsNotClearIsLeftOut) {
+    const Ran run = Odds({"--screen", "-", "--legs", "4,5"},
+                         "Pgm\t$2 DBL\t$1 PK3\n1\tCatch 22\t$10.00\n2\t$12.40\t$30.00\n3\t$40\t$"
+                         "90\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "line 2: \"Catch 22\" is a name the heading has no column for, and the row has no "
+              "cell more than the heading's 3: which column's value is missing is not clear\n");
+    EXPECT_EQ(run.out.find("\n1 "), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("$10.00"), std::string::npos) << run.out;
+}
+
+// A board from a file or standard input is read to the race's field; the two tabs' keep 14.
+struct BoardCase {
+    const char* name;
+    std::vector<std::string> args;  // BOARD: the board's file
+    bool boardFromInput;
+    int status;
+    const char* err;
+    std::vector<const char*> rows;  // lines of the output
+};
+
+void PrintTo(const BoardCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BoardToTheField : public ::testing::TestWithParam<BoardCase> {};
+
+TEST_P(BoardToTheField, ReadsEveryRunnerOfTheField) {
+    const BoardCase& c = GetParam();
+    const std::string board = "1 5-2\n15 3-1\n20 9-2\n";
+    const TempFile boardFile("field-board", board);
+    const TempFile list("field-list", "1 $30\n15 $40\n20 $50\n");
+    std::vector<std::string> args = c.args;
+    for (std::string& arg : args) {
+        if (arg == "BOARD") arg = c.boardFromInput ? "-" : boardFile.path();
+    }
+    args.push_back(list.path());
+    const Ran run = Odds(args, c.boardFromInput ? board : "");
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.err, c.err);
+    for (const char* row : c.rows)
+        EXPECT_NE(run.out.find(row), std::string::npos) << row << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BoardToTheField,
+    ::testing::Values(
+        BoardCase{"File",
+                  {"--field", "20", "--legs", "4", "--board", "BOARD"},
+                  false,
+                  0,
+                  "",
+                  {"\n15     $40.00   8.50  31.91%       2.13    3-1  +28%\n",
+                   "\n20     $50.00  11.00  25.53%       2.92    9-2  +40%\n", "board total 0.72"}},
+        BoardCase{"StandardInput",
+                  {"--field", "20", "--legs", "4", "--board", "BOARD"},
+                  true,
+                  0,
+                  "",
+                  {"\n15     $40.00   8.50  31.91%       2.13    3-1  +28%\n",
+                   "\n20     $50.00  11.00  25.53%       2.92    9-2  +40%\n"}},
+        BoardCase{
+            "PastTheField",
+            {"--field", "16", "--legs", "4", "--board", "BOARD"},
+            false,
+            1,
+            "line 3: runner 20 is outside the field of 16\nboard line 3: runner 20 is outside "
+            "the field of 16\n",
+            {"\n15     $40.00  8.50  42.86%       1.33    3-1   +71%\n"}},
+        BoardCase{
+            "TwoTabsKeepFourteen",
+            {"--leg1", "4", "--board", "BOARD"},
+            false,
+            1,
+            "line 2: runner 15 is outside 1 to 14\nline 3: runner 20 is outside 1 to 14\nboard "
+            "line 2: runner 15 is outside 1 to 14\nboard line 3: runner 20 is outside 1 to "
+            "14\n",
+            {"board total 0.29"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every value of one key in a JSON text, in order.
+std::vector<std::string> ValuesOf(const std::string& json, const std::string& key) {
+    std::vector<std::string> values;
+    const std::string marked = "\"" + key + "\": ";
+    for (std::size_t at = json.find(marked); at != std::string::npos;
+         at = json.find(marked, at + 1)) {
+        const std::size_t from = at + marked.size();
+        const std::size_t to =
+            json[from] == '"' ? json.find('"', from + 1) + 1 : json.find_first_of(",}", from);
+        values.push_back(json.substr(from, to - from));
+    }
+    return values;
+}
+
+// One Double pool with cents through the race shows the Double tab's odds, chances and edges.
+class DoubleWithCentsOnTheCommandLine : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DoubleWithCentsOnTheCommandLine, GivesTheTabsFigures) {
+    const TempFile board("cents-board", "1 5-2\n2 3-2\n3 9-1\n4 7-2\n");
+    const std::vector<std::string> json{"--board", board.path(), "--format", "json"};
+    const Ran race = Odds(With({"--legs", "4.40"}, json), GetParam());
+    const Ran tab = Odds(With({"--leg1", "4.40"}, json), GetParam());
+    ASSERT_EQ(race.status, 0) << race.err;
+    ASSERT_EQ(tab.status, 0) << tab.err;
+    // The odds are the tab's singles, which the race writes as doubles: compared as captions.
+    for (const char* key : {"caption", "edge", "edge_caption", "fair_odds", "overlay",
+                            "board_total_caption", "percent_total_caption"}) {
+        EXPECT_EQ(ValuesOf(race.out, key), ValuesOf(tab.out, key)) << key;
+        EXPECT_FALSE(ValuesOf(race.out, key).empty()) << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, DoubleWithCentsOnTheCommandLine,
+                         ::testing::Values("1 $24.60\n2 $10.00\n3 $40.00\n",
+                                           "1 $24.50\n2 $23.50\n3 $3.49\n4 $9,998.50\n",
+                                           "1 $24\n2 $10\n3 $40\n4 $12\n"));
+
+// A will pay is written once, in the text and in the JSON alike: to the cent, a Double's as it
+// holds it, and past $9,999 with commas.
+struct CaptionCase {
+    const char* name;
+    const char* column;
+    const char* willPay;
+    const char* caption;
+};
+
+void PrintTo(const CaptionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OneCaption : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(OneCaption, InTheTextAndTheJson) {
+    const CaptionCase& c = GetParam();
+    const std::string screen =
+        std::string("#\t") + c.column + "\tBoard\n1\t" + c.willPay + "\t5-2\n2\t$30\t3-1\n";
+    const std::vector<std::string> args{"--screen", "-", "--legs", "4,4,4"};
+    const Ran text = Odds(args, screen);
+    const Ran json = Odds(With(args, {"--format", "json"}), screen);
+    ASSERT_EQ(text.status, 0) << text.err;
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(text.out.find(std::string(" ") + c.caption + "  "), std::string::npos) << text.out;
+    const std::vector<std::string> captions = ValuesOf(json.out, "will_pay_caption");
+    ASSERT_EQ(captions.size(), 2u) << json.out;
+    EXPECT_EQ(captions[0], std::string("\"") + c.caption + "\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OneCaption,
+    ::testing::Values(CaptionCase{"DoubleToTheDollar", "$2 DBL", "$24.60", "$25.00"},
+                      CaptionCase{"DoubleHalfToEven", "$2 DBL", "$24.50", "$24.00"},
+                      CaptionCase{"Pick3Cents", "$1 PK3", "$24.6", "$24.60"},
+                      CaptionCase{"FourFigures", "$1 PK3", "$9999", "$9999.00"},
+                      CaptionCase{"PastFourFiguresByACent", "$1 PK3", "9999.01", "$9,999.01"},
+                      CaptionCase{"PastFourFiguresByHalf", "$.50 PK4", "$9,999.50", "$9,999.50"},
+                      CaptionCase{"FiveFigures", "$.50 PK4", "15566.1", "$15,566.10"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RaceCommand, ARaceOfOneRunner) {
+    const TempFile board("one-board", "1 5-2\n");
+    const std::vector<std::string> one{"--field", "1", "--legs", "4", "--board", board.path()};
+    const Ran run = Odds(one, "1 $24\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "Race of 1 runner, leg payoffs 4.00");
+    // Read back as its own screen: the title is read past.
+    const Ran again = Odds(With(one, {"--screen", "-"}), run.out);
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, run.out);
+    const Ran two = Odds({"--field", "2", "--legs", "4", "--board", board.path()}, "1 $24\n");
+    EXPECT_EQ(two.out.substr(0, two.out.find('\n')), "Race of 2 runners, leg payoffs 4.00");
+}
+
 struct Refused {
     const char* name;
     std::vector<std::string> args;

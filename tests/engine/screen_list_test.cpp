@@ -179,6 +179,139 @@ INSTANTIATE_TEST_SUITE_P(
                       NameDigitsCase{"Scratch", "3    Track 29        SCR       SCR"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct TitleCase {
+    const char* name;
+    const char* title;
+    bool leftOut;  // said left out; the program's own titles are read past unsaid
+};
+
+void PrintTo(const TitleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TitlesAboveTheHeading : public ::testing::TestWithParam<TitleCase> {};
+
+// A title naming no pool and no unit heads nothing: the pools under it are read as without it.
+TEST_P(TitlesAboveTheHeading, AreReadPast) {
+    const TitleCase& c = GetParam();
+    const std::string text =
+        std::string(c.title) + "\n#\t$2 DBL\t$.50 PK4\n1\t$24.60\t$1,200\n2\tSCR\tSCR\n3\t$8\t\n";
+    const Expected<Screen> read = ReadScreen(text, 14);
+    ASSERT_TRUE(read) << read.why();
+    if (c.leftOut) {
+        ASSERT_EQ(read->reported.size(), 1u);
+        EXPECT_EQ(read->reported[0].line, 1);
+        EXPECT_EQ(read->reported[0].why, "not a will-pay line");
+    } else {
+        EXPECT_TRUE(read->reported.empty()) << read->reported[0].why;
+    }
+    ASSERT_EQ(read->pools.size(), 2u);
+    EXPECT_EQ(read->pools[0].wager, WagerKind::kDailyDouble);
+    EXPECT_EQ(read->pools[0].willPays[1], 2460);
+    EXPECT_EQ(read->pools[0].willPays[3], 800);
+    EXPECT_EQ(read->pools[1].wager, WagerKind::kPick4);
+    EXPECT_EQ(read->pools[1].unit, 50);
+    EXPECT_EQ(read->pools[1].willPays[1], 120'000);
+    EXPECT_EQ(read->pools[1].willPays[3], 0);
+    EXPECT_TRUE(read->scratched[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TitlesAboveTheHeading,
+    ::testing::Values(
+        TitleCase{"OneText", "Race 7 Will Pays", true},
+        TitleCase{"RaceAndWillPaysPadded", "Race 12  Will Pays", true},
+        TitleCase{"WillPaysOfPages", "Will Pays  (1 of 2)", true},
+        TitleCase{"RaceNameTabbed", "Kentucky Derby\tWill Pays", true},
+        TitleCase{"TrackAndPostTime", "Churchill Downs\tRace 11\tPost 6:57 PM", true},
+        TitleCase{"ProbablesPadded", "Probable Payoffs    Race 9", true},
+        TitleCase{"OwnDouble", "Daily Double, $2 Double, leg 1 payoff 8.40", false},
+        TitleCase{"OwnPick3Tabbed", "Pick-3\t$1 Pick-3\tleg 1 payoff 8.40\tleg 2 payoff 5.00",
+                  false},
+        TitleCase{"OwnPick4",
+                  "Pick-4, $.50 Pick-4, leg 1 payoff 4.00, leg 2 payoff 4.00, leg 3 "
+                  "payoff 4.00",
+                  false},
+        TitleCase{"OwnPick5Tabbed",
+                  "Pick-5\t$.20 Pick-5\tleg 1 payoff 4.00\tleg 2 payoff 4.00\tleg 3 payoff "
+                  "4.00\tleg 4 payoff 9.00",
+                  false},
+        TitleCase{"OwnPick6",
+                  "Pick-6, $1 Pick-6, leg 1 payoff 4.00, leg 2 payoff 4.00, target 1.20", false},
+        TitleCase{"OwnRace", "Race of 14 runners, leg payoffs 4.00 5.00", false},
+        TitleCase{"OwnRaceOfOne", "Race of 1 runner\tleg payoffs 4.00 5.00\ttarget 1.20", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct NamedRowCase {
+    const char* name;
+    const char* row;  // runner 2's, under "Pgm\t$2 DBL\t$1 PK3"
+    Cents daily;      // what runner 2 is read to hold in each pool; 0 for nothing
+    Cents pick3;
+    const char* why;  // the row's report, or empty
+};
+
+void PrintTo(const NamedRowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NamesTheHeadingLacks : public ::testing::TestWithParam<NamedRowCase> {};
+
+// A tabbed row may name its runner where the heading has no column for names: the name is the
+// row's one cell more and is passed over. A row whose extra cell is not clear is left out with
+// the reason, and no will pay moves into another pool's column.
+TEST_P(NamesTheHeadingLacks, SkippedOrLeftOut) {
+    const NamedRowCase& c = GetParam();
+    const std::string text = std::string("Pgm\t$2 DBL\t$1 PK3\n1\tCatch 22\t$10.00\t$20.00\n") +
+                             c.row + "\n3\tRed Fox\t$12.40\t$30.00\n";
+    const Expected<Screen> read = ReadScreen(text, 14);
+    ASSERT_TRUE(read) << read.why();
+    ASSERT_EQ(read->pools.size(), 2u);
+    EXPECT_EQ(read->pools[0].willPays[1], 1000);
+    EXPECT_EQ(read->pools[1].willPays[1], 2000);
+    EXPECT_EQ(read->pools[0].willPays[3], 1240);
+    EXPECT_EQ(read->pools[1].willPays[3], 3000);
+    EXPECT_EQ(read->pools[0].willPays[2], c.daily);
+    EXPECT_EQ(read->pools[1].willPays[2], c.pick3);
+    if (std::string(c.why).empty()) {
+        EXPECT_TRUE(read->reported.empty()) << read->reported[0].why;
+    } else {
+        ASSERT_EQ(read->reported.size(), 1u);
+        EXPECT_EQ(read->reported[0].line, 3);
+        EXPECT_EQ(read->reported[0].why, c.why);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NamesTheHeadingLacks,
+    ::testing::Values(
+        NamedRowCase{"Named", "2\tMr. O'Brien\t$8.20\t$16.40", 820, 1640, ""},
+        NamedRowCase{"NamedTrailingTabs", "2\tMr. O'Brien\t$8.20\t$16.40\t\t", 820, 1640, ""},
+        NamedRowCase{"NamedLastCellEmpty", "2\tTop Hat\t$8.20\t", 820, 0, ""},
+        NamedRowCase{"NamedScratch", "2\tTop Hat\tSCR\tSCR", 0, 0, ""},
+        NamedRowCase{"Unnamed", "2\t$8.20\t$16.40", 820, 1640, ""},
+        NamedRowCase{"NamedNoCellMore", "2\tTop Hat\t$8.20", 0, 0,
+                     "\"Top Hat\" is a name the heading has no column for, and the row has no "
+                     "cell more than the heading's 3: which column's value is missing is not "
+                     "clear"},
+        NamedRowCase{"NamedTwoCellsMore", "2\tTop Hat\t$8.20\t$16.40\t$5", 0, 0,
+                     "\"Top Hat\" is a name the heading has no column for, and the row has 5 "
+                     "cells for the heading's 3: which cell is extra is not clear"},
+        NamedRowCase{"UnnamedCellMore", "2\t$8.20\t$16.40\t$5", 0, 0,
+                     "the row has 4 cells for the heading's 3: which cell is extra is not clear"},
+        NamedRowCase{"NameAfterTheAmounts", "2\t$8.20\t$16.40\tTop Hat", 0, 0,
+                     "the row has 4 cells for the heading's 3: which cell is extra is not clear"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Where the heading has a column for the names, the row's cells lie under the heading's.
+TEST(ScreenReader, NamesUnderTheirOwnColumn) {
+    const Expected<Screen> read =
+        ReadScreen("Pgm\tHorse\t$2 DBL\t$1 PK3\n1\tCatch 22\t$10.00\t$20.00\n", 14);
+    ASSERT_TRUE(read) << read.why();
+    EXPECT_EQ(read->pools[0].willPays[1], 1000);
+    EXPECT_EQ(read->pools[1].willPays[1], 2000);
+    EXPECT_TRUE(read->reported.empty());
+}
+
 TEST(ScreenReader, SixFigureWillPaysWithCommasAndTheTopOfTheRange) {
     const Expected<Screen> read = ReadScreen(
         "Pgm   $.20 PK5    $1 PK6\n1     $15,566.10  $999,999.99\n20    15566.1     $120,000\n",
