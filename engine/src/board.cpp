@@ -142,6 +142,7 @@ bool OddsNumber(std::string_view word, bool left) {
 
 class BoardGrammar final : public detail::ListGrammar {
 public:
+    explicit BoardGrammar(int mostRunners) : mostRunners_(mostRunners) {}
     bool IsValue(std::string_view word) const override { return ReadBoardOdds(word).has_value(); }
     bool LooksLikeValue(std::string_view word) const override {
         return !word.empty() &&
@@ -153,6 +154,7 @@ public:
         return (mark == "-" || mark == "/") && OddsNumber(left, true) && OddsNumber(right, false);
     }
     int EarlierWinners() const override { return 0; }
+    int MostRunners() const override { return mostRunners_; }
     const char* ValueNoun() const override { return "board odds"; }
     const char* ValuesNoun() const override { return "board odds"; }
     const char* AValue() const override { return "board odds"; }
@@ -256,6 +258,9 @@ public:
         if (!odds) return Expected<detail::AcceptedValue>::Refused(odds.why());
         return detail::AcceptedValue{odds->caption, odds->toOne};
     }
+
+private:
+    int mostRunners_;
 };
 
 // "1-1 24", "1-2 8", "1-3 11": a Double's will pays after the winner of leg 1, which read as
@@ -325,7 +330,7 @@ ReadBoard ReadBoardOf(std::string_view text, int field, bool window) {
     if (const std::optional<int> line = WinnerRunnerPairs(lines, field)) {
         return refuseAsWillPays(*line);
     }
-    BoardGrammar grammar;
+    BoardGrammar grammar(window ? kRunnerCount : kMostRunners);
     const detail::RunnerValues values = detail::ReadRunnerValues(lines, grammar);
     // Money among the values read, or anywhere in a text without a table, is will pays; a
     // text without a table that holds amounts with cents reads as will pays or as decimal odds.

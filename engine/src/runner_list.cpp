@@ -322,7 +322,7 @@ private:
         if (line.words.size() > 1) {
             const std::optional<std::int64_t> number =
                 SmallWhole(ScanNumber(line.words.front().text, {}), 2);
-            if (number && *number >= 1 && *number <= kRunnerCount &&
+            if (number && *number >= 1 && *number <= grammar_.MostRunners() &&
                 line.words.front().text.size() <= 2) {
                 return std::nullopt;
             }
@@ -547,12 +547,12 @@ private:
 
     // Numbers over values: "1 2 3 4 5 6" over "5-2 9-2 6-1 8-1 12 20", or as few as two
     // numbers over values as written ("5 6" over "$20 $40").
-    static std::optional<std::vector<int>> RunnerNumbers(const Line& line, std::size_t least = 3) {
+    std::optional<std::vector<int>> RunnerNumbers(const Line& line, std::size_t least = 3) const {
         if (line.words.size() < least) return std::nullopt;
         std::vector<int> numbers;
         for (const Word& w : line.words) {
             const std::optional<std::int64_t> n = SmallWhole(ScanNumber(w.text, {}), 2);
-            if (!n || !AllDigits(w.text) || *n < 1 || *n > kRunnerCount ||
+            if (!n || !AllDigits(w.text) || *n < 1 || *n > grammar_.MostRunners() ||
                 (!numbers.empty() && *n <= numbers.back())) {
                 return std::nullopt;
             }
@@ -634,7 +634,7 @@ private:
         const std::optional<RunnerAt> at = RunnerAtStart(w.front().text);
         if (!at || !at->rest.empty() || at->runner.parts.size() != 1) return std::nullopt;
         const int number = at->runner.parts.front().number;
-        if (number < 1 || number > kRunnerCount) return std::nullopt;
+        if (number < 1 || number > grammar_.MostRunners()) return std::nullopt;
         // Its name's words, the first a word of letters: "1 Catch 22".
         for (std::size_t i = 1; i < w.size(); ++i) {
             if (!IsName(w[i].text) && (i == 1 || !AllDigits(w[i].text))) return std::nullopt;

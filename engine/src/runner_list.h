@@ -88,6 +88,9 @@ public:
                                                    bool oneText) = 0;
     // Winners of earlier legs that may stand before a runner ("1-5" of a Double): 0 for none.
     virtual int EarlierWinners() const = 0;
+    // The highest runner number the layouts read as one: the window's 14, or 24 for a race,
+    // whose field Resolve then holds the runners to.
+    virtual int MostRunners() const { return kRunnerCount; }
     // For the reports: "will pay", "will pays", "a will pay", "will-pay" ("not a will-pay
     // line"); the board's are "board odds" but for its line, "board".
     virtual const char* ValueNoun() const = 0;

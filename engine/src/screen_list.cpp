@@ -100,6 +100,7 @@ public:
         return false;
     }
     int EarlierWinners() const override { return 0; }
+    int MostRunners() const override { return kMostRunners; }
     const char* ValueNoun() const override { return "will pay"; }
     const char* ValuesNoun() const override { return "will pays"; }
     const char* AValue() const override { return "a will pay"; }

@@ -354,6 +354,101 @@ INSTANTIATE_TEST_SUITE_P(
             {"board total 0.29"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Runners past 14 in every layout of the board: each reads as the board of a line a runner.
+class BoardLayoutsToTheField
+    : public ::testing::TestWithParam<std::pair<const char*, std::string>> {};
+
+// Twenty runners' values in a layout: each runner's number and `runnerFirst` before its value
+// (none without it), `between` after each, `after` at the end.
+std::string LayoutOf(const std::vector<std::string>& values, const std::string& runnerFirst,
+                     const std::string& between, const std::string& after) {
+    std::string text;
+    for (std::size_t r = 1; r <= values.size(); ++r) {
+        text += runnerFirst.empty() ? "" : std::to_string(r) + runnerFirst;
+        text += values[r - 1] + between;
+    }
+    return text + after;
+}
+
+std::vector<std::string> TwentyOdds() {
+    std::vector<std::string> odds;
+    for (int r = 1; r <= 20; ++r) {
+        odds.push_back(r % 3 == 0 ? std::to_string(2 * r + 1) + "-2"
+                                  : std::to_string(r + 1) + "-1");
+    }
+    return odds;
+}
+
+std::vector<std::string> TwentyWillPays() {
+    std::vector<std::string> amounts;
+    for (int r = 1; r <= 20; ++r) amounts.push_back("$" + std::to_string(3 * r + 10) + ".20");
+    return amounts;
+}
+
+std::string BoardOf(const std::string& runnerFirst, const std::string& between,
+                    const std::string& after) {
+    return LayoutOf(TwentyOdds(), runnerFirst, between, after);
+}
+
+TEST_P(BoardLayoutsToTheField, ReadAsALineARunner) {
+    const TempFile listFile("layout-list", LayoutOf(TwentyWillPays(), " ", "\n", ""));
+    const TempFile lines("layout-lines", BoardOf(" ", "\n", ""));
+    const TempFile board("layout-board", GetParam().second);
+    const std::vector<std::string> args{"--field", "20", "--legs", "4", listFile.path()};
+    const Ran want = Odds(With(args, {"--board", lines.path()}), "");
+    const Ran got = Odds(With(args, {"--board", board.path()}), "");
+    ASSERT_EQ(want.status, 0) << want.err;
+    EXPECT_EQ(got.status, 0) << got.err;
+    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(got.out, want.out);
+    EXPECT_NE(want.out.find(" $70.00 "), std::string::npos) << want.out;
+    EXPECT_NE(want.out.find(" 31-2 "), std::string::npos) << want.out;
+    EXPECT_NE(want.out.find(" 21-1 "), std::string::npos) << want.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, BoardLayoutsToTheField,
+    ::testing::Values(
+        std::pair<const char*, std::string>{"OddsAlone", BoardOf("", " ", "\n")},
+        std::pair<const char*, std::string>{
+            "NumbersOverOdds",
+            "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n" + BoardOf("", " ", "\n")},
+        std::pair<const char*, std::string>{"Table", "#\tOdds\n" + BoardOf("\t", "\n", "")},
+        std::pair<const char*, std::string>{"Records", BoardOf("\nHorse Name\n", "\n", "")},
+        std::pair<const char*, std::string>{"NamedRows", BoardOf("  Catch Me  ", "\n", "")}),
+    [](const auto& info) { return std::string(info.param.first); });
+
+// The same layouts of a Pick-4's will pays, runners past 14 and all.
+class ListLayoutsToTheField : public ::testing::TestWithParam<std::pair<const char*, std::string>> {
+};
+
+TEST_P(ListLayoutsToTheField, ReadAsALineARunner) {
+    const std::vector<std::string> args{"--wager", "pick4", "--field", "20", "--legs", "4,4,4"};
+    const Ran want = Odds(args, LayoutOf(TwentyWillPays(), " ", "\n", ""));
+    const Ran got = Odds(args, GetParam().second);
+    ASSERT_EQ(want.status, 0) << want.err;
+    EXPECT_EQ(got.status, 0) << got.err;
+    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(got.out, want.out);
+    EXPECT_NE(want.out.find(" $70.2 "), std::string::npos) << want.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ListLayoutsToTheField,
+    ::testing::Values(std::pair<const char*, std::string>{"AmountsAlone", LayoutOf(TwentyWillPays(),
+                                                                                   "", " ", "\n")},
+                      std::pair<const char*, std::string>{
+                          "NumbersOverAmounts",
+                          "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n" +
+                              LayoutOf(TwentyWillPays(), "", " ", "\n")},
+                      std::pair<const char*, std::string>{
+                          "Table", "#\t$.50 PK4\n" + LayoutOf(TwentyWillPays(), "\t", "\n", "")},
+                      std::pair<const char*, std::string>{
+                          "Records", LayoutOf(TwentyWillPays(), "\nHorse Name\n", "\n", "")},
+                      std::pair<const char*, std::string>{
+                          "NamedRows", LayoutOf(TwentyWillPays(), "  Catch Me  ", "\n", "")}),
+    [](const auto& info) { return std::string(info.param.first); });
+
 // Every value of one key in a JSON text, in order.
 std::vector<std::string> ValuesOf(const std::string& json, const std::string& key) {
     std::vector<std::string> values;
