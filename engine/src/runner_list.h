@@ -5,8 +5,12 @@
 //
 // A table: a heading line that names the grammar's columns, then a row a runner: the runner's
 // cell and the column's cell ("" and "-" are empty cells, which give the runner nothing);
-// nothing above the heading is read. A heading of one column ("$1 Double will pays") only
-// starts the lines below it, which are read as a text without one.
+// nothing above the heading is read. A tabbed row may name its runner in a cell the heading has
+// no column for ("1\tCatch 22\t$24.60" under "#\t$2 DBL"): as the row's one cell more, it is
+// passed over; a row whose cells outnumber the heading's otherwise, or that names its runner
+// without the cell more, is reported, since which cell is extra is not clear. A heading of one
+// column ("$1 Double will pays") only starts the lines below it, which are read as a text
+// without one.
 //
 // A text without a table's heading is tried in every reading, each on all of its lines:
 //   runner numbers   a line of three or more runner numbers in rising order, and under it a

@@ -4,7 +4,10 @@
 // "$0.50 PK4", "Pick 4 ($.50)", "50c P5"), a row a runner. Cells are amounts ("$24.60",
 // "$15,566.10", to $999,999.99), "SCR" or empty; "1A" is coupled with 1 and must agree with it.
 // A "Board" column is read as board odds, and the columns Tallyrun writes beside its pools
-// ("Odds", "Chance", "Fair odds", "Edge") are read past, so its own output reads back.
+// ("Odds", "Chance", "Fair odds", "Edge") are read past, so its own output reads back. Lines
+// above the heading (titles that name no pool and no unit: "Race 12  Will Pays") are reported as
+// left out; Tallyrun's own titles are read past unreported. Rows may name their runners though
+// the heading has no column for names.
 //
 // Refused whole, with the reason: no heading naming a pool, a column whose heading names no
 // wager or a wager that is no pool here, a pool's heading without its unit or with one the
