@@ -126,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"Coupled", "1 5-2\n1A 5-2\n2X 3-1\n", "1=5-2 2=3-1"},
         ListCase{"CoupledDisagrees", "1 5-2\n1A 3-1\n",
                  "1=5-2 | 2: runner 1 has another board odds on line 1;"},
+        ListCase{"NameTheHeadingLacks", "#\tOdds\n1\tDancing Brave\t5-2\n2\tSea Bird\t*EVN\n",
+                 "1=5-2 2=EVN [Odds]"},
         ListCase{"TableTakesTheBoardOverTheMorningLine",
                  "#\tHorse\tML\tOdds\n1\tDancing Brave\t3-1\t5-2\n2\tSea Bird\t8-1\t*EVN\n",
                  "1=5-2 2=EVN [Odds]"},

@@ -158,6 +158,20 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"NamesWithNumbersInARow", kDD,
                  "# Horse $2 DBL\n1 Catch 22 $24.60\n2 Number 9 Dream $8\n3 Seven Seas II $11\n",
                  "1=24.60 2=8 3=11 | unit 2"},
+        // The name of a tabbed row whose heading has no column for names is passed over; a row
+        // whose cell more is not clear is reported, its amount never moved a column.
+        ListCase{"NameTheHeadingLacks", kDD, "#\t$2 DBL\n1\tCatch 22\t$24.60\n2\tSea Bird\t$8.20\n",
+                 "1=24.60 2=8.20 | unit 2"},
+        ListCase{"NameTheHeadingLacksWithoutItsCell", kP3,
+                 "#\t$1 PK3\t$2 DBL\n1\tCatch 22\t$24.60\n2\t$8.20\t$16\n",
+                 "2=8.20 | unit 3 | 2: \"Catch 22\" is a name the heading has no column for, and "
+                 "the row "
+                 "has no cell more than the heading's 3: which column's value is missing is not "
+                 "clear;"},
+        ListCase{"RowWithACellMore", kP3, "#\t$1 PK3\n1\t$24.60\t$8.20\n2\t$11\n",
+                 "2=11 | unit 3 | 2: the row has 3 cells for the heading's 2: which cell is extra "
+                 "is not "
+                 "clear;"},
         ListCase{"RowShorterThanItsHeading", kP3, "Horse\t#\t$1 PK3\n4.\n5\t6\t$20\n",
                  "6=20 | unit 3 | 2: has 0 will pays for 1 column;"},
         ListCase{"HeaderUnits", kP3, "$.20 Pick-3\n1 $30\n", "1=30 | unit 1"},
