@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "tallyrun/number_text.h"
 #include "tallyrun/wager_table.h"
@@ -173,15 +174,21 @@ std::string RaceJson(const Race& race, const RaceFigures& figures) {
             "    {\"runner\": " + WholeNumberText(static_cast<std::int64_t>(r)) + ", \"pools\": [";
         for (std::size_t p = 0; p < figures.pools.size(); ++p) {
             const PoolRunner& runner = figures.pools[p].runners[r];
+            // The tabs' wagers work their odds in singles, written as the tabs' JSON writes them.
+            const bool single = WagerOf(figures.pools[p].wager).precision == Precision::kSingle;
+            const auto odds = [single](const std::optional<double>& value) {
+                if (!value || !single) return NumberOrNull(value);
+                return PlainNumberText(static_cast<float>(*value));
+            };
             json += std::string(p ? ", " : "") + "{\"will_pay\": " +
                     (runner.willPay != 0 ? Dollars(runner.willPay) : std::string("null")) +
                     ", \"will_pay_caption\": " +
                     JsonString(runner.willPay != 0 ? MoneyText(runner.willPay) : "") +
-                    ", \"odds\": " + NumberOrNull(runner.odds) +
+                    ", \"odds\": " + odds(runner.odds) +
                     ", \"caption\": " + JsonString(runner.caption) +
                     ", \"chance\": " + PlainNumberText(runner.chance);
             if (race.target) {
-                json += ", \"adjusted_odds\": " + NumberOrNull(runner.adjustedOdds) +
+                json += ", \"adjusted_odds\": " + odds(runner.adjustedOdds) +
                         ", \"adjusted_chance\": " + PlainNumberText(runner.adjustedChance);
             }
             json += ", \"share\": " + NumberOrNull(runner.share) + "}";

@@ -1,5 +1,6 @@
 #include "tallyrun/race.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -89,10 +90,12 @@ std::string Refusal(const Race& race) {
 }
 
 // The will pay as the wager holds it: a Double's to the dollar, halves to even, as its tab
-// holds it, so that its odds, its share and its edges all come from the one amount.
+// holds it, so that its odds, its share and its edges all come from the one amount; at most
+// $999,999, the most whole dollars in range.
 Cents HeldWillPay(const Wager& wager, Cents cents) {
     if (!wager.wholeDollars) return cents;
-    return static_cast<Cents>(std::nearbyint(static_cast<double>(cents) / 100)) * 100;
+    const auto held = static_cast<Cents>(std::nearbyint(static_cast<double>(cents) / 100)) * 100;
+    return std::min(held, kMostWillPay - kMostWillPay % 100);
 }
 
 }  // namespace

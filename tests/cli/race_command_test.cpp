@@ -468,14 +468,14 @@ class DoubleWithCentsOnTheCommandLine : public ::testing::TestWithParam<const ch
 
 TEST_P(DoubleWithCentsOnTheCommandLine, GivesTheTabsFigures) {
     const TempFile board("cents-board", "1 5-2\n2 3-2\n3 9-1\n4 7-2\n");
-    const std::vector<std::string> json{"--board", board.path(), "--format", "json"};
+    const std::vector<std::string> json{"--board", board.path(), "--target",
+                                        "1.17",    "--format",   "json"};
     const Ran race = Odds(With({"--legs", "4.40"}, json), GetParam());
     const Ran tab = Odds(With({"--leg1", "4.40"}, json), GetParam());
     ASSERT_EQ(race.status, 0) << race.err;
     ASSERT_EQ(tab.status, 0) << tab.err;
-    // The odds are the tab's singles, which the race writes as doubles: compared as captions.
-    for (const char* key : {"caption", "edge", "edge_caption", "fair_odds", "overlay",
-                            "board_total_caption", "percent_total_caption"}) {
+    for (const char* key : {"odds", "adjusted_odds", "caption", "edge", "edge_caption", "fair_odds",
+                            "overlay", "board_total_caption", "percent_total_caption"}) {
         EXPECT_EQ(ValuesOf(race.out, key), ValuesOf(tab.out, key)) << key;
         EXPECT_FALSE(ValuesOf(race.out, key).empty()) << key;
     }

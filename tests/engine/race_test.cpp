@@ -422,6 +422,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CaptionCase{WagerKind::kDailyDouble, 2400, "$24"},
                       CaptionCase{WagerKind::kDailyDouble, 999'900, "$9999"},
                       CaptionCase{WagerKind::kDailyDouble, 1'556'600, "$15,566.00"},
+                      CaptionCase{WagerKind::kDailyDouble, 1'556'650, "$15,566.00"},
+                      CaptionCase{WagerKind::kDailyDouble, 1'556'750, "$15,568.00"},
                       CaptionCase{WagerKind::kPick3, 2460, "$24.6"},
                       CaptionCase{WagerKind::kPick3, 999'900, "$9999"},
                       CaptionCase{WagerKind::kPick3, 999'901, "$9,999.01"},
@@ -489,6 +491,9 @@ TEST(Race, NothingOverflowsAtTheTop) {
             EXPECT_NEAR(*figures->runners[r].chance, 1.0 / kMostRunners, 1e-12);
         }
         EXPECT_EQ(figures->pools[4].runners[24].willPayCaption, top ? "$999,999.99" : "$3");
+        // The Double holds whole dollars, the most of them in range at the top.
+        EXPECT_EQ(figures->pools[0].runners[24].willPayCaption, top ? "$999,999.00" : "$3");
+        EXPECT_LE(figures->pools[0].runners[24].willPay, kMostWillPay);
     }
 }
 
