@@ -494,22 +494,24 @@ private:
         const std::vector<std::string_view>& heading = table.heading->cells;
         const bool namesColumn =
             nameAt < heading.size() && RoleOf(heading[nameAt]) == CellRole::kName;
-        const std::string shape = "the row has " + Count(filled, "cell", "cells") +
-                                  " for the heading's " + WholeNumberText(table.cells);
+        const auto shape = [&] {
+            return "the row has " + Count(filled, "cell", "cells") + " for the heading's " +
+                   WholeNumberText(table.cells);
+        };
         if (!namesColumn && nameAt < filled && !IsNone(line.cells[nameAt]) &&
             IsNameCell(line, nameAt)) {
             if (line.cells.size() > table.cells && filled <= table.cells + 1) return 1;
             const std::string name =
                 Quoted(line.cells[nameAt]) + " is a name the heading has no column for, and ";
             Report(line, line.cells.size() > table.cells
-                             ? name + shape + ": which cell is extra is not clear"
+                             ? name + shape() + ": which cell is extra is not clear"
                              : name + "the row has no cell more than the heading's " +
                                    WholeNumberText(table.cells) +
                                    ": which column's value is missing is not clear");
             return kUnclear;
         }
         if (filled > table.cells) {
-            Report(line, shape + ": which cell is extra is not clear");
+            Report(line, shape() + ": which cell is extra is not clear");
             return kUnclear;
         }
         return 0;
