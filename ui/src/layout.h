@@ -130,8 +130,8 @@ extern const WagerLayout kPick3;
 namespace tallyrun::ui::layout::race {
 
 // The Race tab's page, in the tab strip's page coordinates: the pools and the field on the
-// first line, the earlier winners' payoffs on the second, the runners' table below them and a
-// note under it, clear of the window's check boxes below the page.
+// first line, the earlier winners' payoffs on the second, the runners' table below them, its
+// totals and a note under it, clear of the window's check boxes below the page.
 inline constexpr TwipRect kFieldCaption{60, 90, 480, 255};
 inline constexpr TwipRect kField{540, 45, 660, 315};
 inline constexpr TwipRect kPoolCaption{1380, 90, 480, 255};
@@ -148,7 +148,9 @@ constexpr TwipRect PayoffBox(int i) {
 }
 inline constexpr int kTableTop = 810;
 inline constexpr int kSideMargin = 60;
-// Below the table: the note, then the room the window's check boxes take over the page.
+// Below the table: the totals, the note, then the room the window's check boxes take over the
+// page.
+inline constexpr int kTotalsHeight = 225;
 inline constexpr int kNoteHeight = 390;
 inline constexpr int kBelowNote = 420;
 

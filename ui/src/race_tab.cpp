@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QUndoStack>
 #include <algorithm>
@@ -47,6 +48,21 @@ protected:
         }
         QTableView::keyPressEvent(event);
     }
+};
+
+// An open cell keeps what is typed in it while the figures around it are worked out again.
+class CellDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (editor->property(kFilled).toBool()) return;
+        editor->setProperty(kFilled, true);
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+private:
+    static constexpr const char* kFilled = "tallyrunFilled";
 };
 
 // The earlier legs a pool's odds take payoffs of.
@@ -107,6 +123,7 @@ RaceTab::RaceTab(const WindowShared& shared, QWidget* parent) : QWidget(parent),
     BuildControls();
     BuildActions();
     ShowInputs();
+    ShowTotals();
 }
 
 RaceTab::~RaceTab() {
@@ -158,6 +175,7 @@ void RaceTab::BuildControls() {
     table_->setObjectName(QStringLiteral("tblRace"));
     table_->setAccessibleName(QStringLiteral("Race, runners"));
     table_->setModel(model_);
+    table_->setItemDelegate(new CellDelegate(table_));
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -170,6 +188,10 @@ void RaceTab::BuildControls() {
     connect(model_, &QAbstractItemModel::modelReset, table_, [this] {
         if (!table_->currentIndex().isValid()) table_->setCurrentIndex(model_->index(0, 0));
     });
+
+    totals_ = new QLabel(this);
+    totals_->setObjectName(QStringLiteral("lblRaceTotals"));
+    totals_->setTextFormat(Qt::PlainText);
 
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("lblRaceNote"));
@@ -190,11 +212,13 @@ void RaceTab::resizeEvent(QResizeEvent* event) {
     // The table takes what the page leaves it; it scrolls inside itself.
     const int wide = width() * kTwipsPerPixel - 2 * race::kSideMargin;
     const int high = height() * kTwipsPerPixel;
-    const int tableHeight =
-        std::max(600, high - race::kTableTop - race::kNoteHeight - race::kBelowNote);
+    const int tableHeight = std::max(600, high - race::kTableTop - race::kTotalsHeight -
+                                              race::kNoteHeight - race::kBelowNote);
+    const int below = race::kTableTop + tableHeight + 30;
     table_->setGeometry(ToPixels({race::kSideMargin, race::kTableTop, wide, tableHeight}));
-    note_->setGeometry(ToPixels(
-        {race::kSideMargin, race::kTableTop + tableHeight + 30, wide, race::kNoteHeight}));
+    totals_->setGeometry(ToPixels({race::kSideMargin, below, wide, race::kTotalsHeight}));
+    note_->setGeometry(
+        ToPixels({race::kSideMargin, below + race::kTotalsHeight, wide, race::kNoteHeight}));
 }
 
 void RaceTab::BuildActions() {
@@ -310,7 +334,18 @@ void RaceTab::Show(const RaceSnapshot& snapshot, RaceView view) {
                           std::min(current.column(), model_->columnCount() - 1)));
     }
     ShowInputs();
+    ShowTotals();
     if (board) emit boardChanged();
+}
+
+void RaceTab::ShowTotals() {
+    // The table's last row, as it is copied: "percent total: $2 Double 1.70, board total 0.89".
+    const TextTable table = RaceTableOf(view_.race, view_.figures, view_.scratched);
+    const std::vector<std::string>& totals = table.back();
+    QStringList parts;
+    for (std::size_t i = 1; i < totals.size(); ++i) parts << Qs(totals[i]);
+    totals_->setText(Qs(totals.front()) + QStringLiteral(": ") + parts.join(QStringLiteral(", ")));
+    totals_->setAccessibleName(QStringLiteral("Race, ") + totals_->text());
 }
 
 void RaceTab::ShowInputs() {

@@ -61,6 +61,7 @@ private:
     bool Change(const QString& what, const RaceSnapshot& wanted);
     void Show(const RaceSnapshot& snapshot, RaceView view);
     void ShowInputs();
+    void ShowTotals();
 
     bool OnCellTyped(int runner, const RaceModel::Column& column, const std::string& text);
     void OnFieldChosen(int index);
@@ -90,6 +91,7 @@ private:
     std::vector<QLabel*> payoffCaptions_;
     std::vector<EntryBox*> payoffBoxes_;
     QTableView* table_ = nullptr;
+    QLabel* totals_ = nullptr;
     QLabel* note_ = nullptr;
 
     QAction* paste_ = nullptr;

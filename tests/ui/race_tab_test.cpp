@@ -1,0 +1,507 @@
+// The Race tab, driven through the real clipboard, mouse and keyboard: a pasted screen's
+// captions against the command line's for the same race, typed cells taken or refused, undo
+// and redo among the tabs, the copy read back as a screen, and the table's keyboard and
+// spoken names.
+#include <QAbstractItemModel>
+#include <QAccessible>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableView>
+#include <QUndoStack>
+#include <sstream>
+
+#include "odds_command.h"
+#include "tallyrun/screen_list.h"
+#include "window_driver.h"
+
+using tallyrun::testing::kDD;
+using tallyrun::testing::WindowDriver;
+
+namespace {
+
+constexpr int kRaceTab = 2;
+
+// Two pools and a scratch, ten runners.
+const char* const kTwoPools =
+    "#\t$2 DBL\t$1 PK3\n"
+    "1\t$24.60\t$120.50\n"
+    "2\t$8.20\t$40.10\n"
+    "3\tSCR\tSCR\n"
+    "4\t$15.00\t$66.00\n"
+    "5\t$31.40\t\n"
+    "9\t$112.00\t$610.00\n";
+
+// Every pool, sixteen runners, amounts past four figures and a board column.
+const char* const kFivePools =
+    "Runner\t$2 DBL\t$1 PK3\t$0.50 PK4\t$0.20 PK5\t$1 PK6\tBoard\n"
+    "1\t$24.60\t$120.50\t$1,410.20\t$15,566.10\t$48,200.00\t5-2\n"
+    "2\t$8.20\t$40.10\t$310.40\t$2,980.00\t$9,410.00\t8-5\n"
+    "7\t$61.00\t$300.00\t$2,200.00\t$30,002.50\t$112,000.00\t20-1\n"
+    "12\t$15.00\t$66.00\t$620.00\t$7,300.00\t$21,000.00\t6-1\n"
+    "16\t$90.20\t$480.00\t$3,910.00\t$61,000.00\t$250,000.00\t30-1\n";
+
+// One pool headed as a program writes it, with a coupled entry.
+const char* const kPickSix =
+    "Runner\tPick 6 ($2)\n"
+    "1\t$4,410.00\n"
+    "1A\t$4,410.00\n"
+    "3\t$980.40\n"
+    "4\t$12,000.00\n"
+    "6\t$2,250.00\n";
+
+}  // namespace
+
+class RaceTabTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { tallyrun::testing::VerifyTestLocale(); }
+    void init() {
+        QGuiApplication::clipboard()->clear();
+        driver.Start();
+    }
+    void cleanup() { driver.Stop(); }
+
+    void builtWhenFirstShown();
+    void screenAgainstCommandLine_data();
+    void screenAgainstCommandLine();
+    void typedCells_data();
+    void typedCells();
+    void screenPastTheFieldIsRefused();
+    void onePoolListGoesIntoTheChosenPool();
+    void undoRedoAmongTheTabs();
+    void copyReadsBackAsTheScreen();
+    void keyboardAndSpokenNames();
+
+private:
+    void ShowRace() {
+        driver.SelectTab(kRaceTab);
+        QVERIFY(QTest::qWaitFor([this] {
+            return driver.window().findChild<QTableView*>(QStringLiteral("tblRace")) != nullptr;
+        }));
+        QVERIFY(Table()->isVisible());
+    }
+    QTableView* Table() const { return driver.Get<QTableView>(QStringLiteral("tblRace")); }
+    QAbstractItemModel* Model() const { return Table()->model(); }
+    QString Note() const { return driver.Text(QStringLiteral("lblRaceNote")); }
+    QStringList Headers() const {
+        QStringList headers;
+        for (int c = 0; c < Model()->columnCount(); ++c) {
+            headers << Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        }
+        return headers;
+    }
+    QString Cell(int runner, int column) const {
+        return Model()->index(runner - 1, column).data().toString();
+    }
+    // Every caption of the tab: the table, its totals, the field and the payoff boxes.
+    QStringList Captions() const {
+        QStringList all{Headers().join(QLatin1Char('|')),
+                        driver.Text(QStringLiteral("lblRaceTotals")),
+                        driver.Get<QComboBox>(QStringLiteral("cboRaceField"))->currentText()};
+        for (int i = 1; i <= 5; ++i) {
+            auto* box = driver.Get<QLineEdit>(QStringLiteral("txtRaceLeg%1WinPay").arg(i));
+            all << (box->isVisible() ? box->text() : QStringLiteral("hidden"));
+        }
+        for (int r = 1; r <= Model()->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < Model()->columnCount(); ++c) row << Cell(r, c);
+            all << row.join(QLatin1Char('|'));
+        }
+        return all;
+    }
+    // Picks an entry of a list box with the keyboard, as a user does.
+    void Choose(const QString& box, const QString& entry) {
+        auto* combo = driver.Get<QComboBox>(box);
+        combo->setFocus(Qt::TabFocusReason);
+        const int wanted = combo->findText(entry);
+        QVERIFY2(wanted >= 0, qPrintable(entry));
+        while (combo->currentIndex() != wanted) {
+            const int before = combo->currentIndex();
+            QTest::keyClick(combo, combo->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+            QVERIFY(combo->currentIndex() != before);
+        }
+    }
+    void Paste(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        Table()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Table(), Qt::Key_V, Qt::ControlModifier);
+    }
+    void EnterPayoffs(const QStringList& payoffs) {
+        for (int i = 0; i < payoffs.size(); ++i) {
+            driver.EnterPayoff(QStringLiteral("txtRaceLeg%1WinPay").arg(i + 1), payoffs[i]);
+        }
+    }
+    // Clicks a cell, types into it and presses Enter.
+    void TypeIn(int runner, int column, const QString& text) {
+        const QModelIndex cell = Model()->index(runner - 1, column);
+        Table()->scrollTo(cell);
+        QTest::mouseClick(Table()->viewport(), Qt::LeftButton, {},
+                          Table()->visualRect(cell).center());
+        QCOMPARE(Table()->currentIndex(), cell);
+        QTest::keyClick(Table(), Qt::Key_F2);
+        QVERIFY(QTest::qWaitFor(
+            [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }));
+        driver.Type(text);
+        driver.Key(Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([this] { return QApplication::focusWidget() == Table(); }));
+    }
+    // The command line's table of the same race: tab-separated rows.
+    QList<QStringList> CommandLine(const QString& screen, int field, const QString& legs) {
+        std::vector<std::string> args{"--screen", "-",  "--field", std::to_string(field),
+                                      "--format", "tsv"};
+        if (!legs.isEmpty()) args.insert(args.end(), {"--legs", legs.toStdString()});
+        std::istringstream in(screen.toStdString());
+        std::ostringstream out, err;
+        const int status = tallyrun::cli::RunOdds(args, in, out, err);
+        if (status != 0) qWarning("tallyrun-odds: %s", err.str().c_str());
+        QList<QStringList> rows;
+        for (const QString& line :
+             QString::fromStdString(out.str()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            rows << line.split(QLatin1Char('\t'));
+        }
+        return rows;
+    }
+
+    WindowDriver driver;
+};
+
+void RaceTabTest::builtWhenFirstShown() {
+    // Nothing of the tab exists until it is shown: the window starts as it did.
+    QVERIFY(driver.window().findChild<QTableView*>(QStringLiteral("tblRace")) == nullptr);
+    auto* tabs = driver.Get<QTabWidget>(QStringLiteral("TabStrip1"));
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabText(kRaceTab), QStringLiteral("Race"));
+    ShowRace();
+    // A race starts with one pool, the Daily Double at its default unit, and a field of 14.
+    QCOMPARE(Headers(),
+             QStringList({"#", "$2 Double", "Odds", "Chance", "Fair odds", "Board", "Edge"}));
+    QCOMPARE(Model()->rowCount(), 14);
+    QVERIFY(driver.Get(QStringLiteral("txtRaceLeg1WinPay"))->isVisible());
+    QVERIFY(!driver.Get(QStringLiteral("txtRaceLeg2WinPay"))->isVisible());
+    // Back on a wager tab, its frame is shown and the Race tab's keys are not live.
+    driver.SelectTab(0);
+    QVERIFY(driver.Get(QStringLiteral("frameDDWillPays"))->isVisible());
+    QVERIFY(!driver.window().findChild<QAction*>(QStringLiteral("actRacePaste"))->isEnabled());
+}
+
+void RaceTabTest::screenAgainstCommandLine_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QStringList>("payoffs");  // oldest first
+    QTest::newRow("two pools and a scratch, 10 runners")
+        << QString::fromUtf8(kTwoPools) << 10 << QStringList{"5.20", "8.40"};
+    QTest::newRow("five pools and a board, 16 runners")
+        << QString::fromUtf8(kFivePools) << 16
+        << QStringList{"4.80", "12.60", "6.20", "9.00", "5.40"};
+    QTest::newRow("one Pick-6 with a coupled entry, 8 runners")
+        << QString::fromUtf8(kPickSix) << 8
+        << QStringList{"3.20", "41.00", "2.10", "7.60", "19.80"};
+}
+
+void RaceTabTest::screenAgainstCommandLine() {
+    QFETCH(QString, screen);
+    QFETCH(int, field);
+    QFETCH(QStringList, payoffs);
+    ShowRace();
+    Choose(QStringLiteral("cboRaceField"), QString::number(field));
+    Paste(screen);
+    QVERIFY2(Note().startsWith(QLatin1String("Pasted a screen")), qPrintable(Note()));
+    EnterPayoffs(payoffs);
+    // A box per earlier leg of the longest pool, no more.
+    for (int i = 1; i <= 5; ++i) {
+        QCOMPARE(driver.Get(QStringLiteral("txtRaceLeg%1WinPay").arg(i))->isVisible(),
+                 i <= payoffs.size());
+    }
+
+    const QList<QStringList> command = CommandLine(screen, field, payoffs.join(QLatin1Char(',')));
+    QVERIFY(command.size() >= 3);
+    // The header: the table's columns as the command line names them; the board's two only
+    // where the race has board odds.
+    const QStringList header = command.at(1);
+    const QStringList headers = Headers();
+    QCOMPARE(headers.mid(0, header.size()), header);
+    QCOMPARE(Model()->rowCount(), field);
+    int rows = 0;
+    for (const QStringList& row : command.mid(2, command.size() - 3)) {
+        const int runner = row.front().toInt();
+        QVERIFY(runner >= 1 && runner <= field);
+        for (int c = 0; c < row.size(); ++c) {
+            QVERIFY2(Cell(runner, c) == row[c],
+                     qPrintable(QStringLiteral("runner %1, %2: %3 shown, %4 printed")
+                                    .arg(runner)
+                                    .arg(header[c], Cell(runner, c), row[c])));
+        }
+        ++rows;
+    }
+    QVERIFY(rows >= 4);
+    const QStringList totals = command.back();
+    QCOMPARE(driver.Text(QStringLiteral("lblRaceTotals")),
+             totals.front() + QStringLiteral(": ") + totals.mid(1).join(QStringLiteral(", ")));
+    // The copy is the command line's table, row for row.
+    QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+    QList<QStringList> copied;
+    for (const QString& line :
+         QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        copied << line.split(QLatin1Char('\t'));
+    }
+    QCOMPARE(copied, command);
+}
+
+void RaceTabTest::typedCells_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");    // after a will pay of $50
+    QTest::addColumn<QString>("refusal");  // in the note; empty where taken
+    QTest::newRow("plain") << "24.6"
+                           << "$24.60"
+                           << "";
+    QTest::newRow("dollar and commas") << "$1,410.20"
+                                       << "$1410.20"
+                                       << "";
+    QTest::newRow("most") << "999999.99"
+                          << "$999,999.99"
+                          << "";
+    QTest::newRow("least") << "3"
+                           << "$3.00"
+                           << "";
+    QTest::newRow("blank clears") << ""
+                                  << "-"
+                                  << "";
+    QTest::newRow("below the least") << "2.99"
+                                     << "$50.00"
+                                     << "is below the least will pay";
+    QTest::newRow("above the most") << "1000000"
+                                    << "$50.00"
+                                    << "is above the most";
+    QTest::newRow("mistyped comma") << "6,20"
+                                    << "$50.00"
+                                    << "is mistyped";
+    QTest::newRow("past the cent") << "12.345"
+                                   << "$50.00"
+                                   << "to the cent";
+    QTest::newRow("no number") << "abc"
+                               << "$50.00"
+                               << "is not an amount";
+}
+
+void RaceTabTest::typedCells() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, refusal);
+    ShowRace();
+    constexpr int kWillPay = 1;  // the Daily Double's column
+    TypeIn(7, kWillPay, QStringLiteral("50"));
+    TypeIn(2, kWillPay, QStringLiteral("12"));
+    const QString oddsBefore = Cell(7, kWillPay + 1);
+    const QString chanceBefore = Cell(7, 3);
+    QVERIFY2(Cell(7, kWillPay) == QStringLiteral("$50.00"), qPrintable(Note()));
+    auto* history = driver.window().findChild<QUndoStack*>();
+    const int steps = history->count();
+    TypeIn(7, kWillPay, typed);
+    QCOMPARE(Cell(7, kWillPay), shown);
+    if (refusal.isEmpty()) {
+        QCOMPARE(history->count(), steps + 1);
+        QVERIFY(Cell(7, 3) != chanceBefore);  // the consensus followed at once
+    } else {
+        QVERIFY2(Note().contains(refusal), qPrintable(Note()));
+        QVERIFY2(Note().startsWith(QStringLiteral("Runner 7's Daily Double will pay not taken: ")),
+                 qPrintable(Note()));
+        QCOMPARE(history->count(), steps);  // nothing changed
+        QCOMPARE(Cell(7, kWillPay + 1), oddsBefore);
+        QCOMPARE(Cell(7, 3), chanceBefore);
+    }
+}
+
+void RaceTabTest::screenPastTheFieldIsRefused() {
+    ShowRace();
+    TypeIn(1, 1, QStringLiteral("30"));
+    const QStringList before = Captions();
+    auto* history = driver.window().findChild<QUndoStack*>();
+    const int steps = history->count();
+    Paste(QString::fromUtf8(kFivePools));  // runner 16 in a field of 14
+    QVERIFY2(Note().contains(QStringLiteral("runner 16 is outside the field of 14")),
+             qPrintable(Note()));
+    QCOMPARE(Captions(), before);
+    QCOMPARE(history->count(), steps);
+    // A smaller field than the will pays' runners is refused too, and the box shows the field.
+    TypeIn(9, 1, QStringLiteral("30"));
+    Choose(QStringLiteral("cboRaceField"), QStringLiteral("13"));
+    QCOMPARE(Model()->rowCount(), 13);
+    driver.Get<QComboBox>(QStringLiteral("cboRaceField"))->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(driver.Get(QStringLiteral("cboRaceField")), Qt::Key_Up);
+    QCOMPARE(driver.Get<QComboBox>(QStringLiteral("cboRaceField"))->currentText(),
+             QStringLiteral("9"));
+    QVERIFY2(Note().startsWith(QLatin1String("Not changed:")), qPrintable(Note()));
+    QCOMPARE(Model()->rowCount(), 9);
+}
+
+void RaceTabTest::onePoolListGoesIntoTheChosenPool() {
+    ShowRace();
+    Choose(QStringLiteral("cboRaceWager"), QStringLiteral("Pick-4"));
+    Choose(QStringLiteral("cboRaceUnit"), QStringLiteral("$1 Pick-4"));
+    driver.Click(QStringLiteral("cmdRacePool"));
+    QCOMPARE(Headers().mid(0, 5), QStringList({"#", "$2 Double", "Odds", "$1 Pick-4", "Odds"}));
+    QVERIFY(driver.Get(QStringLiteral("txtRaceLeg3WinPay"))->isVisible());
+    TypeIn(2, 1, QStringLiteral("18"));
+    // A list without a heading: the chosen pool's will pays, the Double's kept.
+    Paste(QStringLiteral("1 $640.20\n2 $1,210.00\n5 $88.00\n"));
+    QVERIFY2(Note().startsWith(QLatin1String("Pasted a list of the Pick-4 at $1 Pick-4")),
+             qPrintable(Note()));
+    QCOMPARE(Cell(1, 3), QStringLiteral("$640.20"));
+    QCOMPARE(Cell(2, 3), QStringLiteral("$1210.00"));
+    QCOMPARE(Cell(5, 3), QStringLiteral("$88.00"));
+    QCOMPARE(Cell(2, 1), QStringLiteral("$18.00"));
+    // The chosen pool removed: its column and the payoffs only it needed go.
+    driver.Click(QStringLiteral("cmdRacePool"));
+    QCOMPARE(Headers(),
+             QStringList({"#", "$2 Double", "Odds", "Chance", "Fair odds", "Board", "Edge"}));
+    QVERIFY(!driver.Get(QStringLiteral("txtRaceLeg2WinPay"))->isVisible());
+}
+
+void RaceTabTest::undoRedoAmongTheTabs() {
+    // The Race tab's captions after each step, and the tab each step was made on.
+    QList<QStringList> seen;
+    QList<int> tabs;
+    auto* strip = driver.Get<QTabWidget>(QStringLiteral("TabStrip1"));
+    const auto record = [&] {
+        const int tab = strip->currentIndex();
+        driver.SelectTab(kRaceTab);
+        seen << Captions();
+        tabs << tab;
+        driver.SelectTab(tab);
+    };
+    ShowRace();
+    record();
+    TypeIn(3, 1, QStringLiteral("21.40"));
+    record();
+    TypeIn(3, 5, QStringLiteral("9-2"));  // the shared board
+    QCOMPARE(driver.window().board()[3]->caption, std::string("9-2"));
+    record();
+    driver.SelectTab(0);
+    driver.EnterWillPay(kDD, 4, QStringLiteral("30"));  // a step of another tab
+    record();
+    driver.SelectTab(kRaceTab);
+    Choose(QStringLiteral("cboRaceField"), QStringLiteral("13"));
+    record();
+    Paste(QString::fromUtf8(kTwoPools));
+    record();
+    driver.EnterPayoff(QStringLiteral("txtRaceLeg1WinPay"), QStringLiteral("6.60"));
+    record();
+    driver.Click(QStringLiteral("cmdRacePool"));  // the Double's pool removed
+    record();
+    auto* history = driver.window().findChild<QUndoStack*>();
+    QCOMPARE(history->count(), seen.size() - 1);
+    // Each undo puts back the state before its step, on the tab the step was made on, shown.
+    for (auto i = seen.size() - 1; i >= 1; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(strip->currentIndex(), tabs[i]);
+        driver.SelectTab(kRaceTab);
+        QCOMPARE(Captions(), seen[i - 1]);
+        driver.SelectTab(tabs[i]);
+    }
+    QVERIFY(!history->canUndo());
+    QVERIFY(!driver.window().board()[3].has_value());
+    for (qsizetype i = 1; i < seen.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(strip->currentIndex(), tabs[i]);
+        driver.SelectTab(kRaceTab);
+        QCOMPARE(Captions(), seen[i]);
+        driver.SelectTab(tabs[i]);
+    }
+    QVERIFY(!history->canRedo());
+}
+
+void RaceTabTest::copyReadsBackAsTheScreen() {
+    ShowRace();
+    Choose(QStringLiteral("cboRaceField"), QStringLiteral("16"));
+    Paste(QString::fromUtf8(kFivePools));
+    TypeIn(5, 1, QStringLiteral("44"));  // a runner of the Double alone
+    QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied->hasHtml() && copied->html().contains(QLatin1String("<table")));
+    const tallyrun::Expected<tallyrun::Screen> back =
+        tallyrun::ReadScreen(copied->text().toStdString(), 16);
+    QVERIFY2(back.has_value(), back.why().c_str());
+    QVERIFY2(back->reported.empty(), tallyrun::SummarizeReported(back->reported).c_str());
+    const tallyrun::Expected<tallyrun::Screen> pasted = tallyrun::ReadScreen(kFivePools, 16);
+    QCOMPARE(back->pools.size(), pasted->pools.size());
+    for (std::size_t p = 0; p < back->pools.size(); ++p) {
+        QCOMPARE(back->pools[p].wager, pasted->pools[p].wager);
+        QCOMPARE(back->pools[p].unit, pasted->pools[p].unit);
+        tallyrun::FieldTable<tallyrun::Cents> expected = pasted->pools[p].willPays;
+        if (p == 0) expected[5] = 4400;
+        QVERIFY(back->pools[p].willPays == expected);
+    }
+    QVERIFY(back->board == pasted->board);
+    // Pasted into a new window's Race tab, the copy shows every caption again.
+    const QStringList shown = Captions();
+    const QString text = copied->text();
+    driver.Stop();
+    driver.Start();
+    ShowRace();
+    Choose(QStringLiteral("cboRaceField"), QStringLiteral("16"));
+    Paste(text);
+    QVERIFY2(Note().startsWith(QLatin1String("Pasted a screen of 5 pools")), qPrintable(Note()));
+    // The payoffs are not in the copy's columns: the heading names them, the boxes are typed.
+    EnterPayoffs({QStringLiteral("2.10"), QStringLiteral("2.10"), QStringLiteral("2.10"),
+                  QStringLiteral("2.10"), QStringLiteral("2.10")});
+    QCOMPARE(Captions(), shown);
+}
+
+void RaceTabTest::keyboardAndSpokenNames() {
+    ShowRace();
+    Choose(QStringLiteral("cboRaceWager"), QStringLiteral("Pick-4"));
+    driver.Click(QStringLiteral("cmdRacePool"));
+    QTableView* table = Table();
+    table->setFocus(Qt::TabFocusReason);
+    table->setCurrentIndex(Model()->index(0, 0));
+    // Right three times to the Pick-4's will pay, down six times to runner 7.
+    for (int i = 0; i < 3; ++i) QTest::keyClick(table, Qt::Key_Right);
+    for (int i = 0; i < 6; ++i) QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(table->currentIndex(), Model()->index(6, 3));
+    // Enter opens the cell; Escape leaves it as it was.
+    QTest::keyClick(table, Qt::Key_Return);
+    QVERIFY(QTest::qWaitFor(
+        [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }));
+    driver.Type(QStringLiteral("777"));
+    driver.Key(Qt::Key_Escape);
+    QVERIFY(QTest::qWaitFor([table] { return QApplication::focusWidget() == table; }));
+    QCOMPARE(Cell(7, 3), QStringLiteral("-"));
+    // F2 opens it too; Enter takes it.
+    QTest::keyClick(table, Qt::Key_F2);
+    QVERIFY(QTest::qWaitFor(
+        [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }));
+    driver.Type(QStringLiteral("1,410.20"));
+    driver.Key(Qt::Key_Return);
+    QVERIFY(QTest::qWaitFor([table] { return QApplication::focusWidget() == table; }));
+    QCOMPARE(Cell(7, 3), QStringLiteral("$1410.20"));
+    QCOMPARE(table->currentIndex(), Model()->index(6, 3));
+
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(table);
+    QVERIFY(heard != nullptr && heard->tableInterface() != nullptr);
+    const auto name = [heard](int row, int column) {
+        QAccessibleInterface* cell = heard->tableInterface()->cellAt(row, column);
+        return cell != nullptr ? cell->text(QAccessible::Name) : QString();
+    };
+    QCOMPARE(name(6, 3), QStringLiteral("Race, runner 7, Pick-4 will pay $1,410.20"));
+    QCOMPARE(name(6, 1), QStringLiteral("Race, runner 7, Daily Double will pay none"));
+    QCOMPARE(name(6, 4), QStringLiteral("Race, runner 7, Pick-4 odds ") + Cell(7, 4));
+    // A second runner in the pool, the board typed in: the edge an overlay, bold and said.
+    TypeIn(2, 3, QStringLiteral("9000"));
+    TypeIn(7, 7, QStringLiteral("5-1"));
+    const QModelIndex edge = Model()->index(6, 8);
+    QVERIFY2(edge.data().toString().startsWith(QLatin1Char('+')),
+             qPrintable(edge.data().toString()));
+    QVERIFY(edge.data(Qt::FontRole).value<QFont>().bold());
+    QCOMPARE(name(6, 8),
+             QStringLiteral("Race, runner 7, edge %1, overlay").arg(edge.data().toString()));
+    const QModelIndex under = Model()->index(0, 8);
+    QVERIFY(!under.data(Qt::FontRole).isValid());
+}
+
+QTEST_MAIN(RaceTabTest)
+#include "race_tab_test.moc"
