@@ -150,8 +150,8 @@ inline constexpr int kTableTop = 810;
 inline constexpr int kSideMargin = 60;
 // Below the table: the totals, the note, then the room the window's check boxes take over the
 // page.
-inline constexpr int kTotalsHeight = 225;
-inline constexpr int kNoteHeight = 390;
+inline constexpr int kTotalsHeight = 390;  // two lines: five pools' totals wrap
+inline constexpr int kNoteHeight = 585;    // three lines
 inline constexpr int kBelowNote = 420;
 
 }  // namespace tallyrun::ui::layout::race

@@ -192,6 +192,8 @@ void RaceTab::BuildControls() {
     totals_ = new QLabel(this);
     totals_->setObjectName(QStringLiteral("lblRaceTotals"));
     totals_->setTextFormat(Qt::PlainText);
+    totals_->setWordWrap(true);
+    totals_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("lblRaceNote"));
