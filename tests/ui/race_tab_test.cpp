@@ -71,6 +71,8 @@ private slots:
     void typedCells();
     void screenPastTheFieldIsRefused();
     void onePoolListGoesIntoTheChosenPool();
+    void pasteNoteTellsWhatWasLeftOut();
+    void boardPasteIsTheSharedBoard();
     void undoRedoAmongTheTabs();
     void copyReadsBackAsTheScreen();
     void keyboardAndSpokenNames();
@@ -359,6 +361,50 @@ void RaceTabTest::onePoolListGoesIntoTheChosenPool() {
     QCOMPARE(Headers(),
              QStringList({"#", "$2 Double", "Odds", "Chance", "Fair odds", "Board", "Edge"}));
     QVERIFY(!driver.Get(QStringLiteral("txtRaceLeg2WinPay"))->isVisible());
+}
+
+void RaceTabTest::pasteNoteTellsWhatWasLeftOut() {
+    ShowRace();
+    // A will pay below the least and a coupled entry that disagrees: each row left out, named.
+    Paste(
+        QStringLiteral("#\t$1 DBL\t$.50 PK4\n"
+                       "1\t$14.20\t$310.00\n"
+                       "2\t$2.50\t$90.40\n"
+                       "3\t$41.00\t$1,200.00\n"
+                       "3A\t$44.00\t$1,200.00\n"));
+    QVERIFY2(Note().startsWith(QStringLiteral("Pasted a screen of 2 pools (the Daily Double at $1 "
+                                              "Double, the Pick-4 at $.50 Pick-4)")),
+             qPrintable(Note()));
+    QVERIFY2(Note().contains(QStringLiteral("left out line 3")), qPrintable(Note()));
+    QVERIFY2(Note().contains(QStringLiteral("line 5")), qPrintable(Note()));
+    QCOMPARE(Headers().mid(1, 4), QStringList({"$1 Double", "Odds", "$.50 Pick-4", "Odds"}));
+    QCOMPARE(Cell(1, 1), QStringLiteral("$14.20"));
+    QCOMPARE(Cell(1, 3), QStringLiteral("$310.00"));
+}
+
+void RaceTabTest::boardPasteIsTheSharedBoard() {
+    ShowRace();
+    TypeIn(1, 1, QStringLiteral("12"));
+    TypeIn(2, 1, QStringLiteral("30"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("1 5-2\n2 8-1\n"));
+    QTest::keyClick(Table(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY2(Note().startsWith(QStringLiteral("Pasted the board odds of 2 runners")),
+             qPrintable(Note()));
+    QCOMPARE(Cell(1, 5), QStringLiteral("5-2"));
+    QCOMPARE(Cell(2, 5), QStringLiteral("8-1"));
+    // Shares of 1/12 and 1/30: 5/7 and 2/7, so edges of 5/7 x 3.5 - 1 and 2/7 x 9 - 1.
+    QCOMPARE(Cell(1, 6), QStringLiteral("+150%"));
+    QCOMPARE(Cell(2, 6), QStringLiteral("+157%"));
+    QCOMPARE(driver.window().board()[1]->caption, std::string("5-2"));
+    // The Double's tab shows the same board, and a change there is seen here.
+    driver.SelectTab(0);
+    driver.Click(QStringLiteral("chkBoardOdds"));
+    QCOMPARE(driver.Text(WindowDriver::Name("lbl", kDD, "BoardOdds", 2)), QStringLiteral("8-1"));
+    driver.Click(WindowDriver::Name("lbl", kDD, "BoardOdds", 2));
+    driver.Type(QStringLiteral("3-1"));
+    driver.Key(Qt::Key_Return);
+    driver.SelectTab(kRaceTab);
+    QCOMPARE(Cell(2, 5), QStringLiteral("3-1"));
 }
 
 void RaceTabTest::undoRedoAmongTheTabs() {
