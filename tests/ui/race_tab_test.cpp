@@ -348,6 +348,10 @@ void RaceTabTest::onePoolListGoesIntoTheChosenPool() {
     QCOMPARE(Headers().mid(0, 5), QStringList({"#", "$2 Double", "Odds", "$1 Pick-4", "Odds"}));
     QVERIFY(driver.Get(QStringLiteral("txtRaceLeg3WinPay"))->isVisible());
     TypeIn(2, 1, QStringLiteral("18"));
+    // A payoff below the least is refused, its box as it was.
+    driver.EnterPayoff(QStringLiteral("txtRaceLeg2WinPay"), QStringLiteral("2.05"));
+    QVERIFY2(Note().startsWith(QStringLiteral("Leg 2's payoff not taken: ")), qPrintable(Note()));
+    QCOMPARE(driver.Text(QStringLiteral("txtRaceLeg2WinPay")), QStringLiteral("2.10"));
     // A list without a heading: the chosen pool's will pays, the Double's kept.
     Paste(QStringLiteral("1 $640.20\n2 $1,210.00\n5 $88.00\n"));
     QVERIFY2(Note().startsWith(QLatin1String("Pasted a list of the Pick-4 at $1 Pick-4")),
@@ -430,7 +434,7 @@ void RaceTabTest::undoRedoAmongTheTabs() {
     driver.EnterWillPay(kDD, 4, QStringLiteral("30"));  // a step of another tab
     record();
     driver.SelectTab(kRaceTab);
-    Choose(QStringLiteral("cboRaceField"), QStringLiteral("13"));
+    Choose(QStringLiteral("cboRaceField"), QStringLiteral("17"));  // three steps of the box: one
     record();
     Paste(QString::fromUtf8(kTwoPools));
     record();

@@ -214,8 +214,8 @@ void RaceTab::resizeEvent(QResizeEvent* event) {
     // The table takes what the page leaves it; it scrolls inside itself.
     const int wide = width() * kTwipsPerPixel - 2 * race::kSideMargin;
     const int high = height() * kTwipsPerPixel;
-    const int tableHeight = std::max(600, high - race::kTableTop - race::kTotalsHeight -
-                                              race::kNoteHeight - race::kBelowNote);
+    const int tableHeight = std::max(
+        600, high - race::kTableTop - race::kTotalsHeight - race::kNoteHeight - race::kBelowNote);
     const int below = race::kTableTop + tableHeight + 30;
     table_->setGeometry(ToPixels({race::kSideMargin, race::kTableTop, wide, tableHeight}));
     totals_->setGeometry(ToPixels({race::kSideMargin, below, wide, race::kTotalsHeight}));
@@ -305,16 +305,19 @@ bool RaceTab::Change(const QString& what, const RaceSnapshot& wanted) {
         return false;
     }
     Show(wanted, *view);
-    const QString step = QStringLiteral("Race, ") + what;
-    shared_.history.push(
-        new RaceStep(step, before, wanted, [this, step](const RaceSnapshot& snapshot, bool undone) {
+    const RaceStep::Kind kind =
+        wanted.field != before.field ? RaceStep::Kind::kField : RaceStep::Kind::kOther;
+    shared_.history.push(new RaceStep(
+        QStringLiteral("Race, ") + what, before, wanted,
+        [this](const RaceSnapshot& snapshot, bool undone, const QString& step) {
             const Expected<RaceView> put = Work(snapshot);
             if (!put) return;
             Show(snapshot, *put);
             emit historyApplied();
             Tell(
                 (undone ? QStringLiteral("Undone: %1.") : QStringLiteral("Redone: %1.")).arg(step));
-        }));
+        },
+        kind));
     return true;
 }
 

@@ -92,26 +92,41 @@ struct RaceSnapshot {
 };
 
 // One change of the Race tab; as a TabStep, the change is made already when it is pushed.
+// Steps of the field in a row (its list box stepped with the arrows) merge into one.
 class RaceStep final : public QUndoCommand {
 public:
-    using Apply = std::function<void(const RaceSnapshot&, bool undone)>;
+    // Puts a snapshot back; undone says whether by an undo or a redo, text names the step.
+    using Apply = std::function<void(const RaceSnapshot&, bool undone, const QString& text)>;
+    enum class Kind { kOther, kField };
 
-    RaceStep(const QString& text, RaceSnapshot before, RaceSnapshot after, Apply apply)
+    RaceStep(const QString& text, RaceSnapshot before, RaceSnapshot after, Apply apply, Kind kind)
         : QUndoCommand(text),
           before_(std::move(before)),
           after_(std::move(after)),
-          apply_(std::move(apply)) {}
+          apply_(std::move(apply)),
+          kind_(kind) {}
 
-    void undo() override { apply_(before_, true); }
+    void undo() override { apply_(before_, true, text()); }
     void redo() override {
         if (std::exchange(fresh_, false)) return;
-        apply_(after_, false);
+        apply_(after_, false, text());
+    }
+    int id() const override { return kind_ == Kind::kField ? kFieldStep : -1; }
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* step = static_cast<const RaceStep*>(other);
+        after_ = step->after_;
+        setText(step->text());
+        setObsolete(after_ == before_);  // back where it began: no step at all
+        return true;
     }
 
 private:
+    static constexpr int kFieldStep = 2;  // apart from the scroll bars' steps
+
     RaceSnapshot before_;
     RaceSnapshot after_;
     Apply apply_;
+    Kind kind_;
     bool fresh_ = true;
 };
 
