@@ -76,6 +76,8 @@ private slots:
     void undoRedoAmongTheTabs();
     void copyReadsBackAsTheScreen();
     void keyboardAndSpokenNames();
+    void tabKeyOrder();
+    void contextMenuOffersTheActions();
 
 private:
     void ShowRace() {
@@ -551,6 +553,44 @@ void RaceTabTest::keyboardAndSpokenNames() {
              QStringLiteral("Race, runner 7, edge %1, overlay").arg(edge.data().toString()));
     const QModelIndex under = Model()->index(0, 8);
     QVERIFY(!under.data(Qt::FontRole).isValid());
+}
+
+void RaceTabTest::tabKeyOrder() {
+    ShowRace();
+    Choose(QStringLiteral("cboRaceWager"), QStringLiteral("Pick-3"));
+    driver.Click(QStringLiteral("cmdRacePool"));  // two payoff boxes
+    const QStringList cycle{"TabStrip1",   "cboRaceField",      "cboRaceWager",      "cboRaceUnit",
+                            "cmdRacePool", "txtRaceLeg1WinPay", "txtRaceLeg2WinPay", "tblRace",
+                            "chkTextOdds", "chkBoardOdds",      "txtDonate",         "TabStrip1"};
+    driver.Get<QTabWidget>(QStringLiteral("TabStrip1"))
+        ->findChild<QTabBar*>()
+        ->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (qsizetype i = 0; i < cycle.size(); ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus != nullptr);
+        if (qobject_cast<QTabBar*>(focus) != nullptr) focus = focus->parentWidget();
+        visited << focus->objectName();
+        driver.Key(Qt::Key_Tab);
+    }
+    QCOMPARE(visited, cycle);
+}
+
+void RaceTabTest::contextMenuOffersTheActions() {
+    ShowRace();
+    TypeIn(4, 1, QStringLiteral("16.80"));
+    QVERIFY(driver.ChooseFromContextMenu(QStringLiteral("tblRace"),
+                                         QStringLiteral("Copy the race's table")));
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QVERIFY(lines.size() >= 4);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("Race of 14 runners\t")), qPrintable(lines[0]));
+    QVERIFY2(lines[2].startsWith(QStringLiteral("4\t$16.80\t")), qPrintable(lines[2]));
+    // The reading of the odds is the window's, offered here as on the other tabs.
+    const QString odds = Cell(4, 2);
+    QVERIFY(driver.ChooseFromContextMenu(QStringLiteral("tblRace"),
+                                         QStringLiteral("Straight-parlay odds")));
+    QVERIFY(driver.window().findChild<QAction*>(QStringLiteral("actStraightParlay"))->isChecked());
+    QVERIFY(Cell(4, 2) != odds);
 }
 
 QTEST_MAIN(RaceTabTest)

@@ -244,6 +244,10 @@ void RaceTab::BuildActions() {
     connect(undo_, &QAction::triggered, history, &QUndoStack::undo);
     connect(redo_, &QAction::triggered, history, &QUndoStack::redo);
     connect(history, &QUndoStack::indexChanged, this, &RaceTab::UpdateActions);
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    addAction(separator);
+    addAction(&shared_.straightParlay);  // the reading of every tab's odds
     setContextMenuPolicy(Qt::ActionsContextMenu);
     UpdateActions();
 }
@@ -365,11 +369,21 @@ void RaceTab::ShowInputs() {
     const WagerKind wager = ChosenWager();
     const Wager& row = WagerOf(wager);
     const int pool = PoolOf(wager);
-    const Cents unit =
-        pool >= 0 ? state_.pools[static_cast<std::size_t>(pool)].unit : row.defaultUnit;
-    unit_->clear();
-    for (const Cents u : row.units) unit_->addItem(Qs(UnitCaption(row, u)), QVariant::fromValue(u));
-    unit_->setCurrentIndex(unit_->findData(QVariant::fromValue(unit)));
+    // A pool's own unit; for a pool to be added, the unit chosen for it stays while the race
+    // changes around it.
+    const bool listed = unitsOf_ == wager;
+    if (!listed) {
+        unit_->clear();
+        for (const Cents u : row.units) {
+            unit_->addItem(Qs(UnitCaption(row, u)), QVariant::fromValue(u));
+        }
+        unitsOf_ = wager;
+    }
+    if (pool >= 0 || !listed) {
+        const Cents unit =
+            pool >= 0 ? state_.pools[static_cast<std::size_t>(pool)].unit : row.defaultUnit;
+        unit_->setCurrentIndex(unit_->findData(QVariant::fromValue(unit)));
+    }
     poolButton_->setText(pool >= 0 ? QStringLiteral("Remove pool") : QStringLiteral("Add pool"));
     poolButton_->setAccessibleName(
         QStringLiteral("Race, %1 the %2 pool")

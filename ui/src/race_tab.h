@@ -87,6 +87,7 @@ private:
     QComboBox* field_ = nullptr;
     QComboBox* wager_ = nullptr;
     QComboBox* unit_ = nullptr;
+    std::optional<WagerKind> unitsOf_;  // the wager whose units the unit box lists
     QPushButton* poolButton_ = nullptr;
     std::vector<QLabel*> payoffCaptions_;
     std::vector<EntryBox*> payoffBoxes_;
