@@ -8,6 +8,9 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QUndoStack>
 #include <sstream>
@@ -78,6 +81,7 @@ private slots:
     void keyboardAndSpokenNames();
     void tabKeyOrder();
     void contextMenuOffersTheActions();
+    void tableIsBroughtOntoTheScreen();
 
 private:
     void ShowRace() {
@@ -591,6 +595,42 @@ void RaceTabTest::contextMenuOffersTheActions() {
                                          QStringLiteral("Straight-parlay odds")));
     QVERIFY(driver.window().findChild<QAction*>(QStringLiteral("actStraightParlay"))->isChecked());
     QVERIFY(Cell(4, 2) != odds);
+}
+
+void RaceTabTest::tableIsBroughtOntoTheScreen() {
+    // Whatever the screen (CTest runs this on a 1024 x 600 one at scale 1.5 too): the table of
+    // a whole field lies on it once the window scrolls to it, and scrolls its rows itself.
+    ShowRace();
+    Choose(QStringLiteral("cboRaceField"), QStringLiteral("24"));
+    const int rows = Table()->height();
+    driver.Click(QStringLiteral("chkBoardOdds"));  // the window grows, the table with it
+    QVERIFY(Table()->height() > rows);
+    auto* scroll = driver.Get<QScrollArea>(QStringLiteral("scrWindow"));
+    const QRect screen = driver.window().screen()->availableGeometry();
+    QVERIFY(screen.contains(driver.window().frameGeometry()));
+    // On the short screen the grown window is too small for its page and scrolls: else this
+    // run proves nothing of it.
+    if (qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("small_screen"))) {
+        QVERIFY(scroll->verticalScrollBar()->isVisible());
+    }
+    for (const char* name : {"tblRace", "lblRaceTotals", "lblRaceNote", "cmdRacePool"}) {
+        QWidget* w = driver.Get(QLatin1String(name));
+        // Once the grown window has taken its new size.
+        const auto seen = [&] {
+            scroll->ensureWidgetVisible(w, 0, 0);
+            const QRect at(w->mapToGlobal(QPoint(0, 0)), w->size());
+            const QRect viewport(scroll->viewport()->mapToGlobal(QPoint(0, 0)),
+                                 scroll->viewport()->size());
+            return screen.contains(at) && viewport.contains(at);
+        };
+        QVERIFY2(QTest::qWaitFor(seen), name);
+    }
+    QVERIFY(Table()->verticalScrollBar()->isVisible());
+    Table()->setFocus(Qt::TabFocusReason);
+    Table()->setCurrentIndex(Model()->index(0, 1));
+    QTest::keyClick(Table(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(Table()->currentIndex().row(), 23);
+    QVERIFY(Table()->viewport()->rect().contains(Table()->visualRect(Table()->currentIndex())));
 }
 
 QTEST_MAIN(RaceTabTest)
