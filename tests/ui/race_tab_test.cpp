@@ -319,6 +319,9 @@ void RaceTabTest::typedCells() {
         QCOMPARE(history->count(), steps);  // nothing changed
         QCOMPARE(Cell(7, kWillPay + 1), oddsBefore);
         QCOMPARE(Cell(7, 3), chanceBefore);
+        // The next change taken makes the refusal's note stale.
+        TypeIn(7, kWillPay, QStringLiteral("51"));
+        QCOMPARE(Note(), QString());
     }
 }
 

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QUndoStack>
@@ -309,6 +308,7 @@ bool RaceTab::Change(const QString& what, const RaceSnapshot& wanted) {
         return false;
     }
     Show(wanted, *view);
+    Tell(QString());  // an earlier note is stale; a paste tells its own after this
     const RaceStep::Kind kind =
         wanted.field != before.field ? RaceStep::Kind::kField : RaceStep::Kind::kOther;
     shared_.history.push(new RaceStep(
