@@ -13,9 +13,12 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QUndoStack>
+#include <random>
 #include <sstream>
 
 #include "odds_command.h"
+#include "race_tab.h"
+#include "tallyrun/race_table.h"
 #include "tallyrun/screen_list.h"
 #include "window_driver.h"
 
@@ -82,6 +85,7 @@ private slots:
     void tabKeyOrder();
     void contextMenuOffersTheActions();
     void tableIsBroughtOntoTheScreen();
+    void randomActionsAgainstAModel();
 
 private:
     void ShowRace() {
@@ -634,6 +638,256 @@ void RaceTabTest::tableIsBroughtOntoTheScreen() {
     QTest::keyClick(Table(), Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(Table()->currentIndex().row(), 23);
     QVERIFY(Table()->viewport()->rect().contains(Table()->visualRect(Table()->currentIndex())));
+}
+
+namespace {
+
+// What the window's history holds, as the model keeps it: the Race tab's inputs (the shared
+// board's runners among them) and the Double's will pays.
+struct HeldState {
+    tallyrun::ui::RaceSnapshot race;
+    std::array<float, 15> ddWillPays{};
+    bool operator==(const HeldState&) const = default;
+};
+
+// An amount as screens and bettors write it, or now and then one the reader refuses.
+QString RandomAmount(std::mt19937& rng) {
+    static const QStringList kOdd{"",  "abc", "2.99",       "1000000", "6,20", "12.345",
+                                  "$", "-5",  "9999999.99", "SCR",     "0",    "3"};
+    if (rng() % 6 == 0) return kOdd[static_cast<int>(rng() % kOdd.size())];
+    const qint64 cents = 300 + static_cast<qint64>(rng() % (rng() % 3 == 0 ? 99999700u : 500000u));
+    QString text = QString::fromStdString(tallyrun::GroupedDollars(cents));
+    if (rng() % 2 == 0) text.remove(QLatin1Char(','));
+    if (rng() % 2 == 0) text.remove(QLatin1Char('$'));
+    return text;
+}
+
+}  // namespace
+
+// Seeded random actions on the three tabs; after each, the table shows what a fresh run of the
+// engine gives for the tab's inputs, and the model's own history (a state per step, field steps
+// in a row merged) says where every undo and redo lands, and on which tab.
+void RaceTabTest::randomActionsAgainstAModel() {
+    const unsigned seed = qEnvironmentVariableIsSet("TALLYRUN_SOAK_SEED")
+                              ? qEnvironmentVariableIntValue("TALLYRUN_SOAK_SEED")
+                              : 20261221u;
+    const int actions = qEnvironmentVariableIsSet("TALLYRUN_RACE_SOAK_ACTIONS")
+                            ? qEnvironmentVariableIntValue("TALLYRUN_RACE_SOAK_ACTIONS")
+                            : 400;
+    std::mt19937 rng(seed);
+    ShowRace();
+    auto* tab = driver.window().findChild<tallyrun::ui::RaceTab*>();
+    auto* strip = driver.Get<QTabWidget>(QStringLiteral("TabStrip1"));
+    const auto held = [&] {
+        HeldState state{tab->Inputs(), {}};
+        for (int r = 1; r <= 14; ++r) state.ddWillPays[r] = driver.dd().DDWillPay[r];
+        return state;
+    };
+    struct Step {
+        HeldState after;
+        int tab;
+        bool field;  // a step of the field's list box, which the next one merges with
+    };
+    std::vector<Step> steps{{held(), kRaceTab, false}};
+    std::size_t at = 0;
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    };
+    for (int i = 1; i <= actions; ++i) {
+        const HeldState before = held();
+        const int shown = strip->currentIndex();
+        enum class Undo { kNone, kUndo, kRedo } undo = Undo::kNone;
+        bool fieldStep = false;
+        QString action;
+        const unsigned pick = rng() % 16;
+        if (shown != kRaceTab && pick < 12) {
+            if (shown == 0 && pick < 4) {
+                const int r = static_cast<int>(rng() % 14) + 1;
+                action = QStringLiteral("Double will pay %1").arg(r);
+                driver.EnterWillPay(kDD, r, QString::number(rng() % 40 + 3));
+            } else {
+                action = QStringLiteral("to the Race tab");
+                driver.SelectTab(kRaceTab);
+            }
+        } else if (pick < 4) {
+            const int row = static_cast<int>(rng() % static_cast<unsigned>(Model()->rowCount()));
+            QList<int> editable;
+            for (int c = 0; c < Model()->columnCount(); ++c) {
+                if (Model()->flags(Model()->index(row, c)) & Qt::ItemIsEditable) editable << c;
+            }
+            const int column = editable[static_cast<int>(rng() % editable.size())];
+            const bool board = Headers()[column] == QLatin1String("Board");
+            const QString text = board ? QStringLiteral("%1-%2").arg(rng() % 30).arg(rng() % 3 + 1)
+                                       : RandomAmount(rng);
+            action = QStringLiteral("type \"%1\" at runner %2, %3")
+                         .arg(text)
+                         .arg(row + 1)
+                         .arg(Headers()[column]);
+            const QModelIndex cell = Model()->index(row, column);
+            Table()->setFocus(Qt::TabFocusReason);
+            Table()->setCurrentIndex(cell);
+            key(Qt::Key_F2);
+            QVERIFY(QTest::qWaitFor(
+                [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }));
+            driver.Type(text);
+            key(rng() % 5 == 0 ? Qt::Key_Escape : Qt::Key_Return);
+            QVERIFY(QTest::qWaitFor([this] { return QApplication::focusWidget() == Table(); }));
+        } else if (pick == 4) {
+            auto* field = driver.Get<QComboBox>(QStringLiteral("cboRaceField"));
+            field->setFocus(Qt::TabFocusReason);
+            const bool down = rng() % 3 != 0;  // mostly larger fields
+            action = QStringLiteral("field %1").arg(down ? "up" : "down");
+            key(down ? Qt::Key_Down : Qt::Key_Up);
+            fieldStep = true;
+        } else if (pick == 5) {
+            auto* box = driver.Get<QComboBox>(rng() % 2 == 0 ? QStringLiteral("cboRaceWager")
+                                                             : QStringLiteral("cboRaceUnit"));
+            box->setFocus(Qt::TabFocusReason);
+            const bool down = rng() % 2 == 0;
+            action = QStringLiteral("%1 %2").arg(box->objectName(), down ? "down" : "up");
+            key(down ? Qt::Key_Down : Qt::Key_Up);
+        } else if (pick == 6) {
+            action = driver.Get<QPushButton>(QStringLiteral("cmdRacePool"))->text();
+            driver.Click(QStringLiteral("cmdRacePool"));
+        } else if (pick == 7) {
+            const QStringList headings{"$2 DBL", "$1 PK3", "$0.50 PK4", "$0.20 PK5", "$1 PK6"};
+            QStringList columns{QStringLiteral("#")};
+            for (const QString& heading : headings) {
+                if (rng() % 2 == 0) columns << heading;
+            }
+            if (columns.size() == 1) columns << headings[static_cast<int>(rng() % 5)];
+            const bool board = rng() % 3 == 0;
+            if (board) columns << QStringLiteral("Board");
+            QString screen = columns.join(QLatin1Char('\t')) + QLatin1Char('\n');
+            const int rows = static_cast<int>(rng() % 8);
+            for (int r = 0; r < rows; ++r) {
+                QStringList cells{QString::number(rng() % 20 + 1)};
+                for (int c = 1; c < columns.size() - (board ? 1 : 0); ++c)
+                    cells << RandomAmount(rng);
+                if (board) cells << QStringLiteral("%1-1").arg(rng() % 20 + 1);
+                screen += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+            }
+            action = QStringLiteral("paste \"%1\"").arg(screen.left(60));
+            Paste(screen);
+        } else if (pick == 8) {
+            QString board;
+            for (int r = static_cast<int>(rng() % 6); r > 0; --r) {
+                board += QStringLiteral("%1 %2-%3\n")
+                             .arg(rng() % 16 + 1)
+                             .arg(rng() % 20 + 1)
+                             .arg(rng() % 2 + 1);
+            }
+            action = QStringLiteral("board paste \"%1\"").arg(board.left(40));
+            QGuiApplication::clipboard()->setText(board);
+            Table()->setFocus(Qt::TabFocusReason);
+            key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        } else if (pick == 9) {
+            QList<QLineEdit*> boxes;
+            for (int b = 1; b <= 5; ++b) {
+                auto* box = driver.Get<QLineEdit>(QStringLiteral("txtRaceLeg%1WinPay").arg(b));
+                if (box->isVisible()) boxes << box;
+            }
+            if (boxes.isEmpty()) {
+                action = QStringLiteral("no payoff box");
+            } else {
+                QLineEdit* box = boxes[static_cast<int>(rng() % boxes.size())];
+                const QString text = rng() % 4 == 0
+                                         ? QStringLiteral("2.05")
+                                         : QString::number((rng() % 5000 + 210) / 100.0, 'f', 2);
+                action = QStringLiteral("payoff %1 \"%2\"").arg(box->objectName(), text);
+                driver.EnterPayoff(box->objectName(), text);
+            }
+        } else if (pick == 10) {
+            const int to = static_cast<int>(rng() % 3);
+            action = QStringLiteral("tab %1").arg(to);
+            driver.SelectTab(to);
+        } else {
+            const bool redo = rng() % 3 == 0;
+            // A text box with the focus takes the keys for its own undo.
+            if (qobject_cast<QLineEdit*>(QApplication::focusWidget()) == nullptr) {
+                undo = redo ? Undo::kRedo : Undo::kUndo;
+            }
+            action = redo ? QStringLiteral("redo") : QStringLiteral("undo");
+            key(Qt::Key_Z, redo ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        }
+        const QString where =
+            QStringLiteral("seed %1, action %2 (%3)").arg(seed).arg(i).arg(action);
+        QVERIFY2(!QTest::currentTestFailed(), qPrintable(where));
+
+        // The history against the model.
+        const HeldState now = held();
+        if (undo == Undo::kNone) {
+            if (!(now == steps[at].after)) {
+                steps.resize(at + 1);
+                if (fieldStep && at > 0 && steps[at].field) {
+                    steps[at].after = now;
+                    if (now == steps[at - 1].after) {
+                        steps.pop_back();
+                        --at;
+                    }
+                } else {
+                    steps.push_back({now, shown, fieldStep});
+                    ++at;
+                }
+            }
+        } else {
+            int stepTab = -1;
+            if (undo == Undo::kUndo && at > 0) {
+                stepTab = steps[at].tab;
+                --at;
+            } else if (undo == Undo::kRedo && at + 1 < steps.size()) {
+                ++at;
+                stepTab = steps[at].tab;
+            }
+            QVERIFY2(now == steps[at].after,
+                     qPrintable(where + QStringLiteral(": not the state of step %1 of %2")
+                                            .arg(at)
+                                            .arg(steps.size() - 1)));
+            if (stepTab >= 0) {
+                QVERIFY2(strip->currentIndex() == stepTab,
+                         qPrintable(where + QStringLiteral(": put back on tab %1, not %2")
+                                                .arg(strip->currentIndex())
+                                                .arg(stepTab)));
+            }
+        }
+
+        // The table against a fresh run of the engine on the tab's inputs.
+        if (strip->currentIndex() != kRaceTab) continue;
+        tallyrun::Race race;
+        race.field = now.race.field;
+        race.payoffs = now.race.payoffs;
+        race.pools = now.race.pools;
+        tallyrun::FieldTable<bool> scratched{};
+        for (std::size_t r = 1; r <= static_cast<std::size_t>(race.field); ++r) {
+            race.board[r] = now.race.board[r];
+            scratched[r] = now.race.scratched[r];
+        }
+        const tallyrun::Expected<tallyrun::RaceFigures> figures = tallyrun::FiguresOf(race);
+        QVERIFY2(figures.has_value(),
+                 qPrintable(where + QStringLiteral(": the tab holds a race the engine refuses: ") +
+                            QString::fromStdString(figures.why())));
+        const tallyrun::TextTable table = tallyrun::RaceTableOf(race, *figures, scratched);
+        QCOMPARE(Model()->rowCount(), race.field);
+        QStringList header;
+        for (const std::string& cell : table[1]) header << QString::fromStdString(cell);
+        QVERIFY2(
+            Headers().mid(0, header.size()) == header,
+            qPrintable(where + QStringLiteral(": header ") + Headers().join(QLatin1Char('|'))));
+        for (std::size_t row = 2; row + 1 < table.size(); ++row) {
+            const int runner = std::stoi(table[row][0]);
+            for (std::size_t c = 0; c < table[row].size(); ++c) {
+                QVERIFY2(
+                    Cell(runner, static_cast<int>(c)) == QString::fromStdString(table[row][c]),
+                    qPrintable(where + QStringLiteral(": runner %1, %2 shows %3, the engine %4")
+                                           .arg(runner)
+                                           .arg(header[static_cast<int>(c)],
+                                                Cell(runner, static_cast<int>(c)),
+                                                QString::fromStdString(table[row][c]))));
+            }
+        }
+    }
+    qInfo("race soak: %d actions from seed %u, %zu steps in the history", actions, seed,
+          steps.size() - 1);
 }
 
 QTEST_MAIN(RaceTabTest)

@@ -32,6 +32,8 @@ public:
     RaceTab(const WindowShared& shared, QWidget* parent);
     ~RaceTab() override;
 
+    // What the tab's history holds: the race's inputs, the shared board's runners as they stand.
+    RaceSnapshot Inputs() const { return Current(); }
     // The odds' reading or the bet lines changed: every figure again.
     void Recalculate();
     // Another tab changed the shared board.
