@@ -3,10 +3,12 @@
 // box (both wagers projected in full), and Ctrl+V of a fourteen-runner will-pay list (read,
 // stored, the wager projected once), of the longest list a paste reads, and of a board list
 // with the comparison shown, each until the widgets concerned are repainted; and once, the first
-// tick of the comparison, which builds its rows.
+// tick of the comparison, which builds its rows; on the Race tab, Ctrl+V of a whole screen of
+// 24 runners and five pools (read, every figure worked out, the table repainted).
 // Usage: response_bench [REPETITIONS]; prints the median and the 99th percentile.
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -121,5 +123,38 @@ int main(int argc, char* argv[]) {
            [&](int i) { driver.ClickArrow(dd, 5, i % 2 == 0); });
     Report("board box, rows shown or hidden", std::max(1, repetitions / 10),
            [&](int) { driver.Click(QStringLiteral("chkBoardOdds")); });
+
+    // The Race tab: a whole screen of 24 runners and every pool, two in turn.
+    driver.SelectTab(2);
+    auto* field = driver.Get<QComboBox>(QStringLiteral("cboRaceField"));
+    field->setFocus();
+    while (field->currentIndex() < field->count() - 1) QTest::keyClick(field, Qt::Key_Down);
+    std::array<QString, 2> screens;
+    for (std::size_t k = 0; k < screens.size(); ++k) {
+        screens[k] = QStringLiteral("#\t$2 DBL\t$1 PK3\t$0.50 PK4\t$0.20 PK5\t$1 PK6\tBoard\n");
+        for (int r = 1; r <= 24; ++r) {
+            const int base = 12 + 7 * ((r * 5 + static_cast<int>(k) * 3) % 24);
+            screens[k] += QStringLiteral("%1\t$%2.40\t$%3.00\t$%4.20\t$%5.10\t$%6.00\t%7-1\n")
+                              .arg(r)
+                              .arg(base)
+                              .arg(base * 6)
+                              .arg(base * 40)
+                              .arg(base * 210)
+                              .arg(base * 900)
+                              .arg(base / 3);
+        }
+    }
+    QWidget* table = driver.Get(QStringLiteral("tblRace"));
+    table->setFocus();
+    Report("Race tab, paste of a 24-runner screen", repetitions, [&](int i) {
+        QGuiApplication::clipboard()->setText(screens[static_cast<std::size_t>(i % 2)]);
+        QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+    });
+    // A refused paste would time nothing worth timing.
+    if (const QString note = driver.Text(QStringLiteral("lblRaceNote"));
+        !note.startsWith(QLatin1String("Pasted a screen of 5 pools"))) {
+        std::fprintf(stderr, "the Race tab's paste was not taken: %s\n", qPrintable(note));
+        return 1;
+    }
     return 0;
 }

@@ -126,3 +126,32 @@ extern const WagerLayout kDailyDouble;
 extern const WagerLayout kPick3;
 
 }  // namespace tallyrun::ui::layout
+
+namespace tallyrun::ui::layout::race {
+
+// The Race tab's page, in the tab strip's page coordinates: the pools and the field on the
+// first line, the earlier winners' payoffs on the second, the runners' table below them, its
+// totals and a note under it, clear of the window's check boxes below the page.
+inline constexpr TwipRect kFieldCaption{60, 90, 480, 255};
+inline constexpr TwipRect kField{540, 45, 660, 315};
+inline constexpr TwipRect kPoolCaption{1380, 90, 480, 255};
+inline constexpr TwipRect kWager{1860, 45, 1455, 315};
+inline constexpr TwipRect kUnit{3375, 45, 1455, 315};
+inline constexpr TwipRect kAddRemove{4890, 45, 1335, 315};
+// Payoff box i (0-based, the oldest first) and its caption.
+inline constexpr int kPayoffPitch = 1470;
+constexpr TwipRect PayoffCaption(int i) {
+    return {60 + kPayoffPitch * i, 465, 690, 255};
+}
+constexpr TwipRect PayoffBox(int i) {
+    return {750 + kPayoffPitch * i, 420, 675, 315};
+}
+inline constexpr int kTableTop = 810;
+inline constexpr int kSideMargin = 60;
+// Below the table: the totals, the note, then the room the window's check boxes take over the
+// page.
+inline constexpr int kTotalsHeight = 390;  // two lines: five pools' totals wrap
+inline constexpr int kNoteHeight = 585;    // three lines
+inline constexpr int kBelowNote = 420;
+
+}  // namespace tallyrun::ui::layout::race

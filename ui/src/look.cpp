@@ -13,7 +13,7 @@ namespace {
 constexpr QColor kWhite{255, 255, 255};
 constexpr QColor kBlack{0, 0, 0};
 
-constexpr std::array<RunnerColours, 15> kRunnerColours{{
+constexpr std::array<RunnerColours, 25> kRunnerColours{{
     {},
     {{255, 0, 0}, kWhite},           // 1 red
     {kWhite, kBlack},                // 2 white
@@ -29,6 +29,18 @@ constexpr std::array<RunnerColours, 15> kRunnerColours{{
     {{96, 255, 128}, kBlack},        // 12 light green
     {{64, 0, 0}, kWhite},            // 13 dark brown
     {{128, 64, 64}, {255, 255, 0}},  // 14 maroon
+    // A field past 14: the tote's cloths for 15 to 20; 21 to 24 have none that all tracks
+    // share, and take colours of their own, apart from every other number's.
+    {{195, 176, 145}, kBlack},       // 15 khaki
+    {{184, 115, 51}, kBlack},        // 16 copper
+    {{0, 0, 128}, kWhite},           // 17 navy
+    {{34, 139, 34}, {255, 255, 0}},  // 18 forest green
+    {{59, 122, 176}, kBlack},        // 19 moonstone blue
+    {{255, 0, 255}, kWhite},         // 20 fuchsia
+    {{135, 206, 235}, kBlack},       // 21 sky blue
+    {{255, 215, 0}, {0, 0, 128}},    // 22 gold
+    {{112, 128, 144}, kWhite},       // 23 slate
+    {{128, 128, 0}, kWhite},         // 24 olive
 }};
 
 QFont SansFont(qreal pointSize) {

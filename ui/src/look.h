@@ -22,7 +22,7 @@ struct RunnerColours {
     QColor text;
 };
 
-// The saddle-cloth colours of program numbers 1..14 (entry 0 unused).
+// The saddle-cloth colours of program numbers 1..24 (entry 0 unused).
 RunnerColours RunnerColour(std::int16_t runner);
 
 // The window's font, which every control but the runner labels uses.

@@ -22,6 +22,7 @@
 #include "centring.h"
 #include "layout.h"
 #include "look.h"
+#include "race_tab.h"
 #include "wager.h"
 #include "wager_frame.h"
 #include "window_shared.h"
@@ -107,6 +108,10 @@ MainWindow::MainWindow(QWidget* parent)
         page->setFocusPolicy(Qt::NoFocus);
         tabStrip_->addTab(page, QString::fromLatin1(caption));
     }
+    racePage_ = new QWidget(tabStrip_);
+    racePage_->setObjectName(QStringLiteral("pgRaceTab"));
+    racePage_->setFocusPolicy(Qt::NoFocus);
+    tabStrip_->addTab(racePage_, QStringLiteral("Race"));
     tabStrip_->setAccessibleName(QStringLiteral("wager"));
 
     textOdds_ = Place(new QCheckBox(QStringLiteral("format projected odds as a bet line"), content),
@@ -244,21 +249,50 @@ void MainWindow::SetFocusOrder() {
 }
 
 void MainWindow::OnTabSelected(int index) {
-    WagerFrame* shown = index == 0 ? ddFrame_ : p3Frame_;
-    WagerFrame* hidden = index == 0 ? p3Frame_ : ddFrame_;
+    constexpr int kRaceTab = 2;
+    if (index == kRaceTab && raceTab_ == nullptr) BuildRaceTab();
+    WagerFrame* shown = index == 0 ? ddFrame_ : index == 1 ? p3Frame_ : nullptr;
     // A frame hidden with the focus inside would let Qt pass it on to the next control in the
     // Tab order, the footer's address box, where the next paste would land. The tab strip
     // keeps it instead, so Ctrl+V after a switch pastes into the tab shown.
-    if (hidden->isAncestorOf(QApplication::focusWidget())) {
-        tabStrip_->tabBar()->setFocus(Qt::TabFocusReason);
+    for (QWidget* hidden : {static_cast<QWidget*>(ddFrame_), static_cast<QWidget*>(p3Frame_),
+                            static_cast<QWidget*>(raceTab_)}) {
+        if (hidden == nullptr || hidden == shown || (hidden == raceTab_ && index == kRaceTab)) {
+            continue;
+        }
+        if (hidden->isAncestorOf(QApplication::focusWidget())) {
+            tabStrip_->tabBar()->setFocus(Qt::TabFocusReason);
+        }
+        hidden->hide();
     }
-    hidden->hide();
-    shown->show();
+    if (shown != nullptr) shown->show();
+    if (index == kRaceTab) raceTab_->show();
+}
+
+void MainWindow::BuildRaceTab() {
+    const WindowShared shared{*textOdds_, *straightParlay_, *boardOdds_, board_, *history_};
+    raceTab_ = new RaceTab(shared, racePage_);
+    auto* fill = new QVBoxLayout(racePage_);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(raceTab_);
+    for (WagerFrame* frame : {ddFrame_, p3Frame_}) {
+        connect(frame, &WagerFrame::boardChanged, raceTab_, &RaceTab::OnBoardChangedElsewhere);
+        connect(raceTab_, &RaceTab::boardChanged, frame, &WagerFrame::OnBoardChangedElsewhere);
+    }
+    connect(raceTab_, &RaceTab::historyApplied, this, [this] { tabStrip_->setCurrentIndex(2); });
+    // The Tab key goes from the tab strip through the Race tab's controls to the check boxes.
+    QWidget* previous = tabStrip_;
+    for (QWidget* next : raceTab_->FocusChain()) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    setTabOrder(previous, textOdds_);
 }
 
 void MainWindow::OnTextOddsClicked() {
     ddFrame_->Project(0);
     p3Frame_->Project(0);
+    if (raceTab_ != nullptr) raceTab_->Recalculate();
 }
 
 void MainWindow::OnBoardOddsToggled(bool compared) {
@@ -331,6 +365,7 @@ void MainWindow::OnReadingToggled() {
         frame->ShowReading();
         frame->Project(0);
     }
+    if (raceTab_ != nullptr) raceTab_->Recalculate();
 }
 
 }  // namespace tallyrun::ui

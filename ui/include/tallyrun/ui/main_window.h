@@ -1,5 +1,6 @@
 #pragma once
-// Tallyrun's one window, "Form1": a tab per wager, the shared bet-line box and the footer.
+// Tallyrun's one window, "Form1": a tab per wager, the Race tab with every pool of a race, the
+// shared bet-line box and the footer.
 // It owns both wagers' calculation state for its whole life.
 
 #include <QWidget>
@@ -21,6 +22,7 @@ class QUndoStack;
 
 namespace tallyrun::ui {
 
+class RaceTab;
 class WagerFrame;
 class DailyDoubleWager;
 class Pick3Wager;
@@ -44,6 +46,8 @@ private:
     void CentreOnScreen();
     void SetFocusOrder();
     void OnTabSelected(int index);
+    // The Race tab, built the first time it is shown: a window that never shows it pays nothing.
+    void BuildRaceTab();
     void OnTextOddsClicked();
     void OnReadingToggled();
     void OnBoardOddsToggled(bool compared);
@@ -70,6 +74,8 @@ private:
     QAction* straightParlay_ = nullptr;  // both frames' context menus: the odds' reading
     WagerFrame* ddFrame_ = nullptr;
     WagerFrame* p3Frame_ = nullptr;
+    QWidget* racePage_ = nullptr;  // the Race tab's page, empty until first shown
+    RaceTab* raceTab_ = nullptr;
     QLineEdit* donate_ = nullptr;
 };
 

@@ -1,0 +1,137 @@
+#include "tallyrun/race_table.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "tallyrun/entry_rules.h"
+#include "tallyrun/list_report.h"
+#include "tallyrun/number_text.h"
+
+namespace tallyrun {
+namespace {
+
+// A will pay to the cent, so that it reads back as it was.
+std::string Money(Cents cents) {
+    if (cents > 999'999) return GroupedDollars(cents);
+    return "$" + FormatFixed2(static_cast<double>(cents) / 100);
+}
+
+std::string Trimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+// An amount in whole cents, or the reason there is none; `what` names it in the reason.
+Expected<Cents> ReadAmount(std::string_view typed, Cents least, Cents most, const char* what) {
+    using Result = Expected<Cents>;
+    std::string_view text = typed;
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (IsMistypedNumber(text)) return Result::Refused(Quoted(typed) + " is mistyped");
+    const std::optional<LeadingNumber> number =
+        WholeTextNumber(text, {.dollar = true, .grouping = true});
+    if (!number || !number->HasDigits() || number->negative) {
+        return Result::Refused(Quoted(typed) + " is not an amount");
+    }
+    if (number->fraction.size() > 2) {
+        return Result::Refused(Quoted(typed) + " is not an amount to the cent");
+    }
+    std::string_view whole = number->whole;
+    while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
+    if (whole.size() > 12)
+        return Result::Refused(Quoted(typed) + " is above the most, " + Money(most));
+    Cents cents = 0;
+    for (const char c : whole) cents = cents * 10 + (c - '0');
+    for (std::size_t i = 0; i < 2; ++i) {
+        cents = cents * 10 + (i < number->fraction.size() ? number->fraction[i] - '0' : 0);
+    }
+    if (cents < least) {
+        return Result::Refused(Quoted(typed) + " is below the least " + what + ", " + Money(least));
+    }
+    if (cents > most)
+        return Result::Refused(Quoted(typed) + " is above the most, " + GroupedDollars(most));
+    return cents;
+}
+
+}  // namespace
+
+std::string WillPayCell(const PoolRunner& runner, bool scratched) {
+    if (runner.willPay != 0) return Money(runner.willPay);
+    return scratched ? "SCR" : "-";
+}
+
+std::string PoolOddsCell(const PoolRunner& runner) {
+    return runner.willPay != 0 ? Trimmed(runner.caption) : "-";
+}
+
+std::string ChanceCell(const ConsensusRunner& runner) {
+    return runner.chance ? FormatFixed2(*runner.chance * 100) + "%" : "-";
+}
+
+std::string FairOddsCell(const ConsensusRunner& runner) {
+    return runner.fairOdds ? FormatFixed2(*runner.fairOdds) : "-";
+}
+
+TextTable RaceTableOf(const Race& race, const RaceFigures& figures,
+                      const FieldTable<bool>& scratched) {
+    TextTable table;
+    std::string payoffs = race.payoffs.empty() ? "no leg payoffs" : "leg payoffs";
+    for (const Cents payoff : race.payoffs) {
+        payoffs += " " + FormatFixed2(static_cast<double>(payoff) / 100);
+    }
+    std::vector<std::string> title{"Race of " + WholeNumberText(race.field) + " runners", payoffs};
+    if (race.target) title.push_back("target " + FormatFixed2(*race.target));
+    table.push_back(title);
+    const bool board = std::any_of(race.board.begin(), race.board.end(),
+                                   [](const auto& odds) { return odds.has_value(); });
+    std::vector<std::string> header{"#"};
+    for (const PoolFigures& pool : figures.pools) {
+        header.push_back(UnitCaption(WagerOf(pool.wager), pool.unit));
+        header.push_back("Odds");
+    }
+    header.insert(header.end(), {"Chance", "Fair odds"});
+    if (board) header.insert(header.end(), {"Board", "Edge"});
+    table.push_back(header);
+    for (std::size_t r = 1; r <= static_cast<std::size_t>(race.field); ++r) {
+        const bool held = race.board[r] || scratched[r] ||
+                          std::any_of(figures.pools.begin(), figures.pools.end(),
+                                      [r](const PoolFigures& p) { return p.runners[r].willPay; });
+        if (!held) continue;
+        std::vector<std::string> row{WholeNumberText(static_cast<std::int64_t>(r))};
+        for (const PoolFigures& pool : figures.pools) {
+            row.push_back(WillPayCell(pool.runners[r], scratched[r]));
+            row.push_back(PoolOddsCell(pool.runners[r]));
+        }
+        row.push_back(ChanceCell(figures.runners[r]));
+        row.push_back(FairOddsCell(figures.runners[r]));
+        if (board) {
+            row.push_back(race.board[r] ? race.board[r]->caption : "-");
+            row.push_back(figures.runners[r].edgeCaption);
+        }
+        table.push_back(row);
+    }
+    std::vector<std::string> totals{"percent total"};
+    for (const PoolFigures& pool : figures.pools) {
+        std::string total =
+            UnitCaption(WagerOf(pool.wager), pool.unit) + " " + pool.totalPercentCaption;
+        if (race.target) total += " adjusted " + pool.adjustedTotalCaption;
+        totals.push_back(total);
+    }
+    if (board) totals.push_back("board total " + figures.boardTotalCaption);
+    table.push_back(totals);
+    return table;
+}
+
+Expected<Cents> ReadRaceWillPay(std::string_view typed) {
+    if (typed.find_first_not_of(" \t") == std::string_view::npos) return Cents{0};
+    return ReadAmount(typed, kLeastWillPay, kMostWillPay, "will pay");
+}
+
+Expected<Cents> ReadRacePayoff(std::string_view typed) {
+    return ReadAmount(typed, kLeastPayoff, kMostPayoff, "payoff");
+}
+
+}  // namespace tallyrun

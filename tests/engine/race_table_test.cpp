@@ -1,0 +1,106 @@
+// A race's values typed in a cell or box, taken to the cent or refused with the reason, and the
+// race's table read back as a screen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tallyrun/race_table.h"
+#include "tallyrun/screen_list.h"
+
+namespace tallyrun {
+namespace {
+
+struct TypedCase {
+    const char* name;
+    const char* typed;
+    Cents cents;         // taken; ignored where refused
+    const char* reason;  // part of the refusal; empty where taken
+};
+
+class RaceWillPayTest : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(RaceWillPayTest, TakenToTheCentOrRefused) {
+    const TypedCase& c = GetParam();
+    const Expected<Cents> read = ReadRaceWillPay(c.typed);
+    if (*c.reason == '\0') {
+        ASSERT_TRUE(read.has_value()) << read.why();
+        EXPECT_EQ(*read, c.cents);
+    } else {
+        ASSERT_FALSE(read.has_value()) << *read;
+        EXPECT_NE(read.why().find(c.reason), std::string::npos) << read.why();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, RaceWillPayTest,
+    ::testing::Values(TypedCase{"Blank", "  ", 0, ""}, TypedCase{"Plain", "24.6", 2460, ""},
+                      TypedCase{"DollarAndCommas", " $1,410.20 ", 141020, ""},
+                      TypedCase{"Least", "3", 300, ""},
+                      TypedCase{"Most", "$999,999.99", 99999999, ""},
+                      TypedCase{"LeadingZeros", "0007.50", 750, ""},
+                      TypedCase{"BelowTheLeast", "2.99", 0, "below the least will pay, $3.00"},
+                      TypedCase{"AboveTheMost", "1000000", 0, "above the most, $999,999.99"},
+                      TypedCase{"ManyDigits", "12345678901234", 0, "above the most"},
+                      TypedCase{"PastTheCent", "12.345", 0, "not an amount to the cent"},
+                      TypedCase{"MistypedComma", "6,20", 0, "mistyped"},
+                      TypedCase{"SecondPoint", "5.60.4", 0, "mistyped"},
+                      TypedCase{"Negative", "-5", 0, "not an amount"},
+                      TypedCase{"Words", "abc", 0, "not an amount"},
+                      TypedCase{"TrailingText", "12 dollars", 0, "not an amount"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class RacePayoffTest : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(RacePayoffTest, TakenToTheCentOrRefused) {
+    const TypedCase& c = GetParam();
+    const Expected<Cents> read = ReadRacePayoff(c.typed);
+    if (*c.reason == '\0') {
+        ASSERT_TRUE(read.has_value()) << read.why();
+        EXPECT_EQ(*read, c.cents);
+    } else {
+        ASSERT_FALSE(read.has_value()) << *read;
+        EXPECT_NE(read.why().find(c.reason), std::string::npos) << read.why();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, RacePayoffTest,
+    ::testing::Values(TypedCase{"Least", "2.10", 210, ""}, TypedCase{"Dollar", "$8.40", 840, ""},
+                      TypedCase{"Blank", "", 0, "not an amount"},
+                      TypedCase{"BelowTheLeast", "2.05", 0, "below the least payoff, $2.10"},
+                      TypedCase{"AboveTheMost", "1,000,000", 0, "above the most"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The table of a race read back as a screen gives its pools, will pays, board and scratches.
+TEST(RaceTableTest, ReadsBackAsTheScreen) {
+    Race race;
+    race.field = 18;
+    race.payoffs = {640, 1260, 380};
+    race.pools.push_back({WagerKind::kDailyDouble, 100, {}});
+    race.pools.push_back({WagerKind::kPick4, 50, {}});
+    race.pools[0].willPays[1] = 2460;
+    race.pools[0].willPays[17] = 11200;
+    race.pools[1].willPays[1] = 141020;
+    race.pools[1].willPays[4] = 1556610;
+    race.pools[1].willPays[17] = 99999999;
+    race.board[4] = *ReadBoardOdds("9-2");
+    FieldTable<bool> scratched{};
+    scratched[6] = true;
+    const Expected<RaceFigures> figures = FiguresOf(race);
+    ASSERT_TRUE(figures.has_value()) << figures.why();
+    const TextTable table = RaceTableOf(race, *figures, scratched);
+    const Expected<Screen> back = ReadScreen(ToTabSeparated(table), race.field);
+    ASSERT_TRUE(back.has_value()) << back.why();
+    EXPECT_TRUE(back->reported.empty()) << SummarizeReported(back->reported);
+    ASSERT_EQ(back->pools.size(), race.pools.size());
+    for (std::size_t p = 0; p < race.pools.size(); ++p) {
+        EXPECT_EQ(back->pools[p].wager, race.pools[p].wager);
+        EXPECT_EQ(back->pools[p].unit, race.pools[p].unit);
+        EXPECT_EQ(back->pools[p].willPays, race.pools[p].willPays);
+    }
+    EXPECT_EQ(back->board, race.board);
+    EXPECT_EQ(back->scratched, scratched);
+}
+
+}  // namespace
+}  // namespace tallyrun

@@ -1,0 +1,894 @@
+// The Race tab, driven through the real clipboard, mouse and keyboard: a pasted screen's
+// captions against the command line's for the same race, typed cells taken or refused, undo
+// and redo among the tabs, the copy read back as a screen, and the table's keyboard and
+// spoken names.
+#include <QAbstractItemModel>
+#include <QAccessible>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
+#include <QUndoStack>
+#include <random>
+#include <sstream>
+
+#include "odds_command.h"
+#include "race_tab.h"
+#include "tallyrun/race_table.h"
+#include "tallyrun/screen_list.h"
+#include "window_driver.h"
+
+using tallyrun::testing::kDD;
+using tallyrun::testing::WindowDriver;
+
+namespace {
+
+constexpr int kRaceTab = 2;
+
+// Two pools and a scratch, ten runners.
+const char* const kTwoPools =
+    "#\t$2 DBL\t$1 PK3\n"
+    "1\t$24.60\t$120.50\n"
+    "2\t$8.20\t$40.10\n"
+    "3\tSCR\tSCR\n"
+    "4\t$15.00\t$66.00\n"
+    "5\t$31.40\t\n"
+    "9\t$112.00\t$610.00\n";
+
+// Every pool, sixteen runners, amounts past four figures and a board column.
+const char* const kFivePools =
+    "Runner\t$2 DBL\t$1 PK3\t$0.50 PK4\t$0.20 PK5\t$1 PK6\tBoard\n"
+    "1\t$24.60\t$120.50\t$1,410.20\t$15,566.10\t$48,200.00\t5-2\n"
+    "2\t$8.20\t$40.10\t$310.40\t$2,980.00\t$9,410.00\t8-5\n"
+    "7\t$61.00\t$300.00\t$2,200.00\t$30,002.50\t$112,000.00\t20-1\n"
+    "12\t$15.00\t$66.00\t$620.00\t$7,300.00\t$21,000.00\t6-1\n"
+    "16\t$90.20\t$480.00\t$3,910.00\t$61,000.00\t$250,000.00\t30-1\n";
+
+// One pool headed as a program writes it, with a coupled entry.
+const char* const kPickSix =
+    "Runner\tPick 6 ($2)\n"
+    "1\t$4,410.00\n"
+    "1A\t$4,410.00\n"
+    "3\t$980.40\n"
+    "4\t$12,000.00\n"
+    "6\t$2,250.00\n";
+
+}  // namespace
+
+class RaceTabTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { tallyrun::testing::VerifyTestLocale(); }
+    void init() {
+        QGuiApplication::clipboard()->clear();
+        driver.Start();
+    }
+    void cleanup() { driver.Stop(); }
+
+    void builtWhenFirstShown();
+    void screenAgainstCommandLine_data();
+    void screenAgainstCommandLine();
+    void typedCells_data();
+    void typedCells();
+    void screenPastTheFieldIsRefused();
+    void onePoolListGoesIntoTheChosenPool();
+    void pasteNoteTellsWhatWasLeftOut();
+    void boardPasteIsTheSharedBoard();
+    void undoRedoAmongTheTabs();
+    void copyReadsBackAsTheScreen();
+    void keyboardAndSpokenNames();
+    void tabKeyOrder();
+    void contextMenuOffersTheActions();
+    void tableIsBroughtOntoTheScreen();
+    void randomActionsAgainstAModel();
+
+private:
+    void ShowRace() {
+        driver.SelectTab(kRaceTab);
+        QVERIFY(QTest::qWaitFor([this] {
+            return driver.window().findChild<QTableView*>(QStringLiteral("tblRace")) != nullptr;
+        }));
+        QVERIFY(Table()->isVisible());
+    }
+    QTableView* Table() const { return driver.Get<QTableView>(QStringLiteral("tblRace")); }
+    QAbstractItemModel* Model() const { return Table()->model(); }
+    QString Note() const { return driver.Text(QStringLiteral("lblRaceNote")); }
+    QStringList Headers() const {
+        QStringList headers;
+        for (int c = 0; c < Model()->columnCount(); ++c) {
+            headers << Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        }
+        return headers;
+    }
+    QString Cell(int runner, int column) const {
+        return Model()->index(runner - 1, column).data().toString();
+    }
+    // Every caption of the tab: the table, its totals, the field and the payoff boxes.
+    QStringList Captions() const {
+        QStringList all{Headers().join(QLatin1Char('|')),
+                        driver.Text(QStringLiteral("lblRaceTotals")),
+                        driver.Get<QComboBox>(QStringLiteral("cboRaceField"))->currentText()};
+        for (int i = 1; i <= 5; ++i) {
+            auto* box = driver.Get<QLineEdit>(QStringLiteral("txtRaceLeg%1WinPay").arg(i));
+            all << (box->isVisible() ? box->text() : QStringLiteral("hidden"));
+        }
+        for (int r = 1; r <= Model()->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < Model()->columnCount(); ++c) row << Cell(r, c);
+            all << row.join(QLatin1Char('|'));
+        }
+        return all;
+    }
+    // Picks an entry of a list box with the keyboard, as a user does.
+    void Choose(const QString& box, const QString& entry) {
+        auto* combo = driver.Get<QComboBox>(box);
+        combo->setFocus(Qt::TabFocusReason);
+        const int wanted = combo->findText(entry);
+        QVERIFY2(wanted >= 0, qPrintable(entry));
+        while (combo->currentIndex() != wanted) {
+            const int before = combo->currentIndex();
+            QTest::keyClick(combo, combo->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+            QVERIFY(combo->currentIndex() != before);
+        }
+    }
+    void Paste(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        Table()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Table(), Qt::Key_V, Qt::ControlModifier);
+    }
+    void EnterPayoffs(const QStringList& payoffs) {
+        for (int i = 0; i < payoffs.size(); ++i) {
+            driver.EnterPayoff(QStringLiteral("txtRaceLeg%1WinPay").arg(i + 1), payoffs[i]);
+        }
+    }
+    // Clicks a cell, types into it and presses Enter.
+    void TypeIn(int runner, int column, const QString& text) {
+        const QModelIndex cell = Model()->index(runner - 1, column);
+        Table()->scrollTo(cell);
+        QTest::mouseClick(Table()->viewport(), Qt::LeftButton, {},
+                          Table()->visualRect(cell).center());
+        QCOMPARE(Table()->currentIndex(), cell);
+        QTest::keyClick(Table(), Qt::Key_F2);
+        QVERIFY(QTest::qWaitFor(
+            [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }));
+        driver.Type(text);
+        driver.Key(Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([this] { return QApplication::focusWidget() == Table(); }));
+    }
+    // The command line's table of the same race: tab-separated rows.
+    QList<QStringList> CommandLine(const QString& screen, int field, const QString& legs) {
+        std::vector<std::string> args{"--screen", "-",  "--field", std::to_string(field),
+                                      "--format", "tsv"};
+        if (!legs.isEmpty()) args.insert(args.end(), {"--legs", legs.toStdString()});
+        std::istringstream in(screen.toStdString());
+        std::ostringstream out, err;
+        const int status = tallyrun::cli::RunOdds(args, in, out, err);
+        if (status != 0) qWarning("tallyrun-odds: %s", err.str().c_str());
+        QList<QStringList> rows;
+        for (const QString& line :
+             QString::fromStdString(out.str()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            rows << line.split(QLatin1Char('\t'));
+        }
+        return rows;
+    }
+
+    WindowDriver driver;
+};
+
+void RaceTabTest::builtWhenFirstShown() {
+    // Nothing of the tab exists until it is shown: the window starts as it did.
+    QVERIFY(driver.window().findChild<QTableView*>(QStringLiteral("tblRace")) == nullptr);
+    auto* tabs = driver.Get<QTabWidget>(QStringLiteral("TabStrip1"));
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabText(kRaceTab), QStringLiteral("Race"));
+    ShowRace();
+    // A race starts with one pool, the Daily Double at its default unit, and a field of 14.
+    QCOMPARE(Headers(),
+             QStringList({"#", "$2 Double", "Odds", "Chance", "Fair odds", "Board", "Edge"}));
+    QCOMPARE(Model()->rowCount(), 14);
+    QVERIFY(driver.Get(QStringLiteral("txtRaceLeg1WinPay"))->isVisible());
+    QVERIFY(!driver.Get(QStringLiteral("txtRaceLeg2WinPay"))->isVisible());
+    // Back on a wager tab, its frame is shown and the Race tab's keys are not live.
+    driver.SelectTab(0);
+    QVERIFY(driver.Get(QStringLiteral("frameDDWillPays"))->isVisible());
+    QVERIFY(!driver.window().findChild<QAction*>(QStringLiteral("actRacePaste"))->isEnabled());
+}
+
+void RaceTabTest::screenAgainstCommandLine_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QStringList>("payoffs");  // oldest first
+    QTest::newRow("two pools and a scratch, 10 runners")
+        << QString::fromUtf8(kTwoPools) << 10 << QStringList{"5.20", "8.40"};
+    QTest::newRow("five pools and a board, 16 runners")
+        << QString::fromUtf8(kFivePools) << 16
+        << QStringList{"4.80", "12.60", "6.20", "9.00", "5.40"};
+    QTest::newRow("one Pick-6 with a coupled entry, 8 runners")
+        << QString::fromUtf8(kPickSix) << 8
+        << QStringList{"3.20", "41.00", "2.10", "7.60", "19.80"};
+}
+
+void RaceTabTest::screenAgainstCommandLine() {
+    QFETCH(QString, screen);
+    QFETCH(int, field);
+    QFETCH(QStringList, payoffs);
+    ShowRace();
+    Choose(QStringLiteral("cboRaceField"), QString::number(field));
+    Paste(screen);
+    QVERIFY2(Note().startsWith(QLatin1String("Pasted a screen")), qPrintable(Note()));
+    EnterPayoffs(payoffs);
+    // A box per earlier leg of the longest pool, no more.
+    for (int i = 1; i <= 5; ++i) {
+        QCOMPARE(driver.Get(QStringLiteral("txtRaceLeg%1WinPay").arg(i))->isVisible(),
+                 i <= payoffs.size());
+    }
+
+    const QList<QStringList> command = CommandLine(screen, field, payoffs.join(QLatin1Char(',')));
+    QVERIFY(command.size() >= 3);
+    // The header: the table's columns as the command line names them; the board's two only
+    // where the race has board odds.
+    const QStringList header = command.at(1);
+    const QStringList headers = Headers();
+    QCOMPARE(headers.mid(0, header.size()), header);
+    QCOMPARE(Model()->rowCount(), field);
+    int rows = 0;
+    for (const QStringList& row : command.mid(2, command.size() - 3)) {
+        const int runner = row.front().toInt();
+        QVERIFY(runner >= 1 && runner <= field);
+        for (int c = 0; c < row.size(); ++c) {
+            QVERIFY2(Cell(runner, c) == row[c],
+                     qPrintable(QStringLiteral("runner %1, %2: %3 shown, %4 printed")
+                                    .arg(runner)
+                                    .arg(header[c], Cell(runner, c), row[c])));
+        }
+        ++rows;
+    }
+    QVERIFY(rows >= 4);
+    const QStringList totals = command.back();
+    QCOMPARE(driver.Text(QStringLiteral("lblRaceTotals")),
+             totals.front() + QStringLiteral(": ") + totals.mid(1).join(QStringLiteral(", ")));
+    // The copy is the command line's table, row for row.
+    QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+    QList<QStringList> copied;
+    for (const QString& line :
+         QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        copied << line.split(QLatin1Char('\t'));
+    }
+    QCOMPARE(copied, command);
+}
+
+void RaceTabTest::typedCells_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");    // after a will pay of $50
+    QTest::addColumn<QString>("refusal");  // in the note; empty where taken
+    QTest::newRow("plain") << "24.6"
+                           << "$24.60"
+                           << "";
+    QTest::newRow("dollar and commas") << "$1,410.20"
+                                       << "$1410.20"
+                                       << "";
+    QTest::newRow("most") << "999999.99"
+                          << "$999,999.99"
+                          << "";
+    QTest::newRow("least") << "3"
+                           << "$3.00"
+                           << "";
+    QTest::newRow("blank clears") << ""
+                                  << "-"
+                                  << "";
+    QTest::newRow("below the least") << "2.99"
+                                     << "$50.00"
+                                     << "is below the least will pay";
+    QTest::newRow("above the most") << "1000000"
+                                    << "$50.00"
+                                    << "is above the most";
+    QTest::newRow("mistyped comma") << "6,20"
+                                    << "$50.00"
+                                    << "is mistyped";
+    QTest::newRow("past the cent") << "12.345"
+                                   << "$50.00"
+                                   << "to the cent";
+    QTest::newRow("no number") << "abc"
+                               << "$50.00"
+                               << "is not an amount";
+}
+
+void RaceTabTest::typedCells() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, refusal);
+    ShowRace();
+    constexpr int kWillPay = 1;  // the Daily Double's column
+    TypeIn(7, kWillPay, QStringLiteral("50"));
+    TypeIn(2, kWillPay, QStringLiteral("12"));
+    const QString oddsBefore = Cell(7, kWillPay + 1);
+    const QString chanceBefore = Cell(7, 3);
+    QVERIFY2(Cell(7, kWillPay) == QStringLiteral("$50.00"), qPrintable(Note()));
+    auto* history = driver.window().findChild<QUndoStack*>();
+    const int steps = history->count();
+    TypeIn(7, kWillPay, typed);
+    QCOMPARE(Cell(7, kWillPay), shown);
+    if (refusal.isEmpty()) {
+        QCOMPARE(history->count(), steps + 1);
+        QVERIFY(Cell(7, 3) != chanceBefore);  // the consensus followed at once
+    } else {
+        QVERIFY2(Note().contains(refusal), qPrintable(Note()));
+        QVERIFY2(Note().startsWith(QStringLiteral("Runner 7's Daily Double will pay not taken: ")),
+                 qPrintable(Note()));
+        QCOMPARE(history->count(), steps);  // nothing changed
+        QCOMPARE(Cell(7, kWillPay + 1), oddsBefore);
+        QCOMPARE(Cell(7, 3), chanceBefore);
+        // The next change taken makes the refusal's note stale.
+        TypeIn(7, kWillPay, QStringLiteral("51"));
+        QCOMPARE(Note(), QString());
+    }
+}
+
+void RaceTabTest::screenPastTheFieldIsRefused() {
+    ShowRace();
+    TypeIn(1, 1, QStringLiteral("30"));
+    const QStringList before = Captions();
+    auto* history = driver.window().findChild<QUndoStack*>();
+    const int steps = history->count();
+    Paste(QString::fromUtf8(kFivePools));  // runner 16 in a field of 14
+    QVERIFY2(Note().contains(QStringLiteral("runner 16 is outside the field of 14")),
+             qPrintable(Note()));
+    QCOMPARE(Captions(), before);
+    QCOMPARE(history->count(), steps);
+    // A smaller field than the will pays' runners is refused too, and the box shows the field.
+    TypeIn(9, 1, QStringLiteral("30"));
+    Choose(QStringLiteral("cboRaceField"), QStringLiteral("13"));
+    QCOMPARE(Model()->rowCount(), 13);
+    driver.Get<QComboBox>(QStringLiteral("cboRaceField"))->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(driver.Get(QStringLiteral("cboRaceField")), Qt::Key_Up);
+    QCOMPARE(driver.Get<QComboBox>(QStringLiteral("cboRaceField"))->currentText(),
+             QStringLiteral("9"));
+    QVERIFY2(Note().startsWith(QLatin1String("Not changed:")), qPrintable(Note()));
+    QCOMPARE(Model()->rowCount(), 9);
+}
+
+void RaceTabTest::onePoolListGoesIntoTheChosenPool() {
+    ShowRace();
+    Choose(QStringLiteral("cboRaceWager"), QStringLiteral("Pick-4"));
+    Choose(QStringLiteral("cboRaceUnit"), QStringLiteral("$1 Pick-4"));
+    driver.Click(QStringLiteral("cmdRacePool"));
+    QCOMPARE(Headers().mid(0, 5), QStringList({"#", "$2 Double", "Odds", "$1 Pick-4", "Odds"}));
+    QVERIFY(driver.Get(QStringLiteral("txtRaceLeg3WinPay"))->isVisible());
+    TypeIn(2, 1, QStringLiteral("18"));
+    // A payoff below the least is refused, its box as it was.
+    driver.EnterPayoff(QStringLiteral("txtRaceLeg2WinPay"), QStringLiteral("2.05"));
+    QVERIFY2(Note().startsWith(QStringLiteral("Leg 2's payoff not taken: ")), qPrintable(Note()));
+    QCOMPARE(driver.Text(QStringLiteral("txtRaceLeg2WinPay")), QStringLiteral("2.10"));
+    // A list without a heading: the chosen pool's will pays, the Double's kept.
+    Paste(QStringLiteral("1 $640.20\n2 $1,210.00\n5 $88.00\n"));
+    QVERIFY2(Note().startsWith(QLatin1String("Pasted a list of the Pick-4 at $1 Pick-4")),
+             qPrintable(Note()));
+    QCOMPARE(Cell(1, 3), QStringLiteral("$640.20"));
+    QCOMPARE(Cell(2, 3), QStringLiteral("$1210.00"));
+    QCOMPARE(Cell(5, 3), QStringLiteral("$88.00"));
+    QCOMPARE(Cell(2, 1), QStringLiteral("$18.00"));
+    // The chosen pool removed: its column and the payoffs only it needed go.
+    driver.Click(QStringLiteral("cmdRacePool"));
+    QCOMPARE(Headers(),
+             QStringList({"#", "$2 Double", "Odds", "Chance", "Fair odds", "Board", "Edge"}));
+    QVERIFY(!driver.Get(QStringLiteral("txtRaceLeg2WinPay"))->isVisible());
+}
+
+void RaceTabTest::pasteNoteTellsWhatWasLeftOut() {
+    ShowRace();
+    // A will pay below the least and a coupled entry that disagrees: each row left out, named.
+    Paste(
+        QStringLiteral("#\t$1 DBL\t$.50 PK4\n"
+                       "1\t$14.20\t$310.00\n"
+                       "2\t$2.50\t$90.40\n"
+                       "3\t$41.00\t$1,200.00\n"
+                       "3A\t$44.00\t$1,200.00\n"));
+    QVERIFY2(Note().startsWith(QStringLiteral("Pasted a screen of 2 pools (the Daily Double at $1 "
+                                              "Double, the Pick-4 at $.50 Pick-4)")),
+             qPrintable(Note()));
+    QVERIFY2(Note().contains(QStringLiteral("left out line 3")), qPrintable(Note()));
+    QVERIFY2(Note().contains(QStringLiteral("line 5")), qPrintable(Note()));
+    QCOMPARE(Headers().mid(1, 4), QStringList({"$1 Double", "Odds", "$.50 Pick-4", "Odds"}));
+    QCOMPARE(Cell(1, 1), QStringLiteral("$14.20"));
+    QCOMPARE(Cell(1, 3), QStringLiteral("$310.00"));
+}
+
+void RaceTabTest::boardPasteIsTheSharedBoard() {
+    ShowRace();
+    TypeIn(1, 1, QStringLiteral("12"));
+    TypeIn(2, 1, QStringLiteral("30"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("1 5-2\n2 8-1\n"));
+    QTest::keyClick(Table(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY2(Note().startsWith(QStringLiteral("Pasted the board odds of 2 runners")),
+             qPrintable(Note()));
+    QCOMPARE(Cell(1, 5), QStringLiteral("5-2"));
+    QCOMPARE(Cell(2, 5), QStringLiteral("8-1"));
+    // Shares of 1/12 and 1/30: 5/7 and 2/7, so edges of 5/7 x 3.5 - 1 and 2/7 x 9 - 1.
+    QCOMPARE(Cell(1, 6), QStringLiteral("+150%"));
+    QCOMPARE(Cell(2, 6), QStringLiteral("+157%"));
+    QCOMPARE(driver.window().board()[1]->caption, std::string("5-2"));
+    // The Double's tab shows the same board, and a change there is seen here.
+    driver.SelectTab(0);
+    driver.Click(QStringLiteral("chkBoardOdds"));
+    QCOMPARE(driver.Text(WindowDriver::Name("lbl", kDD, "BoardOdds", 2)), QStringLiteral("8-1"));
+    driver.Click(WindowDriver::Name("lbl", kDD, "BoardOdds", 2));
+    driver.Type(QStringLiteral("3-1"));
+    driver.Key(Qt::Key_Return);
+    driver.SelectTab(kRaceTab);
+    QCOMPARE(Cell(2, 5), QStringLiteral("3-1"));
+}
+
+void RaceTabTest::undoRedoAmongTheTabs() {
+    // The Race tab's captions after each step, and the tab each step was made on.
+    QList<QStringList> seen;
+    QList<int> tabs;
+    auto* strip = driver.Get<QTabWidget>(QStringLiteral("TabStrip1"));
+    const auto record = [&] {
+        const int tab = strip->currentIndex();
+        driver.SelectTab(kRaceTab);
+        seen << Captions();
+        tabs << tab;
+        driver.SelectTab(tab);
+    };
+    ShowRace();
+    record();
+    TypeIn(3, 1, QStringLiteral("21.40"));
+    record();
+    TypeIn(3, 5, QStringLiteral("9-2"));  // the shared board
+    QCOMPARE(driver.window().board()[3]->caption, std::string("9-2"));
+    record();
+    driver.SelectTab(0);
+    driver.EnterWillPay(kDD, 4, QStringLiteral("30"));  // a step of another tab
+    record();
+    driver.SelectTab(kRaceTab);
+    Choose(QStringLiteral("cboRaceField"), QStringLiteral("17"));  // three steps of the box: one
+    record();
+    Paste(QString::fromUtf8(kTwoPools));
+    record();
+    driver.EnterPayoff(QStringLiteral("txtRaceLeg1WinPay"), QStringLiteral("6.60"));
+    record();
+    driver.Click(QStringLiteral("cmdRacePool"));  // the Double's pool removed
+    record();
+    auto* history = driver.window().findChild<QUndoStack*>();
+    QCOMPARE(history->count(), seen.size() - 1);
+    // Each undo puts back the state before its step, on the tab the step was made on, shown.
+    for (auto i = seen.size() - 1; i >= 1; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(strip->currentIndex(), tabs[i]);
+        driver.SelectTab(kRaceTab);
+        QCOMPARE(Captions(), seen[i - 1]);
+        driver.SelectTab(tabs[i]);
+    }
+    QVERIFY(!history->canUndo());
+    QVERIFY(!driver.window().board()[3].has_value());
+    for (qsizetype i = 1; i < seen.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(strip->currentIndex(), tabs[i]);
+        driver.SelectTab(kRaceTab);
+        QCOMPARE(Captions(), seen[i]);
+        driver.SelectTab(tabs[i]);
+    }
+    QVERIFY(!history->canRedo());
+}
+
+void RaceTabTest::copyReadsBackAsTheScreen() {
+    ShowRace();
+    Choose(QStringLiteral("cboRaceField"), QStringLiteral("16"));
+    Paste(QString::fromUtf8(kFivePools));
+    TypeIn(5, 1, QStringLiteral("44"));  // a runner of the Double alone
+    QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied->hasHtml() && copied->html().contains(QLatin1String("<table")));
+    const tallyrun::Expected<tallyrun::Screen> back =
+        tallyrun::ReadScreen(copied->text().toStdString(), 16);
+    QVERIFY2(back.has_value(), back.why().c_str());
+    QVERIFY2(back->reported.empty(), tallyrun::SummarizeReported(back->reported).c_str());
+    const tallyrun::Expected<tallyrun::Screen> pasted = tallyrun::ReadScreen(kFivePools, 16);
+    QCOMPARE(back->pools.size(), pasted->pools.size());
+    for (std::size_t p = 0; p < back->pools.size(); ++p) {
+        QCOMPARE(back->pools[p].wager, pasted->pools[p].wager);
+        QCOMPARE(back->pools[p].unit, pasted->pools[p].unit);
+        tallyrun::FieldTable<tallyrun::Cents> expected = pasted->pools[p].willPays;
+        if (p == 0) expected[5] = 4400;
+        QVERIFY(back->pools[p].willPays == expected);
+    }
+    QVERIFY(back->board == pasted->board);
+    // Pasted into a new window's Race tab, the copy shows every caption again.
+    const QStringList shown = Captions();
+    const QString text = copied->text();
+    driver.Stop();
+    driver.Start();
+    ShowRace();
+    Choose(QStringLiteral("cboRaceField"), QStringLiteral("16"));
+    Paste(text);
+    QVERIFY2(Note().startsWith(QLatin1String("Pasted a screen of 5 pools")), qPrintable(Note()));
+    // The payoffs are not in the copy's columns: the heading names them, the boxes are typed.
+    EnterPayoffs({QStringLiteral("2.10"), QStringLiteral("2.10"), QStringLiteral("2.10"),
+                  QStringLiteral("2.10"), QStringLiteral("2.10")});
+    QCOMPARE(Captions(), shown);
+}
+
+void RaceTabTest::keyboardAndSpokenNames() {
+    ShowRace();
+    Choose(QStringLiteral("cboRaceWager"), QStringLiteral("Pick-4"));
+    driver.Click(QStringLiteral("cmdRacePool"));
+    QTableView* table = Table();
+    table->setFocus(Qt::TabFocusReason);
+    table->setCurrentIndex(Model()->index(0, 0));
+    // Right three times to the Pick-4's will pay, down six times to runner 7.
+    for (int i = 0; i < 3; ++i) QTest::keyClick(table, Qt::Key_Right);
+    for (int i = 0; i < 6; ++i) QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(table->currentIndex(), Model()->index(6, 3));
+    // Enter opens the cell; Escape leaves it as it was.
+    QTest::keyClick(table, Qt::Key_Return);
+    QVERIFY(QTest::qWaitFor(
+        [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }));
+    driver.Type(QStringLiteral("777"));
+    driver.Key(Qt::Key_Escape);
+    QVERIFY(QTest::qWaitFor([table] { return QApplication::focusWidget() == table; }));
+    QCOMPARE(Cell(7, 3), QStringLiteral("-"));
+    // F2 opens it too; Enter takes it.
+    QTest::keyClick(table, Qt::Key_F2);
+    QVERIFY(QTest::qWaitFor(
+        [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }));
+    driver.Type(QStringLiteral("1,410.20"));
+    driver.Key(Qt::Key_Return);
+    QVERIFY(QTest::qWaitFor([table] { return QApplication::focusWidget() == table; }));
+    QCOMPARE(Cell(7, 3), QStringLiteral("$1410.20"));
+    QCOMPARE(table->currentIndex(), Model()->index(6, 3));
+
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(table);
+    QVERIFY(heard != nullptr && heard->tableInterface() != nullptr);
+    const auto name = [heard](int row, int column) {
+        QAccessibleInterface* cell = heard->tableInterface()->cellAt(row, column);
+        return cell != nullptr ? cell->text(QAccessible::Name) : QString();
+    };
+    QCOMPARE(name(6, 3), QStringLiteral("Race, runner 7, Pick-4 will pay $1,410.20"));
+    QCOMPARE(name(6, 1), QStringLiteral("Race, runner 7, Daily Double will pay none"));
+    QCOMPARE(name(6, 4), QStringLiteral("Race, runner 7, Pick-4 odds ") + Cell(7, 4));
+    // A second runner in the pool, the board typed in: the edge an overlay, bold and said.
+    TypeIn(2, 3, QStringLiteral("9000"));
+    TypeIn(7, 7, QStringLiteral("5-1"));
+    const QModelIndex edge = Model()->index(6, 8);
+    QVERIFY2(edge.data().toString().startsWith(QLatin1Char('+')),
+             qPrintable(edge.data().toString()));
+    QVERIFY(edge.data(Qt::FontRole).value<QFont>().bold());
+    QCOMPARE(name(6, 8),
+             QStringLiteral("Race, runner 7, edge %1, overlay").arg(edge.data().toString()));
+    const QModelIndex under = Model()->index(0, 8);
+    QVERIFY(!under.data(Qt::FontRole).isValid());
+}
+
+void RaceTabTest::tabKeyOrder() {
+    ShowRace();
+    Choose(QStringLiteral("cboRaceWager"), QStringLiteral("Pick-3"));
+    driver.Click(QStringLiteral("cmdRacePool"));  // two payoff boxes
+    const QStringList cycle{"TabStrip1",   "cboRaceField",      "cboRaceWager",      "cboRaceUnit",
+                            "cmdRacePool", "txtRaceLeg1WinPay", "txtRaceLeg2WinPay", "tblRace",
+                            "chkTextOdds", "chkBoardOdds",      "txtDonate",         "TabStrip1"};
+    driver.Get<QTabWidget>(QStringLiteral("TabStrip1"))
+        ->findChild<QTabBar*>()
+        ->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (qsizetype i = 0; i < cycle.size(); ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus != nullptr);
+        if (qobject_cast<QTabBar*>(focus) != nullptr) focus = focus->parentWidget();
+        visited << focus->objectName();
+        driver.Key(Qt::Key_Tab);
+    }
+    QCOMPARE(visited, cycle);
+}
+
+void RaceTabTest::contextMenuOffersTheActions() {
+    ShowRace();
+    TypeIn(4, 1, QStringLiteral("16.80"));
+    QVERIFY(driver.ChooseFromContextMenu(QStringLiteral("tblRace"),
+                                         QStringLiteral("Copy the race's table")));
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QVERIFY(lines.size() >= 4);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("Race of 14 runners\t")), qPrintable(lines[0]));
+    QVERIFY2(lines[2].startsWith(QStringLiteral("4\t$16.80\t")), qPrintable(lines[2]));
+    // The reading of the odds is the window's, offered here as on the other tabs.
+    const QString odds = Cell(4, 2);
+    QVERIFY(driver.ChooseFromContextMenu(QStringLiteral("tblRace"),
+                                         QStringLiteral("Straight-parlay odds")));
+    QVERIFY(driver.window().findChild<QAction*>(QStringLiteral("actStraightParlay"))->isChecked());
+    QVERIFY(Cell(4, 2) != odds);
+}
+
+void RaceTabTest::tableIsBroughtOntoTheScreen() {
+    // Whatever the screen (CTest runs this on a 1024 x 600 one at scale 1.5 too): the table of
+    // a whole field lies on it once the window scrolls to it, and scrolls its rows itself.
+    ShowRace();
+    Choose(QStringLiteral("cboRaceField"), QStringLiteral("24"));
+    const int rows = Table()->height();
+    driver.Click(QStringLiteral("chkBoardOdds"));  // the window grows, the table with it
+    QVERIFY(Table()->height() > rows);
+    auto* scroll = driver.Get<QScrollArea>(QStringLiteral("scrWindow"));
+    const QRect screen = driver.window().screen()->availableGeometry();
+    QVERIFY(screen.contains(driver.window().frameGeometry()));
+    // On the short screen the grown window is too small for its page and scrolls: else this
+    // run proves nothing of it.
+    if (qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("small_screen"))) {
+        QVERIFY(scroll->verticalScrollBar()->isVisible());
+    }
+    for (const char* name : {"tblRace", "lblRaceTotals", "lblRaceNote", "cmdRacePool"}) {
+        QWidget* w = driver.Get(QLatin1String(name));
+        // Once the grown window has taken its new size.
+        const auto seen = [&] {
+            scroll->ensureWidgetVisible(w, 0, 0);
+            const QRect at(w->mapToGlobal(QPoint(0, 0)), w->size());
+            const QRect viewport(scroll->viewport()->mapToGlobal(QPoint(0, 0)),
+                                 scroll->viewport()->size());
+            return screen.contains(at) && viewport.contains(at);
+        };
+        QVERIFY2(QTest::qWaitFor(seen), name);
+    }
+    QVERIFY(Table()->verticalScrollBar()->isVisible());
+    Table()->setFocus(Qt::TabFocusReason);
+    Table()->setCurrentIndex(Model()->index(0, 1));
+    QTest::keyClick(Table(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(Table()->currentIndex().row(), 23);
+    QVERIFY(Table()->viewport()->rect().contains(Table()->visualRect(Table()->currentIndex())));
+}
+
+namespace {
+
+// What the window's history holds, as the model keeps it: the Race tab's inputs (the shared
+// board's runners among them) and the Double's will pays.
+struct HeldState {
+    tallyrun::ui::RaceSnapshot race;
+    std::array<float, 15> ddWillPays{};
+    bool operator==(const HeldState&) const = default;
+};
+
+// An amount as screens and bettors write it, or now and then one the reader refuses.
+QString RandomAmount(std::mt19937& rng) {
+    static const QStringList kOdd{"",  "abc", "2.99",       "1000000", "6,20", "12.345",
+                                  "$", "-5",  "9999999.99", "SCR",     "0",    "3"};
+    if (rng() % 6 == 0) return kOdd[static_cast<int>(rng() % kOdd.size())];
+    const qint64 cents = 300 + static_cast<qint64>(rng() % (rng() % 3 == 0 ? 99999700u : 500000u));
+    QString text = QString::fromStdString(tallyrun::GroupedDollars(cents));
+    if (rng() % 2 == 0) text.remove(QLatin1Char(','));
+    if (rng() % 2 == 0) text.remove(QLatin1Char('$'));
+    return text;
+}
+
+}  // namespace
+
+// Seeded random actions on the three tabs; after each, the table shows what a fresh run of the
+// engine gives for the tab's inputs, and the model's own history (a state per step, field steps
+// in a row merged) says where every undo and redo lands, and on which tab.
+void RaceTabTest::randomActionsAgainstAModel() {
+    const unsigned seed = qEnvironmentVariableIsSet("TALLYRUN_SOAK_SEED")
+                              ? qEnvironmentVariableIntValue("TALLYRUN_SOAK_SEED")
+                              : 20261221u;
+    const int actions = qEnvironmentVariableIsSet("TALLYRUN_RACE_SOAK_ACTIONS")
+                            ? qEnvironmentVariableIntValue("TALLYRUN_RACE_SOAK_ACTIONS")
+                            : 400;
+    std::mt19937 rng(seed);
+    ShowRace();
+    auto* tab = driver.window().findChild<tallyrun::ui::RaceTab*>();
+    auto* strip = driver.Get<QTabWidget>(QStringLiteral("TabStrip1"));
+    const auto held = [&] {
+        HeldState state{tab->Inputs(), {}};
+        for (int r = 1; r <= 14; ++r) state.ddWillPays[r] = driver.dd().DDWillPay[r];
+        return state;
+    };
+    struct Step {
+        HeldState after;
+        int tab;
+        bool field;  // a step of the field's list box, which the next one merges with
+    };
+    std::vector<Step> steps{{held(), kRaceTab, false}};
+    std::size_t at = 0;
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    };
+    for (int i = 1; i <= actions; ++i) {
+        const HeldState before = held();
+        const int shown = strip->currentIndex();
+        enum class Undo { kNone, kUndo, kRedo } undo = Undo::kNone;
+        bool fieldStep = false;
+        QString action;
+        const unsigned pick = rng() % 16;
+        if (shown != kRaceTab && pick < 12) {
+            if (shown == 0 && pick < 4) {
+                const int r = static_cast<int>(rng() % 14) + 1;
+                action = QStringLiteral("Double will pay %1").arg(r);
+                driver.EnterWillPay(kDD, r, QString::number(rng() % 40 + 3));
+            } else {
+                action = QStringLiteral("to the Race tab");
+                driver.SelectTab(kRaceTab);
+            }
+        } else if (pick < 4) {
+            const int row = static_cast<int>(rng() % static_cast<unsigned>(Model()->rowCount()));
+            QList<int> editable;
+            for (int c = 0; c < Model()->columnCount(); ++c) {
+                if (Model()->flags(Model()->index(row, c)) & Qt::ItemIsEditable) editable << c;
+            }
+            const int column = editable[static_cast<int>(rng() % editable.size())];
+            const bool board = Headers()[column] == QLatin1String("Board");
+            const QString text = board ? QStringLiteral("%1-%2").arg(rng() % 30).arg(rng() % 3 + 1)
+                                       : RandomAmount(rng);
+            action = QStringLiteral("type \"%1\" at runner %2, %3")
+                         .arg(text)
+                         .arg(row + 1)
+                         .arg(Headers()[column]);
+            const QModelIndex cell = Model()->index(row, column);
+            Table()->setFocus(Qt::TabFocusReason);
+            Table()->setCurrentIndex(cell);
+            key(Qt::Key_F2);
+            QVERIFY(QTest::qWaitFor(
+                [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }));
+            driver.Type(text);
+            key(rng() % 5 == 0 ? Qt::Key_Escape : Qt::Key_Return);
+            QVERIFY(QTest::qWaitFor([this] { return QApplication::focusWidget() == Table(); }));
+        } else if (pick == 4) {
+            auto* field = driver.Get<QComboBox>(QStringLiteral("cboRaceField"));
+            field->setFocus(Qt::TabFocusReason);
+            const bool down = rng() % 3 != 0;  // mostly larger fields
+            action = QStringLiteral("field %1").arg(down ? "up" : "down");
+            key(down ? Qt::Key_Down : Qt::Key_Up);
+            fieldStep = true;
+        } else if (pick == 5) {
+            auto* box = driver.Get<QComboBox>(rng() % 2 == 0 ? QStringLiteral("cboRaceWager")
+                                                             : QStringLiteral("cboRaceUnit"));
+            box->setFocus(Qt::TabFocusReason);
+            const bool down = rng() % 2 == 0;
+            action = QStringLiteral("%1 %2").arg(box->objectName(), down ? "down" : "up");
+            key(down ? Qt::Key_Down : Qt::Key_Up);
+        } else if (pick == 6) {
+            action = driver.Get<QPushButton>(QStringLiteral("cmdRacePool"))->text();
+            driver.Click(QStringLiteral("cmdRacePool"));
+        } else if (pick == 7) {
+            const QStringList headings{"$2 DBL", "$1 PK3", "$0.50 PK4", "$0.20 PK5", "$1 PK6"};
+            QStringList columns{QStringLiteral("#")};
+            for (const QString& heading : headings) {
+                if (rng() % 2 == 0) columns << heading;
+            }
+            if (columns.size() == 1) columns << headings[static_cast<int>(rng() % 5)];
+            const bool board = rng() % 3 == 0;
+            if (board) columns << QStringLiteral("Board");
+            QString screen = columns.join(QLatin1Char('\t')) + QLatin1Char('\n');
+            const int rows = static_cast<int>(rng() % 8);
+            for (int r = 0; r < rows; ++r) {
+                QStringList cells{QString::number(rng() % 20 + 1)};
+                for (int c = 1; c < columns.size() - (board ? 1 : 0); ++c)
+                    cells << RandomAmount(rng);
+                if (board) cells << QStringLiteral("%1-1").arg(rng() % 20 + 1);
+                screen += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+            }
+            action = QStringLiteral("paste \"%1\"").arg(screen.left(60));
+            Paste(screen);
+        } else if (pick == 8) {
+            QString board;
+            for (int r = static_cast<int>(rng() % 6); r > 0; --r) {
+                board += QStringLiteral("%1 %2-%3\n")
+                             .arg(rng() % 16 + 1)
+                             .arg(rng() % 20 + 1)
+                             .arg(rng() % 2 + 1);
+            }
+            action = QStringLiteral("board paste \"%1\"").arg(board.left(40));
+            QGuiApplication::clipboard()->setText(board);
+            Table()->setFocus(Qt::TabFocusReason);
+            key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        } else if (pick == 9) {
+            QList<QLineEdit*> boxes;
+            for (int b = 1; b <= 5; ++b) {
+                auto* box = driver.Get<QLineEdit>(QStringLiteral("txtRaceLeg%1WinPay").arg(b));
+                if (box->isVisible()) boxes << box;
+            }
+            if (boxes.isEmpty()) {
+                action = QStringLiteral("no payoff box");
+            } else {
+                QLineEdit* box = boxes[static_cast<int>(rng() % boxes.size())];
+                const QString text = rng() % 4 == 0
+                                         ? QStringLiteral("2.05")
+                                         : QString::number((rng() % 5000 + 210) / 100.0, 'f', 2);
+                action = QStringLiteral("payoff %1 \"%2\"").arg(box->objectName(), text);
+                driver.EnterPayoff(box->objectName(), text);
+            }
+        } else if (pick == 10) {
+            const int to = static_cast<int>(rng() % 3);
+            action = QStringLiteral("tab %1").arg(to);
+            driver.SelectTab(to);
+        } else {
+            const bool redo = rng() % 3 == 0;
+            // A text box with the focus takes the keys for its own undo.
+            if (qobject_cast<QLineEdit*>(QApplication::focusWidget()) == nullptr) {
+                undo = redo ? Undo::kRedo : Undo::kUndo;
+            }
+            action = redo ? QStringLiteral("redo") : QStringLiteral("undo");
+            key(Qt::Key_Z, redo ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        }
+        const QString where =
+            QStringLiteral("seed %1, action %2 (%3)").arg(seed).arg(i).arg(action);
+        QVERIFY2(!QTest::currentTestFailed(), qPrintable(where));
+
+        // The history against the model.
+        const HeldState now = held();
+        if (undo == Undo::kNone) {
+            if (!(now == steps[at].after)) {
+                steps.resize(at + 1);
+                if (fieldStep && at > 0 && steps[at].field) {
+                    steps[at].after = now;
+                    if (now == steps[at - 1].after) {
+                        steps.pop_back();
+                        --at;
+                    }
+                } else {
+                    steps.push_back({now, shown, fieldStep});
+                    ++at;
+                }
+            }
+        } else {
+            int stepTab = -1;
+            if (undo == Undo::kUndo && at > 0) {
+                stepTab = steps[at].tab;
+                --at;
+            } else if (undo == Undo::kRedo && at + 1 < steps.size()) {
+                ++at;
+                stepTab = steps[at].tab;
+            }
+            QVERIFY2(now == steps[at].after,
+                     qPrintable(where + QStringLiteral(": not the state of step %1 of %2")
+                                            .arg(at)
+                                            .arg(steps.size() - 1)));
+            if (stepTab >= 0) {
+                QVERIFY2(strip->currentIndex() == stepTab,
+                         qPrintable(where + QStringLiteral(": put back on tab %1, not %2")
+                                                .arg(strip->currentIndex())
+                                                .arg(stepTab)));
+            }
+        }
+
+        // The table against a fresh run of the engine on the tab's inputs.
+        if (strip->currentIndex() != kRaceTab) continue;
+        tallyrun::Race race;
+        race.field = now.race.field;
+        race.payoffs = now.race.payoffs;
+        race.pools = now.race.pools;
+        tallyrun::FieldTable<bool> scratched{};
+        for (std::size_t r = 1; r <= static_cast<std::size_t>(race.field); ++r) {
+            race.board[r] = now.race.board[r];
+            scratched[r] = now.race.scratched[r];
+        }
+        const tallyrun::Expected<tallyrun::RaceFigures> figures = tallyrun::FiguresOf(race);
+        QVERIFY2(figures.has_value(),
+                 qPrintable(where + QStringLiteral(": the tab holds a race the engine refuses: ") +
+                            QString::fromStdString(figures.why())));
+        const tallyrun::TextTable table = tallyrun::RaceTableOf(race, *figures, scratched);
+        QCOMPARE(Model()->rowCount(), race.field);
+        QStringList header;
+        for (const std::string& cell : table[1]) header << QString::fromStdString(cell);
+        QVERIFY2(
+            Headers().mid(0, header.size()) == header,
+            qPrintable(where + QStringLiteral(": header ") + Headers().join(QLatin1Char('|'))));
+        for (std::size_t row = 2; row + 1 < table.size(); ++row) {
+            const int runner = std::stoi(table[row][0]);
+            for (std::size_t c = 0; c < table[row].size(); ++c) {
+                QVERIFY2(
+                    Cell(runner, static_cast<int>(c)) == QString::fromStdString(table[row][c]),
+                    qPrintable(where + QStringLiteral(": runner %1, %2 shows %3, the engine %4")
+                                           .arg(runner)
+                                           .arg(header[static_cast<int>(c)],
+                                                Cell(runner, static_cast<int>(c)),
+                                                QString::fromStdString(table[row][c]))));
+            }
+        }
+    }
+    qInfo("race soak: %d actions from seed %u, %zu steps in the history", actions, seed,
+          steps.size() - 1);
+}
+
+QTEST_MAIN(RaceTabTest)
+#include "race_tab_test.moc"

@@ -1,0 +1,628 @@
+#include "race_tab.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QUndoStack>
+#include <algorithm>
+
+#include "entry_box.h"
+#include "layout.h"
+#include "qt_text.h"
+#include "tallyrun/board.h"
+#include "tallyrun/list_report.h"
+#include "tallyrun/number_text.h"
+#include "tallyrun/odds_table.h"
+#include "tallyrun/race_table.h"
+#include "tallyrun/screen_list.h"
+#include "tallyrun/wager_table.h"
+#include "twips.h"
+
+namespace tallyrun::ui {
+namespace {
+
+namespace race = layout::race;
+
+// The runners' table: Enter, as F2, types in the cell that has the cursor.
+class RunnerTable final : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && state() != EditingState && currentIndex().isValid() &&
+            (model()->flags(currentIndex()) & Qt::ItemIsEditable)) {
+            edit(currentIndex());
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
+};
+
+// An open cell keeps what is typed in it while the figures around it are worked out again.
+class CellDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (editor->property(kFilled).toBool()) return;
+        editor->setProperty(kFilled, true);
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+private:
+    static constexpr const char* kFilled = "tallyrunFilled";
+};
+
+// The earlier legs a pool's odds take payoffs of.
+int EarlierLegs(const std::vector<Pool>& pools) {
+    int legs = 0;
+    for (const Pool& pool : pools) legs = std::max(legs, WagerOf(pool.wager).legs - 1);
+    return legs;
+}
+
+// As many payoffs as the pools' earlier legs, the most recent kept: one added before the
+// oldest starts at the least payoff, as a new tab's boxes do.
+void FitPayoffs(RaceSnapshot& snapshot) {
+    const auto legs = static_cast<std::size_t>(EarlierLegs(snapshot.pools));
+    std::vector<Cents>& payoffs = snapshot.payoffs;
+    if (payoffs.size() > legs)
+        payoffs.erase(payoffs.begin(), payoffs.end() - static_cast<std::ptrdiff_t>(legs));
+    while (payoffs.size() < legs) payoffs.insert(payoffs.begin(), kLeastPayoff);
+}
+
+QString PayoffText(Cents cents) {
+    return Qs(FormatFixed2(static_cast<double>(cents) / 100));
+}
+
+// "the Daily Double at $2 Double, the Pick-4 at $.50 Pick-4".
+QString PoolsRead(const std::vector<ScreenPool>& pools) {
+    QStringList names;
+    for (const ScreenPool& pool : pools) {
+        names << QStringLiteral("the %1 at %2")
+                     .arg(Qs(WagerOf(pool.wager).name),
+                          Qs(UnitCaption(WagerOf(pool.wager), pool.unit)));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+// A runner of the text outside the field, or 0: such a screen is refused whole.
+int RunnerPastField(const Screen& screen, int field) {
+    for (int r = kMostRunners; r > field; --r) {
+        const auto i = static_cast<std::size_t>(r);
+        if (screen.board[i] || screen.scratched[i] ||
+            std::any_of(screen.pools.begin(), screen.pools.end(),
+                        [i](const ScreenPool& p) { return p.willPays[i] != 0; })) {
+            return r;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+RaceTab::RaceTab(const WindowShared& shared, QWidget* parent) : QWidget(parent), shared_(shared) {
+    setObjectName(QStringLiteral("pgRace"));
+    state_.pools.push_back(
+        {WagerKind::kDailyDouble, WagerOf(WagerKind::kDailyDouble).defaultUnit, {}});
+    FitPayoffs(state_);
+    for (std::size_t r = 1; r <= kRunnerCount; ++r) state_.board[r] = shared_.board[r];
+    const Expected<RaceView> view = Work(state_);
+    if (view) view_ = *view;
+    BuildControls();
+    BuildActions();
+    ShowInputs();
+    ShowTotals();
+}
+
+RaceTab::~RaceTab() {
+    // The window's history may go after this tab: it must report to no one.
+    disconnect(&shared_.history, nullptr, this, nullptr);
+}
+
+void RaceTab::BuildControls() {
+    Place(new QLabel(QStringLiteral("field:"), this), QStringLiteral("lblRaceField"),
+          race::kFieldCaption);
+    field_ = Place(new QComboBox(this), QStringLiteral("cboRaceField"), race::kField);
+    for (int n = 1; n <= kMostRunners; ++n) field_->addItem(Qs(WholeNumberText(n)));
+    field_->setAccessibleName(QStringLiteral("Race, field size"));
+    connect(field_, &QComboBox::activated, this, &RaceTab::OnFieldChosen);
+
+    Place(new QLabel(QStringLiteral("pool:"), this), QStringLiteral("lblRacePool"),
+          race::kPoolCaption);
+    wager_ = Place(new QComboBox(this), QStringLiteral("cboRaceWager"), race::kWager);
+    for (const Wager& wager : kWagers) wager_->addItem(Qs(wager.name));
+    wager_->setAccessibleName(QStringLiteral("Race, pool's wager"));
+    connect(wager_, &QComboBox::activated, this, &RaceTab::OnWagerChosen);
+    unit_ = Place(new QComboBox(this), QStringLiteral("cboRaceUnit"), race::kUnit);
+    unit_->setAccessibleName(QStringLiteral("Race, pool's unit"));
+    connect(unit_, &QComboBox::activated, this, &RaceTab::OnUnitChosen);
+    poolButton_ = Place(new QPushButton(this), QStringLiteral("cmdRacePool"), race::kAddRemove);
+    connect(poolButton_, &QPushButton::clicked, this, &RaceTab::OnPoolButton);
+
+    for (int i = 0; i < kMostEarlierLegs; ++i) {
+        auto* caption = Place(new QLabel(QStringLiteral("leg %1: $").arg(i + 1), this),
+                              QStringLiteral("lblRaceLeg%1").arg(i + 1), race::PayoffCaption(i));
+        auto* box = Place(new EntryBox(this), QStringLiteral("txtRaceLeg%1WinPay").arg(i + 1),
+                          race::PayoffBox(i));
+        box->setAccessibleName(QStringLiteral("Race, leg %1 $2 win payoff").arg(i + 1));
+        caption->setBuddy(box);
+        const auto at = static_cast<std::size_t>(i);
+        connect(box, &EntryBox::enterReleased, this, [this, at] { OnPayoffEntered(at); });
+        connect(box, &EntryBox::focusLost, this, [this, at] { OnPayoffEntered(at); });
+        payoffCaptions_.push_back(caption);
+        payoffBoxes_.push_back(box);
+    }
+
+    model_ = new RaceModel(
+        view_,
+        [this](int runner, const RaceModel::Column& column, const std::string& text) {
+            return OnCellTyped(runner, column, text);
+        },
+        this);
+    table_ = new RunnerTable(this);
+    table_->setObjectName(QStringLiteral("tblRace"));
+    table_->setAccessibleName(QStringLiteral("Race, runners"));
+    table_->setModel(model_);
+    table_->setItemDelegate(new CellDelegate(table_));
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    table_->setTabKeyNavigation(false);  // Tab leaves the table; the arrows move inside it
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(TwipsToPixels(300));
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setHighlightSections(false);
+    connect(model_, &QAbstractItemModel::modelReset, table_, [this] {
+        if (!table_->currentIndex().isValid()) table_->setCurrentIndex(model_->index(0, 0));
+    });
+
+    totals_ = new QLabel(this);
+    totals_->setObjectName(QStringLiteral("lblRaceTotals"));
+    totals_->setTextFormat(Qt::PlainText);
+    totals_->setWordWrap(true);
+    totals_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("lblRaceNote"));
+    note_->setTextFormat(Qt::PlainText);  // what the clipboard held shows as written
+    note_->setWordWrap(true);
+    note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+std::vector<QWidget*> RaceTab::FocusChain() const {
+    std::vector<QWidget*> chain{field_, wager_, unit_, poolButton_};
+    chain.insert(chain.end(), payoffBoxes_.begin(), payoffBoxes_.end());
+    chain.push_back(table_);
+    return chain;
+}
+
+void RaceTab::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The table takes what the page leaves it; it scrolls inside itself.
+    const int wide = width() * kTwipsPerPixel - 2 * race::kSideMargin;
+    const int high = height() * kTwipsPerPixel;
+    const int tableHeight = std::max(
+        600, high - race::kTableTop - race::kTotalsHeight - race::kNoteHeight - race::kBelowNote);
+    const int below = race::kTableTop + tableHeight + 30;
+    table_->setGeometry(ToPixels({race::kSideMargin, race::kTableTop, wide, tableHeight}));
+    totals_->setGeometry(ToPixels({race::kSideMargin, below, wide, race::kTotalsHeight}));
+    note_->setGeometry(
+        ToPixels({race::kSideMargin, below + race::kTotalsHeight, wide, race::kNoteHeight}));
+}
+
+void RaceTab::BuildActions() {
+    const auto action = [this](const char* name, const char* text, const QKeySequence& keys,
+                               void (RaceTab::*handler)()) {
+        auto* a = new QAction(QString::fromLatin1(text), this);
+        a->setObjectName(QStringLiteral("actRace%1").arg(QLatin1String(name)));
+        a->setShortcut(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        if (handler != nullptr) connect(a, &QAction::triggered, this, handler);
+        addAction(a);
+        return a;
+    };
+    paste_ = action("Paste", "Paste a screen", QKeySequence::Paste, &RaceTab::Paste);
+    pasteBoard_ = action("PasteBoard", "Paste board odds",
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &RaceTab::PasteBoard);
+    copy_ = action("Copy", "Copy the race's table", QKeySequence::Copy, &RaceTab::Copy);
+    undo_ = action("Undo", "Undo", QKeySequence::Undo, nullptr);
+    redo_ = action("Redo", "Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), nullptr);
+    QUndoStack* history = &shared_.history;
+    connect(undo_, &QAction::triggered, history, &QUndoStack::undo);
+    connect(redo_, &QAction::triggered, history, &QUndoStack::redo);
+    connect(history, &QUndoStack::indexChanged, this, &RaceTab::UpdateActions);
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    addAction(separator);
+    addAction(&shared_.straightParlay);  // the reading of every tab's odds
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    UpdateActions();
+}
+
+void RaceTab::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    UpdateActions();
+    if (visible) OnBoardChangedElsewhere();  // the board may have changed on another tab
+}
+
+void RaceTab::UpdateActions() {
+    if (paste_ == nullptr) return;
+    const bool shown = !isHidden();
+    for (QAction* action : {paste_, pasteBoard_, copy_}) action->setEnabled(shown);
+    undo_->setEnabled(shown && shared_.history.canUndo());
+    redo_->setEnabled(shown && shared_.history.canRedo());
+}
+
+void RaceTab::Tell(const QString& note) {
+    note_->setText(note);
+    setAccessibleDescription(note);
+    note_->setAccessibleName(note);
+}
+
+RaceSnapshot RaceTab::Current() const {
+    RaceSnapshot snapshot = state_;
+    for (std::size_t r = 1; r <= kRunnerCount; ++r) snapshot.board[r] = shared_.board[r];
+    return snapshot;
+}
+
+Expected<RaceView> RaceTab::Work(const RaceSnapshot& snapshot) const {
+    RaceView view;
+    Race& race = view.race;
+    race.field = snapshot.field;
+    race.payoffs = snapshot.payoffs;
+    race.pools = snapshot.pools;
+    // The board beyond the field is kept for a larger field, not shown.
+    for (int r = 1; r <= snapshot.field && r <= kMostRunners; ++r) {
+        race.board[static_cast<std::size_t>(r)] = snapshot.board[static_cast<std::size_t>(r)];
+        view.scratched[static_cast<std::size_t>(r)] =
+            snapshot.scratched[static_cast<std::size_t>(r)];
+    }
+    race.reading =
+        shared_.straightParlay.isChecked() ? OddsReading::kStraightParlay : OddsReading::kProjected;
+    race.betLines = shared_.textOdds.isChecked();
+    Expected<RaceFigures> figures = FiguresOf(race);
+    if (!figures) return Expected<RaceView>::Refused(figures.why());
+    view.figures = *figures;
+    return view;
+}
+
+bool RaceTab::Change(const QString& what, const RaceSnapshot& wanted) {
+    const RaceSnapshot before = Current();
+    if (wanted == before) return true;
+    Expected<RaceView> view = Work(wanted);
+    if (!view) {
+        Tell(QStringLiteral("Not changed: %1.").arg(Qs(view.why())));
+        ShowInputs();  // the boxes show the race as it stands
+        return false;
+    }
+    Show(wanted, *view);
+    Tell(QString());  // an earlier note is stale; a paste tells its own after this
+    const RaceStep::Kind kind =
+        wanted.field != before.field ? RaceStep::Kind::kField : RaceStep::Kind::kOther;
+    shared_.history.push(new RaceStep(
+        QStringLiteral("Race, ") + what, before, wanted,
+        [this](const RaceSnapshot& snapshot, bool undone, const QString& step) {
+            const Expected<RaceView> put = Work(snapshot);
+            if (!put) return;
+            Show(snapshot, *put);
+            emit historyApplied();
+            Tell(
+                (undone ? QStringLiteral("Undone: %1.") : QStringLiteral("Redone: %1.")).arg(step));
+        },
+        kind));
+    return true;
+}
+
+void RaceTab::Show(const RaceSnapshot& snapshot, RaceView view) {
+    state_ = snapshot;
+    view_ = std::move(view);
+    bool board = false;
+    for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+        if (shared_.board[r] != snapshot.board[r]) {
+            shared_.board[r] = snapshot.board[r];
+            board = true;
+        }
+    }
+    const QModelIndex current = table_->currentIndex();
+    model_->Refresh();
+    if (current.isValid()) {
+        table_->setCurrentIndex(
+            model_->index(std::min(current.row(), model_->rowCount() - 1),
+                          std::min(current.column(), model_->columnCount() - 1)));
+    }
+    ShowInputs();
+    ShowTotals();
+    if (board) emit boardChanged();
+}
+
+void RaceTab::ShowTotals() {
+    // The table's last row, as it is copied: "percent total: $2 Double 1.70, board total 0.89".
+    const TextTable table = RaceTableOf(view_.race, view_.figures, view_.scratched);
+    const std::vector<std::string>& totals = table.back();
+    QStringList parts;
+    for (std::size_t i = 1; i < totals.size(); ++i) parts << Qs(totals[i]);
+    totals_->setText(Qs(totals.front()) + QStringLiteral(": ") + parts.join(QStringLiteral(", ")));
+    totals_->setAccessibleName(QStringLiteral("Race, ") + totals_->text());
+}
+
+void RaceTab::ShowInputs() {
+    field_->setCurrentIndex(state_.field - 1);
+    const auto legs = state_.payoffs.size();
+    for (std::size_t i = 0; i < payoffBoxes_.size(); ++i) {
+        const bool shown = i < legs;
+        payoffBoxes_[i]->setVisible(shown);
+        payoffCaptions_[i]->setVisible(shown);
+        if (shown) payoffBoxes_[i]->setText(PayoffText(state_.payoffs[i]));
+    }
+    const WagerKind wager = ChosenWager();
+    const Wager& row = WagerOf(wager);
+    const int pool = PoolOf(wager);
+    // A pool's own unit; for a pool to be added, the unit chosen for it stays while the race
+    // changes around it.
+    const bool listed = unitsOf_ == wager;
+    if (!listed) {
+        unit_->clear();
+        for (const Cents u : row.units) {
+            unit_->addItem(Qs(UnitCaption(row, u)), QVariant::fromValue(u));
+        }
+        unitsOf_ = wager;
+    }
+    if (pool >= 0 || !listed) {
+        const Cents unit =
+            pool >= 0 ? state_.pools[static_cast<std::size_t>(pool)].unit : row.defaultUnit;
+        unit_->setCurrentIndex(unit_->findData(QVariant::fromValue(unit)));
+    }
+    poolButton_->setText(pool >= 0 ? QStringLiteral("Remove pool") : QStringLiteral("Add pool"));
+    poolButton_->setAccessibleName(
+        QStringLiteral("Race, %1 the %2 pool")
+            .arg(pool >= 0 ? QStringLiteral("remove") : QStringLiteral("add"), Qs(row.name)));
+}
+
+int RaceTab::PoolOf(WagerKind wager) const {
+    for (std::size_t p = 0; p < state_.pools.size(); ++p) {
+        if (state_.pools[p].wager == wager) return static_cast<int>(p);
+    }
+    return -1;
+}
+
+WagerKind RaceTab::ChosenWager() const {
+    return kWagers.at(static_cast<std::size_t>(std::max(0, wager_->currentIndex()))).kind;
+}
+
+bool RaceTab::OnCellTyped(int runner, const RaceModel::Column& column, const std::string& text) {
+    RaceSnapshot wanted = Current();
+    const auto r = static_cast<std::size_t>(runner);
+    if (column.kind == RaceModel::Kind::kWillPay) {
+        const Expected<Cents> cents = ReadRaceWillPay(text);
+        Pool& pool = wanted.pools.at(static_cast<std::size_t>(column.pool));
+        const QString name = Qs(WagerOf(pool.wager).name);
+        if (!cents) {
+            Tell(QStringLiteral("Runner %1's %2 will pay not taken: %3.")
+                     .arg(runner)
+                     .arg(name, Qs(cents.why())));
+            return false;
+        }
+        pool.willPays[r] = *cents;
+        if (*cents != 0) wanted.scratched[r] = false;  // a runner with a will pay runs
+        return Change(QStringLiteral("runner %1's %2 will pay").arg(runner).arg(name), wanted);
+    }
+    if (column.kind == RaceModel::Kind::kBoard) {
+        if (QString::fromStdString(text).trimmed().isEmpty()) {
+            wanted.board[r] = std::nullopt;
+        } else {
+            const Expected<BoardOdds> odds = ReadBoardOdds(text);
+            if (!odds) {
+                Tell(QStringLiteral("Runner %1's board odds not taken: %2.")
+                         .arg(runner)
+                         .arg(Qs(odds.why())));
+                return false;
+            }
+            wanted.board[r] = *odds;
+        }
+        return Change(QStringLiteral("runner %1's board odds").arg(runner), wanted);
+    }
+    return false;
+}
+
+void RaceTab::OnFieldChosen(int index) {
+    RaceSnapshot wanted = Current();
+    wanted.field = index + 1;
+    Change(QStringLiteral("field of %1").arg(wanted.field), wanted);
+}
+
+void RaceTab::OnWagerChosen() {
+    ShowInputs();
+}
+
+void RaceTab::OnUnitChosen(int index) {
+    const int pool = PoolOf(ChosenWager());
+    if (pool < 0 || index < 0) return;  // a unit for the pool to be added
+    RaceSnapshot wanted = Current();
+    Pool& changed = wanted.pools[static_cast<std::size_t>(pool)];
+    changed.unit = unit_->itemData(index).value<Cents>();
+    Change(QStringLiteral("%1 unit").arg(Qs(WagerOf(changed.wager).name)), wanted);
+}
+
+void RaceTab::OnPoolButton() {
+    const WagerKind wager = ChosenWager();
+    const QString name = Qs(WagerOf(wager).name);
+    const int pool = PoolOf(wager);
+    RaceSnapshot wanted = Current();
+    if (pool >= 0) {
+        if (wanted.pools.size() == 1) {
+            Tell(QStringLiteral("Not removed: the race keeps one pool or more."));
+            return;
+        }
+        wanted.pools.erase(wanted.pools.begin() + pool);
+    } else {
+        wanted.pools.push_back({wager, unit_->currentData().value<Cents>(), {}});
+    }
+    FitPayoffs(wanted);
+    Change(QStringLiteral("%1 pool %2")
+               .arg(name, pool >= 0 ? QStringLiteral("removed") : QStringLiteral("added")),
+           wanted);
+}
+
+void RaceTab::OnPayoffEntered(std::size_t box) {
+    if (box >= state_.payoffs.size() || payoffBoxes_[box]->isHidden()) return;
+    const QString typed = payoffBoxes_[box]->text();
+    if (typed == PayoffText(state_.payoffs[box])) return;
+    const Expected<Cents> cents = ReadRacePayoff(Std(typed));
+    if (!cents) {
+        Tell(QStringLiteral("Leg %1's payoff not taken: %2.").arg(box + 1).arg(Qs(cents.why())));
+        payoffBoxes_[box]->setText(PayoffText(state_.payoffs[box]));
+        return;
+    }
+    RaceSnapshot wanted = Current();
+    wanted.payoffs[box] = *cents;
+    Change(QStringLiteral("leg %1's payoff").arg(box + 1), wanted);
+}
+
+void RaceTab::Recalculate() {
+    const Expected<RaceView> view = Work(Current());
+    if (view) Show(Current(), *view);
+}
+
+void RaceTab::OnBoardChangedElsewhere() {
+    Recalculate();
+}
+
+std::optional<std::string> RaceTab::ClipboardText(const char* what) {
+    const std::string text = Std(QGuiApplication::clipboard()->text());
+    if (text.size() > kListTextLimit) {
+        Tell(QStringLiteral("Nothing pasted: the clipboard holds %L1 KiB of text, more than any "
+                            "%2 (64 KiB).")
+                 .arg((text.size() + 1023) / 1024)
+                 .arg(QLatin1String(what)));
+        return std::nullopt;
+    }
+    if (QString::fromStdString(text).trimmed().isEmpty()) {
+        Tell(QStringLiteral("Nothing pasted: the clipboard holds no text."));
+        return std::nullopt;
+    }
+    return text;
+}
+
+void RaceTab::Paste() {
+    const std::optional<std::string> text = ClipboardText("screen");
+    if (!text) return;
+    RaceSnapshot wanted = Current();
+    // Read for the most runners the tote has, so that a runner past this race's field is
+    // refused by name rather than left out.
+    const Expected<Screen> screen = ReadScreen(*text, kMostRunners);
+    QString note;
+    Screen read;
+    if (screen) {
+        read = *screen;
+        wanted.pools.clear();
+        for (const ScreenPool& pool : read.pools)
+            wanted.pools.push_back({pool.wager, pool.unit, pool.willPays});
+        wanted.scratched = read.scratched;
+        note = QStringLiteral("Pasted a screen of %1 (%2)")
+                   .arg(Plural(static_cast<int>(read.pools.size()), "pool"), PoolsRead(read.pools));
+    } else {
+        const WagerKind wager = ChosenWager();
+        const int pool = PoolOf(wager);
+        const Cents unit = unit_->currentData().value<Cents>();
+        const Expected<Screen> list = ReadPoolList(*text, kMostRunners, wager, unit);
+        const auto ours =
+            list ? std::find_if(list->pools.begin(), list->pools.end(),
+                                [wager](const ScreenPool& p) { return p.wager == wager; })
+                 : std::vector<ScreenPool>::const_iterator{};
+        if (!list || ours == list->pools.end()) {
+            Tell(QStringLiteral("Nothing pasted: not a screen (%1), nor a list of the %2 (%3).")
+                     .arg(Qs(screen.why()), Qs(WagerOf(wager).name),
+                          Qs(list ? std::string("its heading names no such column") : list.why())));
+            return;
+        }
+        read = *list;
+        const Pool taken{ours->wager, ours->unit, ours->willPays};
+        if (pool >= 0) {
+            wanted.pools[static_cast<std::size_t>(pool)] = taken;
+        } else {
+            wanted.pools.push_back(taken);
+        }
+        for (std::size_t r = 1; r <= kMostRunners; ++r) {
+            if (read.scratched[r]) wanted.scratched[r] = true;
+            if (ours->willPays[r] != 0) wanted.scratched[r] = false;
+        }
+        note = QStringLiteral("Pasted a list of %1").arg(PoolsRead({*ours}));
+    }
+    if (const int past = RunnerPastField(read, wanted.field); past != 0) {
+        Tell(QStringLiteral("Nothing pasted: runner %1 is outside the field of %2.")
+                 .arg(past)
+                 .arg(wanted.field));
+        return;
+    }
+    const bool board = std::any_of(read.board.begin(), read.board.end(),
+                                   [](const auto& o) { return o.has_value(); });
+    if (board) wanted.board = read.board;
+    FitPayoffs(wanted);
+    int runners = 0;
+    for (std::size_t r = 1; r <= static_cast<std::size_t>(wanted.field); ++r) {
+        if (std::any_of(wanted.pools.begin(), wanted.pools.end(),
+                        [r](const Pool& p) { return p.willPays[r] != 0; })) {
+            ++runners;
+        }
+    }
+    if (!Change(QStringLiteral("paste"), wanted)) return;
+    note += QStringLiteral(": will pays of %1").arg(Plural(runners, "runner"));
+    const auto scratched = std::count(read.scratched.begin(), read.scratched.end(), true);
+    if (scratched > 0) note += QStringLiteral(", %1 scratched").arg(scratched);
+    if (board) note += QStringLiteral(", and the board");
+    const QString leftOut = Qs(SummarizeReported(read.reported));
+    if (!leftOut.isEmpty()) note += QStringLiteral("; left out ") + leftOut;
+    Tell(note + QLatin1Char('.'));
+}
+
+void RaceTab::PasteBoard() {
+    const std::optional<std::string> text = ClipboardText("board");
+    if (!text) return;
+    const BoardList list = ReadBoardList(*text);
+    const QString leftOut = Qs(SummarizeReported(list.reported));
+    if (list.willPays) {
+        Tell(QStringLiteral("Nothing pasted: these look like will pays; paste them with %1.")
+                 .arg(paste_->shortcut().toString(QKeySequence::NativeText)));
+        return;
+    }
+    if (list.Taken() == 0) {
+        Tell(QStringLiteral("Nothing pasted: no board odds in the text") +
+             (leftOut.isEmpty() ? QString() : QStringLiteral("; left out ") + leftOut) +
+             QLatin1Char('.'));
+        return;
+    }
+    RaceSnapshot wanted = Current();
+    for (std::size_t r = 1; r <= kRunnerCount; ++r) wanted.board[r] = list.odds[r];
+    if (!Change(QStringLiteral("board paste"), wanted)) return;
+    QString note = QStringLiteral("Pasted the board odds of ") +
+                   Plural(list.Taken() - list.Scratched(), "runner");
+    if (list.Scratched() > 0) note += QStringLiteral(", %1 scratched").arg(list.Scratched());
+    if (!leftOut.isEmpty()) note += QStringLiteral("; left out ") + leftOut;
+    Tell(note + QLatin1Char('.'));
+}
+
+void RaceTab::Copy() {
+    const TextTable table = RaceTableOf(view_.race, view_.figures, view_.scratched);
+    auto* mime = new QMimeData;
+    mime->setText(Qs(ToTabSeparated(table)));
+    mime->setHtml(Qs(ToHtml(table)));
+    QGuiApplication::clipboard()->setMimeData(mime);
+    const auto runners = static_cast<int>(table.size()) - 3;  // heading, header and totals
+    Tell(QStringLiteral("Copied the race's %1 of %2.")
+             .arg(Plural(static_cast<int>(view_.race.pools.size()), "pool"),
+                  Plural(runners, "runner")));
+}
+
+}  // namespace tallyrun::ui
