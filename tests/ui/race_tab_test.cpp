@@ -264,16 +264,16 @@ void RaceTabTest::screenAgainstCommandLine() {
 
 void RaceTabTest::typedCells_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");    // after a will pay of $50
+    QTest::addColumn<QString>("shown");    // after a will pay of $50; the Double holds dollars
     QTest::addColumn<QString>("refusal");  // in the note; empty where taken
     QTest::newRow("plain") << "24.6"
-                           << "$24.60"
+                           << "$25.00"
                            << "";
     QTest::newRow("dollar and commas") << "$1,410.20"
-                                       << "$1410.20"
+                                       << "$1410.00"
                                        << "";
     QTest::newRow("most") << "999999.99"
-                          << "$999,999.99"
+                          << "$999,999.00"
                           << "";
     QTest::newRow("least") << "3"
                            << "$3.00"
@@ -395,7 +395,7 @@ void RaceTabTest::pasteNoteTellsWhatWasLeftOut() {
     QVERIFY2(Note().contains(QStringLiteral("left out line 3")), qPrintable(Note()));
     QVERIFY2(Note().contains(QStringLiteral("line 5")), qPrintable(Note()));
     QCOMPARE(Headers().mid(1, 4), QStringList({"$1 Double", "Odds", "$.50 Pick-4", "Odds"}));
-    QCOMPARE(Cell(1, 1), QStringLiteral("$14.20"));
+    QCOMPARE(Cell(1, 1), QStringLiteral("$14.00"));  // the Double's to the dollar
     QCOMPARE(Cell(1, 3), QStringLiteral("$310.00"));
 }
 
@@ -496,7 +496,14 @@ void RaceTabTest::copyReadsBackAsTheScreen() {
         QCOMPARE(back->pools[p].wager, pasted->pools[p].wager);
         QCOMPARE(back->pools[p].unit, pasted->pools[p].unit);
         tallyrun::FieldTable<tallyrun::Cents> expected = pasted->pools[p].willPays;
-        if (p == 0) expected[5] = 4400;
+        if (p == 0) {  // the Double's, held to the dollar, halves to even
+            for (tallyrun::Cents& cents : expected) {
+                const tallyrun::Cents dollars = cents / 100;
+                const tallyrun::Cents rest = cents % 100;
+                cents = (dollars + (rest > 50 || (rest == 50 && dollars % 2 == 1) ? 1 : 0)) * 100;
+            }
+            expected[5] = 4400;
+        }
         QVERIFY(back->pools[p].willPays == expected);
     }
     QVERIFY(back->board == pasted->board);
@@ -595,7 +602,7 @@ void RaceTabTest::contextMenuOffersTheActions() {
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     QVERIFY(lines.size() >= 4);
     QVERIFY2(lines[0].startsWith(QStringLiteral("Race of 14 runners\t")), qPrintable(lines[0]));
-    QVERIFY2(lines[2].startsWith(QStringLiteral("4\t$16.80\t")), qPrintable(lines[2]));
+    QVERIFY2(lines[2].startsWith(QStringLiteral("4\t$17.00\t")), qPrintable(lines[2]));
     // The reading of the odds is the window's, offered here as on the other tabs.
     const QString odds = Cell(4, 2);
     QVERIFY(driver.ChooseFromContextMenu(QStringLiteral("tblRace"),
