@@ -78,7 +78,7 @@ TEST(RaceTableTest, ReadsBackAsTheScreen) {
     race.payoffs = {640, 1260, 380};
     race.pools.push_back({WagerKind::kDailyDouble, 100, {}});
     race.pools.push_back({WagerKind::kPick4, 50, {}});
-    race.pools[0].willPays[1] = 2460;
+    race.pools[0].willPays[1] = 2500;  // the Double holds dollars, so writes and reads back these
     race.pools[0].willPays[17] = 11200;
     race.pools[1].willPays[1] = 141020;
     race.pools[1].willPays[4] = 1556610;
