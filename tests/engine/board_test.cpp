@@ -182,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"RecordsWithNamesBesideTheNumbers",
                  "1 Dancing Brave\n5-2\n2 Sea Bird\nJ. Smith\n8\n", "1=5-2 2=8-1"},
         ListCase{"RecordWithoutItsOdds", "1\nDancing Brave\n2\nSea Bird\n9-2\n",
-                 "2=9-2 | 1: runner 1 has no board odds below it;"},
+                 "2=9-2 | 1: runner 1 has no board odds below it; 2: runner 1 has no board odds "
+                 "below it;"},
         ListCase{"WinnerRunnerPairsWithCents", "1-1 24.60\n1-2 8.20\n1-3 11.40\n",
                  " (will pays) | 1: these look like will pays;"},
         // Amounts with cents and no heading are will pays pasted by mistake, or decimal odds.
@@ -264,7 +265,17 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"BlankLineAmongOddsAlone", "5-2\n\n3-1\n",
                  "1=5-2 | 3: a blank line among board odds alone: write SCR or - for a runner with "
                  "none;"},
-        ListCase{"ScratchKeepsThePlaceAmongOddsAlone", "5-2\nSCR\n3-1\n", "1=5-2 2=SCR 3=3-1"}),
+        ListCase{"ScratchKeepsThePlaceAmongOddsAlone", "5-2\nSCR\n3-1\n", "1=5-2 2=SCR 3=3-1"},
+        // Where no reading takes every line, what the best one takes must read one way on its
+        // own: "12" over "12" is runner 12's record only if the lines left out say nothing.
+        ListCase{"LeftOutLinesDecideNoRecord", "61\n\n12\n12\n\n12\n",
+                 " | 1: reads two ways: a runner's number and its board odds on lines of their "
+                 "own, which leaves out lines 1 and 6, or what it takes as board odds alone for "
+                 "runners 1 to 2;"},
+        ListCase{"NoteAfterOddsAloneIsNoRunnersName", "12\n12\n12\nOdds subject to change.\n",
+                 "1=12-1 2=12-1 3=12-1 | 4: \"Odds\" is not board odds;"},
+        ListCase{"PairsReadPastALineOfWords", "1 5-2\njunk here\n2 3-1\n",
+                 "1=5-2 2=3-1 | 2: \"junk\" is neither a runner nor board odds;"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::array<std::optional<BoardOdds>, kRunnerCount + 1> Board(

@@ -274,6 +274,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "runners 1 to 4;"},
         ListCase{"ThreeRunnersOverTwoWillPays", kDD, "5 6 7\n$20 $40\n",
                  " | 1: has 3 runners over 2 will pays; 2: has 3 runners over 2 will pays;"},
+        ListCase{"RecordAfterALeftOutLineReadsTwoWays", kDD, "$24.60\n\n5\n$8.20\n",
+                 " | 1: reads two ways: a runner's number and its will pay on lines of their own, "
+                 "which leaves out line 1, or what it takes as will pays alone for runners 1 to "
+                 "2;"},
+        ListCase{"PairsReadPastANote", kDD, "1 $20\n2 $40\nGood luck\n",
+                 "1=20 2=40 | 3: \"Good\" is neither a runner nor a will pay;"},
         ListCase{"BlankLineAmongWillPaysAlone", kDD, "$24.60\n\n$11.40\n",
                  "1=24.60 | 3: a blank line among will pays alone: write SCR or - for a runner "
                  "with none;"},

@@ -1217,7 +1217,12 @@ ReadBack CheckReadBack(const Generated& generated) {
         if (generated.twoWays && !twoWays) fault("not refused as reading two ways");
         return wrong.empty() ? ReadBack{"", true} : ReadBack{report(), false};
     }
-    if (twoWays) fault("refused as reading two ways, though one reading fits");
+    // A parted text is one that no reading takes whole: where another reading takes what is
+    // left of it ("12" / "12" after the blank line as a runner over its odds), the readers
+    // cannot tell which holds and refuse it whole, which moves no value either.
+    if (twoWays && !(generated.parted && refusedWhole)) {
+        fault("refused as reading two ways, though one reading fits");
+    }
     bool whole = true;
     const bool partedWhole = generated.parted;  // checked once the runners are
     if (taken[0]) fault("runner 0 taken");
