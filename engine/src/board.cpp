@@ -324,9 +324,10 @@ BoardList ReadBoardList(std::string_view text) {
             }
         }
         if (cents) {
-            list.reported = {{*cents,
-                              "reads two ways: will pays pasted as the board, or decimal odds; "
-                              "give decimal odds under an \"Odds\" heading"}};
+            list.refusal =
+                "reads two ways: will pays pasted as the board, or decimal odds; give decimal "
+                "odds under an \"Odds\" heading";
+            list.reported = {{*cents, list.refusal}};
             return list;
         }
     }
@@ -342,6 +343,7 @@ BoardList ReadBoardList(std::string_view text) {
         }
     }
     list.column = values.column;
+    list.refusal = values.refusalWhy;
     return list;
 }
 

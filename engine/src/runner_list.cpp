@@ -98,6 +98,12 @@ private:
     void Report(const Line& line, std::string why) {
         values_.reported.push_back({line.number, std::move(why)});
     }
+    // The whole text refused: nothing of it is read.
+    void Refuse(const Line& line, const std::string& why) {
+        Report(line, why);
+        values_.refusal = true;
+        values_.refusalWhy = why;
+    }
     std::string Unread(std::string_view word) const {
         return Quoted(word) + " is neither a runner nor " + grammar_.AValue();
     }
@@ -362,8 +368,7 @@ private:
             if (table.read.refusal && table.read.refusesText) {
                 // A unit no reading may take: nothing of the text is read.
                 values_ = RunnerValues{};
-                values_.refusal = true;
-                Report(*table.heading, *table.read.refusal);
+                Refuse(*table.heading, *table.read.refusal);
                 return;
             }
             if (table.read.refusal) {
@@ -727,8 +732,7 @@ private:
                     if (prefixes[i][k].lettered) named += 'A';
                 }
             }
-            values_.refusal = true;
-            Report(*lines.front(), std::string("the ") + grammar_.ValuesNoun() +
+            Refuse(*lines.front(), std::string("the ") + grammar_.ValuesNoun() +
                                        " follow more than one winner of " +
                                        (winners == 1 ? "leg 1: " : "legs 1 and 2: ") + named);
             return;
@@ -978,8 +982,7 @@ private:
             why += ways[i]->name;
             if (i == 0 && !left.empty()) why += ", which leaves out " + LinesText(left);
         }
-        Report(first, why);
-        values_.refusal = true;
+        Refuse(first, why);
     }
 
     // Every reading of the lines is tried on all of them; the text is read only where the
@@ -1019,9 +1022,8 @@ private:
             std::vector<const Reading*> ways{&chosen};
             for (const Reading& r : alone.readings) {
                 if (r.badLines > 0 || (!r.anyTaken && !r.values.refusal)) continue;
-                const bool named = std::any_of(ways.begin(), ways.end(),
-                                               [&](const Reading* w) { return w->name == r.name; });
-                if ((r.values.refusal || r.taken != chosen.taken) && !named) ways.push_back(&r);
+                // Its own way too: what it takes, read again, may fall otherwise.
+                if (r.values.refusal || r.taken != chosen.taken) ways.push_back(&r);
             }
             if (ways.size() > 1) return RefuseTwoWays(*lines.front(), ways, chosen.left);
         }
@@ -1029,7 +1031,10 @@ private:
     }
 
     void Take(const Reading& reading) {
-        values_.refusal = values_.refusal || reading.values.refusal;
+        if (reading.values.refusal && !values_.refusal) {
+            values_.refusal = true;
+            values_.refusalWhy = reading.values.refusalWhy;
+        }
         values_.entries.insert(values_.entries.end(), reading.values.entries.begin(),
                                reading.values.entries.end());
         values_.reported.insert(values_.reported.end(), reading.values.reported.begin(),

@@ -112,6 +112,7 @@ struct RunnerValues {
     std::string column;    // the table's column read, as headed
     bool table = false;    // read as a table's rows under a heading
     bool refusal = false;  // refused whole by a rule of its reading: reported, nothing read
+    std::string refusalWhy;  // then the reason, as reported
 };
 
 RunnerValues ReadRunnerValues(const ListText& text, ListGrammar& grammar);

@@ -156,6 +156,7 @@ WillPayList ReadWillPayList(std::string_view text, WagerKind wager) {
         values, [&grammar](std::string_view word) { return grammar.Accept(word); }, "will pay",
         list.reported);
     if (!values.refusal) list.unitOption = grammar.unitOption;
+    list.refusal = values.refusalWhy;
     return list;
 }
 

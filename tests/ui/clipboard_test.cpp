@@ -203,12 +203,11 @@ void ClipboardTest::pasteOfNothingChangesNothing_data() {
     // Two readings take every line and give other runners: the whole text is refused.
     QTest::newRow("reads two ways")
         << "5 20 6 40 7 80"
-        << "Nothing pasted: no will pay in the text; left out line 1 (reads two ways: runner "
-           "and will pay pairs, or will pays alone for runners 1 to 6).";
+        << "Nothing pasted: the text reads two ways: runner and will pay pairs, or will pays "
+           "alone for runners 1 to 6.";
     QTest::newRow("probables grid")
         << "1-1 $24\n1-2 $30\n2-1 $40\n2-2 $50"
-        << "Nothing pasted: no will pay in the text; left out line 1 (the will pays follow "
-           "more than one winner of leg 1: 1 and 2).";
+        << "Nothing pasted: the will pays follow more than one winner of leg 1: 1 and 2.";
 }
 
 void ClipboardTest::pasteOfNothingChangesNothing() {
