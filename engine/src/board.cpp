@@ -6,6 +6,7 @@
 
 #include "edge_percent.h"
 #include "runner_list.h"
+#include "tallyrun/entry_rules.h"
 #include "tallyrun/number_text.h"
 
 namespace tallyrun {
@@ -45,9 +46,8 @@ bool IsCentsAmount(std::string_view word) {
     return number && !number->whole.empty() && number->fraction.size() == 2 && word.back() == '0';
 }
 
-}  // namespace
-
-Expected<BoardOdds> ReadBoardOdds(std::string_view text) {
+// Board odds in a text as the readers see it (TypedAsPasted).
+Expected<BoardOdds> ReadCleanBoardOdds(std::string_view text) {
     const std::string_view typed = Trimmed(text);
     std::string_view odds = typed;
     const auto refuse = [&](const char* reason) {
@@ -110,6 +110,16 @@ Expected<BoardOdds> ReadBoardOdds(std::string_view text) {
                                     : WholeNumberText(*wholeFor) + "-" + WholeNumberText(*against);
     if (caption == "1-1") return BoardOdds{1, "EVN"};  // "1-1", "1.0" and "1." too
     return BoardOdds{toOne, caption, over, under};
+}
+
+}  // namespace
+
+Expected<BoardOdds> ReadBoardOdds(std::string_view text) {
+    // Typed odds are cleaned as a pasted text is ("5\u20132"); the readers' words already are.
+    const bool plain = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (plain) return ReadCleanBoardOdds(text);
+    return ReadCleanBoardOdds(TypedAsPasted(text));
 }
 
 namespace {

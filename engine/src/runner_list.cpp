@@ -760,11 +760,13 @@ private:
 
     // A line of three or more rising runner numbers above another line, where they start at 1
     // or the line below holds as many values or cells, or values as written, is a tote's numbers:
-    // no reading but the numbers over values takes it.
+    // no reading but the numbers over values takes it. A line of words below ("Post time 4:30
+    // PM") is a note, under no tote's numbers.
     bool IsToteNumbers(const Lines& lines, std::size_t k) const {
         const std::optional<std::vector<int>> numbers = RunnerNumbers(*lines[k]);
         if (!numbers || k + 1 == lines.size()) return false;
         const Line& below = *lines[k + 1];
+        if (IsName(below.words.front().text)) return false;
         const ValuesRead under = ReadValues(below);
         return numbers->front() == 1 || (!under.why && !under.plainOnly) ||
                ValuesUnder(below).size() == numbers->size() ||

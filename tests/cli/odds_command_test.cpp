@@ -342,12 +342,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    "tallyrun-odds: --format: \"\\xC0\\xAFjson\" is not text, tsv or json\n",
                    2},
+        Invocation{"PayoffWithACombiningJoiner",
+                   {"--leg1", "\u034f8.40"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: --leg1: \"<U+034F>8.40\" is not a number\n",
+                   2},
+        // As the window reads a typed payoff: a zero-width space is dropped first.
         Invocation{"PayoffWithAZeroWidthSpace",
                    {"--leg1", "\u200b8.40"},
                    kThree,
+                   "Daily Double, $2 Double, leg 1 payoff 8.40\n"
+                   "#  $2 Double will pay  projected odds\n"
+                   "1                 $20            1.14\n"
+                   "2                 $40            3.52\n"
+                   "3                 $80            8.29\n"
+                   "percent total 0.80\n",
                    "",
-                   "tallyrun-odds: --leg1: \"<U+200B>8.40\" is not a number\n",
-                   2},
+                   0},
         Invocation{"TakeoutWithAControlCharacter",
                    {"--takeout", "16\x1b"},
                    kThree,

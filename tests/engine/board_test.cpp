@@ -57,6 +57,21 @@ INSTANTIATE_TEST_SUITE_P(
         OddsCase{"ToZero", "5-0", 0, "\"5-0\" is no odds: zero"},
         OddsCase{"AboveTheMost", "1000-1", 0, "\"1000-1\" is above 999-1"},
         OddsCase{"FarAbove", "12345678", 0, "\"12345678\" is above 999-1"},
+        // Typed as a pasted text is read: the readers' clean-up first.
+        OddsCase{"EnDash",
+                 "5\xE2\x80\x93"
+                 "2",
+                 2.5, "5-2"},
+        OddsCase{"MinusSign",
+                 "9\xE2\x88\x92"
+                 "2",
+                 4.5, "9-2"},
+        OddsCase{"FullWidthDigits", "\xEF\xBC\x95-\xEF\xBC\x92", 2.5, "5-2"},
+        OddsCase{"ZeroWidthSpaceFirst",
+                 "\xE2\x80\x8B"
+                 "8-1",
+                 8, "8-1"},
+        OddsCase{"LetterOutsideAscii", "\xC3\xA9", 0, "\"\xC3\xA9\" is not board odds"},
         OddsCase{"DecimalAgainstTwo", "4.5-2", 0, "\"4.5-2\" is not board odds"},
         OddsCase{"ThreeParts", "5-2-1", 0, "\"5-2-1\" is not board odds"},
         OddsCase{"Negative", "-5", 0, "\"-5\" is not board odds"},
@@ -274,6 +289,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "runners 1 to 2;"},
         ListCase{"NoteAfterOddsAloneIsNoRunnersName", "12\n12\n12\nOdds subject to change.\n",
                  "1=12-1 2=12-1 3=12-1 | 4: \"Odds\" is not board odds;"},
+        ListCase{"NoteUnderRisingNumbersIsNoTote", "1 2 3 7\nPost time 4:30 PM\n",
+                 " | 1: reads three ways: runner and board odds pairs, board odds alone for "
+                 "runners 1 to 4, or board odds then runners;"},
         ListCase{"PairsReadPastALineOfWords", "1 5-2\njunk here\n2 3-1\n",
                  "1=5-2 2=3-1 | 2: \"junk\" is neither a runner nor board odds;"}),
     [](const auto& info) { return std::string(info.param.name); });
