@@ -157,9 +157,11 @@ private:
         return !grammar_.IsValue(word) && IsRunnerWord(word);
     }
 
-    // Three words of one cell that make one value ("5 - 2"): 3, else 0.
+    // Words of one cell that make one value: three ("5 - 2"), two ("$ 24.60"), else 0.
     std::size_t Spaced(const Line& line, std::size_t i) const {
         const auto& w = line.words;
+        if (i + 1 >= w.size() || w[i].cell != w[i + 1].cell) return 0;
+        if (grammar_.JoinsTwo(w[i].text, w[i + 1].text)) return 2;
         if (i + 2 >= w.size() || w[i].cell != w[i + 2].cell) return 0;
         return grammar_.JoinsSpaced(w[i].text, w[i + 1].text, w[i + 2].text) ? 3 : 0;
     }
