@@ -287,6 +287,11 @@ void BoardTest::pastedLayoutsAndRefusals_data() {
         << QStringLiteral(
                "Nothing pasted: no board odds in the text; left out line 1 (the "
                "\"Odds\" column is empty).");
+    QTest::newRow("reads two ways")
+        << QStringLiteral("1 2\n5-2 8-1\n") << QStringList{"-", "-", "-", "-", "9-2", "-"}
+        << QStringLiteral(
+               "Nothing pasted: the text reads two ways: runner numbers over board odds, or board "
+               "odds alone for runners 1 to 4.");
     QTest::newRow("will pays") << QStringLiteral("1-1 24.60\n1-2 8.20\n1-3 11.40\n")
                                << QStringList{"-", "-", "-", "-", "9-2", "-"}
                                << QStringLiteral(

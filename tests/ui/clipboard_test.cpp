@@ -131,6 +131,10 @@ void ClipboardTest::paste_data() {
     QTest::newRow("P3 amounts alone")
         << kP3 << "24.60 8.20 SCR 11.40" << Captions({"$24.6", "$8.2", "$0", "$11.4"})
         << "optP3WagerUnit(4)";
+    // As a will pay is typed: a blank after its "$".
+    QTest::newRow("P3 a blank after the dollar")
+        << kP3 << "1 $ 24.60\n2 $ 8.20\n"
+        << Captions({"$24.6", "$8.2"}) << "optP3WagerUnit(4)";
 }
 
 void ClipboardTest::paste() {
