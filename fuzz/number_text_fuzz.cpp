@@ -59,11 +59,13 @@ void CheckBetLine(float odds) {
     Require(ParseLeadingNumber(whole) == Rounded(std::floor(odds), 7));
 }
 
-// Every box reads a number as ParseLeadingNumber does: a typed Pick-3 will pay is that number,
-// past its "$", to the cent.
-void CheckTypedPick3(std::string_view text) {
-    const std::optional<float> willPay = AcceptPick3WillPay(text);
+// Every box reads a number as ParseLeadingNumber does, once the text is cleaned as a pasted one
+// is: a typed Pick-3 will pay is that number, past its "$", to the cent.
+void CheckTypedPick3(std::string_view typed) {
+    const std::optional<float> willPay = AcceptPick3WillPay(typed);
     if (!willPay || *willPay == 0) return;
+    const std::string cleaned = TypedAsPasted(typed);
+    std::string_view text = cleaned;
     const LeadingNumber first = ScanLeadingNumber(text);
     if (first.begin < text.size() && text[first.begin] == '$') text.remove_prefix(first.begin + 1);
     const double value = ParseLeadingNumber(text);

@@ -6,6 +6,7 @@
 
 #include "edge_percent.h"
 #include "runner_list.h"
+#include "tallyrun/entry_rules.h"
 #include "tallyrun/number_text.h"
 #include "tallyrun/screen_list.h"
 
@@ -46,9 +47,8 @@ bool IsCentsAmount(std::string_view word) {
     return number && !number->whole.empty() && number->fraction.size() == 2 && word.back() == '0';
 }
 
-}  // namespace
-
-Expected<BoardOdds> ReadBoardOdds(std::string_view text) {
+// Board odds in a text as the readers see it (TypedAsPasted).
+Expected<BoardOdds> ReadCleanBoardOdds(std::string_view text) {
     const std::string_view typed = Trimmed(text);
     std::string_view odds = typed;
     const auto refuse = [&](const char* reason) {
@@ -111,6 +111,16 @@ Expected<BoardOdds> ReadBoardOdds(std::string_view text) {
                                     : WholeNumberText(*wholeFor) + "-" + WholeNumberText(*against);
     if (caption == "1-1") return BoardOdds{1, "EVN"};  // "1-1", "1.0" and "1." too
     return BoardOdds{toOne, caption, over, under};
+}
+
+}  // namespace
+
+Expected<BoardOdds> ReadBoardOdds(std::string_view text) {
+    // Typed odds are cleaned as a pasted text is ("5\u20132"); the readers' words already are.
+    const bool plain = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (plain) return ReadCleanBoardOdds(text);
+    return ReadCleanBoardOdds(TypedAsPasted(text));
 }
 
 namespace {
@@ -347,9 +357,10 @@ ReadBoard ReadBoardOf(std::string_view text, int field, bool window) {
             }
         }
         if (cents) {
-            list.reported = {{*cents,
-                              "reads two ways: will pays pasted as the board, or decimal odds; "
-                              "give decimal odds under an \"Odds\" heading"}};
+            list.refusal =
+                "reads two ways: will pays pasted as the board, or decimal odds; give decimal "
+                "odds under an \"Odds\" heading";
+            list.reported = {{*cents, list.refusal}};
             return list;
         }
     }
@@ -370,6 +381,7 @@ ReadBoard ReadBoardOf(std::string_view text, int field, bool window) {
         }
     }
     list.column = values.column;
+    list.refusal = values.refusalWhy;
     return list;
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "list_text.h"
 #include "tallyrun/number_text.h"
 #include "tallyrun/wager_table.h"
 
@@ -18,7 +19,8 @@ bool RunsOn(std::string_view text, const LeadingNumber& number) {
     return (next == ',' || next == '.') && IsDigit(text[number.end + 1]);
 }
 
-// A typed will pay: its "$" read past, its number and whether the window refuses it.
+// A typed will pay, as the readers see it (TypedAsPasted): its "$" read past, its number and
+// whether the window refuses it.
 struct TypedWillPay {
     bool refused = false;
     double value = 0;
@@ -58,6 +60,10 @@ double CentsAsTyped(const LeadingNumber& span) {
 
 }  // namespace
 
+std::string TypedAsPasted(std::string_view typed) {
+    return detail::Cleaned(typed);
+}
+
 bool IsAcceptedWillPay(double value, WillPayEntry entry) {
     // Not finite fails one test or the other; 9999 itself is refused typed though the bar
     // reaches it.
@@ -83,13 +89,15 @@ bool IsMistypedNumber(std::string_view text) {
 }
 
 std::optional<std::int16_t> AcceptDailyDoubleWillPay(std::string_view typed, WillPayEntry entry) {
-    const TypedWillPay read = ReadTypedWillPay(typed, entry);
+    const std::string text = TypedAsPasted(typed);
+    const TypedWillPay read = ReadTypedWillPay(text, entry);
     if (read.refused) return std::nullopt;
     return RoundToPosition(read.value);  // the double is rounded: 3.4999999 is 3
 }
 
 std::optional<float> AcceptPick3WillPay(std::string_view typed, WillPayEntry entry) {
-    const TypedWillPay read = ReadTypedWillPay(typed, entry);
+    const std::string text = TypedAsPasted(typed);
+    const TypedWillPay read = ReadTypedWillPay(text, entry);
     if (read.refused) return std::nullopt;
     if (read.value == 0) return 0.0f;
     const double cents = CentsAsTyped(read.number);
@@ -97,7 +105,9 @@ std::optional<float> AcceptPick3WillPay(std::string_view typed, WillPayEntry ent
     return static_cast<float>(std::fmin(cents, kWillPayCeiling));
 }
 
-std::optional<double> AcceptPayoff(std::string_view typed) {
+std::optional<double> AcceptPayoff(std::string_view text) {
+    const std::string cleaned = TypedAsPasted(text);
+    const std::string_view typed = cleaned;
     if (IsMistypedNumber(typed)) return std::nullopt;
     const LeadingNumber number = ScanLeadingNumber(typed);
     const double value = ValueOf(number);
@@ -106,7 +116,9 @@ std::optional<double> AcceptPayoff(std::string_view typed) {
     return value < 1e8 ? CentsAsTyped(number) : value;
 }
 
-std::optional<double> AcceptTarget(std::string_view typed) {
+std::optional<double> AcceptTarget(std::string_view text) {
+    const std::string cleaned = TypedAsPasted(text);
+    const std::string_view typed = cleaned;
     if (IsMistypedNumber(typed)) return std::nullopt;
     const double value = ParseLeadingNumber(typed);
     if (!IsAcceptedTarget(value)) return std::nullopt;

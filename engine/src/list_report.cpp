@@ -89,6 +89,18 @@ std::string Quoted(std::string_view word, std::size_t shown) {
     return quoted + "\"";
 }
 
+std::string NothingTakenReason(std::string_view refusal, const std::vector<ReportedLine>& reported,
+                               std::string_view none) {
+    // The readers' reasons for a whole text name their subject ("the will pays follow ...")
+    // or are the text's ("reads two ways: ...", "names two units ...").
+    if (!refusal.empty()) {
+        return (refusal.starts_with("the ") ? "" : "the text ") + std::string(refusal);
+    }
+    std::string why(none);
+    if (!reported.empty()) why += "; left out " + SummarizeReported(reported);
+    return why;
+}
+
 std::string SummarizeReported(const std::vector<ReportedLine>& reported, std::size_t shown) {
     std::string text;
     for (std::size_t i = 0; i < reported.size() && i < shown; ++i) {

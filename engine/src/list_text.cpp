@@ -178,22 +178,27 @@ int NumberOf(std::string_view digits) {
 
 }  // namespace
 
-ListText::ListText(std::string_view text) {
+std::string Cleaned(std::string_view text) {
+    std::string cleaned;
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    text_.reserve(text.size());
+    cleaned.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r') {
-            text_ += '\n';
+            cleaned += '\n';
             if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
         } else if (const std::size_t wide = WideBlankAt(text, i); wide > 0) {
-            text_ += ' ';
+            cleaned += ' ';
             i += wide - 1;
-        } else if (const std::size_t read = ReadAsAt(text, i, text_); read > 0) {
+        } else if (const std::size_t read = ReadAsAt(text, i, cleaned); read > 0) {
             i += read - 1;
         } else {
-            text_ += text[i];
+            cleaned += text[i];
         }
     }
+    return cleaned;
+}
+
+ListText::ListText(std::string_view text) : text_(Cleaned(text)) {
     const std::string_view all(text_);
     std::size_t start = 0;
     int number = 0;

@@ -41,6 +41,9 @@ bool IsSeparator(std::string_view word);
 // A name's word in a row or a record: "Dancing", "O'Brien", "Mr.", "J.": letters first.
 bool IsNameWord(std::string_view word);
 
+// The text as every reader sees it, cleaned as above; "\r\n" and a lone "\r" as "\n".
+std::string Cleaned(std::string_view text);
+
 struct Word {
     std::string_view text;
     std::size_t cell;  // index among the line's cells

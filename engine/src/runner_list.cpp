@@ -98,6 +98,12 @@ private:
     void Report(const Line& line, std::string why) {
         values_.reported.push_back({line.number, std::move(why)});
     }
+    // The whole text refused: nothing of it is read.
+    void Refuse(const Line& line, const std::string& why) {
+        Report(line, why);
+        values_.refusal = true;
+        values_.refusalWhy = why;
+    }
     std::string Unread(std::string_view word) const {
         return Quoted(word) + " is neither a runner nor " + grammar_.AValue();
     }
@@ -151,9 +157,11 @@ private:
         return !grammar_.IsValue(word) && IsRunnerWord(word);
     }
 
-    // Three words of one cell that make one value ("5 - 2"): 3, else 0.
+    // Words of one cell that make one value: three ("5 - 2"), two ("$ 24.60"), else 0.
     std::size_t Spaced(const Line& line, std::size_t i) const {
         const auto& w = line.words;
+        if (i + 1 >= w.size() || w[i].cell != w[i + 1].cell) return 0;
+        if (grammar_.JoinsTwo(w[i].text, w[i + 1].text)) return 2;
         if (i + 2 >= w.size() || w[i].cell != w[i + 2].cell) return 0;
         return grammar_.JoinsSpaced(w[i].text, w[i + 1].text, w[i + 2].text) ? 3 : 0;
     }
@@ -362,8 +370,7 @@ private:
             if (table.read.refusal && table.read.refusesText) {
                 // A unit no reading may take: nothing of the text is read.
                 values_ = RunnerValues{};
-                values_.refusal = true;
-                Report(*table.heading, *table.read.refusal);
+                Refuse(*table.heading, *table.read.refusal);
                 return;
             }
             if (table.read.refusal) {
@@ -700,8 +707,11 @@ private:
                     : std::nullopt;
             const int number = runner->runner.parts.front().number;
             if (!value) {
-                Report(*lines[k], "runner " + WholeNumberText(number) + " has no " +
-                                      grammar_.ValueNoun() + " below it");
+                // Its name's lines are left out with it: a note of words is no runner's name.
+                for (std::size_t i = k; i < j; ++i) {
+                    Report(*lines[i], "runner " + WholeNumberText(number) + " has no " +
+                                          grammar_.ValueNoun() + " below it");
+                }
                 k = j;
                 continue;
             }
@@ -765,8 +775,7 @@ private:
                     if (prefixes[i][k].lettered) named += 'A';
                 }
             }
-            values_.refusal = true;
-            Report(*lines.front(), std::string("the ") + grammar_.ValuesNoun() +
+            Refuse(*lines.front(), std::string("the ") + grammar_.ValuesNoun() +
                                        " follow more than one winner of " +
                                        (winners == 1 ? "leg 1: " : "legs 1 and 2: ") + named);
             return;
@@ -794,11 +803,13 @@ private:
 
     // A line of three or more rising runner numbers above another line, where they start at 1
     // or the line below holds as many values or cells, or values as written, is a tote's numbers:
-    // no reading but the numbers over values takes it.
+    // no reading but the numbers over values takes it. A line of words below ("Post time 4:30
+    // PM") is a note, under no tote's numbers.
     bool IsToteNumbers(const Lines& lines, std::size_t k) const {
         const std::optional<std::vector<int>> numbers = RunnerNumbers(*lines[k]);
         if (!numbers || k + 1 == lines.size()) return false;
         const Line& below = *lines[k + 1];
+        if (IsName(below.words.front().text)) return false;
         const ValuesRead under = ReadValues(below);
         return numbers->front() == 1 || (!under.why && !under.plainOnly) ||
                ValuesUnder(below).size() == numbers->size() ||
@@ -903,11 +914,12 @@ private:
         RunnerValues values;
         std::array<std::optional<std::string>, kRunnerCount + 1> taken;
         std::size_t badLines = 0;  // lines reported, its values' refusals included
+        std::vector<int> left;     // their numbers, rising
         bool anyTaken = false;
     };
 
     Reading Score(std::string name, RunnerValues values) const {
-        Reading reading{std::move(name), std::move(values), {}, 0, false};
+        Reading reading{std::move(name), std::move(values), {}, 0, {}, false};
         std::vector<ReportedLine> reported;
         reading.taken = Resolve(
             reading.values, [this](std::string_view word) { return grammar_.Accept(word); },
@@ -917,23 +929,27 @@ private:
         for (const ReportedLine& r : reported) lines.push_back(r.line);
         lines.erase(std::unique(lines.begin(), lines.end()), lines.end());  // sorted by line
         reading.badLines = lines.size();
+        reading.left = std::move(lines);
         reading.anyTaken = std::any_of(reading.taken.begin(), reading.taken.end(),
                                        [](const auto& t) { return t.has_value(); });
         return reading;
     }
 
-    // Every reading of the lines is tried on all of them; the text is read only where the
-    // readings that read best agree on every runner's value, else refused whole with their
-    // names.
-    void ReadBody(const Lines& lines) {
-        if (lines.empty()) return;
-        RunnerValues kept = std::move(values_);
+    // Every reading of the lines, tried on all of them; values alone are named with the
+    // runners they give, and stand at `aloneAt`.
+    struct Tried {
         std::vector<Reading> readings;
+        std::size_t aloneAt = 0;
+        bool provedPairs = false;  // a runner stood beside a value on a line of values alone
+    };
+    Tried TryAll(const Lines& lines) {
+        RunnerValues kept = std::move(values_);
+        Tried tried;
         provedPairs_ = false;
         const std::string values = grammar_.ValuesNoun();
         const auto attempt = [&](std::string name, auto read) {
             values_ = RunnerValues{};
-            if (read()) readings.push_back(Score(std::move(name), std::move(values_)));
+            if (read()) tried.readings.push_back(Score(std::move(name), std::move(values_)));
         };
         attempt("runner numbers over " + values, [&] { return ReadNumbersOverValues(lines); });
         attempt("a runner's number and its " + std::string(grammar_.ValueNoun()) +
@@ -943,7 +959,7 @@ private:
             ReadPairLines(lines);
             return true;
         });
-        const std::size_t aloneAt = readings.size();
+        tried.aloneAt = tried.readings.size();
         attempt(values + " alone", [&] {
             ReadValueLines(lines);
             return true;
@@ -952,58 +968,118 @@ private:
             ReadValueFirstLines(lines);
             return true;
         });
-        // Values alone are named with the runners they give.
-        Reading& alone = readings[aloneAt];
+        Reading& alone = tried.readings[tried.aloneAt];
         int last = 0;
         for (const ListEntry& e : alone.values.entries) last = std::max(last, e.runner);
         alone.name += last == 1 ? " for runner 1" : " for runners 1 to " + WholeNumberText(last);
+        tried.provedPairs = provedPairs_;
         values_ = std::move(kept);
+        return tried;
+    }
 
-        // What reads something, or refuses the text by its own rule, competes.
+    // "line 3", "lines 1 and 3", "lines 1, 3 and 8".
+    static std::string LinesText(const std::vector<int>& numbers) {
+        std::string text = numbers.size() == 1 ? "line " : "lines ";
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            if (i > 0) text += i + 1 == numbers.size() ? " and " : ", ";
+            text += WholeNumberText(numbers[i]);
+        }
+        return text;
+    }
+
+    static std::size_t Fewest(const std::vector<const Reading*>& among) {
+        std::size_t least = among.front()->badLines;
+        for (const Reading* r : among) least = std::min(least, r->badLines);
+        return least;
+    }
+
+    // The readings of the text that take some of it, the fewest lines left out: one, or all
+    // of one mind; empty when they disagree.
+    static std::vector<const Reading*> Best(const std::vector<Reading>& readings) {
         std::vector<const Reading*> pool;
         for (const Reading& r : readings) {
             if (r.anyTaken || r.values.refusal) pool.push_back(&r);
         }
-        const auto fewest = [](const std::vector<const Reading*>& among) {
-            std::size_t least = among.front()->badLines;
-            for (const Reading* r : among) least = std::min(least, r->badLines);
-            return least;
-        };
-        if (pool.empty()) {
+        if (pool.empty()) return pool;
+        const std::size_t least = Fewest(pool);
+        std::vector<const Reading*> best;
+        for (const Reading* r : pool) {
+            if (r->badLines == least) best.push_back(r);
+        }
+        return best;
+    }
+    static bool Agree(const std::vector<const Reading*>& readings) {
+        return std::all_of(readings.begin(), readings.end(), [&](const Reading* r) {
+            return !r->values.refusal && !readings.front()->values.refusal &&
+                   r->taken == readings.front()->taken;
+        });
+    }
+
+    // `left`: the lines the first way leaves out, after which the others read what it takes.
+    void RefuseTwoWays(const Line& first, const std::vector<const Reading*>& ways,
+                       const std::vector<int>& left = {}) {
+        static constexpr std::array<const char*, 6> kWays{"two",  "three", "four",
+                                                          "five", "six",   "seven"};
+        std::string why = std::string("reads ") + kWays.at(ways.size() - 2) + " ways: ";
+        for (std::size_t i = 0; i < ways.size(); ++i) {
+            if (i > 0) why += i + 1 == ways.size() ? ", or " : ", ";
+            if (i == 1 && !left.empty()) why += "what it takes as ";
+            why += ways[i]->name;
+            if (i == 0 && !left.empty()) why += ", which leaves out " + LinesText(left);
+        }
+        Refuse(first, why);
+    }
+
+    // Every reading of the lines is tried on all of them; the text is read only where the
+    // readings that read best agree on every runner's value, else refused whole with their
+    // names. A reading that leaves lines out places its values only where the lines it takes,
+    // read on their own, read one way and give the same values: the lines left out must not
+    // be what decides where a value stands ("61" above "12" / "12" / "12" is no runner 12 at
+    // 12-1, whose "12" / "12" may as well be odds alone).
+    void ReadBody(const Lines& lines) {
+        if (lines.empty()) return;
+        const Tried tried = TryAll(lines);
+        const std::vector<Reading>& readings = tried.readings;
+        const std::vector<const Reading*> best = Best(readings);
+        if (best.empty()) {
             // Nothing reads: the reports of the reading that comes nearest, values alone before
             // pairs unless a runner stands beside a value somewhere.
             std::vector<const Reading*> all;
             all.reserve(readings.size());
             for (const Reading& r : readings) all.push_back(&r);
-            if (!provedPairs_) std::swap(all[aloneAt - 1], all[aloneAt]);
-            const std::size_t least = fewest(all);
+            if (!tried.provedPairs) std::swap(all[tried.aloneAt - 1], all[tried.aloneAt]);
+            const std::size_t least = Fewest(all);
             for (const Reading* r : all) {
                 if (r->badLines == least) return Take(*r);
             }
         }
-        const std::size_t least = fewest(pool);
-        std::vector<const Reading*> best;
-        for (const Reading* r : pool) {
-            if (r->badLines == least) best.push_back(r);
+        if (best.size() > 1 && !Agree(best)) return RefuseTwoWays(*lines.front(), best);
+        const Reading& chosen = *best.front();
+        if (chosen.badLines > 0 && !chosen.values.refusal) {
+            // The lines it takes, on their own: every reading that takes them all must agree.
+            Lines kept;
+            for (const Line* line : lines) {
+                if (!std::binary_search(chosen.left.begin(), chosen.left.end(), line->number)) {
+                    kept.push_back(line);
+                }
+            }
+            const Tried alone = TryAll(kept);
+            std::vector<const Reading*> ways{&chosen};
+            for (const Reading& r : alone.readings) {
+                if (r.badLines > 0 || (!r.anyTaken && !r.values.refusal)) continue;
+                // Its own way too: what it takes, read again, may fall otherwise.
+                if (r.values.refusal || r.taken != chosen.taken) ways.push_back(&r);
+            }
+            if (ways.size() > 1) return RefuseTwoWays(*lines.front(), ways, chosen.left);
         }
-        const bool agree = std::all_of(best.begin(), best.end(), [&](const Reading* r) {
-            return !r->values.refusal && !best.front()->values.refusal &&
-                   r->taken == best.front()->taken;
-        });
-        if (best.size() == 1 || agree) return Take(*best.front());
-        static constexpr std::array<const char*, 6> kWays{"two",  "three", "four",
-                                                          "five", "six",   "seven"};
-        std::string why = std::string("reads ") + kWays.at(best.size() - 2) + " ways: ";
-        for (std::size_t i = 0; i < best.size(); ++i) {
-            if (i > 0) why += i + 1 == best.size() ? ", or " : ", ";
-            why += best[i]->name;
-        }
-        Report(*lines.front(), why);
-        values_.refusal = true;
+        return Take(chosen);
     }
 
     void Take(const Reading& reading) {
-        values_.refusal = values_.refusal || reading.values.refusal;
+        if (reading.values.refusal && !values_.refusal) {
+            values_.refusal = true;
+            values_.refusalWhy = reading.values.refusalWhy;
+        }
         values_.entries.insert(values_.entries.end(), reading.values.entries.begin(),
                                reading.values.entries.end());
         values_.reported.insert(values_.reported.end(), reading.values.reported.begin(),

@@ -86,6 +86,10 @@ public:
     // Three words of one cell that are one value written with blanks ("5 - 2").
     virtual bool JoinsSpaced(std::string_view left, std::string_view mark,
                              std::string_view right) const = 0;
+    // Two words of one cell that are one value written with a blank ("$ 24.60").
+    virtual bool JoinsTwo(std::string_view /*left*/, std::string_view /*right*/) const {
+        return false;
+    }
     // A heading: the cells that are neither the runner's nor a name's, or the whole line as
     // one text when it has no cells. Nothing when the line names none of the grammar's columns.
     virtual std::optional<HeadingRead> ReadHeading(std::span<const std::string_view> valueCells,
@@ -116,9 +120,10 @@ struct ListEntry {
 struct RunnerValues {
     std::vector<ListEntry> entries;
     std::vector<ReportedLine> reported;
-    std::string column;    // the table's column read, as headed
-    bool table = false;    // read as a table's rows under a heading
-    bool refusal = false;  // refused whole by a rule of its reading: reported, nothing read
+    std::string column;      // the table's column read, as headed
+    bool table = false;      // read as a table's rows under a heading
+    bool refusal = false;    // refused whole by a rule of its reading: reported, nothing read
+    std::string refusalWhy;  // then the reason, as reported
 };
 
 RunnerValues ReadRunnerValues(const ListText& text, ListGrammar& grammar);

@@ -13,11 +13,14 @@ namespace {
 
 using detail::IsDigit;
 
-// "$1,410.20", "24.60", "$8": an amount with or without its sign, commas grouping thousands.
-// Gives the digits without "$" and commas, or nothing when the word is no amount.
+// "$1,410.20", "24.60", "$8", "$ 24.60": an amount with or without its sign, commas grouping
+// thousands, blanks after the sign as a typed will pay may have them. Gives the digits without
+// "$" and commas, or nothing when the word is no amount.
 std::optional<std::string> AmountDigits(std::string_view word) {
+    const bool dollar = word.starts_with('$');
+    if (dollar) word.remove_prefix(1);
     const std::optional<LeadingNumber> number =
-        WholeTextNumber(word, {.dollar = true, .grouping = true});
+        WholeTextNumber(word, {.blanks = dollar, .dollar = !dollar, .grouping = true});
     if (!number) return std::nullopt;
     return number->whole + (number->point ? "." + std::string(number->fraction) : "");
 }
@@ -34,7 +37,10 @@ public:
                                  word.front() == '+' || IsDigit(word.front()));
     }
     bool JoinsSpaced(std::string_view, std::string_view, std::string_view) const override {
-        return false;  // an amount has no blanks
+        return false;  // an amount has no blanks, but after its "$"
+    }
+    bool JoinsTwo(std::string_view left, std::string_view right) const override {
+        return left == "$" && AmountDigits(right).has_value() && !right.starts_with('$');
     }
     int EarlierWinners() const override { return wager_ == WagerKind::kDailyDouble ? 1 : 2; }
     const char* ValueNoun() const override { return "will pay"; }
@@ -156,6 +162,7 @@ WillPayList ReadWillPayList(std::string_view text, WagerKind wager) {
         values, [&grammar](std::string_view word) { return grammar.Accept(word); }, "will pay",
         list.reported);
     if (!values.refusal) list.unitOption = grammar.unitOption;
+    list.refusal = values.refusalWhy;
     return list;
 }
 

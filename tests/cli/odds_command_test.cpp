@@ -342,12 +342,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    "tallyrun-odds: --format: \"\\xC0\\xAFjson\" is not text, tsv or json\n",
                    2},
+        Invocation{"PayoffWithACombiningJoiner",
+                   {"--leg1", "\u034f8.40"},
+                   kThree,
+                   "",
+                   "tallyrun-odds: --leg1: \"<U+034F>8.40\" is not a number\n",
+                   2},
+        // As the window reads a typed payoff: a zero-width space is dropped first.
         Invocation{"PayoffWithAZeroWidthSpace",
                    {"--leg1", "\u200b8.40"},
                    kThree,
+                   "Daily Double, $2 Double, leg 1 payoff 8.40\n"
+                   "#  $2 Double will pay  projected odds\n"
+                   "1                 $20            1.14\n"
+                   "2                 $40            3.52\n"
+                   "3                 $80            8.29\n"
+                   "percent total 0.80\n",
                    "",
-                   "tallyrun-odds: --leg1: \"<U+200B>8.40\" is not a number\n",
-                   2},
+                   0},
         Invocation{"TakeoutWithAControlCharacter",
                    {"--takeout", "16\x1b"},
                    kThree,
@@ -652,6 +664,16 @@ TEST_F(OddsCommandBoard, TheBoardFromStandardInput) {
     std::ostringstream out, err;
     EXPECT_EQ(RunOdds({"--board", "-", list}, in, out, err), 1);
     EXPECT_EQ(err.str(), "board line 2: \"0-1\" is no odds: zero\n");
+    // Where no reading takes every line, the lines left out do not place a value: "12" over
+    // "12" is no runner 12 at 12-1 when the lines it takes may as well be odds alone.
+    std::istringstream parted("61\n\n12\n12\n\n12\n");
+    std::ostringstream partedOut, partedErr;
+    EXPECT_EQ(RunOdds({"--board", "-", list}, parted, partedOut, partedErr), 1);
+    EXPECT_EQ(partedErr.str(),
+              "board line 1: reads two ways: a runner's number and its board odds on lines of "
+              "their own, which leaves out lines 1 and 6, or what it takes as board odds alone "
+              "for runners 1 to 2\n");
+    EXPECT_EQ(partedOut.str().find("12-1"), std::string::npos) << partedOut.str();
 }
 
 // A file the process may not read is refused with the system's reason. Run as root, who reads

@@ -57,6 +57,21 @@ INSTANTIATE_TEST_SUITE_P(
         OddsCase{"ToZero", "5-0", 0, "\"5-0\" is no odds: zero"},
         OddsCase{"AboveTheMost", "1000-1", 0, "\"1000-1\" is above 999-1"},
         OddsCase{"FarAbove", "12345678", 0, "\"12345678\" is above 999-1"},
+        // Typed as a pasted text is read: the readers' clean-up first.
+        OddsCase{"EnDash",
+                 "5\xE2\x80\x93"
+                 "2",
+                 2.5, "5-2"},
+        OddsCase{"MinusSign",
+                 "9\xE2\x88\x92"
+                 "2",
+                 4.5, "9-2"},
+        OddsCase{"FullWidthDigits", "\xEF\xBC\x95-\xEF\xBC\x92", 2.5, "5-2"},
+        OddsCase{"ZeroWidthSpaceFirst",
+                 "\xE2\x80\x8B"
+                 "8-1",
+                 8, "8-1"},
+        OddsCase{"LetterOutsideAscii", "\xC3\xA9", 0, "\"\xC3\xA9\" is not board odds"},
         OddsCase{"DecimalAgainstTwo", "4.5-2", 0, "\"4.5-2\" is not board odds"},
         OddsCase{"ThreeParts", "5-2-1", 0, "\"5-2-1\" is not board odds"},
         OddsCase{"Negative", "-5", 0, "\"-5\" is not board odds"},
@@ -184,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"RecordsWithNamesBesideTheNumbers",
                  "1 Dancing Brave\n5-2\n2 Sea Bird\nJ. Smith\n8\n", "1=5-2 2=8-1"},
         ListCase{"RecordWithoutItsOdds", "1\nDancing Brave\n2\nSea Bird\n9-2\n",
-                 "2=9-2 | 1: runner 1 has no board odds below it;"},
+                 "2=9-2 | 1: runner 1 has no board odds below it; 2: runner 1 has no board odds "
+                 "below it;"},
         ListCase{"WinnerRunnerPairsWithCents", "1-1 24.60\n1-2 8.20\n1-3 11.40\n",
                  " (will pays) | 1: these look like will pays;"},
         // Amounts with cents and no heading are will pays pasted by mistake, or decimal odds.
@@ -266,7 +282,20 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"BlankLineAmongOddsAlone", "5-2\n\n3-1\n",
                  "1=5-2 | 3: a blank line among board odds alone: write SCR or - for a runner with "
                  "none;"},
-        ListCase{"ScratchKeepsThePlaceAmongOddsAlone", "5-2\nSCR\n3-1\n", "1=5-2 2=SCR 3=3-1"}),
+        ListCase{"ScratchKeepsThePlaceAmongOddsAlone", "5-2\nSCR\n3-1\n", "1=5-2 2=SCR 3=3-1"},
+        // Where no reading takes every line, what the best one takes must read one way on its
+        // own: "12" over "12" is runner 12's record only if the lines left out say nothing.
+        ListCase{"LeftOutLinesDecideNoRecord", "61\n\n12\n12\n\n12\n",
+                 " | 1: reads two ways: a runner's number and its board odds on lines of their "
+                 "own, which leaves out lines 1 and 6, or what it takes as board odds alone for "
+                 "runners 1 to 2;"},
+        ListCase{"NoteAfterOddsAloneIsNoRunnersName", "12\n12\n12\nOdds subject to change.\n",
+                 "1=12-1 2=12-1 3=12-1 | 4: \"Odds\" is not board odds;"},
+        ListCase{"NoteUnderRisingNumbersIsNoTote", "1 2 3 7\nPost time 4:30 PM\n",
+                 " | 1: reads three ways: runner and board odds pairs, board odds alone for "
+                 "runners 1 to 4, or board odds then runners;"},
+        ListCase{"PairsReadPastALineOfWords", "1 5-2\njunk here\n2 3-1\n",
+                 "1=5-2 2=3-1 | 2: \"junk\" is neither a runner nor board odds;"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::array<std::optional<BoardOdds>, kRunnerCount + 1> Board(

@@ -65,9 +65,28 @@ INSTANTIATE_TEST_SUITE_P(
                       WillPayCase{"NanRefused", "nan", kRefused, kRefused},
                       WillPayCase{"InfRefused", "inf", kRefused, kRefused},
                       WillPayCase{"DollarAloneRefused", "$", kRefused, kRefused},
-                      WillPayCase{"NonAsciiFirstRefused",
+                      WillPayCase{"LetterOutsideAsciiFirstRefused",
+                                  "\xc3\xa9"
+                                  "45",
+                                  kRefused, kRefused},
+                      // Typed as a pasted text is read: the readers' clean-up first.
+                      WillPayCase{"NoBreakSpaceFirstIsABlank",
                                   "\xc2\xa0"
                                   "45",
+                                  45, 45.0f},
+                      WillPayCase{"FullWidthDigits", "\xEF\xBC\x94\xEF\xBC\x95.50", 46, 45.5f},
+                      WillPayCase{"ArabicIndicDigits", "\xD9\xA4\xD9\xA5", 45, 45.0f},
+                      WillPayCase{"FullWidthDollar",
+                                  "\xEF\xBC\x84"
+                                  "45",
+                                  45, 45.0f},
+                      WillPayCase{"ZeroWidthSpaceInside",
+                                  "4\xE2\x80\x8B"
+                                  "5",
+                                  45, 45.0f},
+                      WillPayCase{"MinusSignRefused",
+                                  "\xE2\x88\x92"
+                                  "4",
                                   kRefused, kRefused},
                       WillPayCase{"HugeRefused", "1e400", kRefused, kRefused}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -109,7 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"PayoffTestedAsTyped", "2.0999", kRefused, kRefused},
                       NumberCase{"PayoffJustAboveTheLeast", "2.104", 2.1, kRefused},
                       NumberCase{"PayoffExponent", "8.4015e1", 84.02, kRefused},
-                      NumberCase{"PayoffTooLargeForCents", "1e20", 1e20, kRefused}),
+                      NumberCase{"PayoffTooLargeForCents", "1e20", 1e20, kRefused},
+                      NumberCase{"FullWidthPayoff", "\xEF\xBC\x98.40", 8.4, kRefused},
+                      NumberCase{"ArabicIndicTarget", "\xDB\xB1.\xDB\xB2", kRefused, 1.2},
+                      NumberCase{"SoftHyphenInsidePayoff",
+                                 "8.4\xC2\xAD"
+                                 "5",
+                                 8.45, kRefused}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct StepCase {

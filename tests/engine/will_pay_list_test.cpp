@@ -265,9 +265,17 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"RunnerOverItsPlainWillPayReadsTwoWays", kDD, "4\n24\n5\n8\n",
                  " | 1: reads two ways: a runner's number and its will pay on lines of their own, "
                  "or will pays alone for runners 1 to 4;"},
-        ListCase{"RefusedWordKeepsItsPlaceAfterADollar", kP3, "1 $ 24.60\n2 $ 8.20\n",
-                 " | 1: \"1\" is below the least will pay, $3; the runners after it are not known; "
-                 "2: after line 1, which was left out, the runners are not known;"},
+        // A blank after the "$", as a typed will pay may have.
+        ListCase{"BlankAfterTheDollar", kP3, "1 $ 24.60\n2 $ 8.20\n", "1=24.60 2=8.20"},
+        ListCase{"BlankAfterTheDollarAlone", kDD, "$ 24.60 $ 8.20 $ 11.40\n",
+                 "1=24.60 2=8.20 3=11.40"},
+        ListCase{
+            "BlankAfterTheDollarOnce", kDD, "1 $ $24.60\n",
+            " | 1: \"1\" is below the least will pay, $3; the runners after it are not known;"},
+        ListCase{"BlankInsideAnAmountIsNoAmount", kDD, "1 $24 .60\n",
+                 " | 1: two will pays for runner 1;"},
+        ListCase{"NoAmountAfterTheDollar", kP3, "1 $ x24.60\n2 $ 8.20\n",
+                 "2=8.20 | 1: \"x24.60\" is neither a runner nor a will pay;"},
         ListCase{"TwoRunnersOverWillPays", kDD, "1 2\n$20 $40\n", "1=20 2=40"},
         ListCase{"CrossedRunnersSlideNoWillPay", kDD, "1x1 $24\n1x2 $30\n2x1 $40\n",
                  " | 1: \"1x1\" is not an amount; the runners after it are not known; 2: after "
@@ -281,13 +289,19 @@ INSTANTIATE_TEST_SUITE_P(
                  " | 1: \"1\" is below the least will pay, $3; the runners after it are not known; "
                  "2: after line 1, which was left out, the runners are not known; 3: after line 1, "
                  "which was left out, the runners are not known;"},
-        ListCase{"RefusedWordStopsTheLine", kDD, "$24.60 $8.20 $ 11.40 $15\n",
+        ListCase{"RefusedWordStopsTheLine", kDD, "$24.60 $8.20 $ +11.40 $15\n",
                  "1=24.60 2=8.20 | 1: \"$\" is not an amount; the runners after it are not known;"},
         ListCase{"TwoHighRunnersOverWillPaysReadTwoWays", kDD, "5 6\n$20 $40\n",
                  " | 1: reads two ways: runner numbers over will pays, or will pays alone for "
                  "runners 1 to 4;"},
         ListCase{"ThreeRunnersOverTwoWillPays", kDD, "5 6 7\n$20 $40\n",
                  " | 1: has 3 runners over 2 will pays; 2: has 3 runners over 2 will pays;"},
+        ListCase{"RecordAfterALeftOutLineReadsTwoWays", kDD, "$24.60\n\n5\n$8.20\n",
+                 " | 1: reads two ways: a runner's number and its will pay on lines of their own, "
+                 "which leaves out line 1, or what it takes as will pays alone for runners 1 to "
+                 "2;"},
+        ListCase{"PairsReadPastANote", kDD, "1 $20\n2 $40\nGood luck\n",
+                 "1=20 2=40 | 3: \"Good\" is neither a runner nor a will pay;"},
         ListCase{"BlankLineAmongWillPaysAlone", kDD, "$24.60\n\n$11.40\n",
                  "1=24.60 | 3: a blank line among will pays alone: write SCR or - for a runner "
                  "with none;"},

@@ -91,13 +91,15 @@ RunnerTruth DrawWillPay(Choices& choices, bool whole) {
     return {State::kValue, text, ParseLeadingNumber(text)};
 }
 
-// A will pay as sites write it: "$24.60", "24.60", "$1,410.20", "20.00".
-std::string WriteWillPay(const RunnerTruth& truth, Choices& choices) {
+// A will pay as sites write it: "$24.60", "24.60", "$1,410.20", "20.00"; where the layout
+// lets a value hold a blank, as a hurried hand types it too: "$ 24.60".
+std::string WriteWillPay(const RunnerTruth& truth, Choices& choices, bool spaced) {
     std::string whole = truth.canonical.substr(0, truth.canonical.find('.'));
     std::string cents = truth.canonical.size() > whole.size() ? truth.canonical.substr(whole.size())
                                                               : (choices.Percent(15) ? ".00" : "");
     if (whole.size() > 3 && choices.Percent(50)) whole.insert(whole.size() - 3, ",");
-    return (choices.Percent(50) ? "$" : "") + whole + cents;
+    if (!choices.Percent(50)) return whole + cents;
+    return (spaced && choices.Percent(10) ? "$ " : "$") + whole + cents;
 }
 
 // Board odds as boards and sites write them. `spaced` lets "5 - 2" be written.
@@ -207,7 +209,7 @@ std::string ValueText(const Draft& draft, int r, Choices& choices, bool spaced, 
         }
     }
     return IsBoard(draft.out.kind) ? WriteBoardOdds(truth, choices, spaced)
-                                   : WriteWillPay(truth, choices);
+                                   : WriteWillPay(truth, choices, spaced);
 }
 
 int DrawUnit(Draft& draft, Choices& choices) {
@@ -1217,7 +1219,12 @@ ReadBack CheckReadBack(const Generated& generated) {
         if (generated.twoWays && !twoWays) fault("not refused as reading two ways");
         return wrong.empty() ? ReadBack{"", true} : ReadBack{report(), false};
     }
-    if (twoWays) fault("refused as reading two ways, though one reading fits");
+    // A parted text is one that no reading takes whole: where another reading takes what is
+    // left of it ("12" / "12" after the blank line as a runner over its odds), the readers
+    // cannot tell which holds and refuse it whole, which moves no value either.
+    if (twoWays && !(generated.parted && refusedWhole)) {
+        fault("refused as reading two ways, though one reading fits");
+    }
     bool whole = true;
     const bool partedWhole = generated.parted;  // checked once the runners are
     if (taken[0]) fault("runner 0 taken");

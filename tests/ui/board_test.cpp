@@ -36,6 +36,8 @@ private slots:
     void checkFigures_data();
     void checkFigures();
     void typedBoardOddsAreReadNeverGuessed();
+    void typedBoardOddsAreReadAsPasted_data();
+    void typedBoardOddsAreReadAsPasted();
     void edgesFollowTheWillPays();
     void pasteOfABoardAndItsUndo();
     void pastedLayoutsAndRefusals_data();
@@ -168,6 +170,25 @@ void BoardTest::checkFigures() {
     QCOMPARE(driver.Text(QStringLiteral("lbl%1BoardTotal").arg(other)), QStringLiteral("0.65"));
 }
 
+void BoardTest::typedBoardOddsAreReadAsPasted_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("en dash") << QStringLiteral("5\u20132") << QStringLiteral("5-2");
+    QTest::newRow("minus sign") << QStringLiteral("9\u22122") << QStringLiteral("9-2");
+    QTest::newRow("full-width digits") << QStringLiteral("\uFF18-1") << QStringLiteral("8-1");
+    QTest::newRow("zero-width space") << QStringLiteral("\u200B3-1") << QStringLiteral("3-1");
+}
+
+// What a paste reads, typed into a box is read the same: the readers' clean-up comes first.
+void BoardTest::typedBoardOddsAreReadAsPasted() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Compare(true);
+    driver.EnterWillPay(kDD, 1, QStringLiteral("20"));
+    EnterBoardOdds(kDD, 1, typed);
+    QCOMPARE(driver.Text(QStringLiteral("lblDDBoardOdds(1)")), shown);
+}
+
 // A refused text changes nothing and says why; Escape cancels; empty and Delete clear.
 void BoardTest::typedBoardOddsAreReadNeverGuessed() {
     Compare(true);
@@ -266,6 +287,11 @@ void BoardTest::pastedLayoutsAndRefusals_data() {
         << QStringLiteral(
                "Nothing pasted: no board odds in the text; left out line 1 (the "
                "\"Odds\" column is empty).");
+    QTest::newRow("reads two ways")
+        << QStringLiteral("1 2\n5-2 8-1\n") << QStringList{"-", "-", "-", "-", "9-2", "-"}
+        << QStringLiteral(
+               "Nothing pasted: the text reads two ways: runner numbers over board odds, or board "
+               "odds alone for runners 1 to 4.");
     QTest::newRow("will pays") << QStringLiteral("1-1 24.60\n1-2 8.20\n1-3 11.40\n")
                                << QStringList{"-", "-", "-", "-", "9-2", "-"}
                                << QStringLiteral(

@@ -131,6 +131,10 @@ void ClipboardTest::paste_data() {
     QTest::newRow("P3 amounts alone")
         << kP3 << "24.60 8.20 SCR 11.40" << Captions({"$24.6", "$8.2", "$0", "$11.4"})
         << "optP3WagerUnit(4)";
+    // As a will pay is typed: a blank after its "$".
+    QTest::newRow("P3 a blank after the dollar")
+        << kP3 << "1 $ 24.60\n2 $ 8.20\n"
+        << Captions({"$24.6", "$8.2"}) << "optP3WagerUnit(4)";
 }
 
 void ClipboardTest::paste() {
@@ -203,12 +207,11 @@ void ClipboardTest::pasteOfNothingChangesNothing_data() {
     // Two readings take every line and give other runners: the whole text is refused.
     QTest::newRow("reads two ways")
         << "5 20 6 40 7 80"
-        << "Nothing pasted: no will pay in the text; left out line 1 (reads two ways: runner "
-           "and will pay pairs, or will pays alone for runners 1 to 6).";
+        << "Nothing pasted: the text reads two ways: runner and will pay pairs, or will pays "
+           "alone for runners 1 to 6.";
     QTest::newRow("probables grid")
         << "1-1 $24\n1-2 $30\n2-1 $40\n2-2 $50"
-        << "Nothing pasted: no will pay in the text; left out line 1 (the will pays follow "
-           "more than one winner of leg 1: 1 and 2).";
+        << "Nothing pasted: the will pays follow more than one winner of leg 1: 1 and 2.";
 }
 
 void ClipboardTest::pasteOfNothingChangesNothing() {

@@ -190,7 +190,10 @@ void WillPayTest::typed_data() {
         row("nan refused", "nan", 100, "$100");
         row("inf refused", "inf", 100, "$100");
         row("dollar alone refused", "$", 100, "$100");
-        row("number behind a no-break space refused", "\u00a045", 100, "$100");
+        row("letter outside ASCII refused", "\u00e945", 100, "$100");
+        // Typed as a paste is read: a no-break space is a blank, full-width digits digits.
+        row("number behind a no-break space", "\u00a045", 45, "$45");
+        row("full-width digits", "\uff14\uff15", 45, "$45");
         row("comma refused", "12,40", 100, "$100");
         row("second point refused", "5.607.4", 100, "$100");
         row("empty gives 0", "", 0, "$0");

@@ -216,9 +216,10 @@ void WagerFrame::PasteWillPays() {
     const WillPayList list = ReadWillPayList(*text, wager_.Kind());
     const QString leftOut = Qs(SummarizeReported(list.reported));
     if (list.Taken() == 0) {  // changes nothing
-        QString why = Qs(*text).trimmed().isEmpty() ? QStringLiteral("the clipboard holds no text")
-                                                    : QStringLiteral("no will pay in the text");
-        if (!leftOut.isEmpty()) why += QStringLiteral("; left out ") + leftOut;
+        const QString why =
+            Qs(*text).trimmed().isEmpty()
+                ? QStringLiteral("the clipboard holds no text")
+                : Qs(NothingTakenReason(list.refusal, list.reported, "no will pay in the text"));
         Tell(QStringLiteral("Nothing pasted: ") + why + QLatin1Char('.'));
         return;
     }

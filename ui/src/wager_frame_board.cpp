@@ -140,10 +140,10 @@ void WagerFrame::PasteBoard() {
         return;
     }
     if (list.Taken() == 0) {
-        QString why = QString::fromStdString(*text).trimmed().isEmpty()
-                          ? QStringLiteral("the clipboard holds no text")
-                          : QStringLiteral("no board odds in the text");
-        if (!leftOut.isEmpty()) why += QStringLiteral("; left out ") + leftOut;
+        const QString why =
+            QString::fromStdString(*text).trimmed().isEmpty()
+                ? QStringLiteral("the clipboard holds no text")
+                : Qs(NothingTakenReason(list.refusal, list.reported, "no board odds in the text"));
         Tell(QStringLiteral("Nothing pasted: ") + why + QLatin1Char('.'));
         return;
     }

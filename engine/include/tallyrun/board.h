@@ -47,6 +47,7 @@ struct BoardList {
     std::array<std::optional<BoardOdds>, kRunnerCount + 1> odds;
     std::array<bool, kRunnerCount + 1> scratched{};
     std::vector<ReportedLine> reported;
+    std::string refusal;    // refused whole: the reason, which one of the reported lines gives
     std::string column;     // the table's column that was read, as headed; empty without a table
     bool willPays = false;  // refused whole: the text is a will-pay list
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tallyrun {
@@ -28,6 +29,13 @@ bool IsAcceptedTarget(double value);
 // A will pay rounded to its 16-bit position, halves to the even neighbour (4.5 gives 4).
 // Defined for accepted will pays only; the callers range-test first.
 std::int16_t RoundToPosition(double value);
+
+// A typed text as the readers see a pasted one: characters that take no room (zero-width
+// spaces and joiners, soft hyphens, direction marks, a byte-order mark) dropped, the no-break
+// and thin spaces as blanks, the en dash, the figure dash and the minus sign as "-", full-width
+// and Arabic-Indic digits and the full-width "$" as their ASCII. Every typed value below, and
+// typed board odds (board.h), are read through it, so that "5\u20132" typed is what pasted it is.
+std::string TypedAsPasted(std::string_view typed);
 
 // Whether a typed text is plainly mistyped: its leading number runs on into a comma or a second
 // decimal point and a digit ("6,20", "5.607.4"). Such a text is refused, never cut short.

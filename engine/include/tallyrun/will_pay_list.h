@@ -36,6 +36,7 @@ struct WillPayList {
     std::array<std::optional<std::string>, kRunnerCount + 1> amounts;
     std::optional<int> unitOption;  // 1-based, as the tab's option buttons list the units
     std::vector<ReportedLine> reported;
+    std::string refusal;  // refused whole: the reason, which one of the reported lines gives
 
     int Taken() const;      // runners named, scratches included
     int Scratched() const;  // of those, the ones with no will pay
