@@ -318,6 +318,7 @@ struct ReadBoard {
     std::vector<bool> scratched;
     std::vector<ReportedLine> reported;
     std::string column;
+    std::string refusal;  // refused whole: the reason
     bool willPays = false;
 };
 
@@ -394,6 +395,7 @@ BoardList ReadBoardList(std::string_view text) {
     std::copy(read.scratched.begin(), read.scratched.end(), list.scratched.begin());
     list.reported = std::move(read.reported);
     list.column = std::move(read.column);
+    list.refusal = std::move(read.refusal);
     list.willPays = read.willPays;
     return list;
 }
