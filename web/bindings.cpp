@@ -405,6 +405,7 @@ EMSCRIPTEN_BINDINGS(tallyrun) {
     emscripten::function("table", &Table);
     emscripten::function("unitCaptions", &UnitCaptions);
     emscripten::function("holdsWillPay", &HoldsWillPay);
+    emscripten::constant("mostRunners", kMostRunners);
     emscripten::function("wagerTable", &WagerRows);
     emscripten::function("acceptRaceAmount", &AcceptRaceAmount);
     emscripten::function("centsText", &CentsText);

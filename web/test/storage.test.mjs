@@ -172,8 +172,10 @@ describe('the stored state across releases', () => {
         assert.equal(await page.isChecked('#unit1'), true);
         assert.equal(await page.isChecked('#adjust'), true);
         const saved = await storedNow(page);
-        assert.equal(saved.version, 2);
-        assert.deepEqual({...saved, version: undefined, tab: 'pick3'}, {...v1, version: undefined});
+        assert.equal(saved.version, 3);
+        const {race, board15to24, ...wagers} = saved;  // the Race tab's, fresh
+        assert.deepEqual({...wagers, version: undefined, tab: 'pick3'}, {...v1, version: undefined});
+        assert.deepEqual([race.field, race.pools.length, board15to24], [14, 1, Array(10).fill(null)]);
         assert.deepEqual(errors, []);
         await context.close();
     });
