@@ -75,6 +75,7 @@ function showRace() {
 // marked.
 function update(committed = null) {
     view.committed = committed;
+    view.tabs(state.tab, TABS);
     if (state.tab === 'race') {
         showRace();
         raceFigures = engine.raceFigures(raceInputs(state, wagerTable));
@@ -83,7 +84,6 @@ function update(committed = null) {
         figures = engine.figures(inputsOf());
         view.render(state, figures, engine, committed);
     }
-    view.tabs(state.tab, TABS);
     view.undoRedo(history.canUndo(), history.canRedo());
     if (storage) saveState(storage, state, stored);
     performance.measure('tallyrun-response', 'tallyrun-input');
@@ -358,7 +358,7 @@ function pasteScreen(text) {
     const held = [];
     for (let r = 1; r <= field; ++r) if (read.pools.some((pool) => pool.willPays[r] !== 0)) held.push(r);
     const scratched = read.scratched.filter(Boolean).length;
-    const columns = read.pools.map((pool) => `${wagerTitle(pool.wager)} at ${raceView.unitCaption(pool)}`);
+    const columns = read.pools.map((pool) => raceView.unitCaption(pool));
     const named = columns.length === 1 ? columns[0] : `${columns.slice(0, -1).join(', ')} and ${columns.at(-1)}`;
     let note = `Pasted ${plural(read.pools.length, 'pool')}, ${named}: the will pays of ${plural(held.length, 'runner')}`;
     if (scratched) note += `, ${scratched} scratched`;

@@ -191,5 +191,7 @@ export class RaceView {
                                 element(this.doc, 'dd', {id: 'raceBoardTotal'}, figures.board_total_caption)));
         }
         this.totals.replaceChildren(...totals);
+        // The consensus is held in view just left of the edge, however wide the edge's figures.
+        this.grid.style.setProperty('--edge-width', `${this.head.querySelector('th.edge').getBoundingClientRect().width}px`);
     }
 }
