@@ -482,7 +482,9 @@ document.addEventListener('paste', (event) => {
 $('copy').addEventListener('click', () => whenReady(copy));
 async function copy() {
     const copied = $('copied');
-    const tsv = engine.table(inputsOf());
+    // The race's table reads back as a screen, here, on the command line and in the window.
+    const tsv = state.tab === 'race' ? engine.raceTable(raceInputs(state, wagerTable)) : engine.table(inputsOf());
+    if (tsv === '') return view.tell('Nothing copied: the race cannot be worked out.');
     copied.value = tsv;
     let done = false;
     try {
@@ -493,7 +495,7 @@ async function copy() {
         done = document.execCommand('copy');  // where the clipboard API is not allowed
     }
     const rows = tsv.trim().split('\n').length - 3;  // heading, header and totals
-    view.tell(done ? `Copied the odds of ${plural(rows, 'runner')}.`
+    view.tell(done ? `Copied the ${state.tab === 'race' ? 'figures' : 'odds'} of ${plural(rows, 'runner')}.`
                    : 'The browser does not let the page copy; the table is below, selected.');
 }
 $('clear').addEventListener('click', () => whenReady(() => {

@@ -88,7 +88,7 @@ describe('a screen pasted, against tallyrun-odds --screen', () => {
             const field = c.field ?? 14;
             const expected = oddsOf(['--field', String(field), '--legs', c.payoffs.join(',')], c.screen);
             assert.ok(expected.status === 0 || expected.status === 1, expected.stderr);
-            const {page, context, errors} = await race({field});
+            const {page, context, errors} = await race({field, context: {permissions: ['clipboard-read', 'clipboard-write']}});
             await pasteScreen(page, c.screen);
             const note = await text(page, '#note');
             await setPayoffs(page, c.payoffs);
@@ -131,6 +131,16 @@ describe('a screen pasted, against tallyrun-odds --screen', () => {
                 const [, number, why] = line.match(/^line (\d+): (.*)$/);
                 assert.ok(note.includes(`line ${number} (${why})`), `"${line}" in "${note}"`);
             }
+
+            // The page's copy is the command line's table (but the scratches, which the page does
+            // not keep), and reads back through it as the same race.
+            await page.click('#copy');
+            await page.waitForFunction(() => document.getElementById('note').textContent.startsWith('Copied'));
+            const copied = await page.evaluate(() => navigator.clipboard.readText());
+            const unscratched = expected.table.filter((row) => !row.includes('SCR')).map((row) => row.join('\t'));
+            assert.deepEqual(copied.trimEnd().split('\n'), unscratched);
+            const again = oddsOf(['--field', String(field), '--legs', c.payoffs.join(',')], copied);
+            assert.deepEqual([again.status, again.json], [0, shown.figures]);
             assert.deepEqual(errors, []);
             await context.close();
         });
@@ -221,6 +231,29 @@ describe('typed, pasted and refused', () => {
         assert.deepEqual((await figures(page)).figures.pools.map((p) => p.wager), ['pick-6']);
         await context.close();
     });
+});
+
+test('by keyboard: the arrows round the three tabs, Ctrl+V pastes a screen, Ctrl+Z takes it back', async () => {
+    const {page, context} = await open(browser, {context: {permissions: ['clipboard-read', 'clipboard-write']}});
+    await page.focus('#tab-pick3');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await page.getAttribute('#tab-race', 'aria-selected'), 'true');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'tab-race');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await page.getAttribute('#tab-double', 'aria-selected'), 'true');
+    await page.keyboard.press('ArrowLeft');
+    assert.equal(await page.getAttribute('#tab-race', 'aria-selected'), 'true');
+    assert.equal(await page.isHidden('#wager'), true);
+    await page.evaluate((t) => navigator.clipboard.writeText(t), races[0].screen);
+    await page.focus('#raceField');
+    await page.keyboard.press('Control+V');
+    await page.waitForFunction(() => document.getElementById('race-pick-4-1')?.value === '1,410.20');
+    assert.match(await text(page, '#note'), /^Pasted 3 pools, \$2 Double, \$1 Pick-3 and \$\.50 Pick-4: the will pays of 3 runners, 1 scratched, and the board odds of 3 runners\.$/);
+    await page.focus('#race-pick-3-unit');
+    await page.keyboard.press('Control+Z');
+    assert.equal(await text(page, '#note'), 'Undone: Race, pasted screen.');
+    assert.equal(await page.locator('#race-pick-4-1').count(), 0);
+    await context.close();
 });
 
 // Undo and redo as a stack of the states the race passed through: each undo shows the state
