@@ -341,7 +341,8 @@ function pasteScreen(text) {
         view.tell(`Nothing pasted: ${text.trim() === '' ? 'no text' : read.why}.`);
         return update();
     }
-    const wide = field < engine.mostRunners ? engine.readScreen(text, engine.mostRunners) : read;
+    // A runner past the field is a line left out of this reading; read wider, it is named.
+    const wide = field < engine.mostRunners && read.reported.length ? engine.readScreen(text, engine.mostRunners) : read;
     const past = [];
     for (let r = field + 1; r <= engine.mostRunners; ++r) {
         if (wide.scratched[r] || wide.board[r] !== null || wide.pools.some((pool) => pool.willPays[r] !== 0)) past.push(r);

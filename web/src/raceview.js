@@ -114,6 +114,13 @@ export class RaceView {
                     element(doc, 'th', {scope: 'col', className: 'consensus'}, 'Fair odds, chance'),
                     element(doc, 'th', {scope: 'col', className: 'edge'}, 'Edge'));
         this.head.replaceChildren(head);
+        // The consensus is held in view just left of the edge, however wide the edge's figures
+        // make its column: measured as the page lays out, not by a layout of its own.
+        this.edgeWidth?.disconnect();
+        this.edgeWidth = new ResizeObserver(([seen]) => {
+            this.grid.style.setProperty('--edge-width', `${seen.target.getBoundingClientRect().width}px`);
+        });
+        this.edgeWidth.observe(head.lastChild);
         this.rows = [];
         const rows = [];
         for (let r = 1; r <= race.field; ++r) {
@@ -191,7 +198,5 @@ export class RaceView {
                                 element(this.doc, 'dd', {id: 'raceBoardTotal'}, figures.board_total_caption)));
         }
         this.totals.replaceChildren(...totals);
-        // The consensus is held in view just left of the edge, however wide the edge's figures.
-        this.grid.style.setProperty('--edge-width', `${this.head.querySelector('th.edge').getBoundingClientRect().width}px`);
     }
 }

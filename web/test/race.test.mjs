@@ -351,13 +351,15 @@ describe('on a phone and at 320 px', () => {
             await page.selectOption('#raceField', '24');
             await pasteScreen(page, widest);
             assert.equal((await figures(page)).figures.pools.length, 5, `${width} px`);
-            const place = () => page.evaluate(() => {
+            // Laid out and painted: the edge's column measured as the page lays it out.
+            const painted = () => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+            const place = async () => (await painted(), page.evaluate(() => {
                 const row = document.querySelector('#raceTable tbody tr');
                 const box = (selector) => row.querySelector(selector).getBoundingClientRect();
                 return {page: document.documentElement.scrollWidth, width: innerWidth,
                         held: ['th.runner', 'td.consensus', 'td.edge'].map((s) => [s, box(s).left, box(s).right]),
                         pool: box('td.will-pay').left};
-            });
+            }));
             const scroller = page.locator('.race-scroll');
             const before = await place();
             await scroller.evaluate((box) => { box.scrollLeft = box.scrollWidth; });
