@@ -139,6 +139,7 @@ export function raceSnapshot(state) {
 // will pay", "the field"), or none.
 export function restoreRace(state, saved, changed, table) {
     const now = raceEntries(state);
+    const was = new Map(now);
     const kept = [];
     for (const path of new Set([...saved.entries.keys(), ...changed.entries.keys()])) {
         const value = saved.entries.get(path);
@@ -151,6 +152,16 @@ export function restoreRace(state, saved, changed, table) {
             kept.push(path);
         }
     }
+    // A pool holding an entry kept stays, at its unit, though the step brought it.
+    const pools = now.get('race.pools').split(',').filter((w) => w !== '');
+    for (const path of kept) {
+        const wager = path.split('.')[1];
+        if (path.startsWith('race.') && was.has(`race.${wager}.unit`) && !pools.includes(wager)) {
+            pools.push(wager);
+            now.set(`race.${wager}.unit`, was.get(`race.${wager}.unit`));
+        }
+    }
+    now.set('race.pools', pools.join(','));
     putRaceEntries(state, now);
     if (!kept.length) return null;
     const names = kept.map((path) => {

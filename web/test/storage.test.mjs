@@ -315,4 +315,26 @@ describe('the Race tab kept on the device', () => {
         assert.deepEqual((await race(two)).figures, (await race(one)).figures);
         await context.close();
     });
+
+    test('a Race undo keeps what another page changed since its step, and says so', async () => {
+        const {page: one, context} = await open(browser);
+        const two = await second(context);
+        for (const page of [one, two]) await page.click('#tab-race');
+        await one.fill('#list', '#  $2 DBL  $.50 PK4\n1  $20  $300\n2  $40  $500\n3  $80  $900\n');
+        await one.click('#readScreen');
+        await until(two, 'race-pick-4-2', '500.00');
+        await enter(two, 'race-pick-4-2', '650');
+        await enter(two, 'raceBoard3', '7-2');
+        await until(one, 'race-pick-4-2', '650.00');
+        await one.click('#undo');
+        assert.equal(await one.textContent('#note'),
+                     "Undone: Race, pasted screen; runner 2's Pick-4 will pay was changed in another page, kept.");
+        // The pool stays for the entry kept; every entry the paste alone made is gone.
+        const shown = (await race(one)).figures;
+        assert.deepEqual(shown.pools.map((p) => p.wager), ['daily double', 'pick-4']);
+        assert.deepEqual(shown.runners.map((r) => [r.runner, r.pools.map((p) => p.will_pay), r.board_odds]),
+                         [[2, [null, 650], null], [3, [null, null], '7-2']]);
+        await until(two, 'race-pick-4-1', '');
+        await context.close();
+    });
 });
