@@ -1,7 +1,7 @@
 // The page's wiring: what each control's change means for the state, through the engine's
 // rules, and the figures the engine works out from the state after every change.
 import {loadEngine} from './engine.js';
-import {earlierRaces, raceInputs, racePool, raceSnapshot} from './race.js';
+import {earlierRaces, raceInputs, racePool, raceSnapshot, racesBack} from './race.js';
 import {RaceView} from './raceview.js';
 import {History, RUNNERS, STORE, TABS, WAGERS, WAGER_NAMES, freshState, loadState, merge, readStored, restore,
         runners, saveState, snapshot} from './state.js';
@@ -242,7 +242,6 @@ $('adjust').addEventListener('change', () => {
 
 const wagerTitle = (wager) => wagerTable.find((row) => row.wager === wager).title;
 const poolOf = (wager) => state.race.pools.find((pool) => pool.wager === wager);
-const racesBack = (back) => (back === 1 ? 'the last race' : `${back} races back`);
 
 $('race').addEventListener('change', (event) => {
     const box = event.target;

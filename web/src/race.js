@@ -9,7 +9,12 @@ import {runners} from './state.js';
 export const BOARD_RUNNERS = 24;
 // The payoffs of the five earlier races a Pick-6 needs, oldest first: a pool takes the last of
 // them its legs need, and the tab shows as many as its longest pool takes.
-const EARLIER_RACES = 5;
+export const EARLIER_RACES = 5;
+
+// An earlier race as its payoff box and the notes name it: "the last race", "3 races back".
+export function racesBack(back) {
+    return back === 1 ? 'the last race' : `${back} races back`;
+}
 
 export function freshRace() {
     return {
@@ -64,8 +69,7 @@ export function readStoredRace(engine, table, saved, into, drop) {
     if (Array.isArray(saved.payoffs) && saved.payoffs.length === EARLIER_RACES) {
         saved.payoffs.forEach((cents, i) => {
             if (heldAmount(engine, 'payoff', cents)) into.payoffs[i] = cents;
-            else drop(`payoff ${EARLIER_RACES - i === 1 ? 'of the last race' : `${EARLIER_RACES - i} races back`}`,
-                      'it starts at 2.10');
+            else drop(`payoff of ${racesBack(EARLIER_RACES - i)}`, 'it starts at 2.10');
         });
     } else if (saved.payoffs !== undefined) {
         drop('race payoffs', 'they start at 2.10');

@@ -2,8 +2,7 @@
 // the field, a payoff box for each earlier race the longest pool needs, the pools with their
 // units, and a table of the runners (per pool its will pay and odds, the board odds, the pools'
 // consensus and the edge). It reads and shows; what a change means is main.js's.
-
-const BACK = ['the last race', '2 races back', '3 races back', '4 races back', '5 races back'];
+import {EARLIER_RACES, racesBack} from './race.js';
 
 // A box the page types money into: the decimal keypad, no corrections.
 function moneyBox(doc, id, label) {
@@ -51,11 +50,11 @@ export class RaceView {
         this.payoffs = [];
         const payoffs = element(doc, 'fieldset', {id: 'racePayoffs', className: 'race-payoffs'},
                                 element(doc, 'legend', {}, 'Earlier winners\' $2 win payoffs'));
-        for (let back = BACK.length; back >= 1; --back) {
-            const box = moneyBox(doc, `racePayoff${back}`, `$2 win payoff of ${BACK[back - 1]}'s winner`);
+        for (let back = EARLIER_RACES; back >= 1; --back) {
+            const box = moneyBox(doc, `racePayoff${back}`, `$2 win payoff of ${racesBack(back)}'s winner`);
             box.dataset.back = String(back);
             const holder = element(doc, 'div', {className: 'payoff'},
-                                   element(doc, 'label', {htmlFor: box.id}, back === 1 ? 'Last race' : BACK[back - 1].replace(/^./, (c) => c.toUpperCase())),
+                                   element(doc, 'label', {htmlFor: box.id}, racesBack(back).replace(/^the l/, 'L')),
                                    box);
             this.payoffs[back] = {box, holder};
             payoffs.append(holder);
@@ -168,7 +167,9 @@ export class RaceView {
         });
         this.pools.querySelectorAll('.remove').forEach((button) => { button.disabled = race.pools.length === 1; });
         const free = this.table.filter((row) => !race.pools.some((pool) => pool.wager === row.wager));
+        const chosen = this.addWager.value;  // kept while it can still be added
         this.addWager.replaceChildren(...free.map((row) => element(this.doc, 'option', {value: row.wager}, row.title)));
+        if (free.some((row) => row.wager === chosen)) this.addWager.value = chosen;
         this.addRow.hidden = free.length === 0;
         this.caption.textContent = `Race of ${race.field} runners`;
         const figures = result.ok ? result.figures : null;

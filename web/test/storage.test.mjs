@@ -284,8 +284,8 @@ describe('the Race tab kept on the device', () => {
         const {page, context} = await startedFrom(JSON.stringify(stored));
         assert.equal(await page.textContent('#note'), [
             'The stored board odds of runner 16 could not be read; they start empty.',
-            'The stored payoff 4 races back could not be read; it starts at 2.10.',
-            'The stored payoff 3 races back could not be read; it starts at 2.10.',
+            'The stored payoff of 4 races back could not be read; it starts at 2.10.',
+            'The stored payoff of 3 races back could not be read; it starts at 2.10.',
             'The stored Pick-4 will pays of runners 2, 3 and 16 could not be read; they start empty.',
             'The stored race pool could not be read; it is left out.',
             'The stored race pool could not be read; it is left out.',
