@@ -213,6 +213,19 @@ describe('typed, pasted and refused', () => {
         await context.close();
     });
 
+    test('the one board: typed on the Race tab, shown on the Double\'s, and back', async () => {
+        const {page, context} = await race();
+        await enter(page, 'raceBoard5', '9/2');
+        await page.click('#tab-double');
+        await page.check('#compared');
+        assert.equal(await page.inputValue('#board5'), '9-2');
+        await enter(page, 'board6', 'EVN');
+        await page.click('#tab-race');
+        assert.deepEqual(await Promise.all(['raceBoard5', 'raceBoard6'].map((id) => page.inputValue(`#${id}`))), ['9-2', 'EVN']);
+        assert.deepEqual((await figures(page)).figures.runners.map((r) => [r.runner, r.board_odds]), [[5, '9-2'], [6, 'EVN']]);
+        await context.close();
+    });
+
     test('pools added and removed from the wager table; the payoffs asked as the longest pool needs', async () => {
         const {page, context} = await race();
         const shownPayoffs = () => page.$$eval('#racePayoffs input', (boxes) => boxes.filter((b) => b.offsetParent !== null).length);
