@@ -358,41 +358,47 @@ describe('on a phone and at 320 px', () => {
         await context.close();
     });
 
+    // At twice the text size (the device's text zoom) the consensus scrolls with the pools, and at
+    // 320 px the edge too (its widest figure and the runner are more than the screen): the
+    // runner stays.
     test('the pools scroll in their own box, runner, consensus and edge in view, the page never sideways', async () => {
-        for (const width of [320, 390, 1280]) {
+        const all = ['th.runner', 'td.consensus', 'td.edge'];
+        for (const [width, zoom, held] of [[320, '100%', all], [390, '100%', all], [1280, '100%', all],
+                                           [320, '200%', ['th.runner']], [390, '200%', ['th.runner', 'td.edge']]]) {
             const {page, context} = await race({context: {viewport: {width, height: 800}}});
+            await page.evaluate((size) => { document.documentElement.style.fontSize = size; }, zoom);
             await page.selectOption('#raceField', '24');
             await pasteScreen(page, widest);
             assert.equal((await figures(page)).figures.pools.length, 5, `${width} px`);
             // Laid out and painted: the edge's column measured as the page lays it out.
             const painted = () => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-            const place = async () => (await painted(), page.evaluate(() => {
+            const place = async () => (await painted(), page.evaluate((kept) => {
                 const row = document.querySelector('#raceTable tbody tr');
                 const box = (selector) => row.querySelector(selector).getBoundingClientRect();
                 return {page: document.documentElement.scrollWidth, width: innerWidth,
-                        held: ['th.runner', 'td.consensus', 'td.edge'].map((s) => [s, box(s).left, box(s).right]),
+                        held: kept.map((s) => [s, box(s).left, box(s).right]),
                         pool: box('td.will-pay').left};
-            }));
+            }, held));
             const scroller = page.locator('.race-scroll');
             const before = await place();
             await scroller.evaluate((box) => { box.scrollLeft = box.scrollWidth; });
             const afterScroll = await place();
             for (const at of [before, afterScroll]) {
-                assert.ok(at.page <= at.width, `${at.page} px of page in ${at.width} px at ${width}`);
+                assert.ok(at.page <= at.width, `${at.page} px of page in ${at.width} px at ${width}, ${zoom} text`);
                 for (const [what, left, right] of at.held) {
-                    assert.ok(left >= 0 && right <= at.width, `${what} at ${left} to ${right} of ${at.width} px`);
+                    assert.ok(left >= 0 && right <= at.width, `${what} at ${left} to ${right} of ${at.width} px, ${zoom} text`);
                 }
             }
-            if (width === 320) {
+            if (width === 320 || zoom === '200%') {
                 assert.ok(afterScroll.pool < before.pool, 'the pools scroll');
                 assert.deepEqual(afterScroll.held, before.held, 'runner, consensus and edge hold still');
             }
             // No figure cut or wrapped onto a second line.
             const wrapped = await page.$$eval('#raceTable td.odds, #raceTable td.edge, #raceTable .fair, #raceTable .chance', (cells) =>
                 cells.filter((c) => c.textContent && c.getClientRects().length > 0 && c.scrollWidth > c.clientWidth + 1).map((c) => c.textContent));
-            assert.deepEqual(wrapped, [], `${width} px`);
+            assert.deepEqual(wrapped, [], `${width} px, ${zoom} text`);
             const cut = await page.$$eval('#raceTable input', (boxes) => boxes.filter((b) => b.scrollWidth > b.clientWidth).map((b) => `${b.id} ${b.value}`));
-            assert.deepEqual(cut, [], `${width} px`);
+            assert.deepEqual(cut, [], `${width} px, ${zoom} text`);
             await context.close();
         }
     });
