@@ -122,7 +122,7 @@ export function readStored(engine, text) {
         if (typeof from.adjust === 'boolean') into.adjust = from.adjust;
         else if (from.adjust !== undefined) drop(`${title} "Adjust percent total" box`, 'it starts unticked');
     }
-    if (TABS.includes(saved.tab)) state.tab = saved.tab;
+    if (WAGERS.includes(saved.tab)) state.tab = saved.tab;
     else if (saved.tab !== undefined) drop('tab', 'the page starts on the Daily Double');
     for (const box of ['betLines', 'parlay', 'compared']) {
         if (typeof saved[box] === 'boolean') state[box] = saved[box];
@@ -155,6 +155,7 @@ export function readStored(engine, text) {
         drop('board odds of runners 15 to 24', 'they start empty');
     }
     readStoredRace(engine, engine.wagerTable(), saved.race, state.race, drop);
+    if (saved.raceShown === true) state.tab = 'race';
     return result;
 }
 
@@ -189,6 +190,13 @@ export function saveState(storage, state, stored = {}) {
     saved.board = state.board.slice(0, RUNNERS + 1);
     saved.board15to24 = state.board.slice(RUNNERS + 1);
     saved.race = {...(isObject(stored.race) ? stored.race : {}), ...state.race};
+    // A release before the Race tab reads a tab it knows: the wager's tab last stored, the Race
+    // tab beside it.
+    delete saved.raceShown;
+    if (state.tab === 'race') {
+        saved.tab = WAGERS.includes(stored.tab) ? stored.tab : 'double';
+        saved.raceShown = true;
+    }
     saved.wagers = {...(isObject(stored.wagers) ? stored.wagers : {})};
     for (const name of WAGERS) {
         const other = stored.wagers?.[name];

@@ -259,14 +259,19 @@ describe('the Race tab kept on the device', () => {
         await enter(page, 'raceBoard20', '8-1');
         const saved = await storedNow(page);
         assert.equal(saved.version, 3);
-        const {race: kept, board15to24, ...rest} = saved;
-        assert.deepEqual({...rest, tab: 'double'}, {...v2, version: 3});  // every entry of the release before as it was
+        const {race: kept, board15to24, raceShown, ...rest} = saved;
+        assert.deepEqual(rest, {...v2, version: 3});  // every entry of the release before as it was, its tab one it knows
+        assert.equal(raceShown, true);
         assert.equal(kept.pools[0].willPays[1], 2460);
         assert.equal(board15to24[20 - 15], '8-1');
         await page.reload();
         await ready(page);
         assert.equal(await page.getAttribute('#tab-race', 'aria-selected'), 'true');
         assert.deepEqual(await values(page, ['race-daily-double-1', 'raceBoard20', 'raceBoard2']), ['24.60', '8-1', '3-1']);
+        const another = await second(context);  // a page opened afresh: the tab last stored
+        assert.equal(await another.getAttribute('#tab-race', 'aria-selected'), 'true');
+        await another.click('#tab-pick3');
+        assert.equal((await storedNow(another)).raceShown, undefined);
         assert.deepEqual(errors, []);
         await context.close();
     });
@@ -275,7 +280,7 @@ describe('the Race tab kept on the device', () => {
         const willPays = Array(25).fill(0);
         Object.assign(willPays, {1: 2460, 2: 250, 3: 12.5, 16: 4000});
         const stored = {
-            ...v2, version: 3, tab: 'race',
+            ...v2, version: 3, raceShown: true,
             board15to24: ['5-2', 'x', null, null, null, null, null, null, null, null],
             race: {field: 15, payoffs: [210, 'x', 100, 500, 840], theme: 'night',
                    pools: [{wager: 'pick-4', unit: 50, willPays}, {wager: 'pick-4', unit: 50, willPays: []},
