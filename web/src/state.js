@@ -36,8 +36,9 @@ export const STORE = 'tallyrun.page.v1';
 const ASIDE = 'tallyrun.page.unread';  // a stored state that could not be read, kept
 const VERSION = 3;
 // From each earlier version to the next. Version 1, the first release's, had no version inside;
-// version 3 added the race and the board odds of runners 15 to 24 (board15to24), which an older
-// release keeps as fields it does not know, its board of 14 beside them.
+// version 3 added the race, the board odds of runners 15 to 24 (board15to24) and raceShown
+// (the Race tab shown; `tab` then holds a wager's), which an older release keeps as fields it
+// does not know, its board of 14 and its tab beside them.
 const MIGRATIONS = {1: (v1) => ({...v1, version: 2}), 2: (v2) => ({...v2, version: 3})};
 
 const TITLES = {double: 'Daily Double', pick3: 'Pick-3'};
