@@ -425,3 +425,98 @@ for (const colorScheme of ['light', 'dark']) {
         await context.close();
     });
 }
+
+// mulberry32: a small seeded generator, so that a failure can be run again.
+function random(seed) {
+    let a = seed >>> 0;
+    return (n) => {
+        a = (a + 0x6D2B79F5) >>> 0;
+        let t = Math.imul(a ^ (a >>> 15), a | 1);
+        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+        return (((t ^ (t >>> 14)) >>> 0) % n);
+    };
+}
+
+// Seeded random actions on the Race tab against a model of its history, a stack of the figures
+// it showed: a change that shows other figures is a step; an undo must show the figures before
+// it, a redo those after, and a refused entry none but its own. TALLYRUN_RACE_SOAK_SEEDS changes
+// the seeds.
+test('a soak of the Race tab: every undo and redo shows the figures its step left', async () => {
+    const willPays = ['20', '1,410.20', '3', '999999.99', '12.345', '', '2.50', 'abc', '$88.10', '12,40'];
+    const odds = ['5-2', '9/2', 'EVN', '', 'x', '30-1'];
+    const payoffs = ['5', '8.40', '2.10', '12.2', '2', '1000000'];
+    const screens = [races[0].screen, races[3].screen, '#  $.20 PK5  $1 PK6\n1  $99.60  $910\n3  $408.80  $3,300\n',
+                     '#  $2 DBL\n1  $20\n16  $40\n', 'no screen'];
+    for (const seed of (process.env.TALLYRUN_RACE_SOAK_SEEDS ?? '1,2').split(',').map(Number)) {
+        const pick = random(seed);
+        const {page, context, errors} = await race();
+        const stack = [await figures(page)];
+        let at = 0;
+        let [undone, redone] = [0, 0];
+        const pools = async () => page.$$eval('#racePools select', (s) => s.map((x) => x.dataset.pool));
+        for (let i = 0; i < 60; ++i) {
+            // After an undo, a redo as likely as anything else.
+            const which = at < stack.length - 1 && pick(2) ? 9 : pick(10);
+            let what;
+            if (which === 8 && at > 0) {
+                await page.click('#undo');
+                --at;
+                ++undone;
+                assert.deepEqual(await figures(page), stack[at], `seed ${seed}, action ${i}: undo`);
+                continue;
+            }
+            if (which === 9 && at < stack.length - 1) {
+                await page.click('#redo');
+                ++at;
+                ++redone;
+                assert.deepEqual(await figures(page), stack[at], `seed ${seed}, action ${i}: redo`);
+                continue;
+            }
+            const pooled = await pools();
+            const wager = pooled[pick(pooled.length)];
+            const slug = wager.replace(' ', '-');
+            const field = Number(await page.inputValue('#raceField'));
+            if (which <= 2) {
+                what = 'a will pay';
+                await enter(page, `race-${slug}-${1 + pick(field)}`, willPays[pick(willPays.length)]);
+            } else if (which === 3) {
+                what = 'board odds';
+                await enter(page, `raceBoard${1 + pick(field)}`, odds[pick(odds.length)]);
+            } else if (which === 4) {
+                what = 'a payoff';
+                const shown = await page.$$eval('#racePayoffs input', (b) => b.filter((x) => x.offsetParent !== null).map((x) => x.id));
+                await enter(page, shown[pick(shown.length)], payoffs[pick(payoffs.length)]);
+            } else if (which === 5) {
+                what = 'a pool added, removed or its unit';
+                const choice = pick(3);
+                if (choice === 0 && await page.isVisible('#raceAdd')) await page.click('#raceAdd');
+                else if (choice === 1 && pooled.length > 1) await page.click(`#race-${slug}-remove`);
+                else {
+                    const units = await page.$$eval(`#race-${slug}-unit option`, (o) => o.map((x) => x.value));
+                    await page.selectOption(`#race-${slug}-unit`, units[pick(units.length)]);
+                }
+            } else if (which === 6) {
+                what = 'the field';
+                await page.selectOption('#raceField', String(12 + pick(13)));
+            } else {
+                what = pick(4) === 0 ? 'clear' : 'a screen';
+                if (what === 'clear') await page.click('#clear');
+                else await pasteScreen(page, screens[pick(screens.length)]);
+            }
+            const now = await figures(page);
+            assert.equal(now.ok, true, `seed ${seed}, action ${i}, ${what}: ${now.why}`);
+            try {
+                assert.deepEqual(now, stack[at]);
+            } catch {
+                stack.length = at + 1;  // a step: the redo ends
+                stack.push(now);
+                ++at;
+            }
+            assert.equal(await page.isDisabled('#undo'), at === 0, `seed ${seed}, action ${i}, ${what}: undo`);
+            assert.equal(await page.isDisabled('#redo'), at === stack.length - 1, `seed ${seed}, action ${i}, ${what}: redo`);
+        }
+        assert.ok(undone >= 1 && redone >= 1 && stack.length >= 10, `seed ${seed}: ${undone} undone, ${redone} redone`);
+        assert.deepEqual(errors, []);
+        await context.close();
+    }
+});
