@@ -289,8 +289,8 @@ function changeField(box) {
         if (state.race.pools.some((pool) => pool.willPays[r] !== 0)) past.push(r);
     }
     if (past.length) {
-        const why = `Field not taken: ${runners(past)} ${past.length === 1 ? 'has a will pay' : 'have will pays'}; ` +
-                    'clear them first.';
+        const one = past.length === 1;
+        const why = `Field not taken: ${runners(past)} ${one ? 'has a will pay; clear it' : 'have will pays; clear them'} first.`;
         update();
         view.tell(why, 'race.field');
         view.refuse(box, why);

@@ -202,7 +202,7 @@ describe('typed, pasted and refused', () => {
         const {page, context} = await race({payoffs: ['5']});
         await pasteScreen(page, '#  $2 DBL\n1  $20\n2  $40\n12  $80\n');
         await page.selectOption('#raceField', '10');
-        assert.equal(await text(page, '#note'), 'Field not taken: runner 12 has a will pay; clear them first.');
+        assert.equal(await text(page, '#note'), 'Field not taken: runner 12 has a will pay; clear it first.');
         assert.equal(await page.inputValue('#raceField'), '14');
         assert.equal(await page.locator('#raceTable tbody tr').count(), 14);
         await page.selectOption('#raceField', '24');
