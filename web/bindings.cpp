@@ -426,8 +426,7 @@ std::string RaceTableText(const val& in) {
 // A pasted will-pays screen of a race of `field` runners: each pool (wager, unit in cents, its
 // column's heading, will pays in cents by runner), the board, the scratched runners and the
 // lines left out; or why the screen is refused whole.
-val ReadScreenText(const std::string& text, int field) {
-    const Expected<Screen> screen = ReadScreen(text, field);
+val ScreenRead(const Expected<Screen>& screen) {
     if (!screen) return Refused(screen.why());
     val pools = val::array();
     for (const ScreenPool& pool : screen->pools) {
@@ -457,6 +456,16 @@ val ReadScreenText(const std::string& text, int field) {
     return result;
 }
 
+val ReadScreenText(const std::string& text, int field) {
+    return ScreenRead(ReadScreen(text, field));
+}
+
+// A list of one pool, the pool of `wager` at `unit` (cents) where no heading names its unit; as a
+// screen is read.
+val ReadPoolListText(const std::string& text, int field, const std::string& wager, double unit) {
+    return ScreenRead(ReadPoolList(text, field, RaceWagerOf(wager), static_cast<Cents>(unit)));
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(tallyrun) {
@@ -477,6 +486,7 @@ EMSCRIPTEN_BINDINGS(tallyrun) {
     emscripten::function("raceFigures", &FiguresOfRace);
     emscripten::function("readScreen", &ReadScreenText);
     emscripten::function("raceTable", &RaceTableText);
+    emscripten::function("readPoolList", &ReadPoolListText);
     emscripten::function("formatFixed2",
                          emscripten::select_overload<std::string(double)>(&FormatFixed2));
 }

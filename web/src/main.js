@@ -331,17 +331,22 @@ function removePool(wager) {
 
 // A whole screen pasted: its pools replace the race's, and a board column the board. A screen
 // that names a runner past the field is refused whole, as one the reader refuses.
-function pasteScreen(text) {
+// With `wager`, a list of that one pool: its will pays (and its unit, where a heading names one)
+// replace the pool's alone.
+function pasteScreen(text, wager = '') {
     input();
-    if (tooLong(text, 'will-pays screen')) return;
+    if (tooLong(text, wager ? 'will-pay list' : 'will-pays screen')) return;
     const field = state.race.field;
-    const read = engine.readScreen(text, field);
+    const into = wager ? poolOf(wager) : null;
+    if (wager && !into) return update();
+    const reader = (runners) => (into ? engine.readPoolList(text, runners, into.wager, into.unit) : engine.readScreen(text, runners));
+    const read = reader(field);
     if (!read.ok) {
         view.tell(`Nothing pasted: ${text.trim() === '' ? 'no text' : read.why}.`);
         return update();
     }
     // A runner past the field is a line left out of this reading; read wider, it is named.
-    const wide = field < engine.mostRunners && read.reported.length ? engine.readScreen(text, engine.mostRunners) : read;
+    const wide = field < engine.mostRunners && read.reported.length ? reader(engine.mostRunners) : read;
     const past = [];
     for (let r = field + 1; r <= engine.mostRunners; ++r) {
         if (wide.scratched[r] || wide.board[r] !== null || wide.pools.some((pool) => pool.willPays[r] !== 0)) past.push(r);
@@ -350,17 +355,24 @@ function pasteScreen(text) {
         view.tell(`Nothing pasted: the screen names ${runners(past)}, past the field of ${field}; set the field first.`);
         return update();
     }
+    if (into) read.pools = read.pools.filter((pool) => pool.wager === into.wager);
+    if (!read.pools.length) {
+        view.tell(`Nothing pasted: the list's heading names no ${wagerTitle(wager)} column.`);
+        return update();
+    }
     const boarded = read.board.filter((odds) => odds !== null).length;
     step(() => {
-        state.race.pools = read.pools.map((pool) => ({wager: pool.wager, unit: pool.unit, willPays: pool.willPays}));
+        const pools = read.pools.map((pool) => ({wager: pool.wager, unit: pool.unit, willPays: pool.willPays}));
+        state.race.pools = into ? state.race.pools.map((pool) => (pool.wager === into.wager ? pools[0] : pool)) : pools;
         if (boarded) state.board = read.board.map((odds) => odds);
-    }, 'pasted screen');
+    }, into ? `pasted ${wagerTitle(wager)} list` : 'pasted screen');
     const held = [];
     for (let r = 1; r <= field; ++r) if (read.pools.some((pool) => pool.willPays[r] !== 0)) held.push(r);
     const scratched = read.scratched.filter(Boolean).length;
     const columns = read.pools.map((pool) => raceView.unitCaption(pool));
     const named = columns.length === 1 ? columns[0] : `${columns.slice(0, -1).join(', ')} and ${columns.at(-1)}`;
-    let note = `Pasted ${plural(read.pools.length, 'pool')}, ${named}: the will pays of ${plural(held.length, 'runner')}`;
+    let note = into ? `Pasted the ${named} list: the will pays of ${plural(held.length, 'runner')}`
+                    : `Pasted ${plural(read.pools.length, 'pool')}, ${named}: the will pays of ${plural(held.length, 'runner')}`;
     if (scratched) note += `, ${scratched} scratched`;
     if (boarded) note += `, and the board odds of ${plural(boarded, 'runner')}`;
     view.tell(`${note}${read.summary ? `; left out ${read.summary}` : ''}.`);
@@ -368,8 +380,9 @@ function pasteScreen(text) {
 }
 $('readScreen').addEventListener('click', () => {
     const text = $('list').value;
+    const into = $('raceInto').value;
     whenReady(() => {
-        if (state.tab === 'race') pasteScreen(text);
+        if (state.tab === 'race') pasteScreen(text, into);
     });
 });
 

@@ -171,6 +171,12 @@ export class RaceView {
         this.addWager.replaceChildren(...free.map((row) => element(this.doc, 'option', {value: row.wager}, row.title)));
         if (free.some((row) => row.wager === chosen)) this.addWager.value = chosen;
         this.addRow.hidden = free.length === 0;
+        // What "Read screen" reads into: the whole screen, or one pool's list.
+        const into = this.doc.getElementById('raceInto');
+        const reading = into.value;
+        into.replaceChildren(element(this.doc, 'option', {value: ''}, 'every pool, a whole screen'),
+                             ...race.pools.map((pool) => element(this.doc, 'option', {value: pool.wager}, `the ${this.unitCaption(pool)} pool`)));
+        if (race.pools.some((pool) => pool.wager === reading)) into.value = reading;
         this.caption.textContent = `Race of ${race.field} runners`;
         const figures = result.ok ? result.figures : null;
         this.refusal.textContent = result.ok ? '' : `The race cannot be worked out: ${result.why}.`;

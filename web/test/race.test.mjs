@@ -178,6 +178,36 @@ describe('typed, pasted and refused', () => {
         await context.close();
     });
 
+    test('a one-pool list read into the pool chosen, against tallyrun-odds --wager, the other pools kept', async () => {
+        const {page, context} = await race();
+        await page.selectOption('#raceAddWager', 'pick-4');
+        await page.click('#raceAdd');
+        await setPayoffs(page, ['5', '8.4', '3.2']);
+        await enter(page, 'race-daily-double-1', '20');
+        const lists = [['1 $1,410.20\n2 $460.10\n5 $77.70\n', 'Pasted the $.50 Pick-4 list: the will pays of 3 runners.'],
+                       ['Pick 4 ($1)\n1 $705.10\n3 $230.05\n', 'Pasted the $1 Pick-4 list: the will pays of 2 runners.']];
+        for (const [list, note] of lists) {
+            await page.selectOption('#raceInto', 'pick-4');
+            await pasteScreen(page, list);
+            assert.equal(await text(page, '#note'), note);
+            const shown = (await figures(page)).figures;
+            assert.deepEqual(shown.runners.find((r) => r.runner === 1).pools[0].will_pay, 20, 'the Double kept');
+            // The Pick-4 alone, as the command line works out the list.
+            const file = join(folder, 'list.txt');
+            writeFileSync(file, list);
+            const alone = JSON.parse(spawnSync(oddsCommand, ['--wager', 'pick4', '--legs', '5,8.4,3.2', '--format', 'json', file],
+                                               {encoding: 'utf8'}).stdout);
+            assert.deepEqual(shown.pools[1], alone.pools[0]);
+            for (const row of alone.runners) {
+                assert.deepEqual(shown.runners.find((r) => r.runner === row.runner).pools[1], row.pools[0], `runner ${row.runner}`);
+            }
+        }
+        await page.selectOption('#raceInto', 'pick-4');
+        await pasteScreen(page, '#  $2 DBL\n1  $20\n');
+        assert.equal(await text(page, '#note'), 'Nothing pasted: the list\'s heading names no Pick-4 column.');
+        await context.close();
+    });
+
     test('a screen naming a runner past the field is refused whole, and so is one the reader refuses', async () => {
         const {page, context} = await race({field: 8, payoffs: ['5']});
         await pasteScreen(page, '#  $2 DBL\n1  $20\n2  $40\n');
