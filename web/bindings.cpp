@@ -1,7 +1,7 @@
-// The engine as the web page sees it, bound with embind: the rules of typed values, the list
-// and board readers, and every figure of a wager from its inputs, each handing back plain
-// JavaScript objects. The page keeps only its inputs; nothing of a figure or a rule is worked
-// out in JavaScript.
+// The engine as the web page sees it, bound with embind: the rules of typed values, the list,
+// board and screen readers, the wager table, and every figure of a wager or a race from its
+// inputs, each handing back plain JavaScript objects. The page keeps only its inputs; nothing of a
+// figure or a rule is worked out in JavaScript.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -16,7 +16,10 @@
 #include "tallyrun/list_report.h"
 #include "tallyrun/number_text.h"
 #include "tallyrun/odds_table.h"
+#include "tallyrun/race.h"
+#include "tallyrun/screen_list.h"
 #include "tallyrun/wager_figures.h"
+#include "tallyrun/wager_table.h"
 #include "tallyrun/will_pay_list.h"
 
 namespace tallyrun::web {
@@ -24,9 +27,13 @@ namespace {
 
 using emscripten::val;
 
-// A name the JSON does not give is a fault of the caller's: thrown, as a TypeError.
+// A name the JSON does not give, or a value of the wrong kind, is a fault of the caller's:
+// thrown, as a TypeError.
+[[noreturn]] void Throw(const std::string& message) {
+    val::global("TypeError").new_(val(message)).throw_();
+}
 [[noreturn]] void Refuse(const std::string& what, const std::string& name) {
-    val::global("TypeError").new_(val(what + " " + Quoted(name))).throw_();
+    Throw(what + " " + Quoted(name));
 }
 
 // "daily double" or "pick-3", as the figures' JSON names them; nothing else.
@@ -222,6 +229,243 @@ val UnitCaptions(const std::string& wager) {
     return captions;
 }
 
+// --- the race, every pool that ends in it: money in whole cents, as the engine's race holds it
+
+// The wager a race's pool names, by the figures' JSON's name ("pick-4"); nothing else.
+WagerKind RaceWagerOf(const std::string& name) {
+    for (const Wager& wager : kWagers) {
+        if (WagerName(wager.kind) == name) return wager.kind;
+    }
+    Refuse("unknown wager", name);
+}
+
+// A whole number the caller hands in: anything else is its fault, thrown.
+Cents WholeOf(const val& value, const char* what) {
+    const double number = value.isNumber() ? value.as<double>() : NAN;
+    if (!(std::abs(number) < 1e15) || number != std::floor(number)) {
+        Throw(std::string(what) + " is not a whole number");
+    }
+    return static_cast<Cents>(number);
+}
+
+// The wager table as the Race tab is made from it, a row a wager in its order: the JSON's name,
+// the heading's name, legs, units in cents with their captions, and the unit a pool starts at.
+val WagerRows() {
+    val rows = val::array();
+    for (const Wager& wager : kWagers) {
+        val row = val::object();
+        row.set("wager", std::string(WagerName(wager.kind)));
+        row.set("title", std::string(wager.name));
+        row.set("legs", wager.legs);
+        val units = val::array();
+        val captions = val::array();
+        for (const Cents unit : wager.units) {
+            units.call<void>("push", static_cast<double>(unit));
+            captions.call<void>("push", UnitCaption(wager, unit));
+        }
+        row.set("units", units);
+        row.set("unitCaptions", captions);
+        row.set("defaultUnit", static_cast<double>(wager.defaultUnit));
+        rows.call<void>("push", row);
+    }
+    return rows;
+}
+
+// A race's will pay or an earlier winner's $2 payoff typed into its box, in cents: the boxes'
+// rules ("$" and blanks read past, mistyped refused, money kept to the cent as typed) in the
+// race's ranges, $3 (a payoff $2.10) to $999,999.99. An empty will pay is none (0).
+val AcceptRaceAmount(const std::string& kind, const std::string& typed) {
+    const bool willPay = kind == "will pay";
+    if (!willPay && kind != "payoff") Refuse("unknown amount", kind);
+    std::string_view text = typed;
+    const LeadingNumber lead = ScanLeadingNumber(text);
+    if (lead.begin == text.size() && willPay) return Accepted(0);
+    if (lead.begin < text.size() && text[lead.begin] == '$') text.remove_prefix(lead.begin + 1);
+    if (IsMistypedNumber(text)) return Refused(Quoted(typed) + " is mistyped");
+    if (!ScanLeadingNumber(text).HasDigits()) return Refused(Quoted(typed) + " is not an amount");
+    const Cents least = willPay ? kLeastWillPay : kLeastPayoff;
+    const Cents most = willPay ? kMostWillPay : kMostPayoff;
+    const std::optional<double> dollars = AcceptPayoff(text);  // from 2.10, to the cent
+    const bool below =
+        dollars ? std::llround(*dollars * 100) < least : ParseLeadingNumber(text) < 2.1;
+    if (below) {
+        return Refused(Quoted(typed) + (willPay ? " is below the least will pay, $3"
+                                                : " is below the least payoff, 2.10"));
+    }
+    if (!dollars || *dollars * 100 > static_cast<double>(most)) {
+        return Refused(Quoted(typed) + (willPay ? " is above the most, $999,999.99"
+                                                : " is above the most payoff, 999999.99"));
+    }
+    return Accepted(static_cast<double>(std::llround(*dollars * 100)));
+}
+
+// Money as the race's boxes show it: "24.60", "15,566.10".
+std::string CentsText(double cents) {
+    return GroupedDollars(static_cast<Cents>(cents)).substr(1);
+}
+
+// The page's race as the engine's:
+//   {field: 1..24, payoffs: [cents, oldest first], pools: [{wager: "pick-4", unit: cents,
+//    willPays: [cents by runner, 0 for none]}], board: [captions or null by runner],
+//    reading: "projected" | "straight parlay", target: number | null, betLines}
+// What the engine's race refuses (a field, a payoff or a will pay out of range, a unit the
+// wager has not) is left to it, with its reason.
+Race RaceOf(const val& in) {
+    Race race;
+    race.field = static_cast<int>(
+        std::clamp<Cents>(WholeOf(in["field"], "the field"), -1, kMostRunners + 1));
+    const val payoffs = in["payoffs"];
+    const int count = payoffs["length"].as<int>();
+    for (int i = 0; i < count; ++i)
+        race.payoffs.push_back(WholeOf(payoffs[i], "a payoff in cents"));
+    const val pools = in["pools"];
+    const int pooled = pools["length"].as<int>();
+    for (int p = 0; p < pooled; ++p) {
+        const val from = pools[p];
+        Pool pool;
+        pool.wager = RaceWagerOf(from["wager"].as<std::string>());
+        pool.unit = WholeOf(from["unit"], "a unit in cents");
+        const val willPays = from["willPays"];
+        const auto runners = static_cast<std::size_t>(willPays["length"].as<int>());
+        for (std::size_t r = 1; r < runners && r < pool.willPays.size(); ++r) {
+            pool.willPays[r] = WholeOf(willPays[r], "a will pay in cents");
+        }
+        race.pools.push_back(pool);
+    }
+    const val board = in["board"];
+    for (std::size_t r = 1; r < race.board.size(); ++r) {
+        const val odds = board[r];
+        if (odds.isString()) race.board[r] = ReadBoardOdds(odds.as<std::string>()).value_or_none();
+    }
+    const std::string reading = in["reading"].as<std::string>();
+    const std::optional<OddsReading> named = ReadingNamed(reading);
+    if (!named) Refuse("unknown reading", reading);
+    race.reading = *named;
+    if (in["target"].isNumber()) race.target = in["target"].as<double>();
+    race.betLines = in["betLines"].as<bool>();
+    return race;
+}
+
+// Every figure of the race in the command line's JSON (--screen ... --json), or the reason the
+// engine refuses the race.
+val FiguresOfRace(const val& in) {
+    const Race race = RaceOf(in);
+    const Expected<tallyrun::RaceFigures> figures = FiguresOf(race);
+    if (!figures) return Refused(figures.why());
+    val result = val::object();
+    result.set("ok", true);
+    result.set("figures", val::global("JSON").call<val>("parse", RaceJson(race, *figures)));
+    return result;
+}
+
+// The race's table as the command line prints it (--screen ... --format tsv), which reads back
+// as a screen: a title of the field and payoffs, a header of each pool's unit caption and odds,
+// the consensus chance and fair odds, and with a board its odds and the edge; a row a runner
+// with a will pay or board odds; the totals. Empty where the engine refuses the race.
+// The layout is the command line's own, written again here: the two are checked against each
+// other by the page's tests until the engine holds the one writer.
+std::string RaceTableText(const val& in) {
+    const Race race = RaceOf(in);
+    const Expected<tallyrun::RaceFigures> figures = FiguresOf(race);
+    if (!figures) return {};
+    const auto money = [](Cents cents) {
+        return cents > 999'999 ? GroupedDollars(cents)
+                               : "$" + FormatFixed2(static_cast<double>(cents) / 100);
+    };
+    const auto trimmed = [](std::string text) {
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        return text;
+    };
+    TextTable table;
+    std::string payoffs = race.payoffs.empty() ? "no leg payoffs" : "leg payoffs";
+    for (const Cents payoff : race.payoffs) {
+        payoffs += " " + FormatFixed2(static_cast<double>(payoff) / 100);
+    }
+    table.push_back({"Race of " + WholeNumberText(race.field) + " runners", payoffs});
+    const bool board = std::any_of(race.board.begin(), race.board.end(),
+                                   [](const auto& odds) { return odds.has_value(); });
+    std::vector<std::string> header{"#"};
+    for (const PoolFigures& pool : figures->pools) {
+        header.push_back(UnitCaption(WagerOf(pool.wager), pool.unit));
+        header.push_back("Odds");
+    }
+    header.insert(header.end(), {"Chance", "Fair odds"});
+    if (board) header.insert(header.end(), {"Board", "Edge"});
+    table.push_back(header);
+    for (std::size_t r = 1; r <= static_cast<std::size_t>(race.field); ++r) {
+        const bool held = race.board[r] || std::any_of(figures->pools.begin(), figures->pools.end(),
+                                                       [r](const PoolFigures& p) {
+                                                           return p.runners[r].willPay != 0;
+                                                       });
+        if (!held) continue;
+        std::vector<std::string> row{WholeNumberText(static_cast<std::int64_t>(r))};
+        for (const PoolFigures& pool : figures->pools) {
+            const PoolRunner& runner = pool.runners[r];
+            row.push_back(runner.willPay != 0 ? money(runner.willPay) : "-");
+            row.push_back(runner.willPay != 0 ? trimmed(runner.caption) : "-");
+        }
+        const ConsensusRunner& consensus = figures->runners[r];
+        row.push_back(consensus.chance ? FormatFixed2(*consensus.chance * 100) + "%" : "-");
+        row.push_back(consensus.fairOdds ? FormatFixed2(*consensus.fairOdds) : "-");
+        if (board) {
+            row.push_back(race.board[r] ? race.board[r]->caption : "-");
+            row.push_back(consensus.edgeCaption);
+        }
+        table.push_back(row);
+    }
+    std::vector<std::string> totals{"percent total"};
+    for (const PoolFigures& pool : figures->pools) {
+        totals.push_back(UnitCaption(WagerOf(pool.wager), pool.unit) + " " +
+                         pool.totalPercentCaption);
+    }
+    if (board) totals.push_back("board total " + figures->boardTotalCaption);
+    table.push_back(totals);
+    return ToTabSeparated(table);
+}
+
+// A pasted will-pays screen of a race of `field` runners: each pool (wager, unit in cents, its
+// column's heading, will pays in cents by runner), the board, the scratched runners and the
+// lines left out; or why the screen is refused whole.
+val ScreenRead(const Expected<Screen>& screen) {
+    if (!screen) return Refused(screen.why());
+    val pools = val::array();
+    for (const ScreenPool& pool : screen->pools) {
+        val entry = val::object();
+        entry.set("wager", std::string(WagerName(pool.wager)));
+        entry.set("unit", static_cast<double>(pool.unit));
+        entry.set("column", pool.column);
+        val willPays = val::array();
+        for (const Cents willPay : pool.willPays)
+            willPays.call<void>("push", static_cast<double>(willPay));
+        entry.set("willPays", willPays);
+        pools.call<void>("push", entry);
+    }
+    val board = val::array();
+    val scratched = val::array();
+    for (std::size_t r = 0; r < screen->board.size(); ++r) {
+        board.call<void>("push", screen->board[r] ? val(screen->board[r]->caption) : val::null());
+        scratched.call<void>("push", screen->scratched[r]);
+    }
+    val result = val::object();
+    result.set("ok", true);
+    result.set("pools", pools);
+    result.set("board", board);
+    result.set("scratched", scratched);
+    result.set("reported", Reports(screen->reported));
+    result.set("summary", SummarizeReported(screen->reported));
+    return result;
+}
+
+val ReadScreenText(const std::string& text, int field) {
+    return ScreenRead(ReadScreen(text, field));
+}
+
+// A list of one pool, the pool of `wager` at `unit` (cents) where no heading names its unit; as a
+// screen is read.
+val ReadPoolListText(const std::string& text, int field, const std::string& wager, double unit) {
+    return ScreenRead(ReadPoolList(text, field, RaceWagerOf(wager), static_cast<Cents>(unit)));
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(tallyrun) {
@@ -235,6 +479,14 @@ EMSCRIPTEN_BINDINGS(tallyrun) {
     emscripten::function("table", &Table);
     emscripten::function("unitCaptions", &UnitCaptions);
     emscripten::function("holdsWillPay", &HoldsWillPay);
+    emscripten::constant("mostRunners", kMostRunners);
+    emscripten::function("wagerTable", &WagerRows);
+    emscripten::function("acceptRaceAmount", &AcceptRaceAmount);
+    emscripten::function("centsText", &CentsText);
+    emscripten::function("raceFigures", &FiguresOfRace);
+    emscripten::function("readScreen", &ReadScreenText);
+    emscripten::function("raceTable", &RaceTableText);
+    emscripten::function("readPoolList", &ReadPoolListText);
     emscripten::function("formatFixed2",
                          emscripten::select_overload<std::string(double)>(&FormatFixed2));
 }

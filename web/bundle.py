@@ -20,7 +20,7 @@ import re
 import shutil
 import subprocess
 
-MODULES = ["src/engine.js", "src/state.js", "src/view.js", "src/main.js"]
+MODULES = ["src/engine.js", "src/race.js", "src/state.js", "src/view.js", "src/raceview.js", "src/main.js"]
 
 
 def digest(text):

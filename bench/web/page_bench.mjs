@@ -1,7 +1,8 @@
 // The web page's figures, in Debian's headless Chromium with the CPU slowed four times (the
 // DevTools protocol's Emulation.setCPUThrottlingRate), as on a mid-range phone: the one file's
 // size gzipped; from navigation, the form shown (the first contentful paint) and the engine
-// ready to type; a typed will pay's time to updated captions; and a 5 MB paste's time to its
+// ready to type; a typed will pay's time to updated captions; a whole screen of 24 runners and
+// five pools pasted on the Race tab to its updated captions; and a 5 MB paste's time to its
 // refusal (from the page's own performance marks). Usage:
 // node bench/web/page_bench.mjs [STARTS] [TYPINGS] [SLOWDOWN]
 import {readFileSync} from 'node:fs';
@@ -58,6 +59,37 @@ console.log(`CPU slowed ${slowdown} times, ${starts} starts: form shown ${range(
     const responses = await tab.evaluate(() =>
         performance.getEntriesByName('tallyrun-response').map((m) => m.duration));
     console.log(`typed will pay to captions, CPU slowed ${slowdown} times: median ` +
+                `${quantile(responses, 0.5).toFixed(2)} ms, p99 ${quantile(responses, 0.99).toFixed(2)} ms ` +
+                `over ${responses.length} (goal 16 ms)`);
+    await context.close();
+}
+
+// Screens of 24 runners: five pools with the amounts shifted by `shift`, or four (a new shape of
+// the table, made again).
+function screen(shift, pools = 5) {
+    const heads = ['$1 DBL', '$.20 PK3', '$.10 PK4', '$.10 PK5', '$.10 PK6'].slice(0, pools);
+    const lines = [['#', ...heads, 'Board'].join('\t')];
+    for (let r = 1; r <= 24; ++r) {
+        const amounts = heads.map((_, p) => `$${(3 + ((r * 131 + p * 17 + shift) % 9000) * 7.31).toFixed(2)}`);
+        lines.push([String(r), ...amounts, `${1 + ((r + shift) % 30)}-1`].join('\t'));
+    }
+    return lines.join('\n');
+}
+{
+    const {context, tab} = await slowed();
+    await tab.goto(pageUrl);
+    await ready(tab);
+    await tab.click('#tab-race');
+    await tab.selectOption('#raceField', '24');
+    await tab.evaluate(() => performance.clearMeasures());
+    const pastes = Math.max(20, Math.round(typings / 5));
+    for (let i = 0; i < pastes; ++i) {
+        await tab.fill('#list', screen(i, i % 10 === 9 ? 4 : 5));
+        await tab.click('#readScreen');
+    }
+    const responses = await tab.evaluate(() =>
+        performance.getEntriesByName('tallyrun-response').map((m) => m.duration));
+    console.log(`a screen of 24 runners and five pools pasted to captions, CPU slowed ${slowdown} times: median ` +
                 `${quantile(responses, 0.5).toFixed(2)} ms, p99 ${quantile(responses, 0.99).toFixed(2)} ms ` +
                 `over ${responses.length} (goal 16 ms)`);
     await context.close();

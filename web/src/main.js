@@ -1,8 +1,10 @@
 // The page's wiring: what each control's change means for the state, through the engine's
 // rules, and the figures the engine works out from the state after every change.
 import {loadEngine} from './engine.js';
-import {History, RUNNERS, STORE, WAGERS, WAGER_NAMES, freshState, loadState, merge, readStored, restore, saveState,
-        snapshot} from './state.js';
+import {earlierRaces, raceInputs, racePool, raceSnapshot, racesBack} from './race.js';
+import {RaceView} from './raceview.js';
+import {History, RUNNERS, STORE, TABS, WAGERS, WAGER_NAMES, freshState, loadState, merge, readStored, restore,
+        runners, saveState, snapshot} from './state.js';
 import {View, willPayText} from './view.js';
 
 // The form is the page's HTML and shows at once; the engine comes a moment later. Until it
@@ -55,13 +57,33 @@ function inputsOf() {
 }
 
 let figures = null;
-// The figures shown, in the command line's JSON, for a script that reads the page (its tests).
-Object.defineProperty(window, 'tallyrun', {value: Object.freeze({figures: () => structuredClone(figures)})});
+let raceFigures = null;  // {ok, figures} or {ok: false, why}
+// The figures shown, in the command line's JSON, for a script that reads the page (its tests):
+// a wager's, and the race's.
+Object.defineProperty(window, 'tallyrun', {value: Object.freeze({figures: () => structuredClone(figures),
+                                                                 race: () => structuredClone(raceFigures)})});
 
-// After every change: the engine's figures, shown, kept, and the time it took marked.
+// The Race tab, made from the engine's wager table the first time it is shown.
+let wagerTable = null;
+let raceView = null;
+function showRace() {
+    wagerTable ??= engine.wagerTable();
+    raceView ??= new RaceView(document, wagerTable, engine.mostRunners, (box, text) => view.show(box, text));
+}
+
+// After every change: the engine's figures of the tab shown, shown, kept, and the time it took
+// marked.
 function update(committed = null) {
-    figures = engine.figures(inputsOf());
-    view.render(state, figures, engine, committed);
+    view.committed = committed;
+    view.tabs(state.tab, TABS);
+    if (state.tab === 'race') {
+        showRace();
+        raceFigures = engine.raceFigures(raceInputs(state, wagerTable));
+        raceView.render(state, raceFigures, engine, earlierRaces(state.race, wagerTable));
+    } else {
+        figures = engine.figures(inputsOf());
+        view.render(state, figures, engine, committed);
+    }
     view.undoRedo(history.canUndo(), history.canRedo());
     if (storage) saveState(storage, state, stored);
     performance.measure('tallyrun-response', 'tallyrun-input');
@@ -74,12 +96,14 @@ function input() {
 // A change of will pays, unit or board: one step of the history.
 // `what` names it in the note of its undo and redo ("Undone: Pick-3, clear").
 function step(change, what) {
-    const before = snapshot(state, state.tab);
+    const take = state.tab === 'race' ? raceSnapshot : snapshot;
+    const before = take(state, state.tab);
     change();
-    history.record(state.tab, before, snapshot(state, state.tab), `${title()}, ${what}`);
+    history.record(state.tab, before, take(state, state.tab), `${title()}, ${what}`);
 }
 
 function showUnits() {
+    if (state.tab === 'race') return;
     view.units(engine.unitCaptions(WAGER_NAMES[state.tab]), state.wagers[state.tab].unit);
 }
 $('units').addEventListener('change', (event) => {
@@ -99,16 +123,17 @@ function selectTab(name) {
     update();
 }
 
-for (const name of WAGERS) {
+// The arrows move along the tabs, round from the last to the first.
+TABS.forEach((name, i) => {
     const tab = $(`tab-${name}`);
     tab.addEventListener('click', () => whenReady(() => selectTab(name)));
     tab.addEventListener('keydown', (event) => {
         if (event.key !== 'ArrowLeft' && event.key !== 'ArrowRight') return;
-        const other = WAGERS.find((w) => w !== name);
+        const other = TABS[(i + (event.key === 'ArrowRight' ? 1 : TABS.length - 1)) % TABS.length];
         $(`tab-${other}`).focus();
         whenReady(() => selectTab(other));
     });
-}
+});
 
 // A typed value commits on Enter or on leaving its field (the browser's change event); a refused
 // one is named with its reason, and the field shows again what the state holds.
@@ -117,25 +142,26 @@ for (const name of WAGERS) {
 // entry the field holds ("double.willPays.2"), that the note is about.
 let committed = null;  // the box whose text was just committed, not typed into since
 function onCommit(field, entry, commit) {
-    field.addEventListener('change', () => {
-        input();
-        const typed = field.value;
-        whenReady(() => {
-            const done = commit(typed);
-            update(field);  // the field shows what is held, the typed text refused or taken
-            // Still in the box (Enter), its text selected, as a calculator's: typing replaces it.
-            if (document.activeElement === field) {
-                field.select();
-                committed = field;
-            }
-            if (done.why) {
-                view.tell(done.why, entry());
-                view.refuse(field, done.why);
-            } else {
-                view.refuse(field, null);
-                view.tell(done.kept(), entry());
-            }
-        });
+    field.addEventListener('change', () => commitNow(field, entry, commit));
+}
+function commitNow(field, entry, commit) {
+    input();
+    const typed = field.value;
+    whenReady(() => {
+        const done = commit(typed);
+        update(field);  // the field shows what is held, the typed text refused or taken
+        // Still in the box (Enter), its text selected, as a calculator's: typing replaces it.
+        if (document.activeElement === field) {
+            field.select();
+            committed = field;
+        }
+        if (done.why) {
+            view.tell(done.why, entry());
+            view.refuse(field, done.why);
+        } else {
+            view.refuse(field, null);
+            view.tell(done.kept(), entry());
+        }
     });
 }
 
@@ -152,7 +178,7 @@ function asTyped(accept, typed) {
     return result;
 }
 
-const title = () => (state.tab === 'pick3' ? 'Pick-3' : 'Daily Double');
+const title = () => ({double: 'Daily Double', pick3: 'Pick-3', race: 'Race'})[state.tab];
 const runnerOf = (r) => figures.runners[r - 1];
 
 for (let r = 1; r <= RUNNERS; ++r) {
@@ -167,12 +193,16 @@ for (let r = 1; r <= RUNNERS; ++r) {
             return `Runner ${r}: ${willPay === 0 ? 'no will pay' : `will pay $${shown}`}.`;
         }};
     });
-    onCommit($(`board${r}`), () => `board.${r}`, (typed) => {
+    onCommit($(`board${r}`), () => `board.${r}`, boardCommit(r));
+}
+// Board odds typed for runner r, on any tab: the one board.
+function boardCommit(r) {
+    return (typed) => {
         const read = typed.trim() === '' ? {ok: true, caption: null} : engine.readBoardOdds(typed);
         if (!read.ok) return {why: `Board odds not taken: ${read.why}.`};
         step(() => { state.board[r] = read.caption; }, `runner ${r}'s board odds`);
         return {kept: () => `Runner ${r}: ${state.board[r] === null ? 'no board odds' : `board odds ${state.board[r]}`}.`};
-    });
+    };
 }
 for (const leg of [0, 1]) {
     onCommit($(`leg${leg + 1}`), () => `${state.tab}.payoffs.${leg}`, (typed) => {
@@ -205,6 +235,154 @@ $('adjust').addEventListener('change', () => {
     whenReady(() => {
         state.wagers[state.tab].adjust = checked;
         update();
+    });
+});
+
+// --- the Race tab: its boxes and selectors, made with the tab, heard as they change
+
+const wagerTitle = (wager) => wagerTable.find((row) => row.wager === wager).title;
+const poolOf = (wager) => state.race.pools.find((pool) => pool.wager === wager);
+
+$('race').addEventListener('change', (event) => {
+    const box = event.target;
+    const {pool, runner, back} = box.dataset;
+    if (box.id === 'raceField') changeField(box);
+    else if (box.tagName === 'SELECT' && pool) changeUnit(box, pool);
+    else if (box.id.startsWith('raceBoard')) commitNow(box, () => `board.${runner}`, boardCommit(Number(runner)));
+    else if (pool) commitNow(box, () => `race.${pool}.willPays.${runner}`, willPayCommit(pool, Number(runner)));
+    else if (back) commitNow(box, () => `race.payoffs.${state.race.payoffs.length - back}`, payoffCommit(Number(back)));
+});
+$('race').addEventListener('click', (event) => {
+    const button = event.target.closest('button');
+    if (button?.id === 'raceAdd') addPool($('raceAddWager').value);
+    else if (button?.classList.contains('remove')) removePool(button.dataset.pool);
+});
+
+function willPayCommit(wager, r) {
+    return (typed) => {
+        const accepted = asTyped((t) => engine.acceptRaceAmount('will pay', t), typed);
+        if (!accepted.ok) return {why: `Will pay not taken: ${accepted.why}.`};
+        step(() => { poolOf(wager).willPays[r] = accepted.value; }, `runner ${r}'s ${wagerTitle(wager)} will pay`);
+        return {kept: () => {
+            const cents = poolOf(wager)?.willPays[r] ?? 0;
+            return `Runner ${r}, ${wagerTitle(wager)}: ${cents === 0 ? 'no will pay' : `will pay $${engine.centsText(cents)}`}.`;
+        }};
+    };
+}
+
+function payoffCommit(back) {
+    const at = state.race.payoffs.length - back;
+    return (typed) => {
+        const accepted = asTyped((t) => engine.acceptRaceAmount('payoff', t), typed);
+        if (!accepted.ok) return {why: `Payoff not taken: ${accepted.why}.`};
+        step(() => { state.race.payoffs[at] = accepted.value; }, `payoff of ${racesBack(back)}`);
+        return {kept: () => `Payoff of ${racesBack(back)}'s winner ${engine.formatFixed2(state.race.payoffs[at] / 100)}.`};
+    };
+}
+
+// A smaller field is refused while a runner past it has a will pay: nothing of a pool is lost.
+function changeField(box) {
+    input();
+    const field = Number(box.value);
+    const past = [];
+    for (let r = field + 1; r <= engine.mostRunners; ++r) {
+        if (state.race.pools.some((pool) => pool.willPays[r] !== 0)) past.push(r);
+    }
+    if (past.length) {
+        const one = past.length === 1;
+        const why = `Field not taken: ${runners(past)} ${one ? 'has a will pay; clear it' : 'have will pays; clear them'} first.`;
+        update();
+        view.tell(why, 'race.field');
+        view.refuse(box, why);
+        return;
+    }
+    step(() => { state.race.field = field; }, 'field');
+    update();
+    view.refuse(box, null);
+    view.tell(`Race of ${field} runners.`, 'race.field');
+}
+
+function changeUnit(box, wager) {
+    input();
+    const unit = Number(box.value);
+    step(() => { poolOf(wager).unit = unit; }, `${wagerTitle(wager)} unit`);
+    update();
+    view.tell(`The ${wagerTitle(wager)} pool at ${raceView.unitCaption(poolOf(wager))}.`, `race.${wager}.unit`);
+}
+
+function addPool(wager) {
+    input();
+    const row = wagerTable.find((r) => r.wager === wager);
+    if (!row || poolOf(wager)) return;
+    step(() => { state.race.pools.push(racePool(wager, row.defaultUnit)); }, `${row.title} pool added`);
+    update();
+    view.tell(`Added the ${row.title} pool at ${raceView.unitCaption(poolOf(wager))}.`);
+    $(`race-${wager.replace(' ', '-')}-unit`).focus();
+}
+
+function removePool(wager) {
+    input();
+    if (!poolOf(wager) || state.race.pools.length === 1) return;
+    step(() => { state.race.pools = state.race.pools.filter((pool) => pool.wager !== wager); }, `${wagerTitle(wager)} pool removed`);
+    update();
+    view.tell(`Removed the ${wagerTitle(wager)} pool; Undo puts it back.`);
+    $('raceAddWager').focus();
+}
+
+// A whole screen pasted: its pools replace the race's, and a board column the board. A screen
+// that names a runner past the field is refused whole, as one the reader refuses.
+// With `wager`, a list of that one pool: its will pays (and its unit, where a heading names one)
+// replace the pool's alone.
+function pasteScreen(text, wager = '') {
+    input();
+    if (tooLong(text, wager ? 'will-pay list' : 'will-pays screen')) return;
+    const field = state.race.field;
+    const into = wager ? poolOf(wager) : null;
+    if (wager && !into) return update();
+    const reader = (runners) => (into ? engine.readPoolList(text, runners, into.wager, into.unit) : engine.readScreen(text, runners));
+    const read = reader(field);
+    if (!read.ok) {
+        view.tell(`Nothing pasted: ${text.trim() === '' ? 'no text' : read.why}.`);
+        return update();
+    }
+    // A runner past the field is a line left out of this reading; read wider, it is named.
+    const wide = field < engine.mostRunners && read.reported.length ? reader(engine.mostRunners) : read;
+    const past = [];
+    for (let r = field + 1; r <= engine.mostRunners; ++r) {
+        if (wide.scratched[r] || wide.board[r] !== null || wide.pools.some((pool) => pool.willPays[r] !== 0)) past.push(r);
+    }
+    if (past.length) {
+        view.tell(`Nothing pasted: the screen names ${runners(past)}, past the field of ${field}; set the field first.`);
+        return update();
+    }
+    if (into) read.pools = read.pools.filter((pool) => pool.wager === into.wager);
+    if (!read.pools.length) {
+        view.tell(`Nothing pasted: the list's heading names no ${wagerTitle(wager)} column.`);
+        return update();
+    }
+    const boarded = read.board.filter((odds) => odds !== null).length;
+    step(() => {
+        const pools = read.pools.map((pool) => ({wager: pool.wager, unit: pool.unit, willPays: pool.willPays}));
+        state.race.pools = into ? state.race.pools.map((pool) => (pool.wager === into.wager ? pools[0] : pool)) : pools;
+        if (boarded) state.board = read.board.map((odds) => odds);
+    }, into ? `pasted ${wagerTitle(wager)} list` : 'pasted screen');
+    const held = [];
+    for (let r = 1; r <= field; ++r) if (read.pools.some((pool) => pool.willPays[r] !== 0)) held.push(r);
+    const scratched = read.scratched.filter(Boolean).length;
+    const columns = read.pools.map((pool) => raceView.unitCaption(pool));
+    const named = columns.length === 1 ? columns[0] : `${columns.slice(0, -1).join(', ')} and ${columns.at(-1)}`;
+    let note = into ? `Pasted the ${named} list: the will pays of ${plural(held.length, 'runner')}`
+                    : `Pasted ${plural(read.pools.length, 'pool')}, ${named}: the will pays of ${plural(held.length, 'runner')}`;
+    if (scratched) note += `, ${scratched} scratched`;
+    if (boarded) note += `, and the board odds of ${plural(boarded, 'runner')}`;
+    view.tell(`${note}${read.summary ? `; left out ${read.summary}` : ''}.`);
+    update();
+}
+$('readScreen').addEventListener('click', () => {
+    const text = $('list').value;
+    const into = $('raceInto').value;
+    whenReady(() => {
+        if (state.tab === 'race') pasteScreen(text, into);
     });
 });
 
@@ -278,7 +456,7 @@ function pasteBoard(text) {
         view.tell(`Nothing pasted: ${text.trim() === '' ? 'no text' : 'no board odds in the text'}${leftOut}.`);
         return update();
     }
-    step(() => { state.board = list.odds.map((odds, r) => (r === 0 ? null : odds)); }, 'pasted board odds');
+    step(() => { state.board = state.board.map((_, r) => (r === 0 ? null : list.odds[r] ?? null)); }, 'pasted board odds');
     state.compared = true;
     let note = `Pasted the board odds of ${plural(list.taken - list.scratched, 'runner')}`;
     if (list.scratched > 0) note += `, ${list.scratched} scratched`;
@@ -311,13 +489,15 @@ document.addEventListener('paste', (event) => {
     if (isField(event.target)) return;
     event.preventDefault();
     const text = event.clipboardData?.getData('text/plain') ?? '';
-    whenReady(() => pasteWillPays(text));
+    whenReady(() => (state.tab === 'race' ? pasteScreen : pasteWillPays)(text));
 });
 
 $('copy').addEventListener('click', () => whenReady(copy));
 async function copy() {
     const copied = $('copied');
-    const tsv = engine.table(inputsOf());
+    // The race's table reads back as a screen, here, on the command line and in the window.
+    const tsv = state.tab === 'race' ? engine.raceTable(raceInputs(state, wagerTable)) : engine.table(inputsOf());
+    if (tsv === '') return view.tell('Nothing copied: the race cannot be worked out.');
     copied.value = tsv;
     let done = false;
     try {
@@ -328,11 +508,16 @@ async function copy() {
         done = document.execCommand('copy');  // where the clipboard API is not allowed
     }
     const rows = tsv.trim().split('\n').length - 3;  // heading, header and totals
-    view.tell(done ? `Copied the odds of ${plural(rows, 'runner')}.`
+    view.tell(done ? `Copied the ${state.tab === 'race' ? 'figures' : 'odds'} of ${plural(rows, 'runner')}.`
                    : 'The browser does not let the page copy; the table is below, selected.');
 }
 $('clear').addEventListener('click', () => whenReady(() => {
     input();
+    if (state.tab === 'race') {
+        step(() => { for (const pool of state.race.pools) pool.willPays.fill(0); }, 'clear');
+        view.tell('Cleared the will pays of every pool; Undo puts them back.');
+        return update();
+    }
     step(() => {
         state.wagers[state.tab].willPays.fill(0);
         if (state.compared) state.board.fill(null);
@@ -345,7 +530,7 @@ function undoRedo(redo) {
     input();
     const done = redo ? history.redo() : history.undo();
     if (!done) return;
-    const kept = restore(state, done.wager, done.saved, done.changed);
+    const kept = restore(state, done.wager, done.saved, done.changed, wagerTable ?? engine.wagerTable());
     if (state.tab !== done.wager) {
         view.refuseNone();
         showTab(done.wager);
@@ -441,7 +626,7 @@ state = loaded.state;
 stored = loaded.stored;
 try {
     const tab = sessionStorage.getItem(TAB);
-    if (WAGERS.includes(tab)) state.tab = tab;
+    if (TABS.includes(tab)) state.tab = tab;
 } catch {
     // As stored.
 }

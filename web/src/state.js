@@ -1,10 +1,13 @@
 // The page's inputs, as the window holds its controls: both wagers' units, payoffs, will pays
-// and targets, the shared options and the one board. Every value in it has passed the engine's
-// rules; the figures are the engine's, worked out from it. It is kept on the device, and its
-// changes of will pays, units and board are steps of an undo history.
+// and targets, the shared options, the race of the Race tab (race.js) and the one board. Every
+// value in it has passed the engine's rules; the figures are the engine's, worked out from it.
+// It is kept on the device, and its changes of will pays, units, pools and board are steps of
+// an undo history.
+import {BOARD_RUNNERS, freshRace, putRaceEntries, raceEntries, readStoredRace, restoreRace} from './race.js';
 
 export const RUNNERS = 14;
 export const WAGERS = ['double', 'pick3'];
+export const TABS = [...WAGERS, 'race'];
 // The engine's names of the wagers, those of the figures' JSON.
 export const WAGER_NAMES = {double: 'daily double', pick3: 'pick-3'};
 export function freshState() {
@@ -21,7 +24,8 @@ export function freshState() {
         betLines: false,
         parlay: false,
         compared: false,
-        board: new Array(RUNNERS + 1).fill(null),
+        board: new Array(BOARD_RUNNERS + 1).fill(null),  // the wagers' tabs show runners 1 to 14
+        race: freshRace(),
     };
 }
 
@@ -30,14 +34,17 @@ export function freshState() {
 // what a stored field means; a field it does not know is kept when it saves.
 export const STORE = 'tallyrun.page.v1';
 const ASIDE = 'tallyrun.page.unread';  // a stored state that could not be read, kept
-const VERSION = 2;
-// From each earlier version to the next. Version 1, the first release's, had no version inside.
-const MIGRATIONS = {1: (v1) => ({...v1, version: 2})};
+const VERSION = 3;
+// From each earlier version to the next. Version 1, the first release's, had no version inside;
+// version 3 added the race, the board odds of runners 15 to 24 (board15to24) and raceShown
+// (the Race tab shown; `tab` then holds a wager's), which an older release keeps as fields it
+// does not know, its board of 14 and its tab beside them.
+const MIGRATIONS = {1: (v1) => ({...v1, version: 2}), 2: (v2) => ({...v2, version: 3})};
 
 const TITLES = {double: 'Daily Double', pick3: 'Pick-3'};
 const isObject = (value) => value !== null && typeof value === 'object' && !Array.isArray(value);
 
-function runners(numbers) {
+export function runners(numbers) {
     const list = numbers.length === 1 ? String(numbers[0])
                                       : `${numbers.slice(0, -1).join(', ')} and ${numbers.at(-1)}`;
     return `${numbers.length === 1 ? 'runner' : 'runners'} ${list}`;
@@ -135,6 +142,21 @@ export function readStored(engine, text) {
     } else if (saved.board !== undefined) {
         drop('board', 'it starts empty');
     }
+    if (Array.isArray(saved.board15to24)) {
+        const refused = [];
+        saved.board15to24.forEach((odds, i) => {
+            const r = RUNNERS + 1 + i;
+            if (odds === null || r > BOARD_RUNNERS) return;
+            const read = typeof odds === 'string' ? engine.readBoardOdds(odds) : {ok: false};
+            if (read.ok && read.caption === odds) state.board[r] = odds;
+            else refused.push(r);
+        });
+        if (refused.length) drop(`board odds of ${runners(refused)}`, 'they start empty');
+    } else if (saved.board15to24 !== undefined) {
+        drop('board odds of runners 15 to 24', 'they start empty');
+    }
+    readStoredRace(engine, engine.wagerTable(), saved.race, state.race, drop);
+    if (saved.raceShown === true) state.tab = 'race';
     return result;
 }
 
@@ -165,6 +187,17 @@ export function loadState(engine, storage) {
 // entries outlive an older page.
 export function saveState(storage, state, stored = {}) {
     const saved = {...stored, ...state, version: Math.max(VERSION, stored.version ?? 0)};
+    // The board as every release reads it, runners 1 to 14; the race's runners past them beside.
+    saved.board = state.board.slice(0, RUNNERS + 1);
+    saved.board15to24 = state.board.slice(RUNNERS + 1);
+    saved.race = {...(isObject(stored.race) ? stored.race : {}), ...state.race};
+    // A release before the Race tab reads a tab it knows: the wager's tab last stored, the Race
+    // tab beside it.
+    delete saved.raceShown;
+    if (state.tab === 'race') {
+        saved.tab = WAGERS.includes(stored.tab) ? stored.tab : 'double';
+        saved.raceShown = true;
+    }
     saved.wagers = {...(isObject(stored.wagers) ? stored.wagers : {})};
     for (const name of WAGERS) {
         const other = stored.wagers?.[name];
@@ -177,7 +210,8 @@ export function saveState(storage, state, stored = {}) {
     }
 }
 
-// What an undo puts back of one wager: its will pays and unit, and the board.
+// What an undo puts back of one wager: its will pays and unit, and the board (of the Race tab:
+// raceSnapshot).
 export function snapshot(state, wager) {
     return {
         willPays: [...state.wagers[wager].willPays],
@@ -189,7 +223,8 @@ export function snapshot(state, wager) {
 // An undo or redo puts back only what its step changed, and of that only the entries that still
 // hold what the step left: one another open page changed since is kept. Gives what was kept,
 // as the note names it ("runners 2 and 3", "runner 5's board odds", "the unit"), or none.
-export function restore(state, wager, saved, changed) {
+export function restore(state, wager, saved, changed, table) {
+    if (wager === 'race') return restoreRace(state, saved, changed, table);
     const into = state.wagers[wager];
     const kept = {willPays: [], board: [], unit: false};
     const put = (holder, key, value, left, onKept) => {
@@ -211,10 +246,10 @@ export function restore(state, wager, saved, changed) {
     return `${list} ${many ? 'were' : 'was'} changed in another page, kept`;
 }
 
-// Every entry of the state by its path ("double.willPays.3", "board.5"), the tab apart, which
-// is each page's own: what two open pages merge by.
+// Every entry of the state by its path ("double.willPays.3", "board.5", "race.pick-4.unit"), the
+// tab apart, which is each page's own: what two open pages merge by.
 function entries(state) {
-    const all = new Map();
+    const all = raceEntries(state);
     for (const name of WAGERS) {
         const wager = state.wagers[name];
         for (const key of ['unit', 'target', 'adjust']) all.set(`${name}.${key}`, wager[key]);
@@ -222,7 +257,6 @@ function entries(state) {
         wager.willPays.forEach((v, r) => all.set(`${name}.willPays.${r}`, v));
     }
     for (const box of ['betLines', 'parlay', 'compared']) all.set(box, state[box]);
-    state.board.forEach((v, r) => all.set(`board.${r}`, v));
     return all;
 }
 
@@ -231,19 +265,28 @@ function entries(state) {
 // the paths of the entries it changed here.
 export function merge(state, was, now) {
     const before = entries(was);
+    const after = entries(now);
+    const mine = entries(state);
     const changed = [];
-    for (const [path, value] of entries(now)) {
+    // A pool the other page removed is entries gone: a path of either state is compared.
+    for (const path of new Set([...before.keys(), ...after.keys()])) {
+        const value = after.get(path);
         if (before.get(path) === value) continue;
+        if (mine.get(path) !== value) changed.push(path);
+        if (value === undefined) mine.delete(path);
+        else mine.set(path, value);
         const keys = path.split('.');
+        if (keys[0] === 'race' || keys[0] === 'board') continue;
         let into = WAGERS.includes(keys[0]) ? state.wagers[keys.shift()] : state;
         while (keys.length > 1) into = into[keys.shift()];
-        if (into[keys[0]] !== value) changed.push(path);
         into[keys[0]] = value;
     }
+    putRaceEntries(state, mine);
     return changed;
 }
 
 function same(a, b) {
+    if (a.entries) return [...a.entries].every(([path, v]) => b.entries.get(path) === v) && a.entries.size === b.entries.size;
     return a.unit === b.unit && a.willPays.every((v, i) => v === b.willPays[i]) &&
            a.board.every((v, i) => v === b.board[i]);
 }

@@ -58,12 +58,6 @@ export class View {
         this.doc.body.classList.toggle('pick3', pick3);
         this.doc.body.classList.toggle('compared', state.compared);
         this.doc.body.classList.toggle('adjusting', wager.adjust);
-        for (const name of ['double', 'pick3']) {
-            const tab = this.get(`tab-${name}`);
-            const selected = name === state.tab;
-            tab.setAttribute('aria-selected', String(selected));
-            tab.tabIndex = selected ? 0 : -1;
-        }
         this.get('wager').setAttribute('aria-labelledby', `tab-${state.tab}`);
         this.get('runners-caption').textContent =
             `${pick3 ? 'Pick-3' : 'Daily Double'} runners, ${state.parlay ? 'parlay' : 'projected'} odds`;
@@ -87,6 +81,20 @@ export class View {
         this.get('total').textContent = figures.percent_total_caption;
         this.get('adjustedTotal').textContent = figures.adjusted_total_caption;
         this.get('boardTotal').textContent = figures.board_total_caption ?? '-';
+    }
+
+    // The tab shown: its button selected, its panel shown, the other panel hidden.
+    tabs(shown, names) {
+        for (const name of names) {
+            const tab = this.get(`tab-${name}`);
+            const selected = name === shown;
+            tab.setAttribute('aria-selected', String(selected));
+            tab.tabIndex = selected ? 0 : -1;
+        }
+        const race = shown === 'race';
+        this.doc.body.classList.toggle('race', race);
+        this.get('wager').hidden = race;
+        this.get('race').hidden = !race;
     }
 
     undoRedo(canUndo, canRedo) {

@@ -66,3 +66,107 @@ test('an unknown wager or reading refused, never read as another', async () => {
         assert.equal(thrown, `TypeError: ${message}`, name);
     }
 });
+
+// --- the race: every wager of the engine's table, money in whole cents
+
+const race = (change) => ({field: 14, payoffs: [500, 840, 320], board: Array(25).fill(null), reading: 'projected',
+                           target: null, betLines: false, ...change});
+const willPays = (byRunner) => Object.assign(Array(25).fill(0), byRunner);
+
+test('every wager and unit of the wager table is a pool the race takes, named back as the JSON names it', async () => {
+    const rows = await page.evaluate(() => window.engine.wagerTable());
+    assert.deepEqual(rows.map((row) => row.title), ['Daily Double', 'Pick-3', 'Pick-4', 'Pick-5', 'Pick-6']);
+    for (const row of rows) {
+        assert.ok(row.units.includes(row.defaultUnit), `${row.title} starts on one of its units`);
+        assert.equal(row.unitCaptions.length, row.units.length);
+        for (const [i, unit] of row.units.entries()) {
+            const payoffs = Array(row.legs - 1).fill(500);
+            const result = await page.evaluate((r) => window.engine.raceFigures(r),
+                                               race({payoffs, pools: [{wager: row.wager, unit, willPays: willPays({1: 2000, 2: 4000})}]}));
+            assert.equal(result.ok, true, `${row.unitCaptions[i]}: ${result.why}`);
+            assert.deepEqual([result.figures.pools[0].wager, result.figures.pools[0].unit], [row.wager, unit / 100]);
+            assert.equal(result.figures.runners[0].pools[0].will_pay, 20);
+        }
+        // One payoff fewer than the earlier legs: the engine's refusal, with its reason.
+        const short = await page.evaluate((r) => window.engine.raceFigures(r),
+                                          race({payoffs: Array(row.legs - 2).fill(500), pools: [{wager: row.wager, unit: row.defaultUnit, willPays: willPays({1: 2000})}]}));
+        assert.equal(short.ok, false, row.title);
+        assert.match(short.why, new RegExp(`^the ${row.title} needs the payoffs of ${row.legs - 1} earlier races`));
+    }
+});
+
+test('a race refused by the engine says why; a wager or a value of the wrong kind is the caller\'s fault', async () => {
+    const refused = [
+        ['a will pay past the field', race({field: 8, pools: [{wager: 'pick-4', unit: 50, willPays: willPays({9: 2000})}]}),
+         'runner 9 of the Pick-4 is outside the field of 8'],
+        ['no pool', race({pools: []}), 'the race has no pool'],
+        ['a unit the wager has not', race({pools: [{wager: 'daily double', unit: 50, willPays: willPays({})}]}),
+         'the Daily Double has no unit of $0.50'],
+    ];
+    for (const [name, input, why] of refused) {
+        assert.deepEqual(await page.evaluate((r) => window.engine.raceFigures(r), input), {ok: false, why}, name);
+    }
+    const thrown = [
+        ['a wager', race({pools: [{wager: 'pick4', unit: 50, willPays: willPays({})}]}), 'unknown wager "pick4"'],
+        ['a will pay in dollars', race({pools: [{wager: 'pick-4', unit: 50, willPays: willPays({1: 24.6})}]}),
+         'a will pay in cents is not a whole number'],
+        ['a field as text', race({field: '14', pools: [{wager: 'pick-4', unit: 50, willPays: willPays({})}]}),
+         'the field is not a whole number'],
+    ];
+    for (const [name, input, message] of thrown) {
+        const error = await page.evaluate((r) => {
+            try {
+                window.engine.raceFigures(r);
+                return null;
+            } catch (e) {
+                return `${e.name}: ${e.message}`;
+            }
+        }, input);
+        assert.equal(error, `TypeError: ${message}`, name);
+    }
+});
+
+test('a race\'s will pay or payoff typed: in cents by the boxes\' rules, or refused with the reason', async () => {
+    const cases = [
+        ['will pay', '$1,410.20', {ok: true, value: 141020}],
+        ['will pay', ' 15566.1', {ok: true, value: 1556610}],
+        ['will pay', '12.345', {ok: true, value: 1235}],
+        ['will pay', '999999.99', {ok: true, value: 99999999}],
+        ['will pay', '3', {ok: true, value: 300}],
+        ['will pay', '', {ok: true, value: 0}],
+        ['will pay', '2.99', {ok: false, why: '"2.99" is below the least will pay, $3'}],
+        ['will pay', '1000000', {ok: false, why: '"1000000" is above the most, $999,999.99'}],
+        ['will pay', '1e300', {ok: false, why: '"1e300" is above the most, $999,999.99'}],
+        ['will pay', '12,40', {ok: false, why: '"12,40" is mistyped'}],
+        ['will pay', 'SCR', {ok: false, why: '"SCR" is not an amount'}],
+        ['payoff', '2.10', {ok: true, value: 210}],
+        ['payoff', '8.405', {ok: true, value: 841}],
+        ['payoff', '2.09', {ok: false, why: '"2.09" is below the least payoff, 2.10'}],
+        ['payoff', '', {ok: false, why: '"" is not an amount'}],
+        ['payoff', '1,000,000', {ok: false, why: '"1,000,000" is above the most payoff, 999999.99'}],
+    ];
+    for (const [kind, typed, expected] of cases) {
+        assert.deepEqual(await page.evaluate(([k, t]) => window.engine.acceptRaceAmount(k, t), [kind, typed]), expected,
+                         `${kind} "${typed}"`);
+    }
+    // What is taken shows as it reads back.
+    for (const cents of [300, 141020, 1556610, 99999999]) {
+        const shown = await page.evaluate((c) => window.engine.centsText(c), cents);
+        assert.deepEqual(await page.evaluate((t) => window.engine.acceptRaceAmount('will pay', t), shown),
+                         {ok: true, value: cents}, shown);
+    }
+});
+
+test('a screen read whole into pools in cents, or refused with the reason', async () => {
+    const screen = '#  $2 DBL  $.50 PK4  Board\n1  $24.60  $1,410.20  5-2\n2  SCR  SCR  -\n16  $30  $40  3-1\n';
+    const read = await page.evaluate(([t, f]) => window.engine.readScreen(t, f), [screen, 14]);
+    assert.equal(read.ok, true);
+    assert.deepEqual(read.pools.map((p) => [p.wager, p.unit, p.column, p.willPays[1], p.willPays[16]]),
+                     [['daily double', 200, '$2 DBL', 2460, 0], ['pick-4', 50, '$.50 PK4', 141020, 0]]);
+    assert.deepEqual([read.board[1], read.scratched[2], read.board.length], ['5-2', true, 25]);
+    assert.deepEqual(read.reported.map((r) => r.line), [4]);
+    assert.match(read.summary, /^line 4 \(runner 16 is outside the field of 14\)/);
+    const refused = await page.evaluate((t) => window.engine.readScreen(t, 14), '1 $20\n2 $40');
+    assert.equal(refused.ok, false);
+    assert.ok(refused.why.length > 0);
+});

@@ -172,8 +172,10 @@ describe('the stored state across releases', () => {
         assert.equal(await page.isChecked('#unit1'), true);
         assert.equal(await page.isChecked('#adjust'), true);
         const saved = await storedNow(page);
-        assert.equal(saved.version, 2);
-        assert.deepEqual({...saved, version: undefined, tab: 'pick3'}, {...v1, version: undefined});
+        assert.equal(saved.version, 3);
+        const {race, board15to24, ...wagers} = saved;  // the Race tab's, fresh
+        assert.deepEqual({...wagers, version: undefined, tab: 'pick3'}, {...v1, version: undefined});
+        assert.deepEqual([race.field, race.pools.length, board15to24], [14, 1, Array(10).fill(null)]);
         assert.deepEqual(errors, []);
         await context.close();
     });
@@ -227,5 +229,117 @@ describe('the stored state across releases', () => {
             assert.equal((await storedNow(page)).wagers.double.willPays[1], 20);
             await context.close();
         }
+    });
+});
+
+describe('the Race tab kept on the device', () => {
+    // As the release before the Race tab wrote it: version 2, a board of 14.
+    const v2 = {
+        version: 2, tab: 'double',
+        wagers: {
+            double: {unit: 2, payoffs: [8.4, 2.1], willPays: [0, 20, 40, 80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0],
+                     target: 1, adjust: false},
+            pick3: {unit: 4, payoffs: [2.1, 2.1], willPays: Array(15).fill(0), target: 1, adjust: false},
+        },
+        betLines: false, parlay: false, compared: true,
+        board: [null, '5-2', '3-1', null, null, null, null, null, null, null, null, null, null, null, '9-2'],
+    };
+    const race = (page) => page.evaluate(() => window.tallyrun.race());
+
+    test('a state of the release before, migrated: its entries whole, the race fresh, saved as version 3', async () => {
+        const {page, context, errors} = await startedFrom(JSON.stringify(v2));
+        assert.deepEqual(await values(page, ['willPay3', 'board2', 'board14']), ['80', '3-1', '9-2']);
+        assert.equal(await page.textContent('#note'), '');
+        await page.click('#tab-race');
+        assert.deepEqual(await values(page, ['raceField', 'racePayoff1', 'raceBoard2', 'raceBoard14']), ['14', '2.10', '3-1', '9-2']);
+        const fresh = await race(page);
+        assert.deepEqual(fresh.figures.pools.map((p) => [p.wager, p.unit]), [['daily double', 2]]);
+        await enter(page, 'race-daily-double-1', '24.60');
+        await page.selectOption('#raceField', '20');
+        await enter(page, 'raceBoard20', '8-1');
+        const saved = await storedNow(page);
+        assert.equal(saved.version, 3);
+        const {race: kept, board15to24, raceShown, ...rest} = saved;
+        assert.deepEqual(rest, {...v2, version: 3});  // every entry of the release before as it was, its tab one it knows
+        assert.equal(raceShown, true);
+        assert.equal(kept.pools[0].willPays[1], 2460);
+        assert.equal(board15to24[20 - 15], '8-1');
+        await page.reload();
+        await ready(page);
+        assert.equal(await page.getAttribute('#tab-race', 'aria-selected'), 'true');
+        assert.deepEqual(await values(page, ['race-daily-double-1', 'raceBoard20', 'raceBoard2']), ['24.60', '8-1', '3-1']);
+        const another = await second(context);  // a page opened afresh: the tab last stored
+        assert.equal(await another.getAttribute('#tab-race', 'aria-selected'), 'true');
+        await another.click('#tab-pick3');
+        assert.equal((await storedNow(another)).raceShown, undefined);
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
+    test('a race value the rules refuse is dropped and named; the rest is read; a newer field kept', async () => {
+        const willPays = Array(25).fill(0);
+        Object.assign(willPays, {1: 2460, 2: 250, 3: 12.5, 16: 4000});
+        const stored = {
+            ...v2, version: 3, raceShown: true,
+            board15to24: ['5-2', 'x', null, null, null, null, null, null, null, null],
+            race: {field: 15, payoffs: [210, 'x', 100, 500, 840], theme: 'night',
+                   pools: [{wager: 'pick-4', unit: 50, willPays}, {wager: 'pick-4', unit: 50, willPays: []},
+                           {wager: 'trifecta', unit: 100, willPays: []}, {wager: 'pick-3', unit: 30, willPays: []}]},
+        };
+        const {page, context} = await startedFrom(JSON.stringify(stored));
+        assert.equal(await page.textContent('#note'), [
+            'The stored board odds of runner 16 could not be read; they start empty.',
+            'The stored payoff of 4 races back could not be read; it starts at 2.10.',
+            'The stored payoff of 3 races back could not be read; it starts at 2.10.',
+            'The stored Pick-4 will pays of runners 2, 3 and 16 could not be read; they start empty.',
+            'The stored race pool could not be read; it is left out.',
+            'The stored race pool could not be read; it is left out.',
+            'The stored race pool could not be read; it is left out.',
+        ].join(' '));
+        const shown = (await race(page)).figures;
+        assert.equal(shown.field, 15);
+        assert.deepEqual(shown.inputs.payoffs, [2.1, 5, 8.4]);
+        assert.deepEqual(shown.runners.map((r) => [r.runner, r.pools[0].will_pay, r.board_odds]),
+                         [[1, 24.6, '5-2'], [2, null, '3-1'], [14, null, '9-2'], [15, null, '5-2']]);
+        await enter(page, 'race-pick-4-4', '30');
+        assert.equal((await storedNow(page)).race.theme, 'night');
+        await context.close();
+    });
+
+    test('a race change in one page shows in the other at once; a pool removed there goes here', async () => {
+        const {page: one, context} = await open(browser);
+        const two = await second(context);
+        for (const page of [one, two]) await page.click('#tab-race');
+        await one.selectOption('#raceAddWager', 'pick-4');
+        await one.click('#raceAdd');
+        await two.waitForSelector('#race-pick-4-unit');
+        await enter(two, 'race-pick-4-3', '1410.20');
+        await until(one, 'race-pick-4-3', '1,410.20');
+        await one.click('#race-daily-double-remove');
+        await two.waitForSelector('#race-daily-double-unit', {state: 'detached'});
+        assert.deepEqual((await race(two)).figures, (await race(one)).figures);
+        await context.close();
+    });
+
+    test('a Race undo keeps what another page changed since its step, and says so', async () => {
+        const {page: one, context} = await open(browser);
+        const two = await second(context);
+        for (const page of [one, two]) await page.click('#tab-race');
+        await one.fill('#list', '#  $2 DBL  $.50 PK4\n1  $20  $300\n2  $40  $500\n3  $80  $900\n');
+        await one.click('#readScreen');
+        await until(two, 'race-pick-4-2', '500.00');
+        await enter(two, 'race-pick-4-2', '650');
+        await enter(two, 'raceBoard3', '7-2');
+        await until(one, 'race-pick-4-2', '650.00');
+        await one.click('#undo');
+        assert.equal(await one.textContent('#note'),
+                     "Undone: Race, pasted screen; runner 2's Pick-4 will pay was changed in another page, kept.");
+        // The pool stays for the entry kept; every entry the paste alone made is gone.
+        const shown = (await race(one)).figures;
+        assert.deepEqual(shown.pools.map((p) => p.wager), ['daily double', 'pick-4']);
+        assert.deepEqual(shown.runners.map((r) => [r.runner, r.pools.map((p) => p.will_pay), r.board_odds]),
+                         [[2, [null, 650], null], [3, [null, null], '7-2']]);
+        await until(two, 'race-pick-4-1', '');
+        await context.close();
     });
 });

@@ -1,0 +1,181 @@
+// The Race tab's state: the field, the earlier winners' $2 payoffs and the pools that end in the
+// race, each a wager of the engine's table at one of its units with its will pays; money in whole
+// cents, as the engine's race holds it. The board is the page's one board, shared with the
+// wagers' tabs. Read back from the device value by value through the engine's rules, and undone,
+// redone and merged across open pages entry by entry, as the wagers' tabs are.
+import {runners} from './state.js';
+
+// The board and the race run to the tote's 24 betting interests (the engine's mostRunners).
+export const BOARD_RUNNERS = 24;
+// The payoffs of the five earlier races a Pick-6 needs, oldest first: a pool takes the last of
+// them its legs need, and the tab shows as many as its longest pool takes.
+export const EARLIER_RACES = 5;
+
+// An earlier race as its payoff box and the notes name it: "the last race", "3 races back".
+export function racesBack(back) {
+    return back === 1 ? 'the last race' : `${back} races back`;
+}
+
+export function freshRace() {
+    return {
+        field: 14,
+        payoffs: new Array(EARLIER_RACES).fill(210),
+        pools: [racePool('daily double', 200)],  // "$2 Double"
+    };
+}
+
+export function racePool(wager, unit) {
+    return {wager, unit, willPays: new Array(BOARD_RUNNERS + 1).fill(0)};
+}
+
+// The earlier races the race's pools need: the longest pool's legs but its last.
+export function earlierRaces(race, table) {
+    return Math.max(1, ...race.pools.map((pool) => table.find((row) => row.wager === pool.wager).legs - 1));
+}
+
+// The race as the engine's raceFigures takes it; the board of the runners in the field.
+export function raceInputs(state, table) {
+    const race = state.race;
+    return {
+        field: race.field,
+        payoffs: race.payoffs.slice(EARLIER_RACES - earlierRaces(race, table)),
+        pools: race.pools,
+        board: state.board.map((odds, r) => (r <= race.field ? odds : null)),
+        reading: 'projected',
+        target: null,
+        betLines: false,
+    };
+}
+
+// An amount the engine's rules give back unchanged, as they would the same amount typed.
+function heldAmount(engine, kind, cents) {
+    if (!Number.isInteger(cents)) return false;
+    const accepted = engine.acceptRaceAmount(kind, String(cents / 100));
+    return accepted.ok && accepted.value === cents;
+}
+
+// The stored race read back into `into` (a fresh race), each value through the engine's rules;
+// what cannot be read is named through drop(what, then).
+export function readStoredRace(engine, table, saved, into, drop) {
+    if (saved === undefined) return;
+    if (saved === null || typeof saved !== 'object' || Array.isArray(saved)) {
+        drop('race', 'the Race tab starts afresh');
+        return;
+    }
+    if (saved.field !== undefined) {
+        if (Number.isInteger(saved.field) && saved.field >= 1 && saved.field <= engine.mostRunners) into.field = saved.field;
+        else drop('race field', `it starts at ${into.field} runners`);
+    }
+    if (Array.isArray(saved.payoffs) && saved.payoffs.length === EARLIER_RACES) {
+        saved.payoffs.forEach((cents, i) => {
+            if (heldAmount(engine, 'payoff', cents)) into.payoffs[i] = cents;
+            else drop(`payoff of ${racesBack(EARLIER_RACES - i)}`, 'it starts at 2.10');
+        });
+    } else if (saved.payoffs !== undefined) {
+        drop('race payoffs', 'they start at 2.10');
+    }
+    if (!Array.isArray(saved.pools)) {
+        if (saved.pools !== undefined) drop('race pools', 'the race starts with a $2 Double');
+        return;
+    }
+    const pools = [];
+    for (const pool of saved.pools) {
+        const row = table.find((r) => r.wager === pool?.wager);
+        if (!row || pools.some((p) => p.wager === row.wager) || !row.units.includes(pool.unit)) {
+            drop('race pool', 'it is left out');
+            continue;
+        }
+        const read = racePool(row.wager, pool.unit);
+        const refused = [];
+        if (Array.isArray(pool.willPays)) {
+            pool.willPays.forEach((cents, r) => {
+                if (r === 0 || cents === 0) return;
+                if (r <= into.field && heldAmount(engine, 'will pay', cents)) read.willPays[r] = cents;
+                else refused.push(r);
+            });
+        } else if (pool.willPays !== undefined) {
+            drop(`${row.title} will pays`, 'they start empty');
+        }
+        if (refused.length) {
+            drop(`${row.title} ${refused.length === 1 ? 'will pay' : 'will pays'} of ${runners(refused)}`,
+                 refused.length === 1 ? 'it starts empty' : 'they start empty');
+        }
+        pools.push(read);
+    }
+    if (pools.length) into.pools = pools;
+}
+
+// The race as entries by path ("race.field", "race.payoffs.4", "race.pools", "race.pick-4.unit",
+// "race.pick-4.willPays.7"), with the board's ("board.7"): what an undo restores and two open
+// pages merge by.
+export function raceEntries(state) {
+    const race = state.race;
+    const all = new Map([['race.field', race.field], ['race.pools', race.pools.map((p) => p.wager).join(',')]]);
+    race.payoffs.forEach((cents, i) => all.set(`race.payoffs.${i}`, cents));
+    for (const pool of race.pools) {
+        all.set(`race.${pool.wager}.unit`, pool.unit);
+        pool.willPays.forEach((cents, r) => { if (r > 0) all.set(`race.${pool.wager}.willPays.${r}`, cents); });
+    }
+    state.board.forEach((odds, r) => { if (r > 0) all.set(`board.${r}`, odds); });
+    return all;
+}
+
+// The race and board those entries hold, put into the state.
+export function putRaceEntries(state, all) {
+    const race = {field: all.get('race.field'), payoffs: [], pools: []};
+    for (let i = 0; i < EARLIER_RACES; ++i) race.payoffs.push(all.get(`race.payoffs.${i}`));
+    for (const wager of all.get('race.pools').split(',').filter((w) => w !== '')) {
+        const pool = racePool(wager, all.get(`race.${wager}.unit`));
+        for (let r = 1; r <= BOARD_RUNNERS; ++r) pool.willPays[r] = all.get(`race.${wager}.willPays.${r}`) ?? 0;
+        race.pools.push(pool);
+    }
+    state.race = race;
+    for (let r = 1; r <= BOARD_RUNNERS; ++r) state.board[r] = all.get(`board.${r}`) ?? null;
+}
+
+// What an undo puts back of the Race tab: its every entry and the board's.
+export function raceSnapshot(state) {
+    return {entries: raceEntries(state)};
+}
+
+// An undo or redo of a Race step: the entries it changed put back where they still hold what
+// the step left; one another open page changed since is kept, and named ("runner 4's Pick-4
+// will pay", "the field"), or none.
+export function restoreRace(state, saved, changed, table) {
+    const now = raceEntries(state);
+    const was = new Map(now);
+    const kept = [];
+    for (const path of new Set([...saved.entries.keys(), ...changed.entries.keys()])) {
+        const value = saved.entries.get(path);
+        const left = changed.entries.get(path);
+        if (value === left) continue;
+        if (now.get(path) === left) {
+            if (value === undefined) now.delete(path);
+            else now.set(path, value);
+        } else if (now.get(path) !== value) {
+            kept.push(path);
+        }
+    }
+    // A pool holding an entry kept stays, at its unit, though the step brought it.
+    const pools = now.get('race.pools').split(',').filter((w) => w !== '');
+    for (const path of kept) {
+        const wager = path.split('.')[1];
+        if (path.startsWith('race.') && was.has(`race.${wager}.unit`) && !pools.includes(wager)) {
+            pools.push(wager);
+            now.set(`race.${wager}.unit`, was.get(`race.${wager}.unit`));
+        }
+    }
+    now.set('race.pools', pools.join(','));
+    putRaceEntries(state, now);
+    if (!kept.length) return null;
+    const names = kept.map((path) => {
+        const keys = path.split('.');
+        if (keys[0] === 'board') return `runner ${keys[1]}'s board odds`;
+        if (keys[2] === 'willPays') return `runner ${keys[3]}'s ${table.find((row) => row.wager === keys[1]).title} will pay`;
+        if (keys[1] === 'payoffs') return 'a payoff';
+        if (keys[1] === 'field') return 'the field';
+        return 'the pools';
+    }).filter((name, i, all) => all.indexOf(name) === i);
+    const list = names.length === 1 ? names[0] : `${names.slice(0, -1).join(', ')} and ${names.at(-1)}`;
+    return `${list} ${kept.length > 1 || names[0].endsWith('odds') ? 'were' : 'was'} changed in another page, kept`;
+}

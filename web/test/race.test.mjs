@@ -1,0 +1,552 @@
+// The Race tab as a bettor works it: a table of races pasted as whole screens, worked out by the
+// page and by tallyrun-odds --screen, compared key for key (the JSON) and caption for caption (the
+// table); will pays and payoffs typed into their cells by the entry rules or refused beside them,
+// changing nothing; a screen naming a runner past the field refused whole; pools added and
+// removed; every step undone and redone back through the states it passed, across the tabs.
+import assert from 'node:assert/strict';
+import {spawnSync} from 'node:child_process';
+import {mkdtempSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {after, before, describe, test} from 'node:test';
+
+import {enter, launch, oddsCommand, open, text} from './browser.mjs';
+
+let browser;
+let folder;
+before(async () => {
+    browser = await launch();
+    folder = mkdtempSync(join(tmpdir(), 'tallyrun-race-'));
+});
+after(async () => { await browser.close(); });
+
+// The Race tab of a fresh page, its field set, and the earlier winners' payoffs (oldest first)
+// of the boxes its one pool, a $2 Double, shows.
+async function race({field = 14, payoffs = [], context} = {}) {
+    const opened = await open(browser, {context});
+    const {page} = opened;
+    await page.click('#tab-race');
+    await page.waitForSelector('#raceField');
+    if (field !== 14) await page.selectOption('#raceField', String(field));
+    await setPayoffs(page, payoffs);
+    return opened;
+}
+
+async function setPayoffs(page, payoffs) {
+    for (const [i, payoff] of payoffs.entries()) await enter(page, `racePayoff${payoffs.length - i}`, payoff);
+}
+
+async function pasteScreen(page, screen) {
+    await page.fill('#list', screen);
+    await page.click('#readScreen');
+}
+
+const figures = async (page) => page.evaluate(() => window.tallyrun.race());
+
+function oddsOf(args, screen) {
+    const file = join(folder, 'screen.txt');
+    writeFileSync(file, screen);
+    const run = (format) => spawnSync(oddsCommand, ['--screen', file, ...args, '--format', format], {encoding: 'utf8'});
+    const json = run('json');
+    const tsv = run('tsv');
+    return {json: JSON.parse(json.stdout), status: json.status, stderr: json.stderr,
+            table: tsv.stdout.trimEnd().split('\n').map((line) => line.split('\t'))};
+}
+
+// What the page's table shows of each runner: per pool its will pay and odds, then the chance,
+// fair odds, board odds and edge, as the command line's table writes them.
+async function shownRows(page) {
+    return page.$$eval('#raceTable tbody tr', (rows) => rows.map((row) => ({
+        runner: Number(row.querySelector('th').textContent),
+        pools: [...row.querySelectorAll('td.will-pay')].map((cell) => [cell.querySelector('input').value,
+                                                                      cell.nextElementSibling.textContent]),
+        chance: row.querySelector('.chance').textContent || '-',
+        fair: row.querySelector('.fair').textContent,
+        board: row.querySelector('td.board input').value || '-',
+        edge: row.querySelector('td.edge').textContent,
+    })));
+}
+
+const races = [
+    {name: 'three pools and a board, the guide\'s screen', payoffs: ['5', '8.4', '3.2'],
+     screen: '#  $2 DBL  $1 P3  $0.50 PK4  Board\n1  $24.60  $120.50  $1,410.20  5-2\n2  $45.00  $88.10  $3,002.00  3-1\n' +
+             '3  SCR  SCR  SCR  -\n4  $13.20  $40.00  $700.00  8-1\n'},
+    {name: 'a field of 20, the Pick-6 and Pick-5 to five figures, an overlay past 14', field: 20,
+     payoffs: ['12.40', '3.80', '6.20', '22.60', '4.40'],
+     screen: 'Pgm\tPick 5 (20c)\tPick 6 ($1 base)\tBoard\n1\t$15,566.10\t$98,004.00\t9-2\n7\t$2,210.00\t$12,001.55\t5-2\n' +
+             '12\t$408.80\t$3,300.00\t6-1\n18\t$99.60\t$910.00\t30-1\n20\tSCR\tSCR\t-\n'},
+    {name: 'one Pick-4 at a dime with a line left out, no board', field: 9, payoffs: ['2.10', '7.70', '15'],
+     screen: '#  $.10 PK4\n1  $3,802.00\n2  $460.10\n3  $12.5.0\n9  $77.70\n'},
+    {name: 'a Double with cents and a Pick-3, coupled entries agreeing', payoffs: ['6.2', '8.4'],
+     screen: '#  $1 DBL  $.50 PK3  Board\n1  $19.70  $75.00  2-1\n1A  $19.70  $75.00  2-1\n2  $44.50  $210.40  7-2\n' +
+             '5  $7.00  $30.30  EVN\n'},
+];
+
+describe('a screen pasted, against tallyrun-odds --screen', () => {
+    for (const c of races) {
+        test(c.name, async () => {
+            const field = c.field ?? 14;
+            const expected = oddsOf(['--field', String(field), '--legs', c.payoffs.join(',')], c.screen);
+            assert.ok(expected.status === 0 || expected.status === 1, expected.stderr);
+            const {page, context, errors} = await race({field, context: {permissions: ['clipboard-read', 'clipboard-write']}});
+            await pasteScreen(page, c.screen);
+            const note = await text(page, '#note');
+            await setPayoffs(page, c.payoffs);
+            const shown = await figures(page);
+            assert.equal(shown.ok, true, shown.why);
+            assert.deepEqual(shown.figures, expected.json);
+
+            // Caption for caption: the command line's table and the page's.
+            const [, header, ...rows] = expected.table;
+            const totals = rows.pop();
+            const board = header.includes('Board');
+            const pools = (header.length - 3 - (board ? 2 : 0)) / 2;
+            const byRunner = new Map((await shownRows(page)).map((row) => [row.runner, row]));
+            assert.equal(byRunner.size, field);
+            for (const row of rows) {
+                const r = Number(row[0]);
+                const on = byRunner.get(r);
+                for (let p = 0; p < pools; ++p) {
+                    const [willPay, odds] = [row[1 + 2 * p], row[2 + 2 * p]];
+                    assert.equal(on.pools[p][1], odds, `runner ${r}, pool ${p + 1}'s odds`);
+                    const typed = willPay.startsWith('$') ? willPay.slice(1).replaceAll(',', '') : '';
+                    assert.equal(on.pools[p][0].replaceAll(',', ''), typed, `runner ${r}, pool ${p + 1}'s will pay`);
+                }
+                const rest = row.slice(1 + 2 * pools);
+                assert.deepEqual([on.chance, on.fair], rest.slice(0, 2), `runner ${r}'s consensus`);
+                if (board) assert.deepEqual([on.board, on.edge], rest.slice(2), `runner ${r}'s board and edge`);
+                byRunner.delete(r);
+            }
+            for (const on of byRunner.values()) {  // the runners the command line leaves out: nothing held
+                assert.deepEqual([on.pools.flat().filter((t) => t !== '-' && t !== ''), on.fair, on.edge], [[], '-', '-'],
+                                 `runner ${on.runner}`);
+            }
+            const pageTotals = await page.$$eval('#raceTotals div', (items) => items.map((i) =>
+                `${i.querySelector('dt').textContent.toLowerCase()} ${i.querySelector('dd').textContent}`));
+            assert.deepEqual(pageTotals.slice(0, pools).map((t) => t.replace(' total ', ' ')),
+                             totals.slice(1, 1 + pools).map((t) => t.toLowerCase()));
+            if (board) assert.equal(pageTotals[pools], totals[1 + pools]);
+            // What the reader left out, in the note as on the command line's standard error.
+            for (const line of expected.stderr.split('\n').filter(Boolean)) {
+                const [, number, why] = line.match(/^line (\d+): (.*)$/);
+                assert.ok(note.includes(`line ${number} (${why})`), `"${line}" in "${note}"`);
+            }
+
+            // The page's copy is the command line's table (but the scratches, which the page does
+            // not keep), and reads back through it as the same race.
+            await page.click('#copy');
+            await page.waitForFunction(() => document.getElementById('note').textContent.startsWith('Copied'));
+            const copied = await page.evaluate(() => navigator.clipboard.readText());
+            const unscratched = expected.table.filter((row) => !row.includes('SCR')).map((row) => row.join('\t'));
+            assert.deepEqual(copied.trimEnd().split('\n'), unscratched);
+            const again = oddsOf(['--field', String(field), '--legs', c.payoffs.join(',')], copied);
+            assert.deepEqual([again.status, again.json], [0, shown.figures]);
+            assert.deepEqual(errors, []);
+            await context.close();
+        });
+    }
+});
+
+describe('typed, pasted and refused', () => {
+    test('a will pay typed by the entry rules, or refused beside its cell with nothing changed', async () => {
+        const {page, context} = await race({payoffs: ['8.4']});
+        const cases = [
+            ['race-daily-double-1', '$1,410.20', '1,410.20', 'Runner 1, Daily Double: will pay $1,410.20.'],
+            ['race-daily-double-2', '20', '20.00', 'Runner 2, Daily Double: will pay $20.00.'],
+            ['race-daily-double-3', '12.345', '12.35', 'Runner 3, Daily Double: will pay $12.35.'],
+            ['race-daily-double-4', '2.50', '', 'Will pay not taken: "2.50" is below the least will pay, $3.'],
+            ['race-daily-double-2', '12,40', '20.00', 'Will pay not taken: "12,40" is mistyped.'],
+            ['race-daily-double-5', '1000000', '', 'Will pay not taken: "1000000" is above the most, $999,999.99.'],
+            ['racePayoff1', '2.05', '8.40', 'Payoff not taken: "2.05" is below the least payoff, 2.10.'],
+        ];
+        for (const [id, typed, held, note] of cases) {
+            const before = await figures(page);
+            await enter(page, id, typed);
+            assert.equal(await page.inputValue(`#${id}`), held, `${id} "${typed}"`);
+            assert.equal(await text(page, '#note'), note, `${id} "${typed}"`);
+            const refused = note.includes('not taken');
+            assert.equal(await page.getAttribute(`#${id}`, 'aria-invalid'), refused ? 'true' : null);
+            if (refused) {
+                assert.equal(await text(page, `#${id}-why`), note);
+                assert.deepEqual(await figures(page), before, `${id} "${typed}" changed nothing`);
+            }
+        }
+        // The odds of the will pays taken, as the engine works them out.
+        const shown = (await figures(page)).figures;
+        assert.deepEqual(shown.runners.map((r) => [r.runner, r.pools[0].will_pay]), [[1, 1410.2], [2, 20], [3, 12.35]]);
+        assert.deepEqual(shown.inputs.payoffs, [8.4]);
+        await context.close();
+    });
+
+    test('a one-pool list read into the pool chosen, against tallyrun-odds --wager, the other pools kept', async () => {
+        const {page, context} = await race();
+        await page.selectOption('#raceAddWager', 'pick-4');
+        await page.click('#raceAdd');
+        await setPayoffs(page, ['5', '8.4', '3.2']);
+        await enter(page, 'race-daily-double-1', '20');
+        const lists = [['1 $1,410.20\n2 $460.10\n5 $77.70\n', 'Pasted the $.50 Pick-4 list: the will pays of 3 runners.'],
+                       ['Pick 4 ($1)\n1 $705.10\n3 $230.05\n', 'Pasted the $1 Pick-4 list: the will pays of 2 runners.']];
+        for (const [list, note] of lists) {
+            await page.selectOption('#raceInto', 'pick-4');
+            await pasteScreen(page, list);
+            assert.equal(await text(page, '#note'), note);
+            const shown = (await figures(page)).figures;
+            assert.deepEqual(shown.runners.find((r) => r.runner === 1).pools[0].will_pay, 20, 'the Double kept');
+            // The Pick-4 alone, as the command line works out the list.
+            const file = join(folder, 'list.txt');
+            writeFileSync(file, list);
+            const alone = JSON.parse(spawnSync(oddsCommand, ['--wager', 'pick4', '--legs', '5,8.4,3.2', '--format', 'json', file],
+                                               {encoding: 'utf8'}).stdout);
+            assert.deepEqual(shown.pools[1], alone.pools[0]);
+            for (const row of alone.runners) {
+                assert.deepEqual(shown.runners.find((r) => r.runner === row.runner).pools[1], row.pools[0], `runner ${row.runner}`);
+            }
+        }
+        await page.selectOption('#raceInto', 'pick-4');
+        await pasteScreen(page, '#  $2 DBL\n1  $20\n');
+        assert.equal(await text(page, '#note'), 'Nothing pasted: the list\'s heading names no Pick-4 column.');
+        await context.close();
+    });
+
+    test('a screen naming a runner past the field is refused whole, and so is one the reader refuses', async () => {
+        const {page, context} = await race({field: 8, payoffs: ['5']});
+        await pasteScreen(page, '#  $2 DBL\n1  $20\n2  $40\n');
+        const before = await figures(page);
+        const refused = [
+            ['#  $2 DBL  $.50 PK4\n1  $20  $300\n9  $40  $500\n12  SCR  SCR\n',
+             'Nothing pasted: the screen names runners 9 and 12, past the field of 8; set the field first.'],
+            ['#  $2 DBL  $2 Double\n1  $20  $20\n', null],
+            ['1 $20\n2 $40', null],
+        ];
+        for (const [screen, note] of refused) {
+            await pasteScreen(page, screen);
+            const said = await text(page, '#note');
+            if (note) assert.equal(said, note);
+            else assert.match(said, /^Nothing pasted: .+\.$/);
+            assert.deepEqual(await figures(page), before, screen);
+        }
+        await context.close();
+    });
+
+    test('the field: runners added and taken away, but never one with a will pay', async () => {
+        const {page, context} = await race({payoffs: ['5']});
+        await pasteScreen(page, '#  $2 DBL\n1  $20\n2  $40\n12  $80\n');
+        await page.selectOption('#raceField', '10');
+        assert.equal(await text(page, '#note'), 'Field not taken: runner 12 has a will pay; clear it first.');
+        assert.equal(await page.inputValue('#raceField'), '14');
+        assert.equal(await page.locator('#raceTable tbody tr').count(), 14);
+        await page.selectOption('#raceField', '24');
+        assert.equal(await page.locator('#raceTable tbody tr').count(), 24);
+        assert.equal(await page.getAttribute('#raceField', 'aria-invalid'), null);
+        await enter(page, 'raceBoard23', '5-2');  // the one board, to 24 runners
+        assert.equal((await figures(page)).figures.runners.at(-1).board_odds, '5-2');
+        await context.close();
+    });
+
+    test('the one board: typed on the Race tab, shown on the Double\'s, and back', async () => {
+        const {page, context} = await race();
+        await enter(page, 'raceBoard5', '9/2');
+        await page.click('#tab-double');
+        await page.check('#compared');
+        assert.equal(await page.inputValue('#board5'), '9-2');
+        await enter(page, 'board6', 'EVN');
+        await page.click('#tab-race');
+        assert.deepEqual(await Promise.all(['raceBoard5', 'raceBoard6'].map((id) => page.inputValue(`#${id}`))), ['9-2', 'EVN']);
+        assert.deepEqual((await figures(page)).figures.runners.map((r) => [r.runner, r.board_odds]), [[5, '9-2'], [6, 'EVN']]);
+        await context.close();
+    });
+
+    test('pools added and removed from the wager table; the payoffs asked as the longest pool needs', async () => {
+        const {page, context} = await race();
+        const shownPayoffs = () => page.$$eval('#racePayoffs input', (boxes) => boxes.filter((b) => b.offsetParent !== null).length);
+        assert.equal(await shownPayoffs(), 1);
+        assert.deepEqual(await page.$$eval('#raceAddWager option', (o) => o.map((x) => x.textContent)),
+                         ['Pick-3', 'Pick-4', 'Pick-5', 'Pick-6']);
+        await page.selectOption('#raceAddWager', 'pick-6');
+        await page.click('#raceAdd');
+        assert.equal(await text(page, '#note'), 'Added the Pick-6 pool at $1 Pick-6.');
+        assert.equal(await shownPayoffs(), 5);
+        await page.selectOption('#race-pick-6-unit', '10');
+        assert.equal((await figures(page)).figures.pools[1].unit, 0.1);
+        assert.equal(await page.isDisabled('#race-daily-double-remove'), false);
+        await page.click('#race-daily-double-remove');
+        assert.equal(await page.isDisabled('#race-pick-6-remove'), true);  // a race keeps one pool
+        assert.deepEqual((await figures(page)).figures.pools.map((p) => p.wager), ['pick-6']);
+        await context.close();
+    });
+});
+
+test('by keyboard: the arrows round the three tabs, Ctrl+V pastes a screen, Ctrl+Z takes it back', async () => {
+    const {page, context} = await open(browser, {context: {permissions: ['clipboard-read', 'clipboard-write']}});
+    await page.focus('#tab-pick3');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await page.getAttribute('#tab-race', 'aria-selected'), 'true');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'tab-race');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await page.getAttribute('#tab-double', 'aria-selected'), 'true');
+    await page.keyboard.press('ArrowLeft');
+    assert.equal(await page.getAttribute('#tab-race', 'aria-selected'), 'true');
+    assert.equal(await page.isHidden('#wager'), true);
+    await page.evaluate((t) => navigator.clipboard.writeText(t), races[0].screen);
+    await page.focus('#raceField');
+    await page.keyboard.press('Control+V');
+    await page.waitForFunction(() => document.getElementById('race-pick-4-1')?.value === '1,410.20');
+    assert.match(await text(page, '#note'), /^Pasted 3 pools, \$2 Double, \$1 Pick-3 and \$\.50 Pick-4: the will pays of 3 runners, 1 scratched, and the board odds of 3 runners\.$/);
+    await page.focus('#race-pick-3-unit');
+    await page.keyboard.press('Control+Z');
+    assert.equal(await text(page, '#note'), 'Undone: Race, pasted screen.');
+    assert.equal(await page.locator('#race-pick-4-1').count(), 0);
+    await context.close();
+});
+
+// Undo and redo as a stack of the states the race passed through: each undo shows the state
+// before its step, each redo the state after, on the step's own tab.
+test('every Race step undone and redone through the states it passed, across the tabs', async () => {
+    const {page, context, errors} = await race();
+    const states = [await figures(page)];
+    const steps = [
+        () => pasteScreen(page, races[0].screen),
+        () => enter(page, 'racePayoff3', '5'),
+        () => enter(page, 'racePayoff1', '3.2'),
+        () => enter(page, 'race-pick-4-2', '2,999.99'),
+        () => enter(page, 'raceBoard4', '9-2'),
+        () => page.selectOption('#race-pick-3-unit', '50'),
+        () => page.click('#race-daily-double-remove'),
+        async () => {
+            await page.selectOption('#raceAddWager', 'pick-5');
+            await page.click('#raceAdd');
+        },
+        () => page.selectOption('#raceField', '20'),
+        () => page.click('#clear'),
+    ];
+    for (const act of steps) {
+        await act();
+        states.push(await figures(page));
+        assert.notDeepEqual(states.at(-1), states.at(-2), act.toString());
+    }
+    // A step on the Double's tab: undone there, then the race's on its own tab.
+    await page.click('#tab-double');
+    await enter(page, 'willPay1', '20');
+    await page.click('#undo');
+    assert.equal(await page.inputValue('#willPay1'), '');
+    for (let i = states.length - 2; i >= 0; --i) {
+        await page.click('#undo');
+        assert.equal(await page.getAttribute('#tab-race', 'aria-selected'), 'true');
+        assert.deepEqual(await figures(page), states[i], `undone to state ${i}`);
+    }
+    assert.equal(await page.isDisabled('#undo'), true);
+    for (let i = 1; i < states.length; ++i) {
+        await page.click('#redo');
+        assert.deepEqual(await figures(page), states[i], `redone to state ${i}`);
+    }
+    await page.click('#redo');  // the Double's step
+    assert.equal(await page.getAttribute('#tab-double', 'aria-selected'), 'true');
+    assert.equal(await page.inputValue('#willPay1'), '20');
+    assert.deepEqual(errors, []);
+    await context.close();
+});
+
+// A screen of 24 runners and the five pools at their smallest units, with the widest amounts.
+const widest = (() => {
+    const lines = ['#\t$1 DBL\t$.20 PK3\t$.10 PK4\t$.10 PK5\t$.10 PK6\tBoard'];
+    for (let r = 1; r <= 24; ++r) {
+        const amount = r % 3 === 0 ? '$999,999.99' : r % 3 === 1 ? '$3.00' : `$${r * 1111}.${String(r).padStart(2, '0')}`;
+        lines.push([String(r), amount, amount, amount, amount, amount, r % 2 ? '999-1' : '1-9'].join('\t'));
+    }
+    return lines.join('\n');
+})();
+const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+
+describe('on a phone and at 320 px', () => {
+    test('tapped and typed on a 390 x 844 touch screen', async () => {
+        const {page, context, errors} = await open(browser, {context: phone});
+        await page.tap('#tab-race');
+        await page.waitForSelector('#raceField');
+        await page.selectOption('#raceAddWager', 'pick-3');
+        await page.tap('#raceAdd');
+        for (const [id, typed] of [['racePayoff2', '5'], ['racePayoff1', '8.4'], ['race-daily-double-1', '20'],
+                                   ['race-daily-double-2', '40'], ['race-pick-3-1', '150'], ['race-pick-3-2', '60'],
+                                   ['raceBoard1', '3-1'], ['raceBoard2', '5-2']]) {
+            await page.tap(`#${id}`);
+            await page.keyboard.type(typed);
+            await page.keyboard.press('Enter');
+        }
+        const shown = (await figures(page)).figures;
+        assert.deepEqual(shown.runners.map((r) => r.pools.map((p) => p.will_pay)), [[20, 150], [40, 60]]);
+        assert.deepEqual(await page.$$eval('#raceTable tbody tr:nth-child(-n+2) td.edge', (cells) => cells.map((c) => c.textContent)),
+                         shown.runners.map((r) => r.edge_caption));
+        const [scrolled, width] = await page.evaluate(() => [document.documentElement.scrollWidth, innerWidth]);
+        assert.ok(scrolled <= width, `${scrolled} px of page in ${width} px`);
+        // Every control of the tab a thumb's target.
+        const small = await page.$$eval('#race button, #race input, #race select', (controls) => controls
+            .filter((c) => c.offsetParent !== null)
+            .map((c) => ({id: c.id, box: c.getBoundingClientRect()}))
+            .filter(({box}) => box.height < 44 || box.width < 44).map(({id}) => id));
+        assert.deepEqual(small, []);
+        if (process.env.TALLYRUN_PHONE_SHOT) await page.screenshot({path: process.env.TALLYRUN_PHONE_SHOT.replace(/(\.png)?$/, '-race.png')});
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
+    // At twice the text size (the device's text zoom) the consensus scrolls with the pools, and at
+    // 320 px the edge too (its widest figure and the runner are more than the screen): the
+    // runner stays.
+    test('the pools scroll in their own box, runner, consensus and edge in view, the page never sideways', async () => {
+        const all = ['th.runner', 'td.consensus', 'td.edge'];
+        for (const [width, zoom, held] of [[320, '100%', all], [390, '100%', all], [1280, '100%', all],
+                                           [320, '200%', ['th.runner']], [390, '200%', ['th.runner', 'td.edge']]]) {
+            const {page, context} = await race({context: {viewport: {width, height: 800}}});
+            await page.evaluate((size) => { document.documentElement.style.fontSize = size; }, zoom);
+            await page.selectOption('#raceField', '24');
+            await pasteScreen(page, widest);
+            assert.equal((await figures(page)).figures.pools.length, 5, `${width} px`);
+            // Laid out and painted: the edge's column measured as the page lays it out.
+            const painted = () => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+            const place = async () => (await painted(), page.evaluate((kept) => {
+                const row = document.querySelector('#raceTable tbody tr');
+                const box = (selector) => row.querySelector(selector).getBoundingClientRect();
+                return {page: document.documentElement.scrollWidth, width: innerWidth,
+                        held: kept.map((s) => [s, box(s).left, box(s).right]),
+                        pool: box('td.will-pay').left};
+            }, held));
+            const scroller = page.locator('.race-scroll');
+            const before = await place();
+            await scroller.evaluate((box) => { box.scrollLeft = box.scrollWidth; });
+            const afterScroll = await place();
+            for (const at of [before, afterScroll]) {
+                assert.ok(at.page <= at.width, `${at.page} px of page in ${at.width} px at ${width}, ${zoom} text`);
+                for (const [what, left, right] of at.held) {
+                    assert.ok(left >= 0 && right <= at.width, `${what} at ${left} to ${right} of ${at.width} px, ${zoom} text`);
+                }
+            }
+            if (width === 320 || zoom === '200%') {
+                assert.ok(afterScroll.pool < before.pool, 'the pools scroll');
+                assert.deepEqual(afterScroll.held, before.held, 'runner, consensus and edge hold still');
+            }
+            // No figure cut or wrapped onto a second line.
+            const wrapped = await page.$$eval('#raceTable td.odds, #raceTable td.edge, #raceTable .fair, #raceTable .chance', (cells) =>
+                cells.filter((c) => c.textContent && c.getClientRects().length > 0 && c.scrollWidth > c.clientWidth + 1).map((c) => c.textContent));
+            assert.deepEqual(wrapped, [], `${width} px, ${zoom} text`);
+            const cut = await page.$$eval('#raceTable input', (boxes) => boxes.filter((b) => b.scrollWidth > b.clientWidth).map((b) => `${b.id} ${b.value}`));
+            assert.deepEqual(cut, [], `${width} px, ${zoom} text`);
+            await context.close();
+        }
+    });
+});
+
+const axeSource = (await import('node:fs')).readFileSync(
+    (await import('node:module')).createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+for (const colorScheme of ['light', 'dark']) {
+    test(`the Race tab: axe-core finds no violation, ${colorScheme}`, async () => {
+        const {page, context} = await race({context: {...phone, colorScheme}});
+        await pasteScreen(page, races[0].screen);
+        await enter(page, 'race-pick-4-7', '2.50');  // a refusal beside its cell
+        await page.evaluate(axeSource);
+        const violations = await page.evaluate(async () => (await window.axe.run()).violations
+            .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+        assert.deepEqual(violations, []);
+        // The overlay marked as on the wagers' tabs: bold, its colour and a mark.
+        const overlay = await page.evaluate(() => {
+            const cell = document.querySelector('#raceTable td.edge.overlay');
+            return {mark: getComputedStyle(cell, '::after').content, weight: getComputedStyle(cell).fontWeight,
+                    heard: cell.getAttribute('aria-label'), text: cell.textContent};
+        });
+        assert.deepEqual(overlay, {mark: '"\u00a0\u25b2"', weight: '700', heard: `${overlay.text}, overlay`, text: '+411%'});
+        await context.close();
+    });
+}
+
+// mulberry32: a small seeded generator, so that a failure can be run again.
+function random(seed) {
+    let a = seed >>> 0;
+    return (n) => {
+        a = (a + 0x6D2B79F5) >>> 0;
+        let t = Math.imul(a ^ (a >>> 15), a | 1);
+        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+        return (((t ^ (t >>> 14)) >>> 0) % n);
+    };
+}
+
+// Seeded random actions on the Race tab against a model of its history, a stack of the figures
+// it showed: a change that shows other figures is a step; an undo must show the figures before
+// it, a redo those after, and a refused entry none but its own. TALLYRUN_RACE_SOAK_SEEDS changes
+// the seeds.
+test('a soak of the Race tab: every undo and redo shows the figures its step left', async () => {
+    const willPays = ['20', '1,410.20', '3', '999999.99', '12.345', '', '2.50', 'abc', '$88.10', '12,40'];
+    const odds = ['5-2', '9/2', 'EVN', '', 'x', '30-1'];
+    const payoffs = ['5', '8.40', '2.10', '12.2', '2', '1000000'];
+    const screens = [races[0].screen, races[3].screen, '#  $.20 PK5  $1 PK6\n1  $99.60  $910\n3  $408.80  $3,300\n',
+                     '#  $2 DBL\n1  $20\n16  $40\n', 'no screen'];
+    for (const seed of (process.env.TALLYRUN_RACE_SOAK_SEEDS ?? '1,2').split(',').map(Number)) {
+        const pick = random(seed);
+        const {page, context, errors} = await race();
+        const stack = [await figures(page)];
+        let at = 0;
+        let [undone, redone] = [0, 0];
+        const pools = async () => page.$$eval('#racePools select', (s) => s.map((x) => x.dataset.pool));
+        for (let i = 0; i < 60; ++i) {
+            // After an undo, a redo as likely as anything else.
+            const which = at < stack.length - 1 && pick(2) ? 9 : pick(10);
+            let what;
+            if (which === 8 && at > 0) {
+                await page.click('#undo');
+                --at;
+                ++undone;
+                assert.deepEqual(await figures(page), stack[at], `seed ${seed}, action ${i}: undo`);
+                continue;
+            }
+            if (which === 9 && at < stack.length - 1) {
+                await page.click('#redo');
+                ++at;
+                ++redone;
+                assert.deepEqual(await figures(page), stack[at], `seed ${seed}, action ${i}: redo`);
+                continue;
+            }
+            const pooled = await pools();
+            const wager = pooled[pick(pooled.length)];
+            const slug = wager.replace(' ', '-');
+            const field = Number(await page.inputValue('#raceField'));
+            if (which <= 2) {
+                what = 'a will pay';
+                await enter(page, `race-${slug}-${1 + pick(field)}`, willPays[pick(willPays.length)]);
+            } else if (which === 3) {
+                what = 'board odds';
+                await enter(page, `raceBoard${1 + pick(field)}`, odds[pick(odds.length)]);
+            } else if (which === 4) {
+                what = 'a payoff';
+                const shown = await page.$$eval('#racePayoffs input', (b) => b.filter((x) => x.offsetParent !== null).map((x) => x.id));
+                await enter(page, shown[pick(shown.length)], payoffs[pick(payoffs.length)]);
+            } else if (which === 5) {
+                what = 'a pool added, removed or its unit';
+                const choice = pick(3);
+                if (choice === 0 && await page.isVisible('#raceAdd')) await page.click('#raceAdd');
+                else if (choice === 1 && pooled.length > 1) await page.click(`#race-${slug}-remove`);
+                else {
+                    const units = await page.$$eval(`#race-${slug}-unit option`, (o) => o.map((x) => x.value));
+                    await page.selectOption(`#race-${slug}-unit`, units[pick(units.length)]);
+                }
+            } else if (which === 6) {
+                what = 'the field';
+                await page.selectOption('#raceField', String(12 + pick(13)));
+            } else {
+                what = pick(4) === 0 ? 'clear' : 'a screen';
+                if (what === 'clear') await page.click('#clear');
+                else await pasteScreen(page, screens[pick(screens.length)]);
+            }
+            const now = await figures(page);
+            assert.equal(now.ok, true, `seed ${seed}, action ${i}, ${what}: ${now.why}`);
+            try {
+                assert.deepEqual(now, stack[at]);
+            } catch {
+                stack.length = at + 1;  // a step: the redo ends
+                stack.push(now);
+                ++at;
+            }
+            assert.equal(await page.isDisabled('#undo'), at === 0, `seed ${seed}, action ${i}, ${what}: undo`);
+            assert.equal(await page.isDisabled('#redo'), at === stack.length - 1, `seed ${seed}, action ${i}, ${what}: redo`);
+        }
+        assert.ok(undone >= 1 && redone >= 1 && stack.length >= 10, `seed ${seed}: ${undone} undone, ${redone} redone`);
+        assert.deepEqual(errors, []);
+        await context.close();
+    }
+});
