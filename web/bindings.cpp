@@ -299,6 +299,11 @@ val AcceptRaceAmount(const std::string& kind, const std::string& typed) {
     return Accepted(static_cast<double>(std::llround(*dollars * 100)));
 }
 
+// A will pay taken for a pool, in cents, as the pool holds it ("daily double": to the dollar).
+double HoldWillPay(const std::string& wager, double cents) {
+    return static_cast<double>(HeldWillPay(RaceWagerOf(wager), static_cast<Cents>(cents)));
+}
+
 // Money as the race's boxes show it: "24.60", "15,566.10".
 std::string CentsText(double cents) {
     return GroupedDollars(static_cast<Cents>(cents)).substr(1);
@@ -482,6 +487,7 @@ EMSCRIPTEN_BINDINGS(tallyrun) {
     emscripten::constant("mostRunners", kMostRunners);
     emscripten::function("wagerTable", &WagerRows);
     emscripten::function("acceptRaceAmount", &AcceptRaceAmount);
+    emscripten::function("holdWillPay", &HoldWillPay);
     emscripten::function("centsText", &CentsText);
     emscripten::function("raceFigures", &FiguresOfRace);
     emscripten::function("readScreen", &ReadScreenText);

@@ -131,4 +131,8 @@ Expected<RaceFigures> FiguresOf(const Race& race) {
     return figures;
 }
 
+Cents HeldWillPay(WagerKind wager, Cents cents) {
+    return HeldWillPay(WagerOf(wager), cents);
+}
+
 }  // namespace tallyrun

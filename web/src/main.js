@@ -262,7 +262,7 @@ function willPayCommit(wager, r) {
     return (typed) => {
         const accepted = asTyped((t) => engine.acceptRaceAmount('will pay', t), typed);
         if (!accepted.ok) return {why: `Will pay not taken: ${accepted.why}.`};
-        step(() => { poolOf(wager).willPays[r] = accepted.value; }, `runner ${r}'s ${wagerTitle(wager)} will pay`);
+        step(() => { poolOf(wager).willPays[r] = engine.holdWillPay(wager, accepted.value); }, `runner ${r}'s ${wagerTitle(wager)} will pay`);
         return {kept: () => {
             const cents = poolOf(wager)?.willPays[r] ?? 0;
             return `Runner ${r}, ${wagerTitle(wager)}: ${cents === 0 ? 'no will pay' : `will pay $${engine.centsText(cents)}`}.`;
@@ -362,7 +362,10 @@ function pasteScreen(text, wager = '') {
     }
     const boarded = read.board.filter((odds) => odds !== null).length;
     step(() => {
-        const pools = read.pools.map((pool) => ({wager: pool.wager, unit: pool.unit, willPays: pool.willPays}));
+        // As each pool holds them, as a typed will pay is held: a Double's to the dollar.
+        const pools = read.pools.map((pool) => ({
+            wager: pool.wager, unit: pool.unit, willPays: pool.willPays.map((cents) => engine.holdWillPay(pool.wager, cents)),
+        }));
         state.race.pools = into ? state.race.pools.map((pool) => (pool.wager === into.wager ? pools[0] : pool)) : pools;
         if (boarded) state.board = read.board.map((odds) => odds);
     }, into ? `pasted ${wagerTitle(wager)} list` : 'pasted screen');

@@ -151,9 +151,9 @@ describe('typed, pasted and refused', () => {
     test('a will pay typed by the entry rules, or refused beside its cell with nothing changed', async () => {
         const {page, context} = await race({payoffs: ['8.4']});
         const cases = [
-            ['race-daily-double-1', '$1,410.20', '1,410.20', 'Runner 1, Daily Double: will pay $1,410.20.'],
+            ['race-daily-double-1', '$1,410.20', '1,410.00', 'Runner 1, Daily Double: will pay $1,410.00.'],  // to the dollar
             ['race-daily-double-2', '20', '20.00', 'Runner 2, Daily Double: will pay $20.00.'],
-            ['race-daily-double-3', '12.345', '12.35', 'Runner 3, Daily Double: will pay $12.35.'],
+            ['race-daily-double-3', '12.345', '12.00', 'Runner 3, Daily Double: will pay $12.00.'],
             ['race-daily-double-4', '2.50', '', 'Will pay not taken: "2.50" is below the least will pay, $3.'],
             ['race-daily-double-2', '12,40', '20.00', 'Will pay not taken: "12,40" is mistyped.'],
             ['race-daily-double-5', '1000000', '', 'Will pay not taken: "1000000" is above the most, $999,999.99.'],
@@ -173,7 +173,7 @@ describe('typed, pasted and refused', () => {
         }
         // The odds of the will pays taken, as the engine works them out.
         const shown = (await figures(page)).figures;
-        assert.deepEqual(shown.runners.map((r) => [r.runner, r.pools[0].will_pay]), [[1, 1410.2], [2, 20], [3, 12.35]]);
+        assert.deepEqual(shown.runners.map((r) => [r.runner, r.pools[0].will_pay]), [[1, 1410], [2, 20], [3, 12]]);
         assert.deepEqual(shown.inputs.payoffs, [8.4]);
         await context.close();
     });
@@ -451,7 +451,7 @@ for (const colorScheme of ['light', 'dark']) {
             return {mark: getComputedStyle(cell, '::after').content, weight: getComputedStyle(cell).fontWeight,
                     heard: cell.getAttribute('aria-label'), text: cell.textContent};
         });
-        assert.deepEqual(overlay, {mark: '"\u00a0\u25b2"', weight: '700', heard: `${overlay.text}, overlay`, text: '+411%'});
+        assert.deepEqual(overlay, {mark: '"\u00a0\u25b2"', weight: '700', heard: `${overlay.text}, overlay`, text: '+413%'});
         await context.close();
     });
 }

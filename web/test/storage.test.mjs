@@ -262,12 +262,12 @@ describe('the Race tab kept on the device', () => {
         const {race: kept, board15to24, raceShown, ...rest} = saved;
         assert.deepEqual(rest, {...v2, version: 3});  // every entry of the release before as it was, its tab one it knows
         assert.equal(raceShown, true);
-        assert.equal(kept.pools[0].willPays[1], 2460);
+        assert.equal(kept.pools[0].willPays[1], 2500);  // the Double's held to the dollar
         assert.equal(board15to24[20 - 15], '8-1');
         await page.reload();
         await ready(page);
         assert.equal(await page.getAttribute('#tab-race', 'aria-selected'), 'true');
-        assert.deepEqual(await values(page, ['race-daily-double-1', 'raceBoard20', 'raceBoard2']), ['24.60', '8-1', '3-1']);
+        assert.deepEqual(await values(page, ['race-daily-double-1', 'raceBoard20', 'raceBoard2']), ['25.00', '8-1', '3-1']);
         const another = await second(context);  // a page opened afresh: the tab last stored
         assert.equal(await another.getAttribute('#tab-race', 'aria-selected'), 'true');
         await another.click('#tab-pick3');

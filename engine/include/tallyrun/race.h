@@ -113,4 +113,8 @@ struct RaceFigures {
 // outside the field, a will pay out of range, a target outside 0.1 to 2.
 Expected<RaceFigures> FiguresOf(const Race& race);
 
+// A will pay as its wager holds it in the race: a Double's to the dollar, halves to even, at
+// most $999,999; the others' to the cent as given. What a box shows once a will pay is taken.
+Cents HeldWillPay(WagerKind wager, Cents cents);
+
 }  // namespace tallyrun
