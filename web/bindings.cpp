@@ -17,6 +17,7 @@
 #include "tallyrun/number_text.h"
 #include "tallyrun/odds_table.h"
 #include "tallyrun/race.h"
+#include "tallyrun/race_table.h"
 #include "tallyrun/screen_list.h"
 #include "tallyrun/wager_figures.h"
 #include "tallyrun/wager_table.h"
@@ -271,32 +272,14 @@ val WagerRows() {
     return rows;
 }
 
-// A race's will pay or an earlier winner's $2 payoff typed into its box, in cents: the boxes'
-// rules ("$" and blanks read past, mistyped refused, money kept to the cent as typed) in the
-// race's ranges, $3 (a payoff $2.10) to $999,999.99. An empty will pay is none (0).
+// A race's will pay or an earlier winner's $2 payoff typed into its box, in cents, by the
+// rules the window's Race tab types them by. An empty will pay is none (0).
 val AcceptRaceAmount(const std::string& kind, const std::string& typed) {
     const bool willPay = kind == "will pay";
     if (!willPay && kind != "payoff") Refuse("unknown amount", kind);
-    std::string_view text = typed;
-    const LeadingNumber lead = ScanLeadingNumber(text);
-    if (lead.begin == text.size() && willPay) return Accepted(0);
-    if (lead.begin < text.size() && text[lead.begin] == '$') text.remove_prefix(lead.begin + 1);
-    if (IsMistypedNumber(text)) return Refused(Quoted(typed) + " is mistyped");
-    if (!ScanLeadingNumber(text).HasDigits()) return Refused(Quoted(typed) + " is not an amount");
-    const Cents least = willPay ? kLeastWillPay : kLeastPayoff;
-    const Cents most = willPay ? kMostWillPay : kMostPayoff;
-    const std::optional<double> dollars = AcceptPayoff(text);  // from 2.10, to the cent
-    const bool below =
-        dollars ? std::llround(*dollars * 100) < least : ParseLeadingNumber(text) < 2.1;
-    if (below) {
-        return Refused(Quoted(typed) + (willPay ? " is below the least will pay, $3"
-                                                : " is below the least payoff, 2.10"));
-    }
-    if (!dollars || *dollars * 100 > static_cast<double>(most)) {
-        return Refused(Quoted(typed) + (willPay ? " is above the most, $999,999.99"
-                                                : " is above the most payoff, 999999.99"));
-    }
-    return Accepted(static_cast<double>(std::llround(*dollars * 100)));
+    const Expected<Cents> cents = willPay ? ReadRaceWillPay(typed) : ReadRacePayoff(typed);
+    if (!cents) return Refused(cents.why());
+    return Accepted(static_cast<double>(*cents));
 }
 
 // A will pay taken for a pool, in cents, as the pool holds it ("daily double": to the dollar).

@@ -24,10 +24,20 @@ std::string Trimmed(std::string text) {
     return text;
 }
 
-// An amount in whole cents, or the reason there is none; `what` names it in the reason.
-Expected<Cents> ReadAmount(std::string_view typed, Cents least, Cents most, const char* what) {
+// What a refusal of an amount out of range says: "below the least will pay, $3".
+struct AmountRange {
+    Cents least;
+    Cents most;
+    const char* below;
+    const char* above;
+};
+
+// An amount in whole cents, or the reason there is none. Past the cent it is rounded half away
+// from zero on the digits as typed ("12.345" is 12.35), as the wagers' tabs take money.
+Expected<Cents> ReadAmount(std::string_view typed, const AmountRange& range) {
     using Result = Expected<Cents>;
-    std::string_view text = typed;
+    const std::string cleaned = TypedAsPasted(typed);
+    std::string_view text = cleaned;
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     if (IsMistypedNumber(text)) return Result::Refused(Quoted(typed) + " is mistyped");
@@ -36,23 +46,17 @@ Expected<Cents> ReadAmount(std::string_view typed, Cents least, Cents most, cons
     if (!number || !number->HasDigits() || number->negative) {
         return Result::Refused(Quoted(typed) + " is not an amount");
     }
-    if (number->fraction.size() > 2) {
-        return Result::Refused(Quoted(typed) + " is not an amount to the cent");
-    }
     std::string_view whole = number->whole;
     while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
-    if (whole.size() > 12)
-        return Result::Refused(Quoted(typed) + " is above the most, " + Money(most));
+    if (whole.size() > 12) return Result::Refused(Quoted(typed) + range.above);
     Cents cents = 0;
     for (const char c : whole) cents = cents * 10 + (c - '0');
     for (std::size_t i = 0; i < 2; ++i) {
         cents = cents * 10 + (i < number->fraction.size() ? number->fraction[i] - '0' : 0);
     }
-    if (cents < least) {
-        return Result::Refused(Quoted(typed) + " is below the least " + what + ", " + Money(least));
-    }
-    if (cents > most)
-        return Result::Refused(Quoted(typed) + " is above the most, " + GroupedDollars(most));
+    if (number->fraction.size() > 2 && number->fraction[2] >= '5') ++cents;
+    if (cents < range.least) return Result::Refused(Quoted(typed) + range.below);
+    if (cents > range.most) return Result::Refused(Quoted(typed) + range.above);
     return cents;
 }
 
@@ -127,11 +131,13 @@ TextTable RaceTableOf(const Race& race, const RaceFigures& figures,
 
 Expected<Cents> ReadRaceWillPay(std::string_view typed) {
     if (typed.find_first_not_of(" \t") == std::string_view::npos) return Cents{0};
-    return ReadAmount(typed, kLeastWillPay, kMostWillPay, "will pay");
+    return ReadAmount(typed, {kLeastWillPay, kMostWillPay, " is below the least will pay, $3",
+                              " is above the most, $999,999.99"});
 }
 
 Expected<Cents> ReadRacePayoff(std::string_view typed) {
-    return ReadAmount(typed, kLeastPayoff, kMostPayoff, "payoff");
+    return ReadAmount(typed, {kLeastPayoff, kMostPayoff, " is below the least payoff, 2.10",
+                              " is above the most payoff, 999999.99"});
 }
 
 }  // namespace tallyrun

@@ -291,8 +291,8 @@ void RaceTabTest::typedCells_data() {
                                     << "$50.00"
                                     << "is mistyped";
     QTest::newRow("past the cent") << "12.345"
-                                   << "$50.00"
-                                   << "to the cent";
+                                   << "$12.00"
+                                   << "";
     QTest::newRow("no number") << "abc"
                                << "$50.00"
                                << "is not an amount";

@@ -26,9 +26,10 @@ std::string FairOddsCell(const ConsensusRunner& runner);
 TextTable RaceTableOf(const Race& race, const RaceFigures& figures,
                       const FieldTable<bool>& scratched);
 
-// A will pay typed for a race's pool, in whole cents: blanks around it, a leading "$",
-// thousands commas and at most two decimals; blank clears it (0). Refused with the reason:
-// no amount, mistyped, more than two decimals, below $3 or above $999,999.99.
+// A will pay typed for a race's pool, in whole cents: blanks around it, a leading "$" and
+// thousands commas; past the cent rounded half away from zero on the digits as typed, as the
+// wagers' tabs take money; blank clears it (0). Refused with the reason: no amount, mistyped,
+// below $3 or above $999,999.99.
 Expected<Cents> ReadRaceWillPay(std::string_view typed);
 // An earlier winner's $2 payoff typed in its box, in whole cents: the same forms, $2.10 to
 // $999,999.99, blank refused.
