@@ -23,6 +23,7 @@
 #include "tallyrun/number_text.h"
 #include "tallyrun/odds_table.h"
 #include "tallyrun/race.h"
+#include "tallyrun/race_table.h"
 #include "tallyrun/screen_list.h"
 #include "tallyrun/wager_figures.h"
 #include "tallyrun/wager_table.h"
@@ -482,69 +483,6 @@ WagerInputs InputsOf(const WillPayList& list, const Options& options, int unit,
 
 // --- the race, worked out whole ---
 
-// A row a runner with a will pay in any pool, board odds or a scratch: per pool its will pay
-// (or "SCR") and odds, then the consensus chance and fair odds, and with a board its odds and
-// the edge; the totals after. Read back as a screen: each will pay to the cent as the JSON
-// writes it, the amount its pool holds ("$24.60", a Double's "$25.00", "$15,566.10").
-TextTable RaceTable(const Race& race, const RaceFigures& figures, const Screen& screen) {
-    TextTable table;
-    std::string payoffs = race.payoffs.empty() ? "no leg payoffs" : "leg payoffs";
-    for (const Cents payoff : race.payoffs) {
-        payoffs += " " + FormatFixed2(static_cast<double>(payoff) / 100);
-    }
-    std::vector<std::string> title{
-        "Race of " + WholeNumberText(race.field) + (race.field == 1 ? " runner" : " runners"),
-        payoffs};
-    if (race.target) title.push_back("target " + FormatFixed2(*race.target));
-    table.push_back(title);
-    const bool board = std::any_of(race.board.begin(), race.board.end(),
-                                   [](const auto& odds) { return odds.has_value(); });
-    std::vector<std::string> header{"#"};
-    for (const PoolFigures& pool : figures.pools) {
-        header.push_back(UnitCaption(WagerOf(pool.wager), pool.unit));
-        header.push_back("Odds");
-    }
-    header.insert(header.end(), {"Chance", "Fair odds"});
-    if (board) header.insert(header.end(), {"Board", "Edge"});
-    table.push_back(header);
-    const auto trimmed = [](std::string text) {
-        while (!text.empty() && text.back() == ' ') text.pop_back();
-        return text;
-    };
-    for (std::size_t r = 1; r <= static_cast<std::size_t>(race.field); ++r) {
-        const bool held = race.board[r] || screen.scratched[r] ||
-                          std::any_of(figures.pools.begin(), figures.pools.end(),
-                                      [r](const PoolFigures& p) { return p.runners[r].willPay; });
-        if (!held) continue;
-        std::vector<std::string> row{WholeNumberText(static_cast<std::int64_t>(r))};
-        for (const PoolFigures& pool : figures.pools) {
-            const PoolRunner& runner = pool.runners[r];
-            row.push_back(runner.willPay != 0   ? MoneyText(runner.willPay)
-                          : screen.scratched[r] ? "SCR"
-                                                : "-");
-            row.push_back(runner.willPay != 0 ? trimmed(runner.caption) : "-");
-        }
-        const ConsensusRunner& consensus = figures.runners[r];
-        row.push_back(consensus.chance ? FormatFixed2(*consensus.chance * 100) + "%" : "-");
-        row.push_back(consensus.fairOdds ? FormatFixed2(*consensus.fairOdds) : "-");
-        if (board) {
-            row.push_back(race.board[r] ? race.board[r]->caption : "-");
-            row.push_back(consensus.edgeCaption);
-        }
-        table.push_back(row);
-    }
-    std::vector<std::string> totals{"percent total"};
-    for (const PoolFigures& pool : figures.pools) {
-        std::string total =
-            UnitCaption(WagerOf(pool.wager), pool.unit) + " " + pool.totalPercentCaption;
-        if (race.target) total += " adjusted " + pool.adjustedTotalCaption;
-        totals.push_back(total);
-    }
-    if (board) totals.push_back("board total " + figures.boardTotalCaption);
-    table.push_back(totals);
-    return table;
-}
-
 int RunRace(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
     std::string text;
     std::optional<std::string> boardText;
@@ -623,8 +561,9 @@ int RunRace(const Options& options, std::istream& in, std::ostream& out, std::os
         out << RaceJson(race, *figures);
     } else {
         // One pool without a board prints its own table, as the window copies it.
-        const TextTable table = !options.screenFile && !board ? figures->pools.front().table
-                                                              : RaceTable(race, *figures, *read);
+        const TextTable table = !options.screenFile && !board
+                                    ? figures->pools.front().table
+                                    : RaceTableOf(race, *figures, read->scratched);
         out << (options.format == "tsv" ? ToTabSeparated(table) : ToAligned(table));
     }
     if (!out.flush()) {

@@ -13,12 +13,6 @@
 namespace tallyrun {
 namespace {
 
-// A will pay to the cent, so that it reads back as it was.
-std::string Money(Cents cents) {
-    if (cents > 999'999) return GroupedDollars(cents);
-    return "$" + FormatFixed2(static_cast<double>(cents) / 100);
-}
-
 std::string Trimmed(std::string text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
@@ -42,14 +36,15 @@ Expected<Cents> ReadAmount(std::string_view typed, Cents least, Cents most, cons
     std::string_view whole = number->whole;
     while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
     if (whole.size() > 12)
-        return Result::Refused(Quoted(typed) + " is above the most, " + Money(most));
+        return Result::Refused(Quoted(typed) + " is above the most, " + MoneyText(most));
     Cents cents = 0;
     for (const char c : whole) cents = cents * 10 + (c - '0');
     for (std::size_t i = 0; i < 2; ++i) {
         cents = cents * 10 + (i < number->fraction.size() ? number->fraction[i] - '0' : 0);
     }
     if (cents < least) {
-        return Result::Refused(Quoted(typed) + " is below the least " + what + ", " + Money(least));
+        return Result::Refused(Quoted(typed) + " is below the least " + what + ", " +
+                               MoneyText(least));
     }
     if (cents > most)
         return Result::Refused(Quoted(typed) + " is above the most, " + GroupedDollars(most));
@@ -59,7 +54,7 @@ Expected<Cents> ReadAmount(std::string_view typed, Cents least, Cents most, cons
 }  // namespace
 
 std::string WillPayCell(const PoolRunner& runner, bool scratched) {
-    if (runner.willPay != 0) return Money(runner.willPay);
+    if (runner.willPay != 0) return MoneyText(runner.willPay);
     return scratched ? "SCR" : "-";
 }
 
@@ -82,7 +77,9 @@ TextTable RaceTableOf(const Race& race, const RaceFigures& figures,
     for (const Cents payoff : race.payoffs) {
         payoffs += " " + FormatFixed2(static_cast<double>(payoff) / 100);
     }
-    std::vector<std::string> title{"Race of " + WholeNumberText(race.field) + " runners", payoffs};
+    std::vector<std::string> title{
+        "Race of " + WholeNumberText(race.field) + (race.field == 1 ? " runner" : " runners"),
+        payoffs};
     if (race.target) title.push_back("target " + FormatFixed2(*race.target));
     table.push_back(title);
     const bool board = std::any_of(race.board.begin(), race.board.end(),
