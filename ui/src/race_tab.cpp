@@ -590,25 +590,33 @@ void RaceTab::Paste() {
 void RaceTab::PasteBoard() {
     const std::optional<std::string> text = ClipboardText("board");
     if (!text) return;
-    const BoardList list = ReadBoardList(*text);
+    // Runners to the race's field; one past it is left out and said so.
+    const RaceBoard list = ReadRaceBoard(*text, state_.field);
     const QString leftOut = Qs(SummarizeReported(list.reported));
+    int taken = 0;
+    int scratched = 0;
+    for (std::size_t r = 1; r <= kMostRunners; ++r) {
+        taken += list.odds[r] || list.scratched[r] ? 1 : 0;
+        scratched += !list.odds[r] && list.scratched[r] ? 1 : 0;
+    }
     if (list.willPays) {
         Tell(QStringLiteral("Nothing pasted: these look like will pays; paste them with %1.")
                  .arg(paste_->shortcut().toString(QKeySequence::NativeText)));
         return;
     }
-    if (list.Taken() == 0) {
+    if (taken == 0) {
         Tell(QStringLiteral("Nothing pasted: no board odds in the text") +
              (leftOut.isEmpty() ? QString() : QStringLiteral("; left out ") + leftOut) +
              QLatin1Char('.'));
         return;
     }
     RaceSnapshot wanted = Current();
-    for (std::size_t r = 1; r <= kRunnerCount; ++r) wanted.board[r] = list.odds[r];
+    // The pasted board is the whole board: odds kept beyond the field go too.
+    wanted.board = list.odds;
     if (!Change(QStringLiteral("board paste"), wanted)) return;
-    QString note = QStringLiteral("Pasted the board odds of ") +
-                   Plural(list.Taken() - list.Scratched(), "runner");
-    if (list.Scratched() > 0) note += QStringLiteral(", %1 scratched").arg(list.Scratched());
+    QString note =
+        QStringLiteral("Pasted the board odds of ") + Plural(taken - scratched, "runner");
+    if (scratched > 0) note += QStringLiteral(", %1 scratched").arg(scratched);
     if (!leftOut.isEmpty()) note += QStringLiteral("; left out ") + leftOut;
     Tell(note + QLatin1Char('.'));
 }
