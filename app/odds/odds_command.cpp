@@ -50,7 +50,9 @@ window's paste reads: "1 $24.60" a line, several on a line, amounts alone, or a 
   --leg2 PAYOFF        the $2 win payoff of leg 2's winner, Pick-3 only (default 2.10)
   --legs P1,P2,...     the $2 win payoffs of the earlier legs' winners, oldest first, up to
                        five (2.10 to 999999.99): a pool takes its own last ones, the Double
-                       the last race's winner, the Pick-6 the last five
+                       the last race's winner, the Pick-6 the last five (default the payoffs
+                       the title of a race as this command prints it names; other payoffs
+                       than the title's are an error)
   --field N            the race's runners, 1 to 24 (default 14)
   --screen FILE        a whole will-pays screen: a runner column and a column a pool, each
                        heading its wager and unit ("#  $2 DBL  $1 PK3  $.50 PK4"), "-" for
@@ -73,8 +75,9 @@ whole: units, will pays to $999,999.99 and runners to 24; the leg payoffs have n
 
 Exit status: 0 done; 1 done, but some lines of the list or the board were left out (named on
 standard error), or the list holds no will pay; 2 a bad option or one given twice, a --unit
-that the list's heading contradicts, an unreadable or oversized file, a screen or race refused
-(the reason on standard error), or a write error.
+that the list's heading contradicts, leg payoffs that a race's title contradicts, an
+unreadable or oversized file, a screen or race refused (the reason on standard error), or a
+write error.
 )";
 
 // A bad option: the message names it.
@@ -99,6 +102,7 @@ struct Options {
     bool race = false;
     std::optional<Cents> unitCents;
     std::vector<Cents> payoffs;  // oldest first
+    std::string payoffsOption;   // the option that gave them: "--legs", "--leg1"; empty for none
     int field = 14;
     std::optional<std::string> screenFile;  // "-": standard input
     std::optional<double> raceTarget;       // the target unrounded, for the race
@@ -232,6 +236,8 @@ Options ParseRace(Options options, const std::optional<std::string>& unit,
         options.unitText = *unit;
     }
     if (legs && (sawLeg1 || leg2)) throw Refusal{"--legs with --leg1 or --leg2"};
+    if (legs) options.payoffsOption = "--legs";
+    if (sawLeg1) options.payoffsOption = leg2 ? "--leg1 and --leg2" : "--leg1";
     if (legs) {
         std::string_view rest = *legs;
         while (true) {
@@ -517,6 +523,21 @@ int RunRace(const Options& options, std::istream& in, std::ostream& out, std::os
     Race race;
     race.field = options.field;
     race.payoffs = options.payoffs;
+    // The payoffs a race's own title names, unless an option gives them; never against it.
+    if (read->payoffs && options.payoffsOption.empty()) race.payoffs = *read->payoffs;
+    if (read->payoffs && !options.payoffsOption.empty() && *read->payoffs != options.payoffs) {
+        const auto listed = [](const std::vector<Cents>& payoffs) {
+            std::string text;
+            for (const Cents payoff : payoffs) {
+                text += (text.empty() ? "" : " ") + FormatFixed2(static_cast<double>(payoff) / 100);
+            }
+            return text.empty() ? std::string("none") : text;
+        };
+        err << "tallyrun-odds: " << options.payoffsOption << ' ' << listed(options.payoffs)
+            << " is not the leg payoffs " << listed(*read->payoffs) << " the "
+            << (options.screenFile ? "screen" : "list") << "'s title names\n";
+        return 2;
+    }
     race.reading = options.parlay ? OddsReading::kStraightParlay : OddsReading::kProjected;
     race.target = options.raceTarget;
     race.betLines = options.betLines;

@@ -530,6 +530,8 @@ void RaceTab::Paste() {
         for (const ScreenPool& pool : read.pools)
             wanted.pools.push_back({pool.wager, pool.unit, pool.willPays});
         wanted.scratched = read.scratched;
+        // A copy of a race brings its earlier winners' payoffs in its title.
+        if (read.payoffs) wanted.payoffs = *read.payoffs;
         note = QStringLiteral("Pasted a screen of %1 (%2)")
                    .arg(Plural(static_cast<int>(read.pools.size()), "pool"), PoolsRead(read.pools));
     } else {
@@ -582,6 +584,12 @@ void RaceTab::Paste() {
     const auto scratched = std::count(read.scratched.begin(), read.scratched.end(), true);
     if (scratched > 0) note += QStringLiteral(", %1 scratched").arg(scratched);
     if (board) note += QStringLiteral(", and the board");
+    if (read.payoffs && !wanted.payoffs.empty()) {
+        QStringList payoffs;
+        for (const Cents payoff : wanted.payoffs) payoffs << PayoffText(payoff);
+        note +=
+            QStringLiteral("; the earlier winners' payoffs %1").arg(payoffs.join(QLatin1Char(' ')));
+    }
     const QString leftOut = Qs(SummarizeReported(read.reported));
     if (!leftOut.isEmpty()) note += QStringLiteral("; left out ") + leftOut;
     Tell(note + QLatin1Char('.'));
