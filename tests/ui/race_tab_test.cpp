@@ -84,6 +84,8 @@ private slots:
     void boardPasteToTheField();
     void undoRedoAmongTheTabs();
     void copyReadsBackAsTheScreen();
+    void copyBringsThePayoffs_data();
+    void copyBringsThePayoffs();
     void keyboardAndSpokenNames();
     void tabKeyOrder();
     void contextMenuOffersTheActions();
@@ -586,9 +588,60 @@ void RaceTabTest::copyReadsBackAsTheScreen() {
     Choose(QStringLiteral("cboRaceField"), QStringLiteral("16"));
     Paste(text);
     QVERIFY2(Note().startsWith(QLatin1String("Pasted a screen of 5 pools")), qPrintable(Note()));
-    // The payoffs are not in the copy's columns: the heading names them, the boxes are typed.
-    EnterPayoffs({QStringLiteral("2.10"), QStringLiteral("2.10"), QStringLiteral("2.10"),
-                  QStringLiteral("2.10"), QStringLiteral("2.10")});
+    // The payoffs come back from the copy's heading, untyped.
+    QCOMPARE(Captions(), shown);
+}
+
+void RaceTabTest::copyBringsThePayoffs_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QStringList>("payoffs");  // oldest first
+    QTest::newRow("two pools, 10 runners")
+        << QString::fromUtf8(kTwoPools) << 10 << QStringList{"5.20", "8.40"};
+    QTest::newRow("five pools and a board, 16 runners")
+        << QString::fromUtf8(kFivePools) << 16
+        << QStringList{"4.80", "12.60", "6.20", "9.00", "5.40"};
+    QTest::newRow("one Pick-6 with the most payoffs, 8 runners")
+        << QString::fromUtf8(kPickSix) << 8
+        << QStringList{"3.20", "999999.99", "2.10", "7.60", "19.80"};
+}
+
+void RaceTabTest::copyBringsThePayoffs() {
+    QFETCH(QString, screen);
+    QFETCH(int, field);
+    QFETCH(QStringList, payoffs);
+    ShowRace();
+    Choose(QStringLiteral("cboRaceField"), QString::number(field));
+    Paste(screen);
+    EnterPayoffs(payoffs);
+    QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    const QStringList shown = Captions();
+    // The command line reads the copy's payoffs without a leg option: the same table.
+    QList<QStringList> rows;
+    for (const QString& line : copied.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        rows << line.split(QLatin1Char('\t'));
+    }
+    QCOMPARE(CommandLine(copied, field, QString()), rows);
+    // Other payoffs typed, then the copy pasted: its payoffs again, in one step undone.
+    QStringList other;
+    for (int i = 0; i < payoffs.size(); ++i) other << QStringLiteral("%1.50").arg(3 + i);
+    EnterPayoffs(other);
+    const QStringList typed = Captions();
+    QVERIFY(typed != shown);
+    Paste(copied);
+    QVERIFY2(Note().contains(QStringLiteral("the earlier winners' payoffs ") +
+                             payoffs.join(QLatin1Char(' '))),
+             qPrintable(Note()));
+    QCOMPARE(Captions(), shown);
+    QTest::keyClick(Table(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Captions(), typed);
+    // In a new window, the copy pasted shows every caption, no payoff typed.
+    driver.Stop();
+    driver.Start();
+    ShowRace();
+    Choose(QStringLiteral("cboRaceField"), QString::number(field));
+    Paste(copied);
     QCOMPARE(Captions(), shown);
 }
 
