@@ -71,7 +71,8 @@ window's paste reads: "1 $24.60" a line, several on a line, amounts alone, or a 
 
 A list is at most 64 KiB. The text and tsv output read back as a list, and a race's as a
 screen. With --wager pick4, pick5 or pick6, --legs, --field or --screen the race is worked out
-whole: units, will pays to $999,999.99 and runners to 24; the leg payoffs have no default.
+whole: units, will pays to $999,999.99 and runners to 24; the leg payoffs have no default but
+those of a race's title.
 
 Exit status: 0 done; 1 done, but some lines of the list or the board were left out (named on
 standard error), or the list holds no will pay; 2 a bad option or one given twice, a --unit
