@@ -23,6 +23,7 @@
 #include "tallyrun/number_text.h"
 #include "tallyrun/odds_table.h"
 #include "tallyrun/race.h"
+#include "tallyrun/race_table.h"
 #include "tallyrun/screen_list.h"
 #include "tallyrun/wager_figures.h"
 #include "tallyrun/wager_table.h"
@@ -49,7 +50,9 @@ window's paste reads: "1 $24.60" a line, several on a line, amounts alone, or a 
   --leg2 PAYOFF        the $2 win payoff of leg 2's winner, Pick-3 only (default 2.10)
   --legs P1,P2,...     the $2 win payoffs of the earlier legs' winners, oldest first, up to
                        five (2.10 to 999999.99): a pool takes its own last ones, the Double
-                       the last race's winner, the Pick-6 the last five
+                       the last race's winner, the Pick-6 the last five (default the payoffs
+                       the title of a race as this command prints it names; other payoffs
+                       than the title's are an error)
   --field N            the race's runners, 1 to 24 (default 14)
   --screen FILE        a whole will-pays screen: a runner column and a column a pool, each
                        heading its wager and unit ("#  $2 DBL  $1 PK3  $.50 PK4"), "-" for
@@ -68,12 +71,14 @@ window's paste reads: "1 $24.60" a line, several on a line, amounts alone, or a 
 
 A list is at most 64 KiB. The text and tsv output read back as a list, and a race's as a
 screen. With --wager pick4, pick5 or pick6, --legs, --field or --screen the race is worked out
-whole: units, will pays to $999,999.99 and runners to 24; the leg payoffs have no default.
+whole: units, will pays to $999,999.99 and runners to 24; the leg payoffs have no default but
+those of a race's title.
 
 Exit status: 0 done; 1 done, but some lines of the list or the board were left out (named on
 standard error), or the list holds no will pay; 2 a bad option or one given twice, a --unit
-that the list's heading contradicts, an unreadable or oversized file, a screen or race refused
-(the reason on standard error), or a write error.
+that the list's heading contradicts, leg payoffs that a race's title contradicts, an
+unreadable or oversized file, a screen or race refused (the reason on standard error), or a
+write error.
 )";
 
 // A bad option: the message names it.
@@ -98,6 +103,7 @@ struct Options {
     bool race = false;
     std::optional<Cents> unitCents;
     std::vector<Cents> payoffs;  // oldest first
+    std::string payoffsOption;   // the option that gave them: "--legs", "--leg1"; empty for none
     int field = 14;
     std::optional<std::string> screenFile;  // "-": standard input
     std::optional<double> raceTarget;       // the target unrounded, for the race
@@ -231,6 +237,8 @@ Options ParseRace(Options options, const std::optional<std::string>& unit,
         options.unitText = *unit;
     }
     if (legs && (sawLeg1 || leg2)) throw Refusal{"--legs with --leg1 or --leg2"};
+    if (legs) options.payoffsOption = "--legs";
+    if (sawLeg1) options.payoffsOption = leg2 ? "--leg1 and --leg2" : "--leg1";
     if (legs) {
         std::string_view rest = *legs;
         while (true) {
@@ -482,69 +490,6 @@ WagerInputs InputsOf(const WillPayList& list, const Options& options, int unit,
 
 // --- the race, worked out whole ---
 
-// A row a runner with a will pay in any pool, board odds or a scratch: per pool its will pay
-// (or "SCR") and odds, then the consensus chance and fair odds, and with a board its odds and
-// the edge; the totals after. Read back as a screen: each will pay to the cent as the JSON
-// writes it, the amount its pool holds ("$24.60", a Double's "$25.00", "$15,566.10").
-TextTable RaceTable(const Race& race, const RaceFigures& figures, const Screen& screen) {
-    TextTable table;
-    std::string payoffs = race.payoffs.empty() ? "no leg payoffs" : "leg payoffs";
-    for (const Cents payoff : race.payoffs) {
-        payoffs += " " + FormatFixed2(static_cast<double>(payoff) / 100);
-    }
-    std::vector<std::string> title{
-        "Race of " + WholeNumberText(race.field) + (race.field == 1 ? " runner" : " runners"),
-        payoffs};
-    if (race.target) title.push_back("target " + FormatFixed2(*race.target));
-    table.push_back(title);
-    const bool board = std::any_of(race.board.begin(), race.board.end(),
-                                   [](const auto& odds) { return odds.has_value(); });
-    std::vector<std::string> header{"#"};
-    for (const PoolFigures& pool : figures.pools) {
-        header.push_back(UnitCaption(WagerOf(pool.wager), pool.unit));
-        header.push_back("Odds");
-    }
-    header.insert(header.end(), {"Chance", "Fair odds"});
-    if (board) header.insert(header.end(), {"Board", "Edge"});
-    table.push_back(header);
-    const auto trimmed = [](std::string text) {
-        while (!text.empty() && text.back() == ' ') text.pop_back();
-        return text;
-    };
-    for (std::size_t r = 1; r <= static_cast<std::size_t>(race.field); ++r) {
-        const bool held = race.board[r] || screen.scratched[r] ||
-                          std::any_of(figures.pools.begin(), figures.pools.end(),
-                                      [r](const PoolFigures& p) { return p.runners[r].willPay; });
-        if (!held) continue;
-        std::vector<std::string> row{WholeNumberText(static_cast<std::int64_t>(r))};
-        for (const PoolFigures& pool : figures.pools) {
-            const PoolRunner& runner = pool.runners[r];
-            row.push_back(runner.willPay != 0   ? MoneyText(runner.willPay)
-                          : screen.scratched[r] ? "SCR"
-                                                : "-");
-            row.push_back(runner.willPay != 0 ? trimmed(runner.caption) : "-");
-        }
-        const ConsensusRunner& consensus = figures.runners[r];
-        row.push_back(consensus.chance ? FormatFixed2(*consensus.chance * 100) + "%" : "-");
-        row.push_back(consensus.fairOdds ? FormatFixed2(*consensus.fairOdds) : "-");
-        if (board) {
-            row.push_back(race.board[r] ? race.board[r]->caption : "-");
-            row.push_back(consensus.edgeCaption);
-        }
-        table.push_back(row);
-    }
-    std::vector<std::string> totals{"percent total"};
-    for (const PoolFigures& pool : figures.pools) {
-        std::string total =
-            UnitCaption(WagerOf(pool.wager), pool.unit) + " " + pool.totalPercentCaption;
-        if (race.target) total += " adjusted " + pool.adjustedTotalCaption;
-        totals.push_back(total);
-    }
-    if (board) totals.push_back("board total " + figures.boardTotalCaption);
-    table.push_back(totals);
-    return table;
-}
-
 int RunRace(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
     std::string text;
     std::optional<std::string> boardText;
@@ -579,6 +524,21 @@ int RunRace(const Options& options, std::istream& in, std::ostream& out, std::os
     Race race;
     race.field = options.field;
     race.payoffs = options.payoffs;
+    // The payoffs a race's own title names, unless an option gives them; never against it.
+    if (read->payoffs && options.payoffsOption.empty()) race.payoffs = *read->payoffs;
+    if (read->payoffs && !options.payoffsOption.empty() && *read->payoffs != options.payoffs) {
+        const auto listed = [](const std::vector<Cents>& payoffs) {
+            std::string text;
+            for (const Cents payoff : payoffs) {
+                text += (text.empty() ? "" : " ") + FormatFixed2(static_cast<double>(payoff) / 100);
+            }
+            return text.empty() ? std::string("none") : text;
+        };
+        err << "tallyrun-odds: " << options.payoffsOption << ' ' << listed(options.payoffs)
+            << " is not the leg payoffs " << listed(*read->payoffs) << " the "
+            << (options.screenFile ? "screen" : "list") << "'s title names\n";
+        return 2;
+    }
     race.reading = options.parlay ? OddsReading::kStraightParlay : OddsReading::kProjected;
     race.target = options.raceTarget;
     race.betLines = options.betLines;
@@ -623,8 +583,9 @@ int RunRace(const Options& options, std::istream& in, std::ostream& out, std::os
         out << RaceJson(race, *figures);
     } else {
         // One pool without a board prints its own table, as the window copies it.
-        const TextTable table = !options.screenFile && !board ? figures->pools.front().table
-                                                              : RaceTable(race, *figures, *read);
+        const TextTable table = !options.screenFile && !board
+                                    ? figures->pools.front().table
+                                    : RaceTableOf(race, *figures, read->scratched);
         out << (options.format == "tsv" ? ToTabSeparated(table) : ToAligned(table));
     }
     if (!out.flush()) {

@@ -13,12 +13,6 @@
 namespace tallyrun {
 namespace {
 
-// A will pay to the cent, so that it reads back as it was.
-std::string Money(Cents cents) {
-    if (cents > 999'999) return GroupedDollars(cents);
-    return "$" + FormatFixed2(static_cast<double>(cents) / 100);
-}
-
 std::string Trimmed(std::string text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
@@ -63,7 +57,7 @@ Expected<Cents> ReadAmount(std::string_view typed, const AmountRange& range) {
 }  // namespace
 
 std::string WillPayCell(const PoolRunner& runner, bool scratched) {
-    if (runner.willPay != 0) return Money(runner.willPay);
+    if (runner.willPay != 0) return MoneyText(runner.willPay);
     return scratched ? "SCR" : "-";
 }
 
@@ -86,7 +80,9 @@ TextTable RaceTableOf(const Race& race, const RaceFigures& figures,
     for (const Cents payoff : race.payoffs) {
         payoffs += " " + FormatFixed2(static_cast<double>(payoff) / 100);
     }
-    std::vector<std::string> title{"Race of " + WholeNumberText(race.field) + " runners", payoffs};
+    std::vector<std::string> title{
+        "Race of " + WholeNumberText(race.field) + (race.field == 1 ? " runner" : " runners"),
+        payoffs};
     if (race.target) title.push_back("target " + FormatFixed2(*race.target));
     table.push_back(title);
     const bool board = std::any_of(race.board.begin(), race.board.end(),

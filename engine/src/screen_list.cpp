@@ -303,6 +303,88 @@ void Resolve(const detail::RunnerValues& values, const ScreenGrammar& grammar, i
     }
 }
 
+// The leg payoffs of a race's title exactly as RaceTableOf writes it, its cells tabbed or
+// between ", ": "Race of 20 runners", "leg payoffs 8.40 5.00" or "no leg payoffs", and an
+// optional "target 1.20"; nothing for any other line.
+std::optional<std::vector<Cents>> OwnRacePayoffs(const detail::Line& line) {
+    const std::string_view text = Trimmed(line.text);
+    const std::string_view between = line.tabbed ? "\t" : ", ";
+    std::vector<std::string_view> cells;
+    for (std::size_t at = 0;;) {
+        const std::size_t next = text.find(between, at);
+        cells.push_back(text.substr(at, next == std::string_view::npos ? next : next - at));
+        if (next == std::string_view::npos) break;
+        at = next + between.size();
+    }
+    if (cells.size() < 2 || cells.size() > 3) return std::nullopt;
+    bool field = false;
+    for (int n = 1; n <= kMostRunners && !field; ++n) {
+        field = cells[0] == "Race of " + WholeNumberText(n) + (n == 1 ? " runner" : " runners");
+    }
+    if (!field) return std::nullopt;
+    if (cells.size() == 3) {
+        constexpr std::string_view kTarget = "target ";
+        if (!cells[2].starts_with(kTarget)) return std::nullopt;
+        const std::string_view target = cells[2].substr(kTarget.size());
+        const std::optional<LeadingNumber> number = WholeTextNumber(target, {});
+        if (!number || FormatFixed2(ValueOf(*number)) != target) return std::nullopt;
+    }
+    std::vector<Cents> payoffs;
+    if (cells[1] == "no leg payoffs") return payoffs;
+    constexpr std::string_view kPayoffs = "leg payoffs";
+    if (!cells[1].starts_with(kPayoffs)) return std::nullopt;
+    std::string_view rest = cells[1].substr(kPayoffs.size());
+    while (!rest.empty()) {
+        if (rest.front() != ' ' || payoffs.size() == static_cast<std::size_t>(kMostEarlierLegs)) {
+            return std::nullopt;
+        }
+        rest.remove_prefix(1);
+        const std::string_view word = rest.substr(0, rest.find(' '));
+        rest.remove_prefix(word.size());
+        const std::optional<Cents> cents = AmountCents(word);
+        // As written: two decimals, no "$", no commas, no leading zeros.
+        if (!cents || *cents < kLeastPayoff || *cents > kMostPayoff ||
+            FormatFixed2(static_cast<double>(*cents) / 100) != word) {
+            return std::nullopt;
+        }
+        payoffs.push_back(*cents);
+    }
+    if (payoffs.empty()) return std::nullopt;
+    return payoffs;
+}
+
+// A line the readers read past as a race's title: "race of 20 runners ... leg payoffs ...".
+bool IsRaceTitle(const detail::Line& line) {
+    return detail::IsOwnTitle(line) && Lowered(Trimmed(line.text)).starts_with("race of ");
+}
+
+// The leg payoffs the text's race titles name, or the reason two of them disagree. A title
+// that is not in the program's own form is reported.
+Expected<std::optional<std::vector<Cents>>> TitlePayoffs(const detail::ListText& lines,
+                                                         std::vector<ReportedLine>& reported) {
+    using Result = Expected<std::optional<std::vector<Cents>>>;
+    std::optional<std::vector<Cents>> payoffs;
+    int first = 0;
+    for (const detail::Line& line : lines.lines()) {
+        if (line.Blank() || !IsRaceTitle(line)) continue;
+        std::optional<std::vector<Cents>> named = OwnRacePayoffs(line);
+        if (!named) {
+            reported.push_back({line.number,
+                                "the race's title is not as Tallyrun writes it: its leg payoffs "
+                                "are not read"});
+            continue;
+        }
+        if (payoffs && *payoffs != *named) {
+            return Result::Refused("line " + WholeNumberText(line.number) +
+                                   ": the race's title names other leg payoffs than line " +
+                                   WholeNumberText(first) + "'s");
+        }
+        if (!payoffs) first = line.number;
+        payoffs = std::move(named);
+    }
+    return payoffs;
+}
+
 Expected<Screen> ReadText(std::string_view text, int field, const std::optional<ScreenPool>& bare) {
     if (field < 1 || field > kMostRunners) {
         return Expected<Screen>::Refused("a field of " + WholeNumberText(field) +
@@ -369,6 +451,9 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
     if (screen.pools.empty()) {
         return Expected<Screen>::Refused("the heading names no pool");
     }
+    Expected<std::optional<std::vector<Cents>>> payoffs = TitlePayoffs(lines, reported);
+    if (!payoffs) return Expected<Screen>::Refused(payoffs.why());
+    screen.payoffs = *payoffs;
     // A line reported by every column's reading is reported once.
     std::vector<ReportedLine> once;
     for (ReportedLine& line : reported) {

@@ -664,5 +664,92 @@ INSTANTIATE_TEST_SUITE_P(
                 "not\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What it prints of a screen, read again without any leg option, gives the same race: the
+// payoffs come from its own title.
+class TitleGivesThePayoffs : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(TitleGivesThePayoffs, WithoutLegOptions) {
+    const std::vector<std::string> args = GetParam();
+    const Ran first = Odds(With(With(args, kLegs), {"--screen", "-"}), kScreen);
+    ASSERT_EQ(first.status, 1) << first.err;
+    const Ran second = Odds(With(args, {"--screen", "-"}), first.out);
+    ASSERT_EQ(second.status, 0) << second.err << first.out;
+    EXPECT_EQ(second.err, "");
+    EXPECT_EQ(second.out, first.out);
+    // The same payoffs given again agree with the title.
+    const Ran agreed = Odds(With(With(args, kLegs), {"--screen", "-"}), first.out);
+    EXPECT_EQ(agreed.status, 0) << agreed.err;
+    EXPECT_EQ(agreed.out, first.out);
+    // The JSON of the copy names the payoffs of the race it was copied from.
+    std::vector<std::string> plain;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--format") {
+            ++i;
+        } else {
+            plain.push_back(args[i]);
+        }
+    }
+    const Ran json = Odds(With(plain, {"--screen", "-", "--format", "json"}), first.out);
+    const Ran before =
+        Odds(With(With(plain, kLegs), {"--screen", "-", "--format", "json"}), kScreen);
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out, before.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, TitleGivesThePayoffs,
+    ::testing::Values(std::vector<std::string>{"--field", "20"},
+                      std::vector<std::string>{"--field", "17", "--format", "tsv"},
+                      std::vector<std::string>{"--field", "24", "--bet-lines", "--target", "1.2"}));
+
+// Leg payoffs given that the title contradicts: exit 2, as a --unit the heading contradicts.
+class TitleContradicted : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(TitleContradicted, ExitTwoWithTheReason) {
+    const Ran run = Odds(GetParam().args, GetParam().input);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, GetParam().err);
+}
+
+constexpr const char* kTitled =
+    "Race of 14 runners, leg payoffs 4.00 5.00\n#\t$2 DBL\t$1 PK3\n1\t$10\t$20\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TitleContradicted,
+    ::testing::Values(
+        Refused{"OtherLegs",
+                {"--screen", "-", "--legs", "4,5.20"},
+                kTitled,
+                "tallyrun-odds: --legs 4.00 5.20 is not the leg payoffs 4.00 5.00 the screen's "
+                "title names\n"},
+        Refused{"FewerLegs",
+                {"--screen", "-", "--legs", "5"},
+                kTitled,
+                "tallyrun-odds: --legs 5.00 is not the leg payoffs 4.00 5.00 the screen's title "
+                "names\n"},
+        Refused{"LegOneAndTwo",
+                {"--screen", "-", "--leg1", "4", "--leg2", "5.10"},
+                kTitled,
+                "tallyrun-odds: --leg1 and --leg2 4.00 5.10 is not the leg payoffs 4.00 5.00 the "
+                "screen's title names\n"},
+        Refused{"AListsTitle",
+                {"--wager", "pick3", "--legs", "4,6"},
+                kTitled,
+                "tallyrun-odds: --legs 4.00 6.00 is not the leg payoffs 4.00 5.00 the list's "
+                "title names\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A race's title not as the program writes it gives no payoffs and is named.
+TEST(RaceCommand, ATitleNotInTheOwnFormIsNamed) {
+    const Ran run = Odds({"--screen", "-", "--legs", "4"},
+                         "race of 14 runners, leg payoffs 9.00\n#\t$2 DBL\n1\t$10\n2\t$20\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "line 1: the race's title is not as Tallyrun writes it: its leg payoffs are not "
+              "read\n");
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "Race of 14 runners, leg payoffs 4.00");
+}
+
 }  // namespace
 }  // namespace tallyrun::cli

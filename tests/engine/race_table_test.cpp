@@ -106,5 +106,44 @@ TEST(RaceTableTest, ReadsBackAsTheScreen) {
     EXPECT_EQ(back->scratched, scratched);
 }
 
+// The heading and a will pay's cell, as the command line prints them for a screen.
+struct HeadingCase {
+    const char* name;
+    int field;
+    Cents willPay;  // runner 1's in a Pick-4 at $.50
+    const char* heading;
+    const char* cell;
+};
+
+class RaceTableHeadingTest : public ::testing::TestWithParam<HeadingCase> {};
+
+TEST_P(RaceTableHeadingTest, WritesTheFieldAndTheWillPay) {
+    const HeadingCase& c = GetParam();
+    Race race;
+    race.field = c.field;
+    race.payoffs = {840, 500, 1260};
+    race.pools.push_back({WagerKind::kPick4, 50, {}});
+    race.pools[0].willPays[1] = c.willPay;
+    const Expected<RaceFigures> figures = FiguresOf(race);
+    ASSERT_TRUE(figures.has_value()) << figures.why();
+    const TextTable table = RaceTableOf(race, *figures, FieldTable<bool>{});
+    ASSERT_GE(table.size(), 3U);
+    ASSERT_GE(table[0].size(), 2U);
+    EXPECT_EQ(table[0][0] + ", " + table[0][1], c.heading);
+    ASSERT_GE(table[2].size(), 2U);
+    EXPECT_EQ(table[2][0], "1");
+    EXPECT_EQ(table[2][1], c.cell);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Race, RaceTableHeadingTest,
+    ::testing::Values(HeadingCase{"OneRunner", 1, 2460,
+                                  "Race of 1 runner, leg payoffs 8.40 5.00 12.60", "$24.60"},
+                      HeadingCase{"FourFigures", 20, 999900,
+                                  "Race of 20 runners, leg payoffs 8.40 5.00 12.60", "$9999.00"},
+                      HeadingCase{"PastFourFigures", 20, 999950,
+                                  "Race of 20 runners, leg payoffs 8.40 5.00 12.60", "$9,999.50"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tallyrun

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "screen_generator.h"
 #include "tallyrun/screen_list.h"
@@ -361,6 +362,114 @@ TEST(ScreenReader, HeadingWithoutCells) {
     EXPECT_EQ(read->pools[1].unit, 100);
     EXPECT_EQ(read->pools[1].willPays[1], 10000);
     EXPECT_TRUE(read->scratched[2]);
+}
+
+struct PayoffTitleCase {
+    const char* name;
+    const char* titles;  // lines above the heading
+    bool read;           // the payoffs taken; else none, and each race title reported
+    std::vector<Cents> payoffs;
+};
+
+void PrintTo(const PayoffTitleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PayoffsOfTheOwnTitle : public ::testing::TestWithParam<PayoffTitleCase> {};
+
+// The program's own race title gives the earlier winners' payoffs; a title like it but not as
+// the program writes it gives none and is reported, the pools read all the same.
+TEST_P(PayoffsOfTheOwnTitle, TakenOnlyInTheOwnForm) {
+    const PayoffTitleCase& c = GetParam();
+    const std::string text = std::string(c.titles) + "#\t$2 DBL\t$.50 PK4\n1\t$24.60\t$1,200\n";
+    const Expected<Screen> read = ReadScreen(text, 14);
+    ASSERT_TRUE(read) << read.why();
+    ASSERT_EQ(read->pools.size(), 2u);
+    EXPECT_EQ(read->pools[1].willPays[1], 120'000);
+    if (c.read) {
+        ASSERT_TRUE(read->payoffs.has_value());
+        EXPECT_EQ(*read->payoffs, c.payoffs);
+        EXPECT_TRUE(read->reported.empty()) << read->reported[0].why;
+    } else {
+        EXPECT_FALSE(read->payoffs.has_value());
+        ASSERT_EQ(read->reported.size(), 1u);
+        EXPECT_EQ(read->reported[0].line, 1);
+        EXPECT_EQ(read->reported[0].why,
+                  "the race's title is not as Tallyrun writes it: its leg payoffs are not read");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PayoffsOfTheOwnTitle,
+    ::testing::Values(
+        PayoffTitleCase{"Aligned", "Race of 14 runners, leg payoffs 4.00 5.00\n", true, {400, 500}},
+        PayoffTitleCase{"Tabbed", "Race of 20 runners\tleg payoffs 8.40\n", true, {840}},
+        PayoffTitleCase{"OneRunnerAndATarget",
+                        "Race of 1 runner\tleg payoffs 4.00 5.00\ttarget 1.20\n",
+                        true,
+                        {400, 500}},
+        PayoffTitleCase{"FiveAtTheLimits",
+                        "Race of 24 runners, leg payoffs 2.10 999999.99 12.20 3.60 41.00\n",
+                        true,
+                        {210, 99'999'999, 1220, 360, 4100}},
+        PayoffTitleCase{"None", "Race of 14 runners, no leg payoffs\n", true, {}},
+        PayoffTitleCase{"LowerCase", "race of 14 runners, leg payoffs 4.00 5.00\n", false, {}},
+        PayoffTitleCase{"Dollars", "Race of 14 runners, leg payoffs $4.00 $5.00\n", false, {}},
+        PayoffTitleCase{"WholeDollars", "Race of 14 runners, leg payoffs 4 5\n", false, {}},
+        PayoffTitleCase{"Grouped", "Race of 14 runners, leg payoffs 1,200.00\n", false, {}},
+        PayoffTitleCase{"OneRunners", "Race of 1 runners, leg payoffs 4.00\n", false, {}},
+        PayoffTitleCase{"FieldPastTheMost", "Race of 30 runners, leg payoffs 4.00\n", false, {}},
+        PayoffTitleCase{"BelowTheLeast", "Race of 14 runners, leg payoffs 2.00\n", false, {}},
+        PayoffTitleCase{"SixPayoffs",
+                        "Race of 14 runners, leg payoffs 4.00 4.00 4.00 4.00 4.00 4.00\n",
+                        false,
+                        {}},
+        PayoffTitleCase{
+            "TargetUnrounded", "Race of 14 runners, leg payoffs 4.00, target 1.2\n", false, {}},
+        PayoffTitleCase{"TwoSpaces", "Race of 14 runners, leg payoffs 4.00  5.00\n", false, {}},
+        PayoffTitleCase{
+            "MoreAfter", "Race of 14 runners, leg payoffs 4.00, target 1.20, Race 7\n", false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Other sites' titles give no payoffs: a "Race 7" title is left out as before.
+TEST(PayoffsOfTheOwnTitle, NoneWithoutTheOwnTitle) {
+    for (const char* title : {"", "Race 7 Will Pays\n", "Race of the Day\tWill Pays\n",
+                              "Daily Double, $2 Double, leg 1 payoff 8.40\n"}) {
+        const Expected<Screen> read =
+            ReadScreen(std::string(title) + "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$12\n", 14);
+        ASSERT_TRUE(read) << read.why();
+        EXPECT_FALSE(read->payoffs.has_value()) << title;
+    }
+}
+
+// The own title below another site's: the other is left out and said so, the own one read.
+TEST(PayoffsOfTheOwnTitle, BelowAnotherTitle) {
+    const Expected<Screen> read = ReadScreen(
+        "Race 7 Will Pays\nRace of 14 runners, leg payoffs 6.20\n#\t$2 DBL\n1\t$24.60\n", 14);
+    ASSERT_TRUE(read) << read.why();
+    ASSERT_TRUE(read->payoffs.has_value());
+    EXPECT_EQ(*read->payoffs, std::vector<Cents>{620});
+    ASSERT_EQ(read->reported.size(), 1u);
+    EXPECT_EQ(read->reported[0].line, 1);
+    EXPECT_EQ(read->reported[0].why, "not a will-pay line");
+}
+
+// Two own titles: the same payoffs are taken; other payoffs refuse the text, naming both lines.
+TEST(PayoffsOfTheOwnTitle, TwoTitlesMustAgree) {
+    const std::string rows = "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$12\n";
+    const Expected<Screen> same =
+        ReadScreen("Race of 14 runners, leg payoffs 4.00 5.00\n" + rows +
+                       "Race of 14 runners\tleg payoffs 4.00 5.00\n" + rows,
+                   14);
+    ASSERT_TRUE(same) << same.why();
+    ASSERT_TRUE(same->payoffs.has_value());
+    EXPECT_EQ(*same->payoffs, (std::vector<Cents>{400, 500}));
+    const Expected<Screen> other =
+        ReadScreen("Race of 14 runners, leg payoffs 4.00 5.00\n" + rows +
+                       "Race of 14 runners, leg payoffs 4.00 5.20\n" + rows,
+                   14);
+    ASSERT_FALSE(other);
+    EXPECT_EQ(other.why(), "line 4: the race's title names other leg payoffs than line 1's");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTemporaryFile>
 #include <QUndoStack>
 #include <random>
 #include <sstream>
@@ -79,8 +80,12 @@ private slots:
     void onePoolListGoesIntoTheChosenPool();
     void pasteNoteTellsWhatWasLeftOut();
     void boardPasteIsTheSharedBoard();
+    void boardPasteToTheField_data();
+    void boardPasteToTheField();
     void undoRedoAmongTheTabs();
     void copyReadsBackAsTheScreen();
+    void copyBringsThePayoffs_data();
+    void copyBringsThePayoffs();
     void keyboardAndSpokenNames();
     void tabKeyOrder();
     void contextMenuOffersTheActions();
@@ -424,6 +429,73 @@ void RaceTabTest::boardPasteIsTheSharedBoard() {
     QCOMPARE(Cell(2, 5), QStringLiteral("3-1"));
 }
 
+// Board odds of runners `from` to `to`, a line each ("17 9-2"), or as a table with an Odds column.
+QString BoardText(int from, int to, bool table) {
+    static const char* const kOdds[] = {"5-2", "8-1", "3-1", "12-1", "9-2", "20-1", "7-2", "6-1"};
+    QString text = table ? QStringLiteral("#\tHorse\tOdds\n") : QString();
+    for (int r = from; r <= to; ++r) {
+        const QString odds = QString::fromLatin1(kOdds[r % 8]);
+        text += table ? QStringLiteral("%1\tRunner %1\t%2\n").arg(r).arg(odds)
+                      : QStringLiteral("%1 %2\n").arg(r).arg(odds);
+    }
+    return text;
+}
+
+void RaceTabTest::boardPasteToTheField_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<int>("taken");
+    QTest::addColumn<QString>("leftOut");  // part of the note; empty where nothing is left out
+    QTest::newRow("field of 14, a line a runner") << 14 << BoardText(1, 14, false) << 14 << "";
+    QTest::newRow("field of 20, a line a runner") << 20 << BoardText(1, 20, false) << 20 << "";
+    QTest::newRow("field of 20, runner 22 past it")
+        << 20 << BoardText(1, 20, false) + BoardText(22, 22, false) << 20 << "left out line 21";
+    QTest::newRow("field of 24, a table") << 24 << BoardText(1, 24, true) << 24 << "";
+}
+
+void RaceTabTest::boardPasteToTheField() {
+    QFETCH(int, field);
+    QFETCH(QString, board);
+    QFETCH(int, taken);
+    QFETCH(QString, leftOut);
+    ShowRace();
+    Choose(QStringLiteral("cboRaceField"), QString::number(field));
+    QString screen = QStringLiteral("#\t$2 DBL\n");
+    for (int r = 1; r <= field; ++r)
+        screen += QStringLiteral("%1\t$%2.00\n").arg(r).arg(10 + 3 * r);
+    Paste(screen);
+    QVERIFY2(Note().startsWith(QLatin1String("Pasted a screen")), qPrintable(Note()));
+    EnterPayoffs({QStringLiteral("6.20")});
+    QGuiApplication::clipboard()->setText(board);
+    QTest::keyClick(Table(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY2(Note().startsWith(QStringLiteral("Pasted the board odds of %1 runners").arg(taken)),
+             qPrintable(Note()));
+    QVERIFY2(leftOut.isEmpty() != Note().contains(QLatin1String("left out")), qPrintable(Note()));
+    if (!leftOut.isEmpty()) QVERIFY2(Note().contains(leftOut), qPrintable(Note()));
+    QCOMPARE(Headers().at(5), QStringLiteral("Board"));
+    QCOMPARE(Model()->rowCount(), field);
+    for (int r = 1; r <= field; ++r) {
+        QVERIFY2(Cell(r, 5) != QLatin1String("-"), qPrintable(QStringLiteral("runner %1").arg(r)));
+        QVERIFY2(board.contains(QStringLiteral("%1 %2\n").arg(r).arg(Cell(r, 5))) ||
+                     board.contains(QStringLiteral("Runner %1\t%2\n").arg(r).arg(Cell(r, 5))),
+                 qPrintable(QStringLiteral("runner %1 shows %2").arg(r).arg(Cell(r, 5))));
+    }
+    // The same board read by the command line's race: its table is the tab's copy.
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    file.write(board.toUtf8());
+    file.close();
+    const std::vector<std::string> args{
+        "--screen", "-",    "--field", std::to_string(field),
+        "--legs",   "6.20", "--board", file.fileName().toStdString(),
+        "--format", "tsv"};
+    std::istringstream in(screen.toStdString());
+    std::ostringstream out, err;
+    QCOMPARE(tallyrun::cli::RunOdds(args, in, out, err), leftOut.isEmpty() ? 0 : 1);
+    QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(out.str()));
+}
+
 void RaceTabTest::undoRedoAmongTheTabs() {
     // The Race tab's captions after each step, and the tab each step was made on.
     QList<QStringList> seen;
@@ -516,9 +588,60 @@ void RaceTabTest::copyReadsBackAsTheScreen() {
     Choose(QStringLiteral("cboRaceField"), QStringLiteral("16"));
     Paste(text);
     QVERIFY2(Note().startsWith(QLatin1String("Pasted a screen of 5 pools")), qPrintable(Note()));
-    // The payoffs are not in the copy's columns: the heading names them, the boxes are typed.
-    EnterPayoffs({QStringLiteral("2.10"), QStringLiteral("2.10"), QStringLiteral("2.10"),
-                  QStringLiteral("2.10"), QStringLiteral("2.10")});
+    // The payoffs come back from the copy's heading, untyped.
+    QCOMPARE(Captions(), shown);
+}
+
+void RaceTabTest::copyBringsThePayoffs_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QStringList>("payoffs");  // oldest first
+    QTest::newRow("two pools, 10 runners")
+        << QString::fromUtf8(kTwoPools) << 10 << QStringList{"5.20", "8.40"};
+    QTest::newRow("five pools and a board, 16 runners")
+        << QString::fromUtf8(kFivePools) << 16
+        << QStringList{"4.80", "12.60", "6.20", "9.00", "5.40"};
+    QTest::newRow("one Pick-6 with the most payoffs, 8 runners")
+        << QString::fromUtf8(kPickSix) << 8
+        << QStringList{"3.20", "999999.99", "2.10", "7.60", "19.80"};
+}
+
+void RaceTabTest::copyBringsThePayoffs() {
+    QFETCH(QString, screen);
+    QFETCH(int, field);
+    QFETCH(QStringList, payoffs);
+    ShowRace();
+    Choose(QStringLiteral("cboRaceField"), QString::number(field));
+    Paste(screen);
+    EnterPayoffs(payoffs);
+    QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    const QStringList shown = Captions();
+    // The command line reads the copy's payoffs without a leg option: the same table.
+    QList<QStringList> rows;
+    for (const QString& line : copied.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        rows << line.split(QLatin1Char('\t'));
+    }
+    QCOMPARE(CommandLine(copied, field, QString()), rows);
+    // Other payoffs typed, then the copy pasted: its payoffs again, in one step undone.
+    QStringList other;
+    for (int i = 0; i < payoffs.size(); ++i) other << QStringLiteral("%1.50").arg(3 + i);
+    EnterPayoffs(other);
+    const QStringList typed = Captions();
+    QVERIFY(typed != shown);
+    Paste(copied);
+    QVERIFY2(Note().contains(QStringLiteral("the earlier winners' payoffs ") +
+                             payoffs.join(QLatin1Char(' '))),
+             qPrintable(Note()));
+    QCOMPARE(Captions(), shown);
+    QTest::keyClick(Table(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Captions(), typed);
+    // In a new window, the copy pasted shows every caption, no payoff typed.
+    driver.Stop();
+    driver.Start();
+    ShowRace();
+    Choose(QStringLiteral("cboRaceField"), QString::number(field));
+    Paste(copied);
     QCOMPARE(Captions(), shown);
 }
 

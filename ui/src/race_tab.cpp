@@ -530,6 +530,8 @@ void RaceTab::Paste() {
         for (const ScreenPool& pool : read.pools)
             wanted.pools.push_back({pool.wager, pool.unit, pool.willPays});
         wanted.scratched = read.scratched;
+        // A copy of a race brings its earlier winners' payoffs in its title.
+        if (read.payoffs) wanted.payoffs = *read.payoffs;
         note = QStringLiteral("Pasted a screen of %1 (%2)")
                    .arg(Plural(static_cast<int>(read.pools.size()), "pool"), PoolsRead(read.pools));
     } else {
@@ -582,6 +584,12 @@ void RaceTab::Paste() {
     const auto scratched = std::count(read.scratched.begin(), read.scratched.end(), true);
     if (scratched > 0) note += QStringLiteral(", %1 scratched").arg(scratched);
     if (board) note += QStringLiteral(", and the board");
+    if (read.payoffs && !wanted.payoffs.empty()) {
+        QStringList payoffs;
+        for (const Cents payoff : wanted.payoffs) payoffs << PayoffText(payoff);
+        note +=
+            QStringLiteral("; the earlier winners' payoffs %1").arg(payoffs.join(QLatin1Char(' ')));
+    }
     const QString leftOut = Qs(SummarizeReported(read.reported));
     if (!leftOut.isEmpty()) note += QStringLiteral("; left out ") + leftOut;
     Tell(note + QLatin1Char('.'));
@@ -590,25 +598,33 @@ void RaceTab::Paste() {
 void RaceTab::PasteBoard() {
     const std::optional<std::string> text = ClipboardText("board");
     if (!text) return;
-    const BoardList list = ReadBoardList(*text);
+    // Runners to the race's field; one past it is left out and said so.
+    const RaceBoard list = ReadRaceBoard(*text, state_.field);
     const QString leftOut = Qs(SummarizeReported(list.reported));
+    int taken = 0;
+    int scratched = 0;
+    for (std::size_t r = 1; r <= kMostRunners; ++r) {
+        taken += list.odds[r] || list.scratched[r] ? 1 : 0;
+        scratched += !list.odds[r] && list.scratched[r] ? 1 : 0;
+    }
     if (list.willPays) {
         Tell(QStringLiteral("Nothing pasted: these look like will pays; paste them with %1.")
                  .arg(paste_->shortcut().toString(QKeySequence::NativeText)));
         return;
     }
-    if (list.Taken() == 0) {
+    if (taken == 0) {
         Tell(QStringLiteral("Nothing pasted: no board odds in the text") +
              (leftOut.isEmpty() ? QString() : QStringLiteral("; left out ") + leftOut) +
              QLatin1Char('.'));
         return;
     }
     RaceSnapshot wanted = Current();
-    for (std::size_t r = 1; r <= kRunnerCount; ++r) wanted.board[r] = list.odds[r];
+    // The pasted board is the whole board: odds kept beyond the field go too.
+    wanted.board = list.odds;
     if (!Change(QStringLiteral("board paste"), wanted)) return;
-    QString note = QStringLiteral("Pasted the board odds of ") +
-                   Plural(list.Taken() - list.Scratched(), "runner");
-    if (list.Scratched() > 0) note += QStringLiteral(", %1 scratched").arg(list.Scratched());
+    QString note =
+        QStringLiteral("Pasted the board odds of ") + Plural(taken - scratched, "runner");
+    if (scratched > 0) note += QStringLiteral(", %1 scratched").arg(scratched);
     if (!leftOut.isEmpty()) note += QStringLiteral("; left out ") + leftOut;
     Tell(note + QLatin1Char('.'));
 }

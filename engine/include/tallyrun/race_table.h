@@ -12,7 +12,8 @@
 
 namespace tallyrun {
 
-// A pool's will-pay cell: "$24.60", "$15,566.10" past four figures, "SCR" for a scratch, "-".
+// A pool's will-pay cell as the race's JSON writes it: "$24.60", "$9999.00", past $9,999 grouped
+// ("$9,999.50", "$15,566.10"), "SCR" for a scratch, "-".
 std::string WillPayCell(const PoolRunner& runner, bool scratched);
 // A pool's odds cell: the caption as shown without its trailing blank, "-" without a will pay.
 std::string PoolOddsCell(const PoolRunner& runner);

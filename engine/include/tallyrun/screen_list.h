@@ -36,6 +36,11 @@ struct Screen {
     FieldTable<std::optional<BoardOdds>> board;
     FieldTable<bool> scratched{};  // "SCR" in a cell of the row
     std::vector<ReportedLine> reported;
+    // The earlier winners' $2 payoffs, oldest first, where the text carries the title of a race
+    // as Tallyrun writes it ("Race of 20 runners, leg payoffs 8.40 5.00", tabbed or not); none
+    // without one. Only that exact form is read: a race's title written otherwise is reported,
+    // and two titles naming other payoffs refuse the text.
+    std::optional<std::vector<Cents>> payoffs;
 };
 
 // The screen of a race of `field` runners (1 to 24).
