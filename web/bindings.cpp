@@ -346,69 +346,14 @@ val FiguresOfRace(const val& in) {
     return result;
 }
 
-// The race's table as the command line prints it (--screen ... --format tsv), which reads back
-// as a screen: a title of the field and payoffs, a header of each pool's unit caption and odds,
-// the consensus chance and fair odds, and with a board its odds and the edge; a row a runner
-// with a will pay or board odds; the totals. Empty where the engine refuses the race.
-// The layout is the command line's own, written again here: the two are checked against each
-// other by the page's tests until the engine holds the one writer.
+// The race's table as the command line prints it (--screen ... --format tsv) and the window
+// copies it, which reads back as a screen; the page keeps no scratches. Empty where the
+// engine refuses the race.
 std::string RaceTableText(const val& in) {
     const Race race = RaceOf(in);
     const Expected<tallyrun::RaceFigures> figures = FiguresOf(race);
     if (!figures) return {};
-    const auto money = [](Cents cents) {
-        return cents > 999'999 ? GroupedDollars(cents)
-                               : "$" + FormatFixed2(static_cast<double>(cents) / 100);
-    };
-    const auto trimmed = [](std::string text) {
-        while (!text.empty() && text.back() == ' ') text.pop_back();
-        return text;
-    };
-    TextTable table;
-    std::string payoffs = race.payoffs.empty() ? "no leg payoffs" : "leg payoffs";
-    for (const Cents payoff : race.payoffs) {
-        payoffs += " " + FormatFixed2(static_cast<double>(payoff) / 100);
-    }
-    table.push_back({"Race of " + WholeNumberText(race.field) + " runners", payoffs});
-    const bool board = std::any_of(race.board.begin(), race.board.end(),
-                                   [](const auto& odds) { return odds.has_value(); });
-    std::vector<std::string> header{"#"};
-    for (const PoolFigures& pool : figures->pools) {
-        header.push_back(UnitCaption(WagerOf(pool.wager), pool.unit));
-        header.push_back("Odds");
-    }
-    header.insert(header.end(), {"Chance", "Fair odds"});
-    if (board) header.insert(header.end(), {"Board", "Edge"});
-    table.push_back(header);
-    for (std::size_t r = 1; r <= static_cast<std::size_t>(race.field); ++r) {
-        const bool held = race.board[r] || std::any_of(figures->pools.begin(), figures->pools.end(),
-                                                       [r](const PoolFigures& p) {
-                                                           return p.runners[r].willPay != 0;
-                                                       });
-        if (!held) continue;
-        std::vector<std::string> row{WholeNumberText(static_cast<std::int64_t>(r))};
-        for (const PoolFigures& pool : figures->pools) {
-            const PoolRunner& runner = pool.runners[r];
-            row.push_back(runner.willPay != 0 ? money(runner.willPay) : "-");
-            row.push_back(runner.willPay != 0 ? trimmed(runner.caption) : "-");
-        }
-        const ConsensusRunner& consensus = figures->runners[r];
-        row.push_back(consensus.chance ? FormatFixed2(*consensus.chance * 100) + "%" : "-");
-        row.push_back(consensus.fairOdds ? FormatFixed2(*consensus.fairOdds) : "-");
-        if (board) {
-            row.push_back(race.board[r] ? race.board[r]->caption : "-");
-            row.push_back(consensus.edgeCaption);
-        }
-        table.push_back(row);
-    }
-    std::vector<std::string> totals{"percent total"};
-    for (const PoolFigures& pool : figures->pools) {
-        totals.push_back(UnitCaption(WagerOf(pool.wager), pool.unit) + " " +
-                         pool.totalPercentCaption);
-    }
-    if (board) totals.push_back("board total " + figures->boardTotalCaption);
-    table.push_back(totals);
-    return ToTabSeparated(table);
+    return ToTabSeparated(RaceTableOf(race, *figures, FieldTable<bool>{}));
 }
 
 // A pasted will-pays screen of a race of `field` runners: each pool (wager, unit in cents, its
