@@ -144,6 +144,7 @@ val ReadWillPays(const std::string& text, const std::string& wager) {
     result.set("scratched", list.Scratched());
     result.set("reported", Reports(list.reported));
     result.set("summary", SummarizeReported(list.reported));
+    result.set("nothingTaken", NothingTakenReason(list.refusal, list.reported, "no will pay in the text"));
     return result;
 }
 
@@ -161,6 +162,8 @@ val ReadBoard(const std::string& text) {
     result.set("willPays", list.willPays);
     result.set("reported", Reports(list.reported));
     result.set("summary", SummarizeReported(list.reported));
+    result.set("nothingTaken",
+               NothingTakenReason(list.refusal, list.reported, "no board odds in the text"));
     return result;
 }
 

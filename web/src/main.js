@@ -428,7 +428,7 @@ function pasteWillPays(text) {
     const list = engine.readWillPayList(text, WAGER_NAMES[state.tab]);
     const leftOut = list.summary ? `; left out ${list.summary}` : '';
     if (list.taken === 0) {
-        view.tell(`Nothing pasted: ${text.trim() === '' ? 'no text' : 'no will pay in the text'}${leftOut}.`);
+        view.tell(`Nothing pasted: ${text.trim() === '' ? 'no text' : list.nothingTaken}.`);
         return update();
     }
     let note = `Pasted the will pays of ${plural(list.taken - list.scratched, 'runner')}`;
@@ -456,7 +456,7 @@ function pasteBoard(text) {
         return update();
     }
     if (list.taken === 0) {
-        view.tell(`Nothing pasted: ${text.trim() === '' ? 'no text' : 'no board odds in the text'}${leftOut}.`);
+        view.tell(`Nothing pasted: ${text.trim() === '' ? 'no text' : list.nothingTaken}.`);
         return update();
     }
     step(() => { state.board = state.board.map((_, r) => (r === 0 ? null : list.odds[r] ?? null)); }, 'pasted board odds');

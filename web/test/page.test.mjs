@@ -515,17 +515,21 @@ describe('a text is read only when there is one reading of it', () => {
     };
     const cases = [
         {name: 'pairs without "$" on one line', list: '5 20 6 40 7 80',
-         reason: 'reads two ways: runner and will pay pairs, or will pays alone for runners 1 to 6'},
+         reason: 'reads two ways: runner and will pay pairs, or will pays alone for runners 1 to 6',
+         whole: 'Nothing pasted: the text reads two ways: runner and will pay pairs, or will pays alone for runners 1 to 6.'},
         {name: 'a probables grid', list: '1-1 $24\n1-2 $30\n2-1 $40\n2-2 $50',
-         reason: 'the will pays follow more than one winner of leg 1: 1 and 2'},
+         reason: 'the will pays follow more than one winner of leg 1: 1 and 2',
+         whole: 'Nothing pasted: the will pays follow more than one winner of leg 1: 1 and 2.'},
         {name: 'a Pick-3 heading on the Double', list: 'Pick 3 ($.50)\n1 $12\n2 $40',
          reason: 'names no Daily Double column'},
         {name: 'a Double heading on the Pick-3', pick3: true, list: 'Daily Double ($1)\n1 $12\n2 $40',
          reason: 'names no Pick-3 column'},
         {name: 'a unit the Double has not', list: 'Daily Double ($.50)\n1 $12\n2 $40',
-         reason: 'the $.50 Daily Double is not one of this wager\'s units'},
+         reason: 'the $.50 Daily Double is not one of this wager\'s units',
+         whole: 'Nothing pasted: the $.50 Daily Double is not one of this wager\'s units.'},
         {name: 'two headings that disagree', list: 'Daily Double ($1)\nDaily Double ($2)\n1 $12\n2 $40', line: 2,
-         reason: 'names a second wager unit, $2 Daily Double'},
+         reason: 'names a second wager unit, $2 Daily Double',
+         whole: 'Nothing pasted: the text names a second wager unit, $2 Daily Double.'},
         {name: 'values before their runners', pick3: true, list: '$24.60 1\n$8.20 2\n$11.40 3',
          willPays: ['24.60', '8.20', '11.40'], unit: 4, note: 'Pasted the will pays of 3 runners.'},
         {name: 'the Double\'s unit in its heading', list: 'Daily Double ($1)\n1 $12\n2 $40',
@@ -554,7 +558,9 @@ describe('a text is read only when there is one reading of it', () => {
                 await pasteBy(page, c.list);
                 if (c.reason) {
                     const line = c.line ?? 1;
-                    assert.equal(await text(page, '#note'), `Nothing pasted: no will pay in the text; left out line ${line} (${c.reason}).`);
+                    // A text refused whole is named by its one reason; else by the lines left out.
+                    assert.equal(await text(page, '#note'),
+                                 c.whole ?? `Nothing pasted: no will pay in the text; left out line ${line} (${c.reason}).`);
                     assert.equal(cli.status, 1);
                     assert.equal(cli.reasons, `line ${line}: ${c.reason}\n`);  // the engine's reason, word for word
                     assert.deepEqual(await column(page, 'odds'), before.odds);
