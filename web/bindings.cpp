@@ -144,7 +144,8 @@ val ReadWillPays(const std::string& text, const std::string& wager) {
     result.set("scratched", list.Scratched());
     result.set("reported", Reports(list.reported));
     result.set("summary", SummarizeReported(list.reported));
-    result.set("nothingTaken", NothingTakenReason(list.refusal, list.reported, "no will pay in the text"));
+    result.set("nothingTaken",
+               NothingTakenReason(list.refusal, list.reported, "no will pay in the text"));
     return result;
 }
 
