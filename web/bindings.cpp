@@ -388,6 +388,14 @@ val ScreenRead(const Expected<Screen>& screen) {
     result.set("pools", pools);
     result.set("board", board);
     result.set("scratched", scratched);
+    // The earlier winners' payoffs in cents, oldest first, where the text is Tallyrun's own copy.
+    val payoffs = val::null();
+    if (screen->payoffs) {
+        payoffs = val::array();
+        for (const Cents payoff : *screen->payoffs)
+            payoffs.call<void>("push", static_cast<double>(payoff));
+    }
+    result.set("payoffs", payoffs);
     result.set("reported", Reports(screen->reported));
     result.set("summary", SummarizeReported(screen->reported));
     return result;

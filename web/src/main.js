@@ -368,6 +368,8 @@ function pasteScreen(text, wager = '') {
         }));
         state.race.pools = into ? state.race.pools.map((pool) => (pool.wager === into.wager ? pools[0] : pool)) : pools;
         if (boarded) state.board = read.board.map((odds) => odds);
+        // A copy of the page's or the window's names its payoffs, the most recent last.
+        if (!into && read.payoffs) state.race.payoffs.splice(-read.payoffs.length, read.payoffs.length, ...read.payoffs);
     }, into ? `pasted ${wagerTitle(wager)} list` : 'pasted screen');
     const held = [];
     for (let r = 1; r <= field; ++r) if (read.pools.some((pool) => pool.willPays[r] !== 0)) held.push(r);
@@ -378,6 +380,9 @@ function pasteScreen(text, wager = '') {
                     : `Pasted ${plural(read.pools.length, 'pool')}, ${named}: the will pays of ${plural(held.length, 'runner')}`;
     if (scratched) note += `, ${scratched} scratched`;
     if (boarded) note += `, and the board odds of ${plural(boarded, 'runner')}`;
+    if (!into && read.payoffs?.length) {
+        note += `; the earlier winners' payoffs ${read.payoffs.map((cents) => engine.formatFixed2(cents / 100)).join(' ')}`;
+    }
     view.tell(`${note}${read.summary ? `; left out ${read.summary}` : ''}.`);
     update();
 }

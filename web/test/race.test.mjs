@@ -147,6 +147,26 @@ describe('a screen pasted, against tallyrun-odds --screen', () => {
     }
 });
 
+describe('a copy pasted back', () => {
+    test('the page\'s copy pasted into a fresh page gives the same race, its earlier winners\' payoffs too', async () => {
+        const c = races[0];
+        const {page, context} = await race({context: {permissions: ['clipboard-read', 'clipboard-write']}});
+        await pasteScreen(page, c.screen);
+        await setPayoffs(page, c.payoffs);
+        const before = await figures(page);
+        await page.click('#copy');
+        await page.waitForFunction(() => document.getElementById('note').textContent.startsWith('Copied'));
+        const copied = await page.evaluate(() => navigator.clipboard.readText());
+        const fresh = await race();
+        await pasteScreen(fresh.page, copied);
+        assert.match(await text(fresh.page, '#note'), /; the earlier winners' payoffs 5\.00 8\.40 3\.20\.$/);
+        assert.deepEqual(await figures(fresh.page), before);
+        assert.deepEqual(await fresh.page.inputValue('#racePayoff3'), '5.00');
+        await fresh.context.close();
+        await context.close();
+    });
+});
+
 describe('typed, pasted and refused', () => {
     test('a will pay typed by the entry rules, or refused beside its cell with nothing changed', async () => {
         const {page, context} = await race({payoffs: ['8.4']});
