@@ -168,6 +168,32 @@ val ReadBoard(const std::string& text) {
     return result;
 }
 
+// A race's board of `field` runners, in the shape of the wagers' board above (odds to runner
+// 24); a runner past the field is reported.
+val ReadRaceBoardText(const std::string& text, int field) {
+    const RaceBoard list = ReadRaceBoard(text, field);
+    val odds = val::array();
+    int taken = 0;
+    int scratched = 0;
+    for (std::size_t r = 0; r < list.odds.size(); ++r) {
+        odds.call<void>("push", list.odds[r] ? val(list.odds[r]->caption) : val::null());
+        if (r == 0) continue;
+        taken += list.odds[r] || list.scratched[r] ? 1 : 0;
+        scratched += !list.odds[r] && list.scratched[r] ? 1 : 0;
+    }
+    val result = val::object();
+    result.set("odds", odds);
+    result.set("taken", taken);
+    result.set("scratched", scratched);
+    result.set("column", std::string());
+    result.set("willPays", list.willPays);
+    result.set("reported", Reports(list.reported));
+    result.set("summary", SummarizeReported(list.reported));
+    result.set("nothingTaken",
+               NothingTakenReason(list.refusal, list.reported, "no board odds in the text"));
+    return result;
+}
+
 // The page's inputs as the engine's:
 //   {wager: "daily double" | "pick-3", unit: 1.., payoffs: [leg1, leg2], willPays: [15],
 //    reading: "projected" | "straight parlay", target: number | null, betLines, compared,
@@ -420,6 +446,7 @@ EMSCRIPTEN_BINDINGS(tallyrun) {
     emscripten::function("readBoardOdds", &ReadBoardOddsText);
     emscripten::function("readWillPayList", &ReadWillPays);
     emscripten::function("readBoardList", &ReadBoard);
+    emscripten::function("readRaceBoard", &ReadRaceBoardText);
     emscripten::function("figures", &Figures);
     emscripten::function("table", &Table);
     emscripten::function("unitCaptions", &UnitCaptions);

@@ -407,6 +407,7 @@ RaceBoard ReadRaceBoard(std::string_view text, int field) {
     std::copy(read.scratched.begin(), read.scratched.end(), board.scratched.begin());
     board.reported = std::move(read.reported);
     board.willPays = read.willPays;
+    board.refusal = std::move(read.refusal);
     return board;
 }
 

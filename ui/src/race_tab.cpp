@@ -613,8 +613,8 @@ void RaceTab::PasteBoard() {
         return;
     }
     if (taken == 0) {
-        Tell(QStringLiteral("Nothing pasted: no board odds in the text") +
-             (leftOut.isEmpty() ? QString() : QStringLiteral("; left out ") + leftOut) +
+        Tell(QStringLiteral("Nothing pasted: ") +
+             Qs(NothingTakenReason(list.refusal, list.reported, "no board odds in the text")) +
              QLatin1Char('.'));
         return;
     }

@@ -454,7 +454,9 @@ function pasteWillPays(text) {
 function pasteBoard(text) {
     input();
     if (tooLong(text, 'board')) return;
-    const list = engine.readBoardList(text);
+    // The Race tab's board runs to its field; a wager's tab's to 14, keeping the race's beyond.
+    const racing = state.tab === 'race';
+    const list = racing ? engine.readRaceBoard(text, state.race.field) : engine.readBoardList(text);
     const leftOut = list.summary ? `; left out ${list.summary}` : '';
     if (list.willPays) {
         view.tell('Nothing pasted: these look like will pays; read them as will pays.');
@@ -464,7 +466,9 @@ function pasteBoard(text) {
         view.tell(`Nothing pasted: ${text.trim() === '' ? 'no text' : list.nothingTaken}.`);
         return update();
     }
-    step(() => { state.board = state.board.map((_, r) => (r === 0 ? null : list.odds[r] ?? null)); }, 'pasted board odds');
+    step(() => {
+        state.board = state.board.map((odds, r) => (r === 0 ? null : r < list.odds.length ? list.odds[r] : odds));
+    }, 'pasted board odds');
     state.compared = true;
     let note = `Pasted the board odds of ${plural(list.taken - list.scratched, 'runner')}`;
     if (list.scratched > 0) note += `, ${list.scratched} scratched`;

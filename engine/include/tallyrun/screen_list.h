@@ -58,6 +58,7 @@ struct RaceBoard {
     FieldTable<bool> scratched{};
     std::vector<ReportedLine> reported;
     bool willPays = false;  // refused whole: the text is a will-pay list
+    std::string refusal;    // refused whole: the reason, which one of the reported lines gives
 };
 RaceBoard ReadRaceBoard(std::string_view text, int field);
 
