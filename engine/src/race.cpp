@@ -126,6 +126,7 @@ Expected<RaceFigures> FiguresOf(const Race& race) {
             input.willPays[r] = static_cast<double>(input.cents[r]) / 100;
         }
         figures.pools.push_back(detail::WorkOutPool(input, book));
+        figures.pools.back().whole = pool.whole;
     }
     detail::WorkOutConsensus(race.board, figures);
     return figures;

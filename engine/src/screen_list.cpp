@@ -217,7 +217,10 @@ public:
         if (!why && heading_ && columns.size() != columns_.size()) {
             why = "a second heading names other columns than the first";
         }
-        if (!heading_) columns_ = columns;
+        if (!heading_) {
+            columns_ = columns;
+            headingAt_ = cells.front().data();
+        }
         heading_ = true;
         detail::HeadingRead read;
         read.columns = columns.size();
@@ -251,6 +254,16 @@ public:
 
     const std::vector<Column>& columns() const { return columns_; }
     bool headed() const { return heading_; }
+    // The first heading's line among the text's lines; 0 without a heading.
+    int HeadingLine(const detail::ListText& text) const {
+        for (const detail::Line& line : text.lines()) {
+            const char* from = line.text.data();
+            if (headingAt_ != nullptr && headingAt_ >= from &&
+                headingAt_ <= from + line.text.size())
+                return line.number;
+        }
+        return 0;
+    }
 
 private:
     const std::vector<HeadingColumn>& WagersOf(std::string_view text) {
@@ -263,15 +276,17 @@ private:
     std::size_t read_;
     Named& named_;
     bool heading_ = false;
+    const char* headingAt_ = nullptr;  // the first heading's text, within the read text
     std::vector<Column> columns_;
     std::optional<ScreenPool> bare_;  // the one pool of a list without a heading
 };
 
 // Each entry's value by runner: outside the field, refused, or disagreeing with the runner's
-// other entry (a coupled "1A" with 1), reported.
+// other entry (a coupled "1A" with 1), reported; the lines of the last two also `unread`.
 void Resolve(const detail::RunnerValues& values, const ScreenGrammar& grammar, int field,
              std::vector<ReportedLine>& reported, FieldTable<std::optional<double>>& keys,
-             FieldTable<std::string>& texts, FieldTable<bool>& scratched) {
+             FieldTable<std::string>& texts, FieldTable<bool>& scratched,
+             std::vector<int>& unread) {
     FieldTable<int> lineOf{};
     for (const bool coupled : {false, true}) {
         for (const detail::ListEntry& entry : values.entries) {
@@ -286,6 +301,7 @@ void Resolve(const detail::RunnerValues& values, const ScreenGrammar& grammar, i
             const Expected<detail::AcceptedValue> value = grammar.Accept(entry.value);
             if (!value) {
                 reported.push_back({entry.line, value.why()});
+                unread.push_back(entry.line);
                 continue;
             }
             const auto slot = static_cast<std::size_t>(r);
@@ -293,6 +309,7 @@ void Resolve(const detail::RunnerValues& values, const ScreenGrammar& grammar, i
                 reported.push_back({entry.line, "runner " + WholeNumberText(r) +
                                                     " has another value on line " +
                                                     WholeNumberText(lineOf[slot])});
+                unread.push_back(entry.line);
                 continue;
             }
             if (!keys[slot]) lineOf[slot] = entry.line;
@@ -301,6 +318,16 @@ void Resolve(const detail::RunnerValues& values, const ScreenGrammar& grammar, i
             if (detail::IsScratch(entry.value)) scratched[slot] = true;
         }
     }
+}
+
+// The lines a reading left out below the heading (all of them without one): rows of runners
+// it could not read, whose will pays the pool then misses.
+std::vector<int> RowsLeftOut(const detail::RunnerValues& values, int headingLine) {
+    std::vector<int> lines;
+    for (const ReportedLine& line : values.reported) {
+        if (line.line > headingLine) lines.push_back(line.line);
+    }
+    return lines;
 }
 
 Expected<Screen> ReadText(std::string_view text, int field, const std::optional<ScreenPool>& bare) {
@@ -329,8 +356,9 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
             FieldTable<std::optional<double>> keys;
             FieldTable<std::string> texts;
             reported = values.reported;
-            Resolve(values, grammar, field, reported, keys, texts, screen.scratched);
             ScreenPool pool = grammar.columns().front().pool;
+            pool.unread = RowsLeftOut(values, grammar.HeadingLine(lines));
+            Resolve(values, grammar, field, reported, keys, texts, screen.scratched, pool.unread);
             for (std::size_t r = 1; r <= static_cast<std::size_t>(field); ++r) {
                 if (keys[r]) pool.willPays[r] = static_cast<Cents>(*keys[r]);
             }
@@ -353,7 +381,8 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
         if (column.kind == Column::Kind::kOwn) continue;
         FieldTable<std::optional<double>> keys;
         FieldTable<std::string> texts;
-        Resolve(values, grammar, field, reported, keys, texts, screen.scratched);
+        std::vector<int> unread = RowsLeftOut(values, grammar.HeadingLine(lines));
+        Resolve(values, grammar, field, reported, keys, texts, screen.scratched, unread);
         if (column.kind == Column::Kind::kBoard) {
             for (std::size_t r = 1; r <= static_cast<std::size_t>(field); ++r) {
                 if (keys[r] && !texts[r].empty()) screen.board[r] = *ReadBoardOdds(texts[r]);
@@ -364,7 +393,12 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
         for (std::size_t r = 1; r <= static_cast<std::size_t>(field); ++r) {
             if (keys[r]) pool.willPays[r] = static_cast<Cents>(*keys[r]);
         }
+        pool.unread = std::move(unread);
         screen.pools.push_back(std::move(pool));
+    }
+    for (ScreenPool& pool : screen.pools) {
+        std::sort(pool.unread.begin(), pool.unread.end());
+        pool.unread.erase(std::unique(pool.unread.begin(), pool.unread.end()), pool.unread.end());
     }
     if (screen.pools.empty()) {
         return Expected<Screen>::Refused("the heading names no pool");
@@ -386,6 +420,18 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
 }
 
 }  // namespace
+
+std::string ConsensusNote(const ScreenPool& pool) {
+    if (pool.unread.empty()) return {};
+    std::string lines;
+    for (std::size_t i = 0; i < pool.unread.size(); ++i) {
+        if (i > 0) lines += i + 1 == pool.unread.size() ? " and " : ", ";
+        lines += WholeNumberText(pool.unread[i]);
+    }
+    return "the " + std::string(WagerOf(pool.wager).name) + " is left out of the consensus: " +
+           (pool.unread.size() == 1 ? "line " + lines + " was" : "lines " + lines + " were") +
+           " not read";
+}
 
 Expected<Screen> ReadScreen(std::string_view text, int field) {
     return ReadText(text, field, std::nullopt);

@@ -60,6 +60,20 @@ std::vector<std::string> With(std::vector<std::string> args, const std::vector<s
     return args;
 }
 
+// Every value of one key in a JSON text, in order.
+std::vector<std::string> ValuesOf(const std::string& json, const std::string& key) {
+    std::vector<std::string> values;
+    const std::string marked = "\"" + key + "\": ";
+    for (std::size_t at = json.find(marked); at != std::string::npos;
+         at = json.find(marked, at + 1)) {
+        const std::size_t from = at + marked.size();
+        const std::size_t to =
+            json[from] == '"' ? json.find('"', from + 1) + 1 : json.find_first_of(",}", from);
+        values.push_back(json.substr(from, to - from));
+    }
+    return values;
+}
+
 // What it prints of a screen, fed to it again as the screen, prints the same.
 class RaceReadsItsOwnOutput : public ::testing::TestWithParam<std::vector<std::string>> {};
 
@@ -272,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
                    kPlain, "line 1: not a will-pay line\nline 2: not a will-pay line\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A named row with no cell more leaves out that row, named, and moves nothing into the Pick-3.
+// A named row with no cell more leaves out that row, named, and moves nothing into the Pick-3;
+// the pools missing it take no part in the consensus.
 TEST(RaceCommand, ARowWhoseExtraCellIsNotClearIsLeftOut) {
     const Ran run = Odds({"--screen", "-", "--legs", "4,5"},
                          "Pgm\t$2 DBL\t$1 PK3\n1\tCatch 22\t$10.00\n2\t$12.40\t$30.00\n3\t$40\t$"
@@ -280,10 +295,67 @@ TEST(RaceCommand, ARowWhoseExtraCellIsNotClearIsLeftOut) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
               "line 2: \"Catch 22\" is a name the heading has no column for, and the row has no "
-              "cell more than the heading's 3: which column's value is missing is not clear\n");
+              "cell more than the heading's 3: which column's value is missing is not clear\n"
+              "the Daily Double is left out of the consensus: line 2 was not read\n"
+              "the Pick-3 is left out of the consensus: line 2 was not read\n");
     EXPECT_EQ(run.out.find("\n1 "), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("$10.00"), std::string::npos) << run.out;
 }
+
+// A pool whose column left out a runner's row takes no part in the consensus: the chances and
+// edges are those of the screen without that pool, which still prints its own odds.
+struct LeftOutCase {
+    const char* name;
+    std::string screen;
+    std::string without;  // the screen without the pools that left a row out
+    const char* err;
+};
+
+void PrintTo(const LeftOutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PoolsLeftOutOfTheConsensus : public ::testing::TestWithParam<LeftOutCase> {};
+
+TEST_P(PoolsLeftOutOfTheConsensus, AsTheScreenWithoutThem) {
+    const LeftOutCase& c = GetParam();
+    const TempFile board("left-out-board", "1 1-2\n2 5-1\n3 6-1\n");
+    const std::vector<std::string> args{
+        "--screen", "-",          "--legs",   "5.20,8.40,6.00,12.20,4.60",
+        "--board",  board.path(), "--format", "json"};
+    const Ran run = Odds(args, c.screen);
+    const Ran without = Odds(args, c.without);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.err);
+    ASSERT_EQ(without.status, 0) << without.err;
+    for (const char* key : {"fair_odds", "edge", "edge_caption", "overlay", "consensus_pools"}) {
+        EXPECT_EQ(ValuesOf(run.out, key), ValuesOf(without.out, key)) << key;
+    }
+    // The pool's own odds still print.
+    const Ran text = Odds({"--screen", "-", "--legs", "5.20,8.40,6.00,12.20,4.60"}, c.screen);
+    EXPECT_NE(text.out.find("$1 Pick-3"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("$120.00   8.55"), std::string::npos) << text.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PoolsLeftOutOfTheConsensus,
+    ::testing::Values(
+        // The bettor's screen: a mistyped Pick-3 cell made the favourite a long shot.
+        LeftOutCase{"ACellMistyped",
+                    "#\t$2 DBL\t$1 PK3\t$.50 PK4\n1\t$6.40\t$12O.00\t$300\n2\t$24.60\t$120\t$1,"
+                    "200\n3\t$30.00\t$150\t$1,500\n",
+                    "#\t$2 DBL\t$.50 PK4\n1\t$6.40\t$300\n2\t$24.60\t$1,200\n3\t$30.00\t$1,500\n",
+                    "line 2: \"$12O.00\" is not an amount to the cent\nthe Pick-3 is left out of "
+                    "the consensus: line 2 was not read\n"},
+        LeftOutCase{
+            "TwoCellsOfTwoPools",
+            "#\t$2 DBL\t$1 PK3\t$.50 PK4\n1\t$6.40\t$12O.00\t$300\n2\t$24.60\t$120\t$1,"
+            "200\n3\t$30.00\t$150\t$15OO\n",
+            "#\t$2 DBL\n1\t$6.40\n2\t$24.60\n3\t$30.00\n",
+            "line 2: \"$12O.00\" is not an amount to the cent\nline 4: \"$15OO\" is not "
+            "an amount to the cent\nthe Pick-3 is left out of the consensus: line 2 was not "
+            "read\nthe Pick-4 is left out of the consensus: line 4 was not read\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A board from a file or standard input is read to the race's field; the two tabs' keep 14.
 struct BoardCase {
@@ -448,20 +520,6 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair<const char*, std::string>{
                           "NamedRows", LayoutOf(TwentyWillPays(), "  Catch Me  ", "\n", "")}),
     [](const auto& info) { return std::string(info.param.first); });
-
-// Every value of one key in a JSON text, in order.
-std::vector<std::string> ValuesOf(const std::string& json, const std::string& key) {
-    std::vector<std::string> values;
-    const std::string marked = "\"" + key + "\": ";
-    for (std::size_t at = json.find(marked); at != std::string::npos;
-         at = json.find(marked, at + 1)) {
-        const std::size_t from = at + marked.size();
-        const std::size_t to =
-            json[from] == '"' ? json.find('"', from + 1) + 1 : json.find_first_of(",}", from);
-        values.push_back(json.substr(from, to - from));
-    }
-    return values;
-}
 
 // One Double pool with cents through the race shows the Double tab's odds, chances and edges.
 class DoubleWithCentsOnTheCommandLine : public ::testing::TestWithParam<const char*> {};

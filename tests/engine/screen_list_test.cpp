@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "screen_generator.h"
 #include "tallyrun/screen_list.h"
@@ -141,6 +142,74 @@ INSTANTIATE_TEST_SUITE_P(
         ReportedCase{"CoupledDisagrees", "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n1A\t$24.60\t$90\n",
                      14, 3, "runner 1 has another value on line 2"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct UnreadCase {
+    const char* name;
+    const char* text;
+    std::vector<std::vector<int>> unread;  // per pool, the lines it could not read
+};
+
+void PrintTo(const UnreadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RowsLeftOutOfAPool : public ::testing::TestWithParam<UnreadCase> {};
+
+// A pool whose column left out a runner's row names the row's line; a runner outside the field,
+// a title or an empty cell leaves nothing unread.
+TEST_P(RowsLeftOutOfAPool, AreNamedByPool) {
+    const UnreadCase& c = GetParam();
+    const Expected<Screen> read = ReadScreen(c.text, 8);
+    ASSERT_TRUE(read) << read.why();
+    ASSERT_EQ(read->pools.size(), c.unread.size());
+    for (std::size_t p = 0; p < c.unread.size(); ++p) {
+        EXPECT_EQ(read->pools[p].unread, c.unread[p]) << read->pools[p].column;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RowsLeftOutOfAPool,
+    ::testing::Values(
+        UnreadCase{
+            "ACellRefused", "#\t$2 DBL\t$1 PK3\n1\t$6.40\t$12O.00\n2\t$24.60\t$120\n", {{}, {2}}},
+        UnreadCase{"ACellAndARow",
+                   "#\t$2 DBL\t$1 PK3\t$.50 PK4\n1\t$6.40\t$2\t$300\n2\t$24.60\t$120\t$1,"
+                   "200\n3\tx\t$150\t$15OO\n",
+                   {{4}, {2, 4}, {4}}},
+        UnreadCase{"ARowOfNoShape",
+                   "Pgm  Horse  $2 DBL  $1 PK3\n1    Sea Bird    $24.60    $40.00\n3    Apollo 11 "
+                   "   $30.00\n",
+                   {{3}, {3}}},
+        UnreadCase{"CoupledDisagrees",
+                   "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n1A\t$24.60\t$90\n2\t$5\t$6\n",
+                   {{}, {3}}},
+        UnreadCase{"OutsideTheField", "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n9\t$5\t$6\n", {{}, {}}},
+        UnreadCase{"TitleAndEmptyCells",
+                   "Race 7 Will Pays\n#\t$2 DBL\t$1 PK3\n1\t$24.60\t\n2\tSCR\tSCR\n3\t-\t$6\n",
+                   {{}, {}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScreenReader, AListOfOnePoolNamesItsRowsLeftOut) {
+    const Expected<Screen> read =
+        ReadPoolList("1 $24.60\n2 $12O\n3 $8\n", 8, WagerKind::kPick4, 50);
+    ASSERT_TRUE(read) << read.why();
+    ASSERT_EQ(read->pools.size(), 1u);
+    EXPECT_EQ(read->pools[0].unread, std::vector<int>{2});
+    EXPECT_EQ(ConsensusNote(read->pools[0]),
+              "the Pick-4 is left out of the consensus: line 2 was not read");
+}
+
+TEST(ScreenReader, ConsensusNoteNamesEveryLine) {
+    ScreenPool pool;
+    pool.wager = WagerKind::kPick3;
+    EXPECT_EQ(ConsensusNote(pool), "");
+    pool.unread = {2, 5};
+    EXPECT_EQ(ConsensusNote(pool),
+              "the Pick-3 is left out of the consensus: lines 2 and 5 were not read");
+    pool.unread = {2, 5, 7};
+    EXPECT_EQ(ConsensusNote(pool),
+              "the Pick-3 is left out of the consensus: lines 2, 5 and 7 were not read");
+}
 
 struct NameDigitsCase {
     const char* name;

@@ -29,6 +29,10 @@ struct ScreenPool {
     Cents unit = 0;
     std::string column;            // as headed: "$0.50 PK4"
     FieldTable<Cents> willPays{};  // per unit; 0 for none
+    // The lines of rows this pool's column left out, a cell or a whole row refused (not those
+    // of a runner outside the field), in order: the pool misses a runner's will pay, and
+    // counts in no consensus (Pool::whole).
+    std::vector<int> unread;
 };
 
 struct Screen {
@@ -45,6 +49,10 @@ Expected<Screen> ReadScreen(std::string_view text, int field);
 // list in any layout of the will-pay reader ("1 $24.60" a line, amounts alone, ...), taken as
 // the pool of `wager` at `unit`.
 Expected<Screen> ReadPoolList(std::string_view text, int field, WagerKind wager, Cents unit);
+
+// Why a pool with rows left out counts in no consensus: "the Pick-3 is left out of the
+// consensus: line 2 was not read" ("lines 2 and 5 were"); empty for a whole pool.
+std::string ConsensusNote(const ScreenPool& pool);
 
 // A board list of a race of `field` runners (1 to 24), in any layout ReadBoardList reads: a
 // runner past the field is reported ("runner 21 is outside the field of 20").
