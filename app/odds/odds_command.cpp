@@ -576,6 +576,9 @@ int RunRace(const Options& options, std::istream& in, std::ostream& out, std::os
         err << "line " << line.line << ": " << line.why << '\n';
         status = 1;
     }
+    for (const ReportedLine& line : read->readPast) {
+        err << "line " << line.line << ": " << line.why << '\n';
+    }
     Race race;
     race.field = options.field;
     race.payoffs = options.payoffs;

@@ -65,6 +65,18 @@ bool IsOwnFigure(std::string_view heading) {
     return std::find(kOwn.begin(), kOwn.end(), lowered) != kOwn.end();
 }
 
+// A jackpot's or a carryover's column ("$.20 Pick 6 Jackpot", "Carryover"): what a single
+// winning ticket would take with money carried over, in no proportion to what was bet on each
+// runner, so no pool's will pays.
+bool IsJackpotHeading(std::string_view heading) {
+    std::string letters;
+    for (const char c : Lowered(heading)) {
+        if (detail::IsLetter(c)) letters += c;
+    }
+    return letters.find("jackpot") != std::string::npos ||
+           letters.find("carryover") != std::string::npos;
+}
+
 bool IsBoardHeading(std::string_view heading) {
     const std::string lowered = Lowered(Trimmed(heading));
     return lowered == "board" || lowered == "board odds";
@@ -181,6 +193,12 @@ public:
                 return std::nullopt;
             }
             for (const std::string_view cell : cells) {
+                if (IsJackpotHeading(cell)) {
+                    columns.push_back({Column::Kind::kOwn, {}});
+                    if (!heading_) jackpots_.emplace_back(Trimmed(cell));
+                    any = true;
+                    continue;
+                }
                 if (IsOwnFigure(cell)) {
                     columns.push_back({Column::Kind::kOwn, {}});
                     continue;
@@ -253,6 +271,8 @@ public:
     }
 
     const std::vector<Column>& columns() const { return columns_; }
+    // The first heading's jackpot columns, as headed.
+    const std::vector<std::string>& jackpots() const { return jackpots_; }
     bool headed() const { return heading_; }
     // The first heading's line among the text's lines; 0 without a heading.
     int HeadingLine(const detail::ListText& text) const {
@@ -278,6 +298,7 @@ private:
     bool heading_ = false;
     const char* headingAt_ = nullptr;  // the first heading's text, within the read text
     std::vector<Column> columns_;
+    std::vector<std::string> jackpots_;
     std::optional<ScreenPool> bare_;  // the one pool of a list without a heading
 };
 
@@ -375,6 +396,13 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
             // Nothing above the heading is read: a screen's title, its race and post time are
             // left out, and named so.
             reported = values.reported;
+            for (const std::string& jackpot : grammar.jackpots()) {
+                screen.readPast.push_back(
+                    {grammar.HeadingLine(lines),
+                     "the " + Quoted(jackpot, 30) +
+                         " column is a jackpot or carryover, read past: only a pool's will "
+                         "pays count"});
+            }
         }
         if (k >= columns.size()) break;
         const Column& column = columns[k];
@@ -401,7 +429,10 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
         pool.unread.erase(std::unique(pool.unread.begin(), pool.unread.end()), pool.unread.end());
     }
     if (screen.pools.empty()) {
-        return Expected<Screen>::Refused("the heading names no pool");
+        return Expected<Screen>::Refused(
+            screen.readPast.empty()
+                ? "the heading names no pool"
+                : "the heading names no pool but a jackpot, whose figures are no will pays");
     }
     // A line reported by every column's reading is reported once.
     std::vector<ReportedLine> once;

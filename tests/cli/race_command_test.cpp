@@ -237,6 +237,7 @@ struct ExtrasCase {
     std::string screen;
     std::string plain;  // the same screen without the extras
     const char* err;
+    int status = 1;  // 1 where lines are left out
 };
 
 void PrintTo(const ExtrasCase& c, std::ostream* os) {
@@ -256,7 +257,7 @@ TEST_P(ScreenExtras, ReadAsTheScreenWithoutThem) {
         const Ran plain = Odds(args, c.plain);
         ASSERT_EQ(plain.status, 0) << plain.err;
         const Ran run = Odds(args, c.screen);
-        EXPECT_EQ(run.status, std::string(c.err).empty() ? 0 : 1);
+        EXPECT_EQ(run.status, std::string(c.err).empty() ? 0 : c.status);
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(run.out, plain.out);
     }
@@ -273,6 +274,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "Pgm\t$2 DBL\t$1 PK3\n1\tCatch 22\t$10.00\t$20.00\n2\t$12.40\t$30.00\n3\t$"
                    "40\t$90\n",
                    kPlain, ""},
+        ExtrasCase{"JackpotBesideAPool",
+                   "Pgm\t$2 DBL\t$1 PK3\t$1 Pick 3 Jackpot\n1\t$10.00\t$20.00\t$5,000\n2\t$12.40\t"
+                   "$30.00\t$6,200\n3\t$40\t$90\t\n",
+                   kPlain,
+                   "line 1: the \"$1 Pick 3 Jackpot\" column is a jackpot or carryover, read past: "
+                   "only a pool's will pays count\n",
+                   0},
+        ExtrasCase{"CarryoverPadded",
+                   "Pgm  Carryover  $2 DBL  $1 PK3\n1  $250,000  $10.00  $20.00\n2  -  $12.40  "
+                   "$30.00\n3  -  $40  $90\n",
+                   kPlain,
+                   "line 1: the \"Carryover\" column is a jackpot or carryover, read past: only a "
+                   "pool's will pays count\n",
+                   0},
         ExtrasCase{"RaceAndWillPays", std::string("Race 12  Will Pays\n") + kPlain, kPlain,
                    "line 1: not a will-pay line\n"},
         ExtrasCase{"WillPaysOfPages", std::string("Will Pays  (1 of 2)\n\n") + kPlain, kPlain,

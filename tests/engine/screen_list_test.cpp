@@ -2,6 +2,7 @@
 // texts it refuses whole with their reasons, and the rows it reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -85,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"HeadingOfNoPool", "#\tHorse\n1\tTop Hat\n",
                     "no heading names the pools: a screen's heading names the runner's column "
                     "and each pool with its unit (\"#  $2 DBL  $1 PK3\")"},
+        RefusedCase{"OnlyAJackpot", "#\t$.20 Pick 6 Jackpot\n1\t$50,000.00\n2\t$88,000.00\n",
+                    "the heading names no pool but a jackpot, whose figures are no will pays"},
         RefusedCase{"SecondHeadingOtherColumns",
                     "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n#\t$2 DBL\t$1 PK3\t$.50 PK4\n",
                     "line 3: a second heading names other columns than the first"}),
@@ -141,6 +144,68 @@ INSTANTIATE_TEST_SUITE_P(
                      "\"$5.125\" is not an amount to the cent"},
         ReportedCase{"CoupledDisagrees", "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n1A\t$24.60\t$90\n",
                      14, 3, "runner 1 has another value on line 2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct JackpotCase {
+    const char* name;
+    const char* heading;  // over rows of runner 1 and 2: "$500", "$50,000" under every column
+    std::vector<WagerKind> pools;
+    std::vector<std::string> readPast;
+};
+
+void PrintTo(const JackpotCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class JackpotColumns : public ::testing::TestWithParam<JackpotCase> {};
+
+// A jackpot's or carryover's column is no pool's will pays: read past, and said; the pools beside
+// it are read as without it.
+TEST_P(JackpotColumns, AreReadPastAndSaid) {
+    const JackpotCase& c = GetParam();
+    std::string text = std::string(c.heading) + "\n";
+    const std::size_t cells = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\t'));
+    for (const char* runner : {"1", "2"}) {
+        text += runner;
+        for (std::size_t i = 0; i < cells; ++i) text += runner[0] == '1' ? "\t$500" : "\t$50,000";
+        text += "\n";
+    }
+    const Expected<Screen> read = ReadScreen(text, 14);
+    ASSERT_TRUE(read) << read.why();
+    EXPECT_TRUE(read->reported.empty()) << read->reported.front().why;
+    ASSERT_EQ(read->pools.size(), c.pools.size());
+    for (std::size_t p = 0; p < c.pools.size(); ++p) {
+        EXPECT_EQ(read->pools[p].wager, c.pools[p]);
+        EXPECT_EQ(read->pools[p].willPays[1], 50'000);
+        EXPECT_EQ(read->pools[p].willPays[2], 5'000'000);
+    }
+    ASSERT_EQ(read->readPast.size(), c.readPast.size());
+    for (std::size_t i = 0; i < c.readPast.size(); ++i) {
+        EXPECT_EQ(read->readPast[i].line, 1);
+        EXPECT_EQ(read->readPast[i].why, "the \"" + c.readPast[i] +
+                                             "\" column is a jackpot or carryover, read past: "
+                                             "only a pool's will pays count");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, JackpotColumns,
+    ::testing::Values(
+        JackpotCase{"PoolAndItsJackpot",
+                    "#\t$.20 Pick 6\t$.20 Pick 6 Jackpot",
+                    {WagerKind::kPick6},
+                    {"$.20 Pick 6 Jackpot"}},
+        JackpotCase{"PlainJackpot", "#\t$2 DBL\tJackpot", {WagerKind::kDailyDouble}, {"Jackpot"}},
+        JackpotCase{"CarryoverFirst",
+                    "#\tCarryover\t$1 PK3\t$.50 PK4",
+                    {WagerKind::kPick3, WagerKind::kPick4},
+                    {"Carryover"}},
+        JackpotCase{"CarryOverHyphened",
+                    "#\t$1 PK6\tPick 6 Carry-Over\tJACKPOT",
+                    {WagerKind::kPick6},
+                    {"Pick 6 Carry-Over", "JACKPOT"}},
+        JackpotCase{
+            "NoJackpot", "#\t$1 PK6\t$2 DBL", {WagerKind::kPick6, WagerKind::kDailyDouble}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct UnreadCase {

@@ -4,7 +4,8 @@
 // "$0.50 PK4", "Pick 4 ($.50)", "50c P5"), a row a runner. Cells are amounts ("$24.60",
 // "$15,566.10", to $999,999.99), "SCR" or empty; "1A" is coupled with 1 and must agree with it.
 // A "Board" column is read as board odds, and the columns Tallyrun writes beside its pools
-// ("Odds", "Chance", "Fair odds", "Edge") are read past, so its own output reads back. Lines
+// ("Odds", "Chance", "Fair odds", "Edge") are read past, so its own output reads back, as are a
+// jackpot's or carryover's columns, said in readPast. Lines
 // above the heading (titles that name no pool and no unit: "Race 12  Will Pays") are reported as
 // left out; Tallyrun's own titles are read past unreported. Rows may name their runners though
 // the heading has no column for names.
@@ -40,6 +41,9 @@ struct Screen {
     FieldTable<std::optional<BoardOdds>> board;
     FieldTable<bool> scratched{};  // "SCR" in a cell of the row
     std::vector<ReportedLine> reported;
+    // Said but not left out: a jackpot's or carryover's column ("$.20 Pick 6 Jackpot"), which
+    // is no pool's will pays.
+    std::vector<ReportedLine> readPast;
 };
 
 // The screen of a race of `field` runners (1 to 24).
