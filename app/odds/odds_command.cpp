@@ -586,6 +586,7 @@ int RunRace(const Options& options, std::istream& in, std::ostream& out, std::os
     race.target = options.raceTarget;
     race.betLines = options.betLines;
     race.board = read->board;
+    race.scratched = read->scratched;
     if (options.screenFile) {
         for (const ScreenPool& pool : read->pools)
             race.pools.push_back({pool.wager, pool.unit, pool.willPays, pool.unread.empty()});

@@ -64,12 +64,17 @@ std::string Refusal(const Race& race) {
                 why += " is";
                 return why += outside;
             }
+            if (race.scratched[r])
+                return Runner(r) + " is scratched and has a will pay in the " + name;
             if (willPay < kLeastWillPay || willPay > kMostWillPay) {
                 return Runner(r) + "'s will pay in the " + name + ", " + GroupedDollars(willPay) +
                        ", is outside " + GroupedDollars(kLeastWillPay) + " to " +
                        GroupedDollars(kMostWillPay);
             }
         }
+    }
+    for (std::size_t r = field + 1; r < race.scratched.size(); ++r) {
+        if (race.scratched[r]) return Runner(r) + " is scratched" + outside;
     }
     for (std::size_t r = 1; r < race.board.size(); ++r) {
         const std::optional<BoardOdds>& odds = race.board[r];

@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "list_text.h"
 #include "runner_list.h"
@@ -302,13 +304,13 @@ private:
     std::optional<ScreenPool> bare_;  // the one pool of a list without a heading
 };
 
-// Each entry's value by runner: outside the field, refused, or disagreeing with the runner's
-// other entry (a coupled "1A" with 1), reported; the lines of the last two also `unread`.
+// Each entry's value by runner, and its line: outside the field, refused, or disagreeing with
+// the runner's other entry (a coupled "1A" with 1), reported; the lines of the last two also
+// `unread`.
 void Resolve(const detail::RunnerValues& values, const ScreenGrammar& grammar, int field,
              std::vector<ReportedLine>& reported, FieldTable<std::optional<double>>& keys,
-             FieldTable<std::string>& texts, FieldTable<bool>& scratched,
-             std::vector<int>& unread) {
-    FieldTable<int> lineOf{};
+             FieldTable<std::string>& texts, FieldTable<bool>& scratched, std::vector<int>& unread,
+             FieldTable<int>& lineOf) {
     for (const bool coupled : {false, true}) {
         for (const detail::ListEntry& entry : values.entries) {
             if (entry.coupled != coupled) continue;
@@ -343,12 +345,59 @@ void Resolve(const detail::RunnerValues& values, const ScreenGrammar& grammar, i
 
 // The lines a reading left out below the heading (all of them without one): rows of runners
 // it could not read, whose will pays the pool then misses.
-std::vector<int> RowsLeftOut(const detail::RunnerValues& values, int headingLine) {
+std::vector<int> RowsLeftOut(const std::vector<ReportedLine>& reported, int headingLine) {
     std::vector<int> lines;
-    for (const ReportedLine& line : values.reported) {
+    for (const ReportedLine& line : reported) {
         if (line.line > headingLine) lines.push_back(line.line);
     }
     return lines;
+}
+
+// The runner of a row that is its number, perhaps its name, and one scratch for all the pools
+// ("2  Big Red  SCR"): a scratch in every pool. Nothing for any other row.
+std::optional<int> WholeRowScratch(const detail::Line& line) {
+    const std::vector<detail::Word>& words = line.words;
+    if (words.size() < 2 || !detail::IsScratch(words.back().text)) return std::nullopt;
+    const std::optional<detail::RunnerWord> runner = detail::ReadRunnerWord(words.front().text);
+    if (!runner || runner->parts.size() != 1 || runner->parts.front().lettered) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+        const std::string_view word = words[i].text;
+        if (!detail::IsNameWord(word) && !(i > 1 && detail::AllDigits(word))) return std::nullopt;
+    }
+    return runner->parts.front().number;
+}
+
+// What one reading reports of its rows, less the rows scratched whole, which it gives in
+// `scratches` as (line, runner).
+std::vector<ReportedLine> RowReports(const detail::RunnerValues& values,
+                                     const detail::ListText& text, int headingLine,
+                                     std::vector<std::pair<int, int>>& scratches) {
+    std::vector<ReportedLine> kept;
+    for (const ReportedLine& reported : values.reported) {
+        const auto at = static_cast<std::size_t>(reported.line - 1);
+        const std::optional<int> runner =
+            headingLine > 0 && reported.line > headingLine && at < text.lines().size()
+                ? WholeRowScratch(text.lines()[at])
+                : std::nullopt;
+        if (runner) {
+            scratches.emplace_back(reported.line, *runner);
+        } else {
+            kept.push_back(reported);
+        }
+    }
+    return kept;
+}
+
+// "the Daily Double", "the Daily Double and the Pick-4".
+std::string PoolNames(const std::vector<const ScreenPool*>& pools) {
+    std::string names;
+    for (std::size_t i = 0; i < pools.size(); ++i) {
+        if (i > 0) names += i + 1 == pools.size() ? " and " : ", ";
+        names += "the " + std::string(WagerOf(pools[i]->wager).name);
+    }
+    return names;
 }
 
 Expected<Screen> ReadText(std::string_view text, int field, const std::optional<ScreenPool>& bare) {
@@ -364,6 +413,8 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
     std::vector<ReportedLine> reported;
     std::vector<Column> columns;
     ScreenGrammar::Named named;
+    std::vector<FieldTable<bool>> poolScratches;  // by pool, as screen.pools
+    std::vector<FieldTable<int>> poolLines;       // each runner's line, by pool
     for (std::size_t k = 0;; ++k) {
         ScreenGrammar grammar(k, named);
         if (bare) grammar.SetBare(*bare);
@@ -376,14 +427,18 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
         if (bare && (!grammar.headed() || (!values.table && grammar.columns().size() == 1))) {
             FieldTable<std::optional<double>> keys;
             FieldTable<std::string> texts;
+            FieldTable<int> lineOf{};
+            FieldTable<bool> scratched{};
             reported = values.reported;
             ScreenPool pool = grammar.columns().front().pool;
-            pool.unread = RowsLeftOut(values, grammar.HeadingLine(lines));
-            Resolve(values, grammar, field, reported, keys, texts, screen.scratched, pool.unread);
+            pool.unread = RowsLeftOut(values.reported, grammar.HeadingLine(lines));
+            Resolve(values, grammar, field, reported, keys, texts, scratched, pool.unread, lineOf);
             for (std::size_t r = 1; r <= static_cast<std::size_t>(field); ++r) {
                 if (keys[r]) pool.willPays[r] = static_cast<Cents>(*keys[r]);
             }
             screen.pools.push_back(std::move(pool));
+            poolScratches.push_back(scratched);
+            poolLines.push_back(lineOf);
             break;
         }
         if (!grammar.headed() || !values.table) {
@@ -391,11 +446,14 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
                 "no heading names the pools: a screen's heading names the runner's column and "
                 "each pool with its unit (\"#  $2 DBL  $1 PK3\")");
         }
+        std::vector<std::pair<int, int>> rowScratches;
+        const std::vector<ReportedLine> rows =
+            RowReports(values, lines, grammar.HeadingLine(lines), rowScratches);
         if (k == 0) {
             columns = grammar.columns();
             // Nothing above the heading is read: a screen's title, its race and post time are
             // left out, and named so.
-            reported = values.reported;
+            reported = rows;
             for (const std::string& jackpot : grammar.jackpots()) {
                 screen.readPast.push_back(
                     {grammar.HeadingLine(lines),
@@ -409,9 +467,25 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
         if (column.kind == Column::Kind::kOwn) continue;
         FieldTable<std::optional<double>> keys;
         FieldTable<std::string> texts;
-        std::vector<int> unread = RowsLeftOut(values, grammar.HeadingLine(lines));
-        Resolve(values, grammar, field, reported, keys, texts, screen.scratched, unread);
+        FieldTable<bool> scratched{};
+        FieldTable<int> lineOf{};
+        std::vector<int> unread = RowsLeftOut(rows, grammar.HeadingLine(lines));
+        Resolve(values, grammar, field, reported, keys, texts, scratched, unread, lineOf);
+        for (const auto& [line, runner] : rowScratches) {
+            if (runner < 1 || runner > field) {
+                reported.push_back({line, "runner " + WholeNumberText(runner) +
+                                              " is outside the field of " +
+                                              WholeNumberText(field)});
+                continue;
+            }
+            const auto slot = static_cast<std::size_t>(runner);
+            scratched[slot] = true;
+            if (lineOf[slot] == 0) lineOf[slot] = line;
+        }
         if (column.kind == Column::Kind::kBoard) {
+            for (std::size_t r = 1; r <= static_cast<std::size_t>(field); ++r) {
+                screen.scratched[r] = screen.scratched[r] || scratched[r];
+            }
             for (std::size_t r = 1; r <= static_cast<std::size_t>(field); ++r) {
                 if (keys[r] && !texts[r].empty()) screen.board[r] = *ReadBoardOdds(texts[r]);
             }
@@ -423,6 +497,36 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
         }
         pool.unread = std::move(unread);
         screen.pools.push_back(std::move(pool));
+        poolScratches.push_back(scratched);
+        poolLines.push_back(lineOf);
+    }
+    // A runner scratched in one pool and with a will pay in another: the screen contradicts
+    // itself, and which is right is not known. Its will pays are left out and every pool of
+    // the two kinds misses the runner.
+    for (std::size_t r = 1; r <= static_cast<std::size_t>(field); ++r) {
+        std::vector<const ScreenPool*> scratchedIn, pricedIn;
+        int line = 0;
+        for (std::size_t p = 0; p < screen.pools.size(); ++p) {
+            if (poolScratches[p][r]) scratchedIn.push_back(&screen.pools[p]);
+            if (screen.pools[p].willPays[r] != 0) pricedIn.push_back(&screen.pools[p]);
+            if (line == 0 && (poolScratches[p][r] || screen.pools[p].willPays[r] != 0))
+                line = poolLines[p][r];
+        }
+        if (scratchedIn.empty()) continue;
+        if (pricedIn.empty()) {
+            screen.scratched[r] = true;
+            continue;
+        }
+        reported.push_back({line, "runner " + WholeNumberText(static_cast<std::int64_t>(r)) +
+                                      " is scratched in " + PoolNames(scratchedIn) +
+                                      " but has a will pay in " + PoolNames(pricedIn) +
+                                      ": the screen contradicts itself"});
+        for (std::size_t p = 0; p < screen.pools.size(); ++p) {
+            ScreenPool& pool = screen.pools[p];
+            if (!poolScratches[p][r] && pool.willPays[r] == 0) continue;
+            pool.willPays[r] = 0;
+            pool.unread.push_back(line);
+        }
     }
     for (ScreenPool& pool : screen.pools) {
         std::sort(pool.unread.begin(), pool.unread.end());

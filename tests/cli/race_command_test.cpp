@@ -226,8 +226,44 @@ TEST(RaceCommand, JsonNamesEveryPoolAndTheConsensus) {
           "\"share\": ", "\"fair_odds\": ", "\"board_total\": null", "{\"runner\": 17, "}) {
         EXPECT_NE(run.out.find(key), std::string::npos) << key << "\n" << run.out;
     }
-    EXPECT_EQ(run.out.find("{\"runner\": 2, "), std::string::npos) << "a scratch has no row";
+    // A runner scratched in every pool is a row, as in the text.
+    EXPECT_NE(run.out.find("{\"runner\": 2, \"pools\": [{\"will_pay\": null, \"will_pay_caption\": "
+                           "\"SCR\""),
+              std::string::npos)
+        << run.out;
 }
+
+// The JSON writes each will pay's caption as the text's cell: the amount, "SCR" or "-", a row
+// for each runner the text has.
+class CaptionsAsTheText : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CaptionsAsTheText, RowForRow) {
+    const std::vector<std::string> args{"--screen", "-", "--legs", "4,5"};
+    const Ran tsv = Odds(With(args, {"--format", "tsv"}), GetParam());
+    const Ran json = Odds(With(args, {"--format", "json"}), GetParam());
+    ASSERT_EQ(tsv.status, json.status) << tsv.err;
+    std::vector<std::string> cells;
+    std::istringstream lines(tsv.out);
+    std::string line;
+    for (int n = 0; std::getline(lines, line); ++n) {
+        if (n < 2 || line.rfind("percent total", 0) == 0) continue;  // the title and header
+        std::vector<std::string> row;
+        std::istringstream fields(line);
+        for (std::string field; std::getline(fields, field, '\t');) row.push_back(field);
+        ASSERT_GE(row.size(), 5u) << line;
+        cells.push_back("\"" + row[1] + "\"");
+        cells.push_back("\"" + row[3] + "\"");
+    }
+    EXPECT_EQ(ValuesOf(json.out, "will_pay_caption"), cells) << tsv.out << json.out;
+    EXPECT_FALSE(cells.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CaptionsAsTheText,
+    ::testing::Values("#\t$2 DBL\t$1 PK3\n1\t$24.60\t$120\n2\tSCR\tSCR\n3\t$11.40\t\n",
+                      "#  $2 DBL  $1 PK3\n1  $24.60  $120\n2  SCR\n3  $11.40  -\n4  $9  $30\n",
+                      "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$120\n2\tSCR\t$40\n3\t$11.40\t$50\n"
+                      "4\tSCR\tSCR\n"));
 
 // What a bettor's screens carry beside the pools: a title above the heading, the runners'
 // names in rows whose heading has no column for them. Each reads as the screen without it,

@@ -657,6 +657,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"ANegativeWillPay", [](Race& r) { r.pools[0].willPays[1] = -2400; },
                     "runner 1's will pay in the Daily Double, -$24.00, is outside $3.00 to "
                     "$999,999.99"},
+        RefusedCase{"AScratchWithAWillPay", [](Race& r) { r.scratched[2] = true; },
+                    "runner 2 is scratched and has a will pay in the Daily Double"},
+        RefusedCase{"AScratchOutsideTheField", [](Race& r) { r.scratched[15] = true; },
+                    "runner 15 is scratched outside the field of 14"},
         RefusedCase{"BoardOutsideTheField", [](Race& r) { r.board[15] = Odds(3); },
                     "runner 15's board odds are outside the field of 14"},
         RefusedCase{"BoardOddsOfNothing", [](Race& r) { r.board[1]->toOne = 0; },

@@ -208,6 +208,103 @@ INSTANTIATE_TEST_SUITE_P(
             "NoJackpot", "#\t$1 PK6\t$2 DBL", {WagerKind::kPick6, WagerKind::kDailyDouble}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ScratchCase {
+    const char* name;
+    const char* rows;  // under "#  Horse  $2 DBL  $1 PK3  $.50 PK4", padded or tabbed
+    bool tabbed;
+    std::vector<int> scratched;  // the runners read as scratched
+    std::vector<Cents> runner2;  // runner 2's will pay in each pool
+    const char* why;             // runner 2's line (3) reported, or empty
+    std::vector<int> unread;     // the pools missing a runner
+};
+
+void PrintTo(const ScratchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Scratches : public ::testing::TestWithParam<ScratchCase> {};
+
+// A scratch in every pool is a scratch, and one "SCR" for the whole row is; a runner scratched in
+// one pool and priced in another contradicts the screen: reported, its will pays left out, and
+// every pool of the two kinds counts in no consensus.
+TEST_P(Scratches, AreReadWholeOrReported) {
+    const ScratchCase& c = GetParam();
+    const std::string heading =
+        c.tabbed ? "#\tHorse\t$2 DBL\t$1 PK3\t$.50 PK4\n" : "#  Horse  $2 DBL  $1 PK3  $.50 PK4\n";
+    const std::string first = c.tabbed ? "1\tSea Bird\t$24.60\t$40.00\t$80.00\n"
+                                       : "1  Sea Bird  $24.60  $40.00  $80.00\n";
+    const Expected<Screen> read = ReadScreen(heading + first + c.rows, 14);
+    ASSERT_TRUE(read) << read.why();
+    std::vector<int> scratched;
+    for (int r = 1; r <= 14; ++r) {
+        if (read->scratched[static_cast<std::size_t>(r)]) scratched.push_back(r);
+    }
+    EXPECT_EQ(scratched, c.scratched);
+    ASSERT_EQ(read->pools.size(), 3u);
+    std::vector<Cents> runner2;
+    std::vector<int> unread;
+    for (std::size_t p = 0; p < 3; ++p) {
+        runner2.push_back(read->pools[p].willPays[2]);
+        EXPECT_EQ(read->pools[p].willPays[1], p == 0 ? 2460 : 4000 * static_cast<Cents>(p));
+        if (!read->pools[p].unread.empty()) {
+            EXPECT_EQ(read->pools[p].unread, std::vector<int>{3});
+            unread.push_back(static_cast<int>(p));
+        }
+    }
+    EXPECT_EQ(runner2, c.runner2);
+    EXPECT_EQ(unread, c.unread);
+    if (std::string(c.why).empty()) {
+        EXPECT_TRUE(read->reported.empty()) << read->reported.front().why;
+    } else {
+        ASSERT_EQ(read->reported.size(), 1u);
+        EXPECT_EQ(read->reported[0].line, 3);
+        EXPECT_EQ(read->reported[0].why, c.why);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Scratches,
+    ::testing::Values(
+        ScratchCase{"EveryPool", "2  Big Red  SCR  SCR  SCR\n", false, {2}, {0, 0, 0}, "", {}},
+        ScratchCase{"OneForTheRow", "2  Big Red  SCR\n", false, {2}, {0, 0, 0}, "", {}},
+        ScratchCase{"OneForTheRowSingleSpaced",
+                    "2 Big Red SCR\n3 Blue Moon $9 $18 $36\n",
+                    false,
+                    {2},
+                    {0, 0, 0},
+                    "",
+                    {}},
+        ScratchCase{
+            "OneForTheRowNameDigits", "2  Route 66  Scratched\n", false, {2}, {0, 0, 0}, "", {}},
+        ScratchCase{"OneForTheRowUnnamed", "2  SCR\n", false, {2}, {0, 0, 0}, "", {}},
+        ScratchCase{"TabbedEveryPool", "2\tBig Red\tSCR\tscr\tSCR\n", true, {2}, {0, 0, 0}, "", {}},
+        ScratchCase{
+            "TabbedScratchAndEmpty", "2\tBig Red\tSCR\t\t-\n", true, {2}, {0, 0, 0}, "", {}},
+        ScratchCase{"ScratchedAndPriced",
+                    "2\tBig Red\tSCR\t$40\t\n",
+                    true,
+                    {},
+                    {0, 0, 0},
+                    "runner 2 is scratched in the Daily Double but has a will pay in the Pick-3: "
+                    "the screen contradicts itself",
+                    {0, 1}},
+        ScratchCase{"PricedInTwo",
+                    "2  Big Red  $12.00  SCR  $90\n",
+                    false,
+                    {},
+                    {0, 0, 0},
+                    "runner 2 is scratched in the Pick-3 but has a will pay in the Daily Double "
+                    "and the Pick-4: the screen contradicts itself",
+                    {0, 1, 2}},
+        ScratchCase{"PricedEmptyElsewhere",
+                    "2\tBig Red\t$12.00\t\t$90\n",
+                    true,
+                    {},
+                    {1200, 0, 9000},
+                    "",
+                    {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct UnreadCase {
     const char* name;
     const char* text;

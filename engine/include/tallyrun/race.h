@@ -80,6 +80,8 @@ struct Race {
     std::vector<Cents> payoffs;
     std::vector<Pool> pools;  // one or more, no wager twice
     FieldTable<std::optional<BoardOdds>> board;
+    // Runners taken out ("SCR"): no will pay in any pool; the JSON writes them as such.
+    FieldTable<bool> scratched{};
     OddsReading reading = OddsReading::kProjected;
     std::optional<double> target;  // the percent total the odds are rescaled to: 0.1 to 2
     bool betLines = false;
@@ -115,7 +117,8 @@ struct RaceFigures {
 // Every figure of the race, or the reason its inputs are refused: a field outside 1 to 24,
 // more than five payoffs or one out of range, no pool, a wager twice, a unit the wager has
 // not, a pool whose earlier legs outnumber the payoffs, a will pay or board odds of a runner
-// outside the field, a will pay out of range, a target outside 0.1 to 2.
+// outside the field, a will pay out of range, a scratched runner with a will pay or outside the
+// field, a target outside 0.1 to 2.
 Expected<RaceFigures> FiguresOf(const Race& race);
 
 }  // namespace tallyrun
