@@ -71,7 +71,7 @@ screen. With --wager pick4, pick5 or pick6, --legs, --field or --screen the race
 whole: units, will pays to $999,999.99 and runners to 24; the leg payoffs have no default.
 
 Exit status: 0 done; 1 done, but some lines of the list or the board were left out (named on
-standard error), or the list holds no will pay; 2 a bad option or one given twice, a --unit
+standard error), or the list or screen holds no will pay; 2 a bad option or one given twice, a --unit
 that the list's heading contradicts, an unreadable or oversized file, a screen or race refused
 (the reason on standard error), or a write error.
 )";
@@ -571,14 +571,13 @@ int RunRace(const Options& options, std::istream& in, std::ostream& out, std::os
         err << "tallyrun-odds: " << read.why() << '\n';
         return 2;
     }
-    int status = 0;
-    for (const ReportedLine& line : read->reported) {
-        err << "line " << line.line << ": " << line.why << '\n';
-        status = 1;
-    }
-    for (const ReportedLine& line : read->readPast) {
-        err << "line " << line.line << ": " << line.why << '\n';
-    }
+    // The lines left out, which make the status 1, and those read past, in the text's order.
+    int status = read->reported.empty() ? 0 : 1;
+    std::vector<ReportedLine> said = read->reported;
+    said.insert(said.end(), read->readPast.begin(), read->readPast.end());
+    std::stable_sort(said.begin(), said.end(),
+                     [](const ReportedLine& a, const ReportedLine& b) { return a.line < b.line; });
+    for (const ReportedLine& line : said) err << "line " << line.line << ": " << line.why << '\n';
     Race race;
     race.field = options.field;
     race.payoffs = options.payoffs;
@@ -625,6 +624,15 @@ int RunRace(const Options& options, std::istream& in, std::ostream& out, std::os
     if (!figures) {
         err << "tallyrun-odds: " << figures.why() << '\n';
         return 2;
+    }
+    // A race with no will pay in any pool is worked out to nothing: said, as for an empty list.
+    if (std::none_of(race.pools.begin(), race.pools.end(), [](const Pool& pool) {
+            return std::any_of(pool.willPays.begin(), pool.willPays.end(),
+                               [](Cents cents) { return cents != 0; });
+        })) {
+        err << "tallyrun-odds: the " << (options.screenFile ? "screen" : "will-pay list")
+            << " holds no will pay\n";
+        status = 1;
     }
     const bool board = std::any_of(race.board.begin(), race.board.end(),
                                    [](const auto& odds) { return odds.has_value(); });

@@ -376,6 +376,7 @@ std::vector<ReportedLine> RowReports(const detail::RunnerValues& values,
                                      std::vector<std::pair<int, int>>& scratches) {
     std::vector<ReportedLine> kept;
     for (const ReportedLine& reported : values.reported) {
+        if (reported.line < headingLine) continue;  // a title
         const auto at = static_cast<std::size_t>(reported.line - 1);
         const std::optional<int> runner =
             headingLine > 0 && reported.line > headingLine && at < text.lines().size()
@@ -388,6 +389,16 @@ std::vector<ReportedLine> RowReports(const detail::RunnerValues& values,
         }
     }
     return kept;
+}
+
+// The lines above the heading, which name no pool: a screen's title, its race and post time,
+// read past and said.
+void ReadPastTitles(const detail::RunnerValues& values, int headingLine, Screen& screen) {
+    for (const ReportedLine& reported : values.reported) {
+        if (reported.line < headingLine) {
+            screen.readPast.push_back({reported.line, "read past, a title above the heading"});
+        }
+    }
 }
 
 // "the Daily Double", "the Daily Double and the Pick-4".
@@ -429,7 +440,11 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
             FieldTable<std::string> texts;
             FieldTable<int> lineOf{};
             FieldTable<bool> scratched{};
-            reported = values.reported;
+            const int headingLine = grammar.HeadingLine(lines);
+            ReadPastTitles(values, headingLine, screen);
+            for (const ReportedLine& line : values.reported) {
+                if (line.line >= headingLine) reported.push_back(line);
+            }
             ScreenPool pool = grammar.columns().front().pool;
             pool.unread = RowsLeftOut(values.reported, grammar.HeadingLine(lines));
             Resolve(values, grammar, field, reported, keys, texts, scratched, pool.unread, lineOf);
@@ -452,7 +467,8 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
         if (k == 0) {
             columns = grammar.columns();
             // Nothing above the heading is read: a screen's title, its race and post time are
-            // left out, and named so.
+            // read past, and said so.
+            ReadPastTitles(values, grammar.HeadingLine(lines), screen);
             reported = rows;
             for (const std::string& jackpot : grammar.jackpots()) {
                 screen.readPast.push_back(

@@ -83,10 +83,10 @@ TEST_P(RaceReadsItsOwnOutput, AsTheSameRace) {
     for (std::string& arg : args) {
         if (arg == "BOARD") arg = board.path();
     }
-    // The screen's title is left out, and said so; the program's own title is read past.
+    // The screen's title is read past, and said so; the program's own title is read past unsaid.
     const Ran first = Odds(With(args, {"--screen", "-"}), kScreen);
-    ASSERT_EQ(first.status, 1) << first.err;
-    EXPECT_EQ(first.err, "line 1: not a will-pay line\n");
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.err, "line 1: read past, a title above the heading\n");
     const Ran second = Odds(With(args, {"--screen", "-"}), first.out);
     ASSERT_EQ(second.status, 0) << second.err << first.out;
     EXPECT_EQ(second.err, "");
@@ -210,15 +210,16 @@ TEST(RaceCommand, ARunnerOutsideTheFieldIsNamedAndTheRestPrinted) {
     const Ran screen = Odds(With(kLegs, {"--screen", "-", "--field", "16"}), kScreen);
     EXPECT_EQ(screen.status, 1);
     EXPECT_EQ(screen.err,
-              "line 1: not a will-pay line\nline 8: runner 17 is outside the field of 16\n");
+              "line 1: read past, a title above the heading\nline 8: runner 17 is outside the "
+              "field of 16\n");
 }
 
 TEST(RaceCommand, JsonNamesEveryPoolAndTheConsensus) {
     const Ran run = Odds(
         {"--screen", "-", "--legs", "8.40,5,12.20,3.60,41", "--field", "20", "--format", "json"},
         kScreen);
-    EXPECT_EQ(run.status, 1) << run.err;  // the screen's title left out
-    EXPECT_EQ(run.err, "line 1: not a will-pay line\n");
+    EXPECT_EQ(run.status, 0) << run.err;  // the screen's title read past
+    EXPECT_EQ(run.err, "line 1: read past, a title above the heading\n");
     for (const char* key :
          {"\"field\": 20", "\"payoffs\": [8.4, 5, 12.2, 3.6, 41]", "\"wager\": \"pick-6\"",
           "\"unit\": 0.2", "\"consensus_pools\": 5", "\"will_pay\": 999999.99",
@@ -267,13 +268,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What a bettor's screens carry beside the pools: a title above the heading, the runners'
 // names in rows whose heading has no column for them. Each reads as the screen without it,
-// in every format; a title is named as left out.
+// in every format; a title is said read past, and leaves the status 0.
 struct ExtrasCase {
     const char* name;
     std::string screen;
     std::string plain;  // the same screen without the extras
-    const char* err;
-    int status = 1;  // 1 where lines are left out
+    const char* err;    // said: nothing is left out
 };
 
 void PrintTo(const ExtrasCase& c, std::ostream* os) {
@@ -293,7 +293,7 @@ TEST_P(ScreenExtras, ReadAsTheScreenWithoutThem) {
         const Ran plain = Odds(args, c.plain);
         ASSERT_EQ(plain.status, 0) << plain.err;
         const Ran run = Odds(args, c.screen);
-        EXPECT_EQ(run.status, std::string(c.err).empty() ? 0 : c.status);
+        EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(run.out, plain.out);
     }
@@ -315,26 +315,77 @@ INSTANTIATE_TEST_SUITE_P(
                    "$30.00\t$6,200\n3\t$40\t$90\t\n",
                    kPlain,
                    "line 1: the \"$1 Pick 3 Jackpot\" column is a jackpot or carryover, read past: "
-                   "only a pool's will pays count\n",
-                   0},
+                   "only a pool's will pays count\n"},
         ExtrasCase{"CarryoverPadded",
                    "Pgm  Carryover  $2 DBL  $1 PK3\n1  $250,000  $10.00  $20.00\n2  -  $12.40  "
                    "$30.00\n3  -  $40  $90\n",
                    kPlain,
                    "line 1: the \"Carryover\" column is a jackpot or carryover, read past: only a "
-                   "pool's will pays count\n",
-                   0},
+                   "pool's will pays count\n"},
         ExtrasCase{"RaceAndWillPays", std::string("Race 12  Will Pays\n") + kPlain, kPlain,
-                   "line 1: not a will-pay line\n"},
+                   "line 1: read past, a title above the heading\n"},
         ExtrasCase{"WillPaysOfPages", std::string("Will Pays  (1 of 2)\n\n") + kPlain, kPlain,
-                   "line 1: not a will-pay line\n"},
+                   "line 1: read past, a title above the heading\n"},
         ExtrasCase{"RaceNameTabbed", std::string("Kentucky Derby\tWill Pays\n") + kPlain, kPlain,
-                   "line 1: not a will-pay line\n"},
+                   "line 1: read past, a title above the heading\n"},
         ExtrasCase{"TwoTitlesAndNames",
                    "Churchill Downs\tRace 11\nKentucky Derby  Will Pays\nPgm\t$2 DBL\t$1 PK3\n1\t"
                    "Catch 22\t$10.00\t$20.00\n2\tRed Fox\t$12.40\t$30.00\n3\tMr. O'Brien\t$40\t$"
                    "90\n",
-                   kPlain, "line 1: not a will-pay line\nline 2: not a will-pay line\n"}),
+                   kPlain,
+                   "line 1: read past, a title above the heading\nline 2: read past, a title above "
+                   "the heading\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A race with no will pay in any pool works out to nothing: said, with the status 1, as the
+// two tabs' empty list is.
+struct EmptyCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* input;
+    const char* err;
+};
+
+void PrintTo(const EmptyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EmptyRaces : public ::testing::TestWithParam<EmptyCase> {};
+
+TEST_P(EmptyRaces, AreSaidEmpty) {
+    const EmptyCase& c = GetParam();
+    for (const char* format : {"text", "tsv", "json"}) {
+        const Ran run = Odds(With(c.args, {"--format", format}), c.input);
+        EXPECT_EQ(run.status, 1) << format;
+        EXPECT_EQ(run.err, c.err) << format;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EmptyRaces,
+    ::testing::Values(
+        EmptyCase{"AHeadingAlone",
+                  {"--wager", "double", "--legs", "4.6"},
+                  "#\t$2 DBL\n",
+                  "tallyrun-odds: the will-pay list holds no will pay\n"},
+        EmptyCase{"AnEmptyFile",
+                  {"--wager", "pick4", "--legs", "4,5,6"},
+                  "",
+                  "tallyrun-odds: the will-pay list holds no will pay\n"},
+        EmptyCase{"AListOfScratches",
+                  {"--wager", "pick4", "--legs", "4,5,6"},
+                  "1 SCR\n2 -\n3 SCR\n",
+                  "tallyrun-odds: the will-pay list holds no will pay\n"},
+        EmptyCase{"AScreensHeadingAlone",
+                  {"--screen", "-", "--legs", "4.6"},
+                  "#\t$2 DBL\n",
+                  "tallyrun-odds: the screen holds no will pay\n"},
+        EmptyCase{
+            "AScreenOfScratches",
+            {"--screen", "-", "--legs", "4,5"},
+            "Race 3 Will Pays\n#\t$2 DBL\t$1 PK3\n1\tSCR\tSCR\n2\t-\t-\n3\tSCR\n",
+            "line 1: read past, a title above the heading\ntallyrun-odds: the screen holds no "
+            "will pay\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A named row with no cell more leaves out that row, named, and moves nothing into the Pick-3;

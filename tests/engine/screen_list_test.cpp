@@ -413,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct TitleCase {
     const char* name;
     const char* title;
-    bool leftOut;  // said left out; the program's own titles are read past unsaid
+    bool said;  // said read past; the program's own titles are read past unsaid
 };
 
 void PrintTo(const TitleCase& c, std::ostream* os) {
@@ -422,19 +422,21 @@ void PrintTo(const TitleCase& c, std::ostream* os) {
 
 class TitlesAboveTheHeading : public ::testing::TestWithParam<TitleCase> {};
 
-// A title naming no pool and no unit heads nothing: the pools under it are read as without it.
+// A title naming no pool and no unit heads nothing: the pools under it are read as without it,
+// and it is read past, not left out.
 TEST_P(TitlesAboveTheHeading, AreReadPast) {
     const TitleCase& c = GetParam();
     const std::string text =
         std::string(c.title) + "\n#\t$2 DBL\t$.50 PK4\n1\t$24.60\t$1,200\n2\tSCR\tSCR\n3\t$8\t\n";
     const Expected<Screen> read = ReadScreen(text, 14);
     ASSERT_TRUE(read) << read.why();
-    if (c.leftOut) {
-        ASSERT_EQ(read->reported.size(), 1u);
-        EXPECT_EQ(read->reported[0].line, 1);
-        EXPECT_EQ(read->reported[0].why, "not a will-pay line");
+    EXPECT_TRUE(read->reported.empty()) << read->reported[0].why;
+    if (c.said) {
+        ASSERT_EQ(read->readPast.size(), 1u);
+        EXPECT_EQ(read->readPast[0].line, 1);
+        EXPECT_EQ(read->readPast[0].why, "read past, a title above the heading");
     } else {
-        EXPECT_TRUE(read->reported.empty()) << read->reported[0].why;
+        EXPECT_TRUE(read->readPast.empty()) << read->readPast[0].why;
     }
     ASSERT_EQ(read->pools.size(), 2u);
     EXPECT_EQ(read->pools[0].wager, WagerKind::kDailyDouble);

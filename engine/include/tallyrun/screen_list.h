@@ -6,8 +6,8 @@
 // A "Board" column is read as board odds, and the columns Tallyrun writes beside its pools
 // ("Odds", "Chance", "Fair odds", "Edge") are read past, so its own output reads back, as are a
 // jackpot's or carryover's columns, said in readPast. Lines
-// above the heading (titles that name no pool and no unit: "Race 12  Will Pays") are reported as
-// left out; Tallyrun's own titles are read past unreported. Rows may name their runners though
+// above the heading (titles that name no pool and no unit: "Race 12  Will Pays") are read past
+// and said in readPast; Tallyrun's own titles are read past unsaid. Rows may name their runners though
 // the heading has no column for names.
 //
 // Refused whole, with the reason: no heading naming a pool, a column whose heading names no
@@ -41,8 +41,8 @@ struct Screen {
     FieldTable<std::optional<BoardOdds>> board;
     FieldTable<bool> scratched{};  // "SCR" in a cell of the row
     std::vector<ReportedLine> reported;
-    // Said but not left out: a jackpot's or carryover's column ("$.20 Pick 6 Jackpot"), which
-    // is no pool's will pays.
+    // Said but not left out: the titles above the heading, a jackpot's or carryover's column
+    // ("$.20 Pick 6 Jackpot"), which is no pool's will pays.
     std::vector<ReportedLine> readPast;
 };
 
