@@ -67,6 +67,54 @@ bool IsOwnFigure(std::string_view heading) {
     return std::find(kOwn.begin(), kOwn.end(), lowered) != kOwn.end();
 }
 
+// A title of will pays, its last words "Will Pays": "Pick 4 Will Pays", "Race 9 Will Pays".
+bool IsWillPaysTitle(std::string_view text) {
+    const std::string lowered = Lowered(Trimmed(text));
+    const std::string_view words(lowered);
+    return words == "will pays" || words.ends_with(" will pays") || words.ends_with(" will pay");
+}
+
+// A carryover's or jackpot's note with its amount: "Pick 6 Carryover $250,000".
+bool IsCarryoverNote(std::string_view text) {
+    const std::string lowered = Lowered(text);
+    for (const std::string_view word : {"carryover", "carry over", "carry-over", "jackpot"}) {
+        const std::size_t at = lowered.find(word);
+        if (at == std::string::npos) continue;
+        const std::string_view after = std::string_view(lowered).substr(at + word.size());
+        if (std::any_of(after.begin(), after.end(), [](char c) { return IsDigit(c); })) return true;
+    }
+    return false;
+}
+
+// A line of cells that is a title: its last cell "Will Pays" ("Pick 4  Will Pays", "Pick
+// 3\tWill Pays") or a cell a carryover's note ("Race 9  Pick 6 Carryover $250,000"). Its cells
+// are joined with blanks, so that it is read as one text, as the same title single-spaced is.
+bool IsTitleOfCells(const detail::Line& line) {
+    if (line.cells.size() < 2 || detail::ReadRunnerWord(line.cells.front())) return false;
+    return Lowered(Trimmed(line.cells.back())) == "will pays" ||
+           std::any_of(line.cells.begin(), line.cells.end(), IsCarryoverNote);
+}
+
+// The text with each title of cells written as one text; the text itself without one.
+std::string TitlesJoined(std::string_view text) {
+    const detail::ListText lines(text);
+    if (std::none_of(lines.lines().begin(), lines.lines().end(), IsTitleOfCells)) {
+        return std::string(text);
+    }
+    std::string joined;
+    for (const detail::Line& line : lines.lines()) {
+        if (IsTitleOfCells(line)) {
+            for (std::size_t i = 0; i < line.cells.size(); ++i) {
+                joined += std::string(i > 0 ? " " : "") + std::string(line.cells[i]);
+            }
+        } else {
+            joined += line.text;
+        }
+        joined += '\n';
+    }
+    return joined;
+}
+
 // A jackpot's or a carryover's column ("$.20 Pick 6 Jackpot", "Carryover"): what a single
 // winning ticket would take with money carried over, in no proportion to what was bet on each
 // runner, so no pool's will pays.
@@ -124,28 +172,28 @@ public:
                                                    bool oneText) override {
         std::vector<Column> columns;
         std::optional<std::string> why;
-        const auto add = [&](const HeadingColumn& named, std::string_view written) {
+        const auto add = [&](const HeadingColumn& named, std::string_view written,
+                             const char* noun = " column") {
             Column column{Column::Kind::kPool, {}};
             const std::optional<WagerKind> pool = PoolOf(named);
-            const std::string quoted = Quoted(Trimmed(written), 30);
+            const std::string quoted = Quoted(Trimmed(written), 30) + noun;
             if (!pool) {
-                if (!why) why = "the " + quoted + " column names no pool that ends in the race";
+                if (!why) why = "the " + quoted + " names no pool that ends in the race";
                 return column;
             }
             const Wager& wager = WagerOf(*pool);
             column.pool.wager = *pool;
             column.pool.column = std::string(Trimmed(written));
             if (named.conflict) {
-                if (!why) why = "the " + quoted + " column names two units";
+                if (!why) why = "the " + quoted + " names two units";
             } else if (!named.unit) {
                 if (!why) {
-                    why =
-                        "the " + quoted + " column names no unit of the " + std::string(wager.name);
+                    why = "the " + quoted + " names no unit of the " + std::string(wager.name);
                 }
             } else {
                 column.pool.unit = static_cast<Cents>(std::llround(*named.unit * 100));
                 if (UnitNumber(wager, column.pool.unit) == 0 && !why) {
-                    why = "the " + quoted + " column names a unit the " + std::string(wager.name) +
+                    why = "the " + quoted + " names a unit the " + std::string(wager.name) +
                           " has not";
                 }
             }
@@ -161,17 +209,40 @@ public:
         }
         bool any = false;
         if (oneText) {
-            // A line with no cells heads a screen only where it names two pools or more.
-            const std::vector<HeadingColumn>& named = WagersOf(cells.front());
-            // A list of one pool may be titled by its wager alone ("Pick 3 ($.50)"): its unit
-            // is the list's, as the will-pay reader takes it.
-            if (bare_ && named.size() == 1 && PoolOf(named.front()) == bare_->wager) {
-                HeadingColumn title = named.front();
-                if (!title.unit && !title.conflict) {
-                    title.unit = static_cast<double>(bare_->unit) / 100;
-                    title.unitText = UnitCaption(WagerOf(bare_->wager), bare_->unit);
+            // A line with no cells heads a screen where it names two pools or more, or one
+            // after the runner's column ("# $2 DBL").
+            const std::string_view text = cells.front();
+            const std::vector<HeadingColumn>& named = WagersOf(text);
+            const auto ours = std::find_if(named.begin(), named.end(), [&](const HeadingColumn& n) {
+                return bare_ && PoolOf(n) == bare_->wager;
+            });
+            const bool others =
+                std::any_of(named.begin(), named.end(), [&](const HeadingColumn& n) {
+                    return PoolOf(n) && (!bare_ || PoolOf(n) != bare_->wager);
+                });
+            const bool willPays = IsWillPaysTitle(text);
+            const bool carryover = IsCarryoverNote(text);
+            if (bare_ && ((ours != named.end() && (named.size() == 1 || willPays)) ||
+                          (willPays && !others) || carryover)) {
+                // A list of one pool may be titled by its wager ("Pick 3 ($.50)", "Double and
+                // Pick 3 Will Pays"), by its race ("Race 9 Will Pays") or by a carryover's note:
+                // its unit is the title's, else the list's, as the will-pay reader takes it.
+                if (ours == named.end() || carryover) {
+                    columns.push_back({Column::Kind::kPool, *bare_});
+                } else {
+                    HeadingColumn title = *ours;
+                    if (!title.unit && !title.conflict) {
+                        title.unit = static_cast<double>(bare_->unit) / 100;
+                        title.unitText = UnitCaption(WagerOf(bare_->wager), bare_->unit);
+                    }
+                    columns.push_back(add(title, text, " title"));
                 }
-                columns.push_back(add(title, cells.front()));
+                any = true;
+            } else if (willPays || carryover) {
+                return std::nullopt;  // a title: "Pick 4 Will Pays", "Pick 6 Carryover $250,000"
+            } else if (named.size() == 1 && detail::RoleOf(text.substr(0, text.find(' '))) ==
+                                                detail::CellRole::kRunner) {
+                columns.push_back(add(named.front(), Trimmed(text.substr(text.find(' ')))));
                 any = true;
             } else if (named.size() < 2) {
                 return std::nullopt;
@@ -419,7 +490,8 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
     if (text.size() > kListTextLimit) {
         return Expected<Screen>::Refused("the text is over 64 KiB, more than any will-pays screen");
     }
-    const detail::ListText lines(text);
+    const std::string source = TitlesJoined(text);
+    const detail::ListText lines(source);
     Screen screen;
     std::vector<ReportedLine> reported;
     std::vector<Column> columns;

@@ -185,6 +185,39 @@ TEST(RaceCommand, AListsTitleGivesItsUnit) {
             .out);
 }
 
+// A one-pool list's title, single-spaced, padded or tabbed, naming its wager, its race or a
+// carryover: read as the list's title, the list as without it.
+class TitlesOfOnePool : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(TitlesOfOnePool, ReadAsTheListWithout) {
+    const std::string list =
+        "1  Dancing Brave  $1,410.20\n2  Sea Bird  $512.00\n3  Route 66  $780.40\n";
+    const std::vector<std::string> args{"--wager", "pick4",  "--unit",
+                                        ".50",     "--legs", "5.20,8.40,6"};
+    const Ran plain = Odds(args, list);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const Ran titled = Odds(args, std::string(GetParam().second) + "\n" + list);
+    EXPECT_EQ(titled.status, 0) << titled.err;
+    EXPECT_EQ(titled.err, "");
+    EXPECT_EQ(titled.out, plain.out);
+    // Without --unit, the wager's own $.50.
+    EXPECT_EQ(Odds({"--wager", "pick4", "--legs", "5.20,8.40,6"},
+                   std::string(GetParam().second) + "\n" + list)
+                  .out,
+              plain.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, TitlesOfOnePool,
+                         ::testing::Values(std::pair{"SingleSpaced", "Pick 4 Will Pays"},
+                                           std::pair{"Padded", "Pick 4  Will Pays"},
+                                           std::pair{"Tabbed", "Pick 4\tWill Pays"},
+                                           std::pair{"WithItsUnit", "Pick 4 ($.50)  Will Pays"},
+                                           std::pair{"TwoPools", "Pick 3 and Pick 4 Will Pays"},
+                                           std::pair{"TheRace", "Race 9  Will Pays"},
+                                           std::pair{"ACarryover",
+                                                     "Race 9  Pick 6 Carryover $250,000"}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 // The Double and the Pick-3 through the race show the odds the window's tabs show.
 TEST(RaceCommand, TheDoubleAndPick3AsTheirTabs) {
     const std::string list = "1 $20\n2 $40\n3 $80\n5 SCR\n9 $9998\n14 $3\n";
@@ -820,7 +853,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"TitleUnitTheWagerHasNot",
                 {"--wager", "pick3", "--legs", "8.40,5"},
                 "Pick 3 ($5)\n1 $120.50\n2 $45.10\n",
-                "tallyrun-odds: line 1: the \"Pick 3 ($5)\" column names a unit the Pick-3 has "
+                "tallyrun-odds: line 1: the \"Pick 3 ($5)\" title names a unit the Pick-3 has "
                 "not\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 

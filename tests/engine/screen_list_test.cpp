@@ -146,6 +146,44 @@ INSTANTIATE_TEST_SUITE_P(
                      14, 3, "runner 1 has another value on line 2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct OnePoolHeading {
+    const char* name;
+    const char* heading;
+    WagerKind wager;
+    Cents unit;
+};
+
+void PrintTo(const OnePoolHeading& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OnePoolHeadings : public ::testing::TestWithParam<OnePoolHeading> {};
+
+// A heading of one pool, single-spaced or padded, heads its screen as one of two pools does.
+TEST_P(OnePoolHeadings, HeadTheScreen) {
+    const OnePoolHeading& c = GetParam();
+    for (const char* rows : {"1 $24.60\n2 $8.20\n3 SCR\n", "1  $24.60\n2  $8.20\n3  SCR\n",
+                             "1 Catch Me $24.60\n2 Sea Bird $8.20\n3 Big Red SCR\n"}) {
+        const Expected<Screen> read = ReadScreen(std::string(c.heading) + "\n" + rows, 14);
+        ASSERT_TRUE(read) << read.why() << "\n" << rows;
+        EXPECT_TRUE(read->reported.empty()) << read->reported.front().why << "\n" << rows;
+        ASSERT_EQ(read->pools.size(), 1u);
+        EXPECT_EQ(read->pools[0].wager, c.wager);
+        EXPECT_EQ(read->pools[0].unit, c.unit);
+        EXPECT_EQ(read->pools[0].willPays[1], 2460) << rows;
+        EXPECT_EQ(read->pools[0].willPays[2], 820) << rows;
+        EXPECT_TRUE(read->scratched[3]) << rows;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OnePoolHeadings,
+    ::testing::Values(OnePoolHeading{"Hash", "# $2 DBL", WagerKind::kDailyDouble, 200},
+                      OnePoolHeading{"HashHorse", "# Horse $2 DBL", WagerKind::kDailyDouble, 200},
+                      OnePoolHeading{"Pgm", "Pgm $1 Pick 3", WagerKind::kPick3, 100},
+                      OnePoolHeading{"PaddedHash", "#  $.50 PK4", WagerKind::kPick4, 50}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct JackpotCase {
     const char* name;
     const char* heading;  // over rows of runner 1 and 2: "$500", "$50,000" under every column
@@ -458,6 +496,13 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"RaceNameTabbed", "Kentucky Derby\tWill Pays", true},
         TitleCase{"TrackAndPostTime", "Churchill Downs\tRace 11\tPost 6:57 PM", true},
         TitleCase{"ProbablesPadded", "Probable Payoffs    Race 9", true},
+        TitleCase{"Pick4WillPaysPadded", "Pick 4  Will Pays", true},
+        TitleCase{"DoubleWillPaysPadded", "Daily Double  Will Pays", true},
+        TitleCase{"Pick3WillPaysTabbed", "Pick 3\tWill Pays", true},
+        TitleCase{"TwoPoolsWillPays", "Double and Pick 3 Will Pays", true},
+        TitleCase{"TwoPoolsWillPaysPadded", "Daily Double  Pick 4  Will Pays", true},
+        TitleCase{"CarryoverNote", "Race 9  Pick 6 Carryover $250,000", true},
+        TitleCase{"JackpotNote", "Pick 6 Jackpot $1,204,332", true},
         TitleCase{"OwnDouble", "Daily Double, $2 Double, leg 1 payoff 8.40", false},
         TitleCase{"OwnPick3Tabbed", "Pick-3\t$1 Pick-3\tleg 1 payoff 8.40\tleg 2 payoff 5.00",
                   false},
