@@ -22,16 +22,32 @@ namespace {
 using detail::Lowered;
 using detail::Trimmed;
 
-// "$15,566.10", "24.60", "$8": whole cents, or nothing when the word is no amount to the cent.
-std::optional<Cents> AmountCents(std::string_view word) {
+// How an amount past the cent is taken, as the two tabs' lists take it: to the cent, a half
+// cent up ("$120.505" is $120.51); a Double's to the dollar from the amount as written, a half
+// to even ("$25.499" is $25); or cut to the cent, to compare with the least will pay, which the
+// amount as written must reach ("$2.999" is below $3).
+enum class PastTheCent { kToTheCent, kToTheDollar, kCut };
+
+// "$15,566.10", "24.60", "$8": whole cents, or nothing when the word is no amount.
+std::optional<Cents> AmountCents(std::string_view word,
+                                 PastTheCent past = PastTheCent::kToTheCent) {
     const std::optional<LeadingNumber> number =
         WholeTextNumber(word, {.dollar = true, .grouping = true});
-    if (!number || number->fraction.size() > 2 || number->whole.size() > 12) return std::nullopt;
+    if (!number || number->whole.size() > 12) return std::nullopt;
+    const std::string_view fraction = number->fraction;
     Cents cents = 0;
     for (const char c : number->whole) cents = cents * 10 + (c - '0');
-    for (std::size_t i = 0; i < 2; ++i) {
-        cents = cents * 10 + (i < number->fraction.size() ? number->fraction[i] - '0' : 0);
+    if (past == PastTheCent::kToTheDollar && fraction.size() > 2) {
+        const bool half =
+            fraction.front() == '5' && fraction.find_first_not_of('0', 1) == std::string_view::npos;
+        const bool up = fraction.front() > '5' || (fraction.front() == '5' && !half) ||
+                        (half && cents % 2 == 1);
+        return (cents + (up ? 1 : 0)) * 100;
     }
+    for (std::size_t i = 0; i < 2; ++i) {
+        cents = cents * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
+    }
+    if (past != PastTheCent::kCut && fraction.size() > 2 && fraction[2] >= '5') ++cents;
     return cents;
 }
 
@@ -332,9 +348,13 @@ public:
             if (!odds) return Accepted::Refused(odds.why());
             return detail::AcceptedValue{odds->caption, odds->toOne};
         }
-        const std::optional<Cents> cents = AmountCents(word);
-        if (!cents) return Accepted::Refused(Quoted(word) + " is not an amount to the cent");
-        if (*cents < kLeastWillPay) {
+        const bool dollars = read_ < columns_.size() &&
+                             columns_[read_].kind == Column::Kind::kPool &&
+                             WagerOf(columns_[read_].pool.wager).wholeDollars;
+        const std::optional<Cents> cents =
+            AmountCents(word, dollars ? PastTheCent::kToTheDollar : PastTheCent::kToTheCent);
+        if (!cents) return Accepted::Refused(Quoted(word) + " is not an amount");
+        if (*AmountCents(word, PastTheCent::kCut) < kLeastWillPay) {
             return Accepted::Refused(Quoted(word) + " is below the least will pay, $3");
         }
         if (*cents > kMostWillPay) {

@@ -480,16 +480,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "#\t$2 DBL\t$1 PK3\t$.50 PK4\n1\t$6.40\t$12O.00\t$300\n2\t$24.60\t$120\t$1,"
                     "200\n3\t$30.00\t$150\t$1,500\n",
                     "#\t$2 DBL\t$.50 PK4\n1\t$6.40\t$300\n2\t$24.60\t$1,200\n3\t$30.00\t$1,500\n",
-                    "line 2: \"$12O.00\" is not an amount to the cent\nthe Pick-3 is left out of "
+                    "line 2: \"$12O.00\" is not an amount\nthe Pick-3 is left out of "
                     "the consensus: line 2 was not read\n"},
-        LeftOutCase{
-            "TwoCellsOfTwoPools",
-            "#\t$2 DBL\t$1 PK3\t$.50 PK4\n1\t$6.40\t$12O.00\t$300\n2\t$24.60\t$120\t$1,"
-            "200\n3\t$30.00\t$150\t$15OO\n",
-            "#\t$2 DBL\n1\t$6.40\n2\t$24.60\n3\t$30.00\n",
-            "line 2: \"$12O.00\" is not an amount to the cent\nline 4: \"$15OO\" is not "
-            "an amount to the cent\nthe Pick-3 is left out of the consensus: line 2 was not "
-            "read\nthe Pick-4 is left out of the consensus: line 4 was not read\n"}),
+        LeftOutCase{"TwoCellsOfTwoPools",
+                    "#\t$2 DBL\t$1 PK3\t$.50 PK4\n1\t$6.40\t$12O.00\t$300\n2\t$24.60\t$120\t$1,"
+                    "200\n3\t$30.00\t$150\t$15OO\n",
+                    "#\t$2 DBL\n1\t$6.40\n2\t$24.60\n3\t$30.00\n",
+                    "line 2: \"$12O.00\" is not an amount\nline 4: \"$15OO\" is not "
+                    "an amount\nthe Pick-3 is left out of the consensus: line 2 was not "
+                    "read\nthe Pick-4 is left out of the consensus: line 4 was not read\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A board from a file or standard input is read to the race's field; the two tabs' keep 14.
@@ -678,6 +677,61 @@ INSTANTIATE_TEST_SUITE_P(Lists, DoubleWithCentsOnTheCommandLine,
                          ::testing::Values("1 $24.60\n2 $10.00\n3 $40.00\n",
                                            "1 $24.50\n2 $23.50\n3 $3.49\n4 $9,998.50\n",
                                            "1 $24\n2 $10\n3 $40\n4 $12\n"));
+
+// A will pay past the cent through the race is taken as the two tabs' lists take it, a half
+// cent up: one pool gives the tab's figures.
+class ThreeDecimalsOnTheCommandLine
+    : public ::testing::TestWithParam<std::pair<std::vector<std::string>, const char*>> {};
+
+TEST_P(ThreeDecimalsOnTheCommandLine, GiveTheTabsFigures) {
+    const auto& [tabArgs, list] = GetParam();
+    const TempFile board("decimals-board", "1 5-2\n2 3-2\n3 9-1\n");
+    const std::vector<std::string> json{"--board", board.path(), "--format", "json"};
+    std::vector<std::string> raceArgs{"--wager", tabArgs[0] == "--double" ? "double" : "pick3"};
+    raceArgs.insert(raceArgs.end(), tabArgs.begin() + 1, tabArgs.end());
+    const Ran race = Odds(With(raceArgs, json), list);
+    const Ran tab = Odds(With(tabArgs, json), list);
+    ASSERT_EQ(race.status, 0) << race.err;
+    ASSERT_EQ(tab.status, 0) << tab.err;
+    for (const char* key :
+         {"odds", "caption", "edge_caption", "fair_odds", "percent_total_caption"}) {
+        EXPECT_EQ(ValuesOf(race.out, key), ValuesOf(tab.out, key)) << key;
+        EXPECT_FALSE(ValuesOf(race.out, key).empty()) << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ThreeDecimalsOnTheCommandLine,
+    ::testing::Values(
+        std::pair{std::vector<std::string>{"--pick3", "--leg1", "6.20", "--leg2", "4.80"},
+                  "#\t$.20 PK3\n1\t$120.505\n2\t$45.10\n3\t$1,234\n"},
+        std::pair{std::vector<std::string>{"--pick3", "--leg1", "6.20", "--leg2", "4.80"},
+                  "1 $120.504\n2 $45.1049\n3 $12.995\n"},
+        std::pair{std::vector<std::string>{"--double", "--leg1", "4.40"},
+                  "1 $24.499\n2 $10.505\n3 $40.5001\n4 $25.499\n5 $26.500\n"},
+        std::pair{std::vector<std::string>{"--pick3", "--leg1", "6.20", "--leg2", "4.80"},
+                  "1 $3.001\n2 $3.004\n3 $7.005\n"},
+        std::pair{std::vector<std::string>{"--double", "--leg1", "4.40"},
+                  "1 $3.001\n2 $3.499\n3 $7.005\n"}));
+
+// Below the least will pay as written, though a half cent up would reach it: refused by both.
+TEST(RaceCommand, APastTheCentWillPayBelowTheLeastIsRefusedAsByTheTabs) {
+    for (const char* wager : {"double", "pick3"}) {
+        const std::string list = "1 $3.001\n2 $2.999\n3 $7.005\n";
+        const Ran race = Odds({"--wager", wager, "--legs", "4.40,5"}, list);
+        std::vector<std::string> tabArgs{std::string("--") + wager, "--leg1", "4.40"};
+        if (std::string(wager) == "pick3") tabArgs.insert(tabArgs.end(), {"--leg2", "5"});
+        const Ran tab = Odds(tabArgs, list);
+        EXPECT_EQ(race.status, 1) << wager;
+        EXPECT_EQ(tab.status, 1) << wager;
+        EXPECT_NE(race.err.find("line 2: \"$2.999\" is below the least will pay"),
+                  std::string::npos)
+            << race.err;
+        EXPECT_NE(tab.err.find("line 2: "), std::string::npos) << tab.err;
+        EXPECT_EQ(race.out.find("\n2 "), std::string::npos) << race.out;
+        EXPECT_EQ(tab.out.find("\n2 "), std::string::npos) << tab.out;
+    }
+}
 
 // A will pay is written once, in the text and in the JSON alike: to the cent, a Double's as it
 // holds it, and past $9,999 with commas.

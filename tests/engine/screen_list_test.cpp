@@ -140,11 +140,44 @@ INSTANTIATE_TEST_SUITE_P(
                      3, "\"$1,000,000\" is above the most, $999,999.99"},
         ReportedCase{"BelowTheLeast", "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n2\t$2.90\t$6\n", 14, 3,
                      "\"$2.90\" is below the least will pay, $3"},
-        ReportedCase{"PastTheCent", "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n2\t$5.125\t$6\n", 14, 3,
-                     "\"$5.125\" is not an amount to the cent"},
+        ReportedCase{"NotAnAmount", "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n2\t$5,12\t$6\n", 14, 3,
+                     "\"$5,12\" is not an amount"},
+        ReportedCase{"PastTheCentBelowTheLeast",
+                     "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n2\t$2.999\t$6\n", 14, 3,
+                     "\"$2.999\" is below the least will pay, $3"},
         ReportedCase{"CoupledDisagrees", "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n1A\t$24.60\t$90\n",
                      14, 3, "runner 1 has another value on line 2"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Past the cent, a will pay is rounded as the two tabs' lists round it: on its third decimal,
+// a half cent up; a Double's to the dollar from the amount as written, a half to even.
+TEST(ScreenReader, WillPaysPastTheCentAreRoundedAsTheTabsLists) {
+    const Expected<Screen> read = ReadScreen(
+        "#\t$1 PK3\t$.50 PK4\n1\t$120.505\t$3.005\n2\t$45.1049\t$999,999.994\n3\t$12."
+        "0050\t$999,999.995\n",
+        14);
+    ASSERT_TRUE(read) << read.why();
+    EXPECT_EQ(read->pools[0].willPays[1], 12051);
+    EXPECT_EQ(read->pools[0].willPays[2], 4510);
+    EXPECT_EQ(read->pools[0].willPays[3], 1201);
+    EXPECT_EQ(read->pools[1].willPays[1], 301);
+    EXPECT_EQ(read->pools[1].willPays[2], 99'999'999);
+    EXPECT_EQ(read->pools[1].willPays[3], 0);  // $1,000,000.00: above the most
+    ASSERT_EQ(read->reported.size(), 1u);
+    EXPECT_EQ(read->reported[0].why, "\"$999,999.995\" is above the most, $999,999.99");
+}
+
+TEST(ScreenReader, ADoublesWillPayPastTheCentIsTakenToTheDollarAsWritten) {
+    const Expected<Screen> read = ReadScreen(
+        "#\t$2 DBL\n1\t$25.499\n2\t$24.500\n3\t$25.5000\n4\t$25.5001\n5\t$2.999\n6\t$3."
+        "001\n",
+        14);
+    ASSERT_TRUE(read) << read.why();
+    const std::vector<Cents> want{0, 2500, 2400, 2600, 2600, 0, 300};
+    for (std::size_t r = 1; r < want.size(); ++r) {
+        EXPECT_EQ(read->pools[0].willPays[r], want[r]) << "runner " << r;
+    }
+}
 
 struct OnePoolHeading {
     const char* name;
