@@ -254,13 +254,13 @@ public:
                     columns.push_back(add(title, text, " title"));
                 }
                 any = true;
-            } else if (willPays || carryover) {
-                return std::nullopt;  // a title: "Pick 4 Will Pays", "Pick 6 Carryover $250,000"
-            } else if (named.size() == 1 && detail::RoleOf(text.substr(0, text.find(' '))) ==
-                                                detail::CellRole::kRunner) {
-                columns.push_back(add(named.front(), Trimmed(text.substr(text.find(' ')))));
+            } else if (const std::size_t blank = text.find(' ');
+                       !willPays && !carryover && named.size() == 1 && blank != text.npos &&
+                       detail::RoleOf(text.substr(0, blank)) == detail::CellRole::kRunner) {
+                columns.push_back(add(named.front(), Trimmed(text.substr(blank))));
                 any = true;
-            } else if (named.size() < 2) {
+            } else if (willPays || carryover || named.size() < 2) {
+                // A title ("Pick 4 Will Pays", "Pick 6 Carryover $250,000"), or no heading.
                 return std::nullopt;
             } else {
                 for (const HeadingColumn& n : named) {
