@@ -384,6 +384,12 @@ Options Parse(const std::vector<std::string>& args) {
         if (sawDouble || sawPick3) throw Refusal{"--wager with --double or --pick3"};
         options.wager = named->second;
     }
+    if (options.screenFile && (wager || sawDouble || sawPick3)) {
+        throw Refusal{std::string(wager       ? "--wager"
+                                  : sawDouble ? "--double"
+                                              : "--pick3") +
+                      " is for one pool: a screen names its own"};
+    }
     options.race = options.screenFile || legs || field ||
                    (options.wager != WagerKind::kDailyDouble && options.wager != WagerKind::kPick3);
     if (options.race)
@@ -478,6 +484,15 @@ WagerInputs InputsOf(const WillPayList& list, const Options& options, int unit,
         inputs.board = board->odds;
     }
     return inputs;
+}
+
+// Output that could not be written: a full disk, a closed pipe; the system's reason where the
+// failed write left one in errno.
+int WriteError(std::ostream& err) {
+    const int error = errno;
+    err << "tallyrun-odds: write error"
+        << (error != 0 ? ": " + std::generic_category().message(error) : std::string()) << '\n';
+    return 2;
 }
 
 // --- the race, worked out whole ---
@@ -636,6 +651,7 @@ int RunRace(const Options& options, std::istream& in, std::ostream& out, std::os
     }
     const bool board = std::any_of(race.board.begin(), race.board.end(),
                                    [](const auto& odds) { return odds.has_value(); });
+    errno = 0;
     if (options.format == "json") {
         out << RaceJson(race, *figures);
     } else {
@@ -644,23 +660,11 @@ int RunRace(const Options& options, std::istream& in, std::ostream& out, std::os
                                                               : RaceTable(race, *figures, *read);
         out << (options.format == "tsv" ? ToTabSeparated(table) : ToAligned(table));
     }
-    if (!out.flush()) {
-        err << "tallyrun-odds: write error\n";
-        return 2;
-    }
+    if (!out.flush()) return WriteError(err);
     return status;
 }
 
 }  // namespace
-
-// Output that could not be written: a full disk, a closed pipe; the system's reason where the
-// failed write left one in errno.
-int WriteError(std::ostream& err) {
-    const int error = errno;
-    err << "tallyrun-odds: write error"
-        << (error != 0 ? ": " + std::generic_category().message(error) : std::string()) << '\n';
-    return 2;
-}
 
 int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
             std::ostream& err) {

@@ -143,9 +143,13 @@ bool IsJackpotHeading(std::string_view heading) {
            letters.find("carryover") != std::string::npos;
 }
 
+// The board's column: "Board", "Win Odds", "Tote", as the board reader takes them; a bare
+// "Odds" is the program's own odds of a pool.
 bool IsBoardHeading(std::string_view heading) {
+    static constexpr std::array<std::string_view, 5> kBoard{"board", "board odds", "win odds",
+                                                            "tote", "tote odds"};
     const std::string lowered = Lowered(Trimmed(heading));
-    return lowered == "board" || lowered == "board odds";
+    return std::find(kBoard.begin(), kBoard.end(), lowered) != kBoard.end();
 }
 
 struct Column {

@@ -774,6 +774,29 @@ INSTANTIATE_TEST_SUITE_P(
                       CaptionCase{"FiveFigures", "$.50 PK4", "15566.1", "$15,566.10"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+constexpr const char* kTwo = "#\t$2 DBL\t$1 PK3\n1\t$10\t$20\n";
+
+// A race's output that cannot be written fails with the system's reason, in every format.
+class RaceWriteErrors : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(RaceWriteErrors, NameTheSystemsReason) {
+    for (const char* format : {"text", "tsv", "json"}) {
+        std::ofstream full("/dev/full");
+        ASSERT_TRUE(full.is_open()) << "/dev/full is missing";
+        std::istringstream in(kTwo);
+        std::ostringstream err;
+        EXPECT_EQ(RunOdds(With(GetParam(), {"--format", format}), in, full, err), 2) << format;
+        EXPECT_EQ(err.str(), "tallyrun-odds: write error: No space left on device\n") << format;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Races, RaceWriteErrors,
+    ::testing::Values(std::vector<std::string>{"--screen", "-", "--legs", "4,4"},
+                      std::vector<std::string>{"--wager", "pick3", "--legs", "4,4"},
+                      std::vector<std::string>{"--wager", "double", "--legs", "4", "--field",
+                                               "20"}));
+
 TEST(RaceCommand, ARaceOfOneRunner) {
     const TempFile board("one-board", "1 5-2\n");
     const std::vector<std::string> one{"--field", "1", "--legs", "4", "--board", board.path()};
@@ -807,8 +830,6 @@ TEST_P(RaceRefusals, ExitTwoWithTheReason) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.substr(0, std::string(GetParam().err).size()), GetParam().err) << run.err;
 }
-
-constexpr const char* kTwo = "#\t$2 DBL\t$1 PK3\n1\t$10\t$20\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RaceRefusals,
@@ -870,6 +891,18 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--screen", "-", "--unit", "2"},
                 kTwo,
                 "tallyrun-odds: --unit is for one pool: a screen heads its own\n"},
+        Refused{"ScreenWithAWager",
+                {"--screen", "-", "--wager", "pick3", "--legs", "4,4"},
+                kTwo,
+                "tallyrun-odds: --wager is for one pool: a screen names its own\n"},
+        Refused{"ScreenWithTheDouble",
+                {"--double", "--screen", "-", "--legs", "4,4"},
+                kTwo,
+                "tallyrun-odds: --double is for one pool: a screen names its own\n"},
+        Refused{"ScreenWithThePick3",
+                {"--screen", "-", "--pick3", "--legs", "4,4"},
+                kTwo,
+                "tallyrun-odds: --pick3 is for one pool: a screen names its own\n"},
         Refused{"LegsOutnumberThePayoffs",
                 {"--screen", "-", "--legs", "4"},
                 kTwo,

@@ -217,6 +217,39 @@ INSTANTIATE_TEST_SUITE_P(
                       OnePoolHeading{"PaddedHash", "#  $.50 PK4", WagerKind::kPick4, 50}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class BoardHeadings : public ::testing::TestWithParam<const char*> {};
+
+// A column of the tote's win odds, in the board reader's words, is the screen's board.
+TEST_P(BoardHeadings, AreTheBoard) {
+    const Expected<Screen> read =
+        ReadScreen(std::string("#\t$2 DBL\t") + GetParam() + "\n1\t$10\t5-2\n2\t$12\t3-1\n", 14);
+    ASSERT_TRUE(read) << read.why();
+    EXPECT_TRUE(read->reported.empty()) << read->reported.front().why;
+    ASSERT_EQ(read->pools.size(), 1u);
+    ASSERT_TRUE(read->board[1].has_value());
+    EXPECT_EQ(read->board[1]->caption, "5-2");
+    ASSERT_TRUE(read->board[2].has_value());
+    EXPECT_EQ(read->board[2]->toOne, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BoardHeadings,
+                         ::testing::Values("Board", "Board Odds", "Win Odds", "WIN ODDS", "Tote",
+                                           "Tote Odds"),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param)) {
+                                 if (c != ' ') name += c;
+                             }
+                             return name;
+                         });
+
+TEST(ScreenReader, AnOddsColumnIsTheProgramsOwnNotTheBoard) {
+    const Expected<Screen> read = ReadScreen("#\t$2 DBL\tOdds\n1\t$10\t4.00\n2\t$12\t5.00\n", 14);
+    ASSERT_TRUE(read) << read.why();
+    EXPECT_FALSE(read->board[1].has_value());
+    EXPECT_EQ(read->pools.at(0).willPays[2], 1200);
+}
+
 struct JackpotCase {
     const char* name;
     const char* heading;  // over rows of runner 1 and 2: "$500", "$50,000" under every column
