@@ -75,8 +75,8 @@ whole: units, will pays to $999,999.99 and runners to 24; the leg payoffs have n
 those of a race's title.
 
 Exit status: 0 done; 1 done, but some lines of the list or the board were left out (named on
-standard error), or the list holds no will pay; 2 a bad option or one given twice, a --unit
-that the list's heading contradicts, leg payoffs that a race's title contradicts, an
+standard error), or the list or screen holds no will pay; 2 a bad option or one given twice,
+a --unit that the list's heading contradicts, leg payoffs that a race's title contradicts, an
 unreadable or oversized file, a screen or race refused (the reason on standard error), or a
 write error.
 )";
@@ -392,6 +392,12 @@ Options Parse(const std::vector<std::string>& args) {
         if (sawDouble || sawPick3) throw Refusal{"--wager with --double or --pick3"};
         options.wager = named->second;
     }
+    if (options.screenFile && (wager || sawDouble || sawPick3)) {
+        throw Refusal{std::string(wager       ? "--wager"
+                                  : sawDouble ? "--double"
+                                              : "--pick3") +
+                      " is for one pool: a screen names its own"};
+    }
     options.race = options.screenFile || legs || field ||
                    (options.wager != WagerKind::kDailyDouble && options.wager != WagerKind::kPick3);
     if (options.race)
@@ -488,6 +494,15 @@ WagerInputs InputsOf(const WillPayList& list, const Options& options, int unit,
     return inputs;
 }
 
+// Output that could not be written: a full disk, a closed pipe; the system's reason where the
+// failed write left one in errno.
+int WriteError(std::ostream& err) {
+    const int error = errno;
+    err << "tallyrun-odds: write error"
+        << (error != 0 ? ": " + std::generic_category().message(error) : std::string()) << '\n';
+    return 2;
+}
+
 // --- the race, worked out whole ---
 
 int RunRace(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -516,11 +531,13 @@ int RunRace(const Options& options, std::istream& in, std::ostream& out, std::os
         err << "tallyrun-odds: " << read.why() << '\n';
         return 2;
     }
-    int status = 0;
-    for (const ReportedLine& line : read->reported) {
-        err << "line " << line.line << ": " << line.why << '\n';
-        status = 1;
-    }
+    // The lines left out, which make the status 1, and those read past, in the text's order.
+    int status = read->reported.empty() ? 0 : 1;
+    std::vector<ReportedLine> said = read->reported;
+    said.insert(said.end(), read->readPast.begin(), read->readPast.end());
+    std::stable_sort(said.begin(), said.end(),
+                     [](const ReportedLine& a, const ReportedLine& b) { return a.line < b.line; });
+    for (const ReportedLine& line : said) err << "line " << line.line << ": " << line.why << '\n';
     Race race;
     race.field = options.field;
     race.payoffs = options.payoffs;
@@ -543,9 +560,10 @@ int RunRace(const Options& options, std::istream& in, std::ostream& out, std::os
     race.target = options.raceTarget;
     race.betLines = options.betLines;
     race.board = read->board;
+    race.scratched = read->scratched;
     if (options.screenFile) {
         for (const ScreenPool& pool : read->pools)
-            race.pools.push_back({pool.wager, pool.unit, pool.willPays});
+            race.pools.push_back({pool.wager, pool.unit, pool.willPays, pool.unread.empty()});
     } else {
         // One pool: the list's, or its column of a screen, at the unit its heading names.
         const auto ours =
@@ -560,7 +578,12 @@ int RunRace(const Options& options, std::istream& in, std::ostream& out, std::os
                 << UnitCaption(wager, ours->unit) << " the list's heading names\n";
             return 2;
         }
-        race.pools.push_back({ours->wager, ours->unit, ours->willPays});
+        race.pools.push_back({ours->wager, ours->unit, ours->willPays, ours->unread.empty()});
+    }
+    for (const ScreenPool& pool : read->pools) {
+        const bool raced = std::any_of(race.pools.begin(), race.pools.end(),
+                                       [&](const Pool& p) { return p.wager == pool.wager; });
+        if (raced && !pool.unread.empty()) err << ConsensusNote(pool) << '\n';
     }
     if (boardText) {
         const RaceBoard board = ReadRaceBoard(*boardText, race.field);
@@ -577,8 +600,18 @@ int RunRace(const Options& options, std::istream& in, std::ostream& out, std::os
         err << "tallyrun-odds: " << figures.why() << '\n';
         return 2;
     }
+    // A race with no will pay in any pool is worked out to nothing: said, as for an empty list.
+    if (std::none_of(race.pools.begin(), race.pools.end(), [](const Pool& pool) {
+            return std::any_of(pool.willPays.begin(), pool.willPays.end(),
+                               [](Cents cents) { return cents != 0; });
+        })) {
+        err << "tallyrun-odds: the " << (options.screenFile ? "screen" : "will-pay list")
+            << " holds no will pay\n";
+        status = 1;
+    }
     const bool board = std::any_of(race.board.begin(), race.board.end(),
                                    [](const auto& odds) { return odds.has_value(); });
+    errno = 0;
     if (options.format == "json") {
         out << RaceJson(race, *figures);
     } else {
@@ -588,23 +621,11 @@ int RunRace(const Options& options, std::istream& in, std::ostream& out, std::os
                                     : RaceTableOf(race, *figures, read->scratched);
         out << (options.format == "tsv" ? ToTabSeparated(table) : ToAligned(table));
     }
-    if (!out.flush()) {
-        err << "tallyrun-odds: write error\n";
-        return 2;
-    }
+    if (!out.flush()) return WriteError(err);
     return status;
 }
 
 }  // namespace
-
-// Output that could not be written: a full disk, a closed pipe; the system's reason where the
-// failed write left one in errno.
-int WriteError(std::ostream& err) {
-    const int error = errno;
-    err << "tallyrun-odds: write error"
-        << (error != 0 ? ": " + std::generic_category().message(error) : std::string()) << '\n';
-    return 2;
-}
 
 int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
             std::ostream& err) {

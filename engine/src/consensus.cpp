@@ -14,7 +14,7 @@ void WorkOutConsensus(const FieldTable<std::optional<BoardOdds>>& board, RaceFig
     for (const PoolFigures& pool : figures.pools) {
         int runners = 0;
         for (std::size_t r = 1; r <= field; ++r) runners += pool.runners[r].share ? 1 : 0;
-        if (runners >= 2 || figures.pools.size() == 1) pools.push_back(&pool);
+        if (pool.whole && (runners >= 2 || figures.pools.size() == 1)) pools.push_back(&pool);
     }
     figures.consensusPools = static_cast<int>(pools.size());
 

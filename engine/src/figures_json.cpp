@@ -163,10 +163,10 @@ std::string RaceJson(const Race& race, const RaceFigures& figures) {
     bool first = true;
     for (std::size_t r = 1; r <= static_cast<std::size_t>(figures.field); ++r) {
         const std::optional<BoardOdds>& board = race.board[r];
-        const bool held = board || std::any_of(figures.pools.begin(), figures.pools.end(),
-                                               [r](const PoolFigures& pool) {
-                                                   return pool.runners[r].willPay != 0;
-                                               });
+        const bool held =
+            board || race.scratched[r] ||
+            std::any_of(figures.pools.begin(), figures.pools.end(),
+                        [r](const PoolFigures& pool) { return pool.runners[r].willPay != 0; });
         if (!held) continue;
         json += first ? "\n" : ",\n";
         first = false;
@@ -183,7 +183,9 @@ std::string RaceJson(const Race& race, const RaceFigures& figures) {
             json += std::string(p ? ", " : "") + "{\"will_pay\": " +
                     (runner.willPay != 0 ? Dollars(runner.willPay) : std::string("null")) +
                     ", \"will_pay_caption\": " +
-                    JsonString(runner.willPay != 0 ? MoneyText(runner.willPay) : "") +
+                    JsonString(runner.willPay != 0 ? MoneyText(runner.willPay)
+                               : race.scratched[r] ? "SCR"
+                                                   : "-") +
                     ", \"odds\": " + odds(runner.odds) +
                     ", \"caption\": " + JsonString(runner.caption) +
                     ", \"chance\": " + PlainNumberText(runner.chance);

@@ -64,12 +64,17 @@ std::string Refusal(const Race& race) {
                 why += " is";
                 return why += outside;
             }
+            if (race.scratched[r])
+                return Runner(r) + " is scratched and has a will pay in the " + name;
             if (willPay < kLeastWillPay || willPay > kMostWillPay) {
                 return Runner(r) + "'s will pay in the " + name + ", " + GroupedDollars(willPay) +
                        ", is outside " + GroupedDollars(kLeastWillPay) + " to " +
                        GroupedDollars(kMostWillPay);
             }
         }
+    }
+    for (std::size_t r = field + 1; r < race.scratched.size(); ++r) {
+        if (race.scratched[r]) return Runner(r) + " is scratched" + outside;
     }
     for (std::size_t r = 1; r < race.board.size(); ++r) {
         const std::optional<BoardOdds>& odds = race.board[r];
@@ -126,6 +131,7 @@ Expected<RaceFigures> FiguresOf(const Race& race) {
             input.willPays[r] = static_cast<double>(input.cents[r]) / 100;
         }
         figures.pools.push_back(detail::WorkOutPool(input, book));
+        figures.pools.back().whole = pool.whole;
     }
     detail::WorkOutConsensus(race.board, figures);
     return figures;

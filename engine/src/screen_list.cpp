@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "list_text.h"
 #include "runner_list.h"
@@ -20,16 +22,32 @@ namespace {
 using detail::Lowered;
 using detail::Trimmed;
 
-// "$15,566.10", "24.60", "$8": whole cents, or nothing when the word is no amount to the cent.
-std::optional<Cents> AmountCents(std::string_view word) {
+// How an amount past the cent is taken, as the two tabs' lists take it: to the cent, a half
+// cent up ("$120.505" is $120.51); a Double's to the dollar from the amount as written, a half
+// to even ("$25.499" is $25); or cut to the cent, to compare with the least will pay, which the
+// amount as written must reach ("$2.999" is below $3).
+enum class PastTheCent { kToTheCent, kToTheDollar, kCut };
+
+// "$15,566.10", "24.60", "$8": whole cents, or nothing when the word is no amount.
+std::optional<Cents> AmountCents(std::string_view word,
+                                 PastTheCent past = PastTheCent::kToTheCent) {
     const std::optional<LeadingNumber> number =
         WholeTextNumber(word, {.dollar = true, .grouping = true});
-    if (!number || number->fraction.size() > 2 || number->whole.size() > 12) return std::nullopt;
+    if (!number || number->whole.size() > 12) return std::nullopt;
+    const std::string_view fraction = number->fraction;
     Cents cents = 0;
     for (const char c : number->whole) cents = cents * 10 + (c - '0');
-    for (std::size_t i = 0; i < 2; ++i) {
-        cents = cents * 10 + (i < number->fraction.size() ? number->fraction[i] - '0' : 0);
+    if (past == PastTheCent::kToTheDollar && fraction.size() > 2) {
+        const bool half =
+            fraction.front() == '5' && fraction.find_first_not_of('0', 1) == std::string_view::npos;
+        const bool up = fraction.front() > '5' || (fraction.front() == '5' && !half) ||
+                        (half && cents % 2 == 1);
+        return (cents + (up ? 1 : 0)) * 100;
     }
+    for (std::size_t i = 0; i < 2; ++i) {
+        cents = cents * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
+    }
+    if (past != PastTheCent::kCut && fraction.size() > 2 && fraction[2] >= '5') ++cents;
     return cents;
 }
 
@@ -65,9 +83,73 @@ bool IsOwnFigure(std::string_view heading) {
     return std::find(kOwn.begin(), kOwn.end(), lowered) != kOwn.end();
 }
 
+// A title of will pays, its last words "Will Pays": "Pick 4 Will Pays", "Race 9 Will Pays".
+bool IsWillPaysTitle(std::string_view text) {
+    const std::string lowered = Lowered(Trimmed(text));
+    const std::string_view words(lowered);
+    return words == "will pays" || words.ends_with(" will pays") || words.ends_with(" will pay");
+}
+
+// A carryover's or jackpot's note with its amount: "Pick 6 Carryover $250,000".
+bool IsCarryoverNote(std::string_view text) {
+    const std::string lowered = Lowered(text);
+    for (const std::string_view word : {"carryover", "carry over", "carry-over", "jackpot"}) {
+        const std::size_t at = lowered.find(word);
+        if (at == std::string::npos) continue;
+        const std::string_view after = std::string_view(lowered).substr(at + word.size());
+        if (std::any_of(after.begin(), after.end(), [](char c) { return IsDigit(c); })) return true;
+    }
+    return false;
+}
+
+// A line of cells that is a title: its last cell "Will Pays" ("Pick 4  Will Pays", "Pick
+// 3\tWill Pays") or a cell a carryover's note ("Race 9  Pick 6 Carryover $250,000"). Its cells
+// are joined with blanks, so that it is read as one text, as the same title single-spaced is.
+bool IsTitleOfCells(const detail::Line& line) {
+    if (line.cells.size() < 2 || detail::ReadRunnerWord(line.cells.front())) return false;
+    return Lowered(Trimmed(line.cells.back())) == "will pays" ||
+           std::any_of(line.cells.begin(), line.cells.end(), IsCarryoverNote);
+}
+
+// The text with each title of cells written as one text; the text itself without one.
+std::string TitlesJoined(std::string_view text) {
+    const detail::ListText lines(text);
+    if (std::none_of(lines.lines().begin(), lines.lines().end(), IsTitleOfCells)) {
+        return std::string(text);
+    }
+    std::string joined;
+    for (const detail::Line& line : lines.lines()) {
+        if (IsTitleOfCells(line)) {
+            for (std::size_t i = 0; i < line.cells.size(); ++i) {
+                joined += std::string(i > 0 ? " " : "") + std::string(line.cells[i]);
+            }
+        } else {
+            joined += line.text;
+        }
+        joined += '\n';
+    }
+    return joined;
+}
+
+// A jackpot's or a carryover's column ("$.20 Pick 6 Jackpot", "Carryover"): what a single
+// winning ticket would take with money carried over, in no proportion to what was bet on each
+// runner, so no pool's will pays.
+bool IsJackpotHeading(std::string_view heading) {
+    std::string letters;
+    for (const char c : Lowered(heading)) {
+        if (detail::IsLetter(c)) letters += c;
+    }
+    return letters.find("jackpot") != std::string::npos ||
+           letters.find("carryover") != std::string::npos;
+}
+
+// The board's column: "Board", "Win Odds", "Tote", as the board reader takes them; a bare
+// "Odds" is the program's own odds of a pool.
 bool IsBoardHeading(std::string_view heading) {
+    static constexpr std::array<std::string_view, 5> kBoard{"board", "board odds", "win odds",
+                                                            "tote", "tote odds"};
     const std::string lowered = Lowered(Trimmed(heading));
-    return lowered == "board" || lowered == "board odds";
+    return std::find(kBoard.begin(), kBoard.end(), lowered) != kBoard.end();
 }
 
 struct Column {
@@ -110,28 +192,28 @@ public:
                                                    bool oneText) override {
         std::vector<Column> columns;
         std::optional<std::string> why;
-        const auto add = [&](const HeadingColumn& named, std::string_view written) {
+        const auto add = [&](const HeadingColumn& named, std::string_view written,
+                             const char* noun = " column") {
             Column column{Column::Kind::kPool, {}};
             const std::optional<WagerKind> pool = PoolOf(named);
-            const std::string quoted = Quoted(Trimmed(written), 30);
+            const std::string quoted = Quoted(Trimmed(written), 30) + noun;
             if (!pool) {
-                if (!why) why = "the " + quoted + " column names no pool that ends in the race";
+                if (!why) why = "the " + quoted + " names no pool that ends in the race";
                 return column;
             }
             const Wager& wager = WagerOf(*pool);
             column.pool.wager = *pool;
             column.pool.column = std::string(Trimmed(written));
             if (named.conflict) {
-                if (!why) why = "the " + quoted + " column names two units";
+                if (!why) why = "the " + quoted + " names two units";
             } else if (!named.unit) {
                 if (!why) {
-                    why =
-                        "the " + quoted + " column names no unit of the " + std::string(wager.name);
+                    why = "the " + quoted + " names no unit of the " + std::string(wager.name);
                 }
             } else {
                 column.pool.unit = static_cast<Cents>(std::llround(*named.unit * 100));
                 if (UnitNumber(wager, column.pool.unit) == 0 && !why) {
-                    why = "the " + quoted + " column names a unit the " + std::string(wager.name) +
+                    why = "the " + quoted + " names a unit the " + std::string(wager.name) +
                           " has not";
                 }
             }
@@ -147,19 +229,42 @@ public:
         }
         bool any = false;
         if (oneText) {
-            // A line with no cells heads a screen only where it names two pools or more.
-            const std::vector<HeadingColumn>& named = WagersOf(cells.front());
-            // A list of one pool may be titled by its wager alone ("Pick 3 ($.50)"): its unit
-            // is the list's, as the will-pay reader takes it.
-            if (bare_ && named.size() == 1 && PoolOf(named.front()) == bare_->wager) {
-                HeadingColumn title = named.front();
-                if (!title.unit && !title.conflict) {
-                    title.unit = static_cast<double>(bare_->unit) / 100;
-                    title.unitText = UnitCaption(WagerOf(bare_->wager), bare_->unit);
+            // A line with no cells heads a screen where it names two pools or more, or one
+            // after the runner's column ("# $2 DBL").
+            const std::string_view text = cells.front();
+            const std::vector<HeadingColumn>& named = WagersOf(text);
+            const auto ours = std::find_if(named.begin(), named.end(), [&](const HeadingColumn& n) {
+                return bare_ && PoolOf(n) == bare_->wager;
+            });
+            const bool others =
+                std::any_of(named.begin(), named.end(), [&](const HeadingColumn& n) {
+                    return PoolOf(n) && (!bare_ || PoolOf(n) != bare_->wager);
+                });
+            const bool willPays = IsWillPaysTitle(text);
+            const bool carryover = IsCarryoverNote(text);
+            if (bare_ && ((ours != named.end() && (named.size() == 1 || willPays)) ||
+                          (willPays && !others) || carryover)) {
+                // A list of one pool may be titled by its wager ("Pick 3 ($.50)", "Double and
+                // Pick 3 Will Pays"), by its race ("Race 9 Will Pays") or by a carryover's note:
+                // its unit is the title's, else the list's, as the will-pay reader takes it.
+                if (ours == named.end() || carryover) {
+                    columns.push_back({Column::Kind::kPool, *bare_});
+                } else {
+                    HeadingColumn title = *ours;
+                    if (!title.unit && !title.conflict) {
+                        title.unit = static_cast<double>(bare_->unit) / 100;
+                        title.unitText = UnitCaption(WagerOf(bare_->wager), bare_->unit);
+                    }
+                    columns.push_back(add(title, text, " title"));
                 }
-                columns.push_back(add(title, cells.front()));
                 any = true;
-            } else if (named.size() < 2) {
+            } else if (const std::size_t blank = text.find(' ');
+                       !willPays && !carryover && named.size() == 1 && blank != text.npos &&
+                       detail::RoleOf(text.substr(0, blank)) == detail::CellRole::kRunner) {
+                columns.push_back(add(named.front(), Trimmed(text.substr(blank))));
+                any = true;
+            } else if (willPays || carryover || named.size() < 2) {
+                // A title ("Pick 4 Will Pays", "Pick 6 Carryover $250,000"), or no heading.
                 return std::nullopt;
             } else {
                 for (const HeadingColumn& n : named) {
@@ -181,6 +286,12 @@ public:
                 return std::nullopt;
             }
             for (const std::string_view cell : cells) {
+                if (IsJackpotHeading(cell)) {
+                    columns.push_back({Column::Kind::kOwn, {}});
+                    if (!heading_) jackpots_.emplace_back(Trimmed(cell));
+                    any = true;
+                    continue;
+                }
                 if (IsOwnFigure(cell)) {
                     columns.push_back({Column::Kind::kOwn, {}});
                     continue;
@@ -217,7 +328,10 @@ public:
         if (!why && heading_ && columns.size() != columns_.size()) {
             why = "a second heading names other columns than the first";
         }
-        if (!heading_) columns_ = columns;
+        if (!heading_) {
+            columns_ = columns;
+            headingAt_ = cells.front().data();
+        }
         heading_ = true;
         detail::HeadingRead read;
         read.columns = columns.size();
@@ -238,9 +352,13 @@ public:
             if (!odds) return Accepted::Refused(odds.why());
             return detail::AcceptedValue{odds->caption, odds->toOne};
         }
-        const std::optional<Cents> cents = AmountCents(word);
-        if (!cents) return Accepted::Refused(Quoted(word) + " is not an amount to the cent");
-        if (*cents < kLeastWillPay) {
+        const bool dollars = read_ < columns_.size() &&
+                             columns_[read_].kind == Column::Kind::kPool &&
+                             WagerOf(columns_[read_].pool.wager).wholeDollars;
+        const std::optional<Cents> cents =
+            AmountCents(word, dollars ? PastTheCent::kToTheDollar : PastTheCent::kToTheCent);
+        if (!cents) return Accepted::Refused(Quoted(word) + " is not an amount");
+        if (*AmountCents(word, PastTheCent::kCut) < kLeastWillPay) {
             return Accepted::Refused(Quoted(word) + " is below the least will pay, $3");
         }
         if (*cents > kMostWillPay) {
@@ -250,7 +368,19 @@ public:
     }
 
     const std::vector<Column>& columns() const { return columns_; }
+    // The first heading's jackpot columns, as headed.
+    const std::vector<std::string>& jackpots() const { return jackpots_; }
     bool headed() const { return heading_; }
+    // The first heading's line among the text's lines; 0 without a heading.
+    int HeadingLine(const detail::ListText& text) const {
+        for (const detail::Line& line : text.lines()) {
+            const char* from = line.text.data();
+            if (headingAt_ != nullptr && headingAt_ >= from &&
+                headingAt_ <= from + line.text.size())
+                return line.number;
+        }
+        return 0;
+    }
 
 private:
     const std::vector<HeadingColumn>& WagersOf(std::string_view text) {
@@ -263,16 +393,19 @@ private:
     std::size_t read_;
     Named& named_;
     bool heading_ = false;
+    const char* headingAt_ = nullptr;  // the first heading's text, within the read text
     std::vector<Column> columns_;
+    std::vector<std::string> jackpots_;
     std::optional<ScreenPool> bare_;  // the one pool of a list without a heading
 };
 
-// Each entry's value by runner: outside the field, refused, or disagreeing with the runner's
-// other entry (a coupled "1A" with 1), reported.
+// Each entry's value by runner, and its line: outside the field, refused, or disagreeing with
+// the runner's other entry (a coupled "1A" with 1), reported; the lines of the last two also
+// `unread`.
 void Resolve(const detail::RunnerValues& values, const ScreenGrammar& grammar, int field,
              std::vector<ReportedLine>& reported, FieldTable<std::optional<double>>& keys,
-             FieldTable<std::string>& texts, FieldTable<bool>& scratched) {
-    FieldTable<int> lineOf{};
+             FieldTable<std::string>& texts, FieldTable<bool>& scratched, std::vector<int>& unread,
+             FieldTable<int>& lineOf) {
     for (const bool coupled : {false, true}) {
         for (const detail::ListEntry& entry : values.entries) {
             if (entry.coupled != coupled) continue;
@@ -286,6 +419,7 @@ void Resolve(const detail::RunnerValues& values, const ScreenGrammar& grammar, i
             const Expected<detail::AcceptedValue> value = grammar.Accept(entry.value);
             if (!value) {
                 reported.push_back({entry.line, value.why()});
+                unread.push_back(entry.line);
                 continue;
             }
             const auto slot = static_cast<std::size_t>(r);
@@ -293,6 +427,7 @@ void Resolve(const detail::RunnerValues& values, const ScreenGrammar& grammar, i
                 reported.push_back({entry.line, "runner " + WholeNumberText(r) +
                                                     " has another value on line " +
                                                     WholeNumberText(lineOf[slot])});
+                unread.push_back(entry.line);
                 continue;
             }
             if (!keys[slot]) lineOf[slot] = entry.line;
@@ -385,6 +520,74 @@ Expected<std::optional<std::vector<Cents>>> TitlePayoffs(const detail::ListText&
     return payoffs;
 }
 
+// The lines a reading left out below the heading (all of them without one): rows of runners
+// it could not read, whose will pays the pool then misses.
+std::vector<int> RowsLeftOut(const std::vector<ReportedLine>& reported, int headingLine) {
+    std::vector<int> lines;
+    for (const ReportedLine& line : reported) {
+        if (line.line > headingLine) lines.push_back(line.line);
+    }
+    return lines;
+}
+
+// The runner of a row that is its number, perhaps its name, and one scratch for all the pools
+// ("2  Big Red  SCR"): a scratch in every pool. Nothing for any other row.
+std::optional<int> WholeRowScratch(const detail::Line& line) {
+    const std::vector<detail::Word>& words = line.words;
+    if (words.size() < 2 || !detail::IsScratch(words.back().text)) return std::nullopt;
+    const std::optional<detail::RunnerWord> runner = detail::ReadRunnerWord(words.front().text);
+    if (!runner || runner->parts.size() != 1 || runner->parts.front().lettered) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+        const std::string_view word = words[i].text;
+        if (!detail::IsNameWord(word) && !(i > 1 && detail::AllDigits(word))) return std::nullopt;
+    }
+    return runner->parts.front().number;
+}
+
+// What one reading reports of its rows, less the rows scratched whole, which it gives in
+// `scratches` as (line, runner).
+std::vector<ReportedLine> RowReports(const detail::RunnerValues& values,
+                                     const detail::ListText& text, int headingLine,
+                                     std::vector<std::pair<int, int>>& scratches) {
+    std::vector<ReportedLine> kept;
+    for (const ReportedLine& reported : values.reported) {
+        if (reported.line < headingLine) continue;  // a title
+        const auto at = static_cast<std::size_t>(reported.line - 1);
+        const std::optional<int> runner =
+            headingLine > 0 && reported.line > headingLine && at < text.lines().size()
+                ? WholeRowScratch(text.lines()[at])
+                : std::nullopt;
+        if (runner) {
+            scratches.emplace_back(reported.line, *runner);
+        } else {
+            kept.push_back(reported);
+        }
+    }
+    return kept;
+}
+
+// The lines above the heading, which name no pool: a screen's title, its race and post time,
+// read past and said.
+void ReadPastTitles(const detail::RunnerValues& values, int headingLine, Screen& screen) {
+    for (const ReportedLine& reported : values.reported) {
+        if (reported.line < headingLine) {
+            screen.readPast.push_back({reported.line, "read past, a title above the heading"});
+        }
+    }
+}
+
+// "the Daily Double", "the Daily Double and the Pick-4".
+std::string PoolNames(const std::vector<const ScreenPool*>& pools) {
+    std::string names;
+    for (std::size_t i = 0; i < pools.size(); ++i) {
+        if (i > 0) names += i + 1 == pools.size() ? " and " : ", ";
+        names += "the " + std::string(WagerOf(pools[i]->wager).name);
+    }
+    return names;
+}
+
 Expected<Screen> ReadText(std::string_view text, int field, const std::optional<ScreenPool>& bare) {
     if (field < 1 || field > kMostRunners) {
         return Expected<Screen>::Refused("a field of " + WholeNumberText(field) +
@@ -393,11 +596,14 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
     if (text.size() > kListTextLimit) {
         return Expected<Screen>::Refused("the text is over 64 KiB, more than any will-pays screen");
     }
-    const detail::ListText lines(text);
+    const std::string source = TitlesJoined(text);
+    const detail::ListText lines(source);
     Screen screen;
     std::vector<ReportedLine> reported;
     std::vector<Column> columns;
     ScreenGrammar::Named named;
+    std::vector<FieldTable<bool>> poolScratches;  // by pool, as screen.pools
+    std::vector<FieldTable<int>> poolLines;       // each runner's line, by pool
     for (std::size_t k = 0;; ++k) {
         ScreenGrammar grammar(k, named);
         if (bare) grammar.SetBare(*bare);
@@ -410,13 +616,22 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
         if (bare && (!grammar.headed() || (!values.table && grammar.columns().size() == 1))) {
             FieldTable<std::optional<double>> keys;
             FieldTable<std::string> texts;
-            reported = values.reported;
-            Resolve(values, grammar, field, reported, keys, texts, screen.scratched);
+            FieldTable<int> lineOf{};
+            FieldTable<bool> scratched{};
+            const int headingLine = grammar.HeadingLine(lines);
+            ReadPastTitles(values, headingLine, screen);
+            for (const ReportedLine& line : values.reported) {
+                if (line.line >= headingLine) reported.push_back(line);
+            }
             ScreenPool pool = grammar.columns().front().pool;
+            pool.unread = RowsLeftOut(values.reported, grammar.HeadingLine(lines));
+            Resolve(values, grammar, field, reported, keys, texts, scratched, pool.unread, lineOf);
             for (std::size_t r = 1; r <= static_cast<std::size_t>(field); ++r) {
                 if (keys[r]) pool.willPays[r] = static_cast<Cents>(*keys[r]);
             }
             screen.pools.push_back(std::move(pool));
+            poolScratches.push_back(scratched);
+            poolLines.push_back(lineOf);
             break;
         }
         if (!grammar.headed() || !values.table) {
@@ -424,19 +639,47 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
                 "no heading names the pools: a screen's heading names the runner's column and "
                 "each pool with its unit (\"#  $2 DBL  $1 PK3\")");
         }
+        std::vector<std::pair<int, int>> rowScratches;
+        const std::vector<ReportedLine> rows =
+            RowReports(values, lines, grammar.HeadingLine(lines), rowScratches);
         if (k == 0) {
             columns = grammar.columns();
             // Nothing above the heading is read: a screen's title, its race and post time are
-            // left out, and named so.
-            reported = values.reported;
+            // read past, and said so.
+            ReadPastTitles(values, grammar.HeadingLine(lines), screen);
+            reported = rows;
+            for (const std::string& jackpot : grammar.jackpots()) {
+                screen.readPast.push_back(
+                    {grammar.HeadingLine(lines),
+                     "the " + Quoted(jackpot, 30) +
+                         " column is a jackpot or carryover, read past: only a pool's will "
+                         "pays count"});
+            }
         }
         if (k >= columns.size()) break;
         const Column& column = columns[k];
         if (column.kind == Column::Kind::kOwn) continue;
         FieldTable<std::optional<double>> keys;
         FieldTable<std::string> texts;
-        Resolve(values, grammar, field, reported, keys, texts, screen.scratched);
+        FieldTable<bool> scratched{};
+        FieldTable<int> lineOf{};
+        std::vector<int> unread = RowsLeftOut(rows, grammar.HeadingLine(lines));
+        Resolve(values, grammar, field, reported, keys, texts, scratched, unread, lineOf);
+        for (const auto& [line, runner] : rowScratches) {
+            if (runner < 1 || runner > field) {
+                reported.push_back({line, "runner " + WholeNumberText(runner) +
+                                              " is outside the field of " +
+                                              WholeNumberText(field)});
+                continue;
+            }
+            const auto slot = static_cast<std::size_t>(runner);
+            scratched[slot] = true;
+            if (lineOf[slot] == 0) lineOf[slot] = line;
+        }
         if (column.kind == Column::Kind::kBoard) {
+            for (std::size_t r = 1; r <= static_cast<std::size_t>(field); ++r) {
+                screen.scratched[r] = screen.scratched[r] || scratched[r];
+            }
             for (std::size_t r = 1; r <= static_cast<std::size_t>(field); ++r) {
                 if (keys[r] && !texts[r].empty()) screen.board[r] = *ReadBoardOdds(texts[r]);
             }
@@ -446,10 +689,48 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
         for (std::size_t r = 1; r <= static_cast<std::size_t>(field); ++r) {
             if (keys[r]) pool.willPays[r] = static_cast<Cents>(*keys[r]);
         }
+        pool.unread = std::move(unread);
         screen.pools.push_back(std::move(pool));
+        poolScratches.push_back(scratched);
+        poolLines.push_back(lineOf);
+    }
+    // A runner scratched in one pool and with a will pay in another: the screen contradicts
+    // itself, and which is right is not known. Its will pays are left out and every pool of
+    // the two kinds misses the runner.
+    for (std::size_t r = 1; r <= static_cast<std::size_t>(field); ++r) {
+        std::vector<const ScreenPool*> scratchedIn, pricedIn;
+        int line = 0;
+        for (std::size_t p = 0; p < screen.pools.size(); ++p) {
+            if (poolScratches[p][r]) scratchedIn.push_back(&screen.pools[p]);
+            if (screen.pools[p].willPays[r] != 0) pricedIn.push_back(&screen.pools[p]);
+            if (line == 0 && (poolScratches[p][r] || screen.pools[p].willPays[r] != 0))
+                line = poolLines[p][r];
+        }
+        if (scratchedIn.empty()) continue;
+        if (pricedIn.empty()) {
+            screen.scratched[r] = true;
+            continue;
+        }
+        reported.push_back({line, "runner " + WholeNumberText(static_cast<std::int64_t>(r)) +
+                                      " is scratched in " + PoolNames(scratchedIn) +
+                                      " but has a will pay in " + PoolNames(pricedIn) +
+                                      ": the screen contradicts itself"});
+        for (std::size_t p = 0; p < screen.pools.size(); ++p) {
+            ScreenPool& pool = screen.pools[p];
+            if (!poolScratches[p][r] && pool.willPays[r] == 0) continue;
+            pool.willPays[r] = 0;
+            pool.unread.push_back(line);
+        }
+    }
+    for (ScreenPool& pool : screen.pools) {
+        std::sort(pool.unread.begin(), pool.unread.end());
+        pool.unread.erase(std::unique(pool.unread.begin(), pool.unread.end()), pool.unread.end());
     }
     if (screen.pools.empty()) {
-        return Expected<Screen>::Refused("the heading names no pool");
+        return Expected<Screen>::Refused(
+            screen.readPast.empty()
+                ? "the heading names no pool"
+                : "the heading names no pool but a jackpot, whose figures are no will pays");
     }
     Expected<std::optional<std::vector<Cents>>> payoffs = TitlePayoffs(lines, reported);
     if (!payoffs) return Expected<Screen>::Refused(payoffs.why());
@@ -471,6 +752,18 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
 }
 
 }  // namespace
+
+std::string ConsensusNote(const ScreenPool& pool) {
+    if (pool.unread.empty()) return {};
+    std::string lines;
+    for (std::size_t i = 0; i < pool.unread.size(); ++i) {
+        if (i > 0) lines += i + 1 == pool.unread.size() ? " and " : ", ";
+        lines += WholeNumberText(pool.unread[i]);
+    }
+    return "the " + std::string(WagerOf(pool.wager).name) + " is left out of the consensus: " +
+           (pool.unread.size() == 1 ? "line " + lines + " was" : "lines " + lines + " were") +
+           " not read";
+}
 
 Expected<Screen> ReadScreen(std::string_view text, int field) {
     return ReadText(text, field, std::nullopt);

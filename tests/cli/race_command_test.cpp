@@ -60,6 +60,20 @@ std::vector<std::string> With(std::vector<std::string> args, const std::vector<s
     return args;
 }
 
+// Every value of one key in a JSON text, in order.
+std::vector<std::string> ValuesOf(const std::string& json, const std::string& key) {
+    std::vector<std::string> values;
+    const std::string marked = "\"" + key + "\": ";
+    for (std::size_t at = json.find(marked); at != std::string::npos;
+         at = json.find(marked, at + 1)) {
+        const std::size_t from = at + marked.size();
+        const std::size_t to =
+            json[from] == '"' ? json.find('"', from + 1) + 1 : json.find_first_of(",}", from);
+        values.push_back(json.substr(from, to - from));
+    }
+    return values;
+}
+
 // What it prints of a screen, fed to it again as the screen, prints the same.
 class RaceReadsItsOwnOutput : public ::testing::TestWithParam<std::vector<std::string>> {};
 
@@ -69,10 +83,10 @@ TEST_P(RaceReadsItsOwnOutput, AsTheSameRace) {
     for (std::string& arg : args) {
         if (arg == "BOARD") arg = board.path();
     }
-    // The screen's title is left out, and said so; the program's own title is read past.
+    // The screen's title is read past, and said so; the program's own title is read past unsaid.
     const Ran first = Odds(With(args, {"--screen", "-"}), kScreen);
-    ASSERT_EQ(first.status, 1) << first.err;
-    EXPECT_EQ(first.err, "line 1: not a will-pay line\n");
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.err, "line 1: read past, a title above the heading\n");
     const Ran second = Odds(With(args, {"--screen", "-"}), first.out);
     ASSERT_EQ(second.status, 0) << second.err << first.out;
     EXPECT_EQ(second.err, "");
@@ -171,6 +185,39 @@ TEST(RaceCommand, AListsTitleGivesItsUnit) {
             .out);
 }
 
+// A one-pool list's title, single-spaced, padded or tabbed, naming its wager, its race or a
+// carryover: read as the list's title, the list as without it.
+class TitlesOfOnePool : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(TitlesOfOnePool, ReadAsTheListWithout) {
+    const std::string list =
+        "1  Dancing Brave  $1,410.20\n2  Sea Bird  $512.00\n3  Route 66  $780.40\n";
+    const std::vector<std::string> args{"--wager", "pick4",  "--unit",
+                                        ".50",     "--legs", "5.20,8.40,6"};
+    const Ran plain = Odds(args, list);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const Ran titled = Odds(args, std::string(GetParam().second) + "\n" + list);
+    EXPECT_EQ(titled.status, 0) << titled.err;
+    EXPECT_EQ(titled.err, "");
+    EXPECT_EQ(titled.out, plain.out);
+    // Without --unit, the wager's own $.50.
+    EXPECT_EQ(Odds({"--wager", "pick4", "--legs", "5.20,8.40,6"},
+                   std::string(GetParam().second) + "\n" + list)
+                  .out,
+              plain.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, TitlesOfOnePool,
+                         ::testing::Values(std::pair{"SingleSpaced", "Pick 4 Will Pays"},
+                                           std::pair{"Padded", "Pick 4  Will Pays"},
+                                           std::pair{"Tabbed", "Pick 4\tWill Pays"},
+                                           std::pair{"WithItsUnit", "Pick 4 ($.50)  Will Pays"},
+                                           std::pair{"TwoPools", "Pick 3 and Pick 4 Will Pays"},
+                                           std::pair{"TheRace", "Race 9  Will Pays"},
+                                           std::pair{"ACarryover",
+                                                     "Race 9  Pick 6 Carryover $250,000"}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 // The Double and the Pick-3 through the race show the odds the window's tabs show.
 TEST(RaceCommand, TheDoubleAndPick3AsTheirTabs) {
     const std::string list = "1 $20\n2 $40\n3 $80\n5 SCR\n9 $9998\n14 $3\n";
@@ -196,15 +243,16 @@ TEST(RaceCommand, ARunnerOutsideTheFieldIsNamedAndTheRestPrinted) {
     const Ran screen = Odds(With(kLegs, {"--screen", "-", "--field", "16"}), kScreen);
     EXPECT_EQ(screen.status, 1);
     EXPECT_EQ(screen.err,
-              "line 1: not a will-pay line\nline 8: runner 17 is outside the field of 16\n");
+              "line 1: read past, a title above the heading\nline 8: runner 17 is outside the "
+              "field of 16\n");
 }
 
 TEST(RaceCommand, JsonNamesEveryPoolAndTheConsensus) {
     const Ran run = Odds(
         {"--screen", "-", "--legs", "8.40,5,12.20,3.60,41", "--field", "20", "--format", "json"},
         kScreen);
-    EXPECT_EQ(run.status, 1) << run.err;  // the screen's title left out
-    EXPECT_EQ(run.err, "line 1: not a will-pay line\n");
+    EXPECT_EQ(run.status, 0) << run.err;  // the screen's title read past
+    EXPECT_EQ(run.err, "line 1: read past, a title above the heading\n");
     for (const char* key :
          {"\"field\": 20", "\"payoffs\": [8.4, 5, 12.2, 3.6, 41]", "\"wager\": \"pick-6\"",
           "\"unit\": 0.2", "\"consensus_pools\": 5", "\"will_pay\": 999999.99",
@@ -212,17 +260,53 @@ TEST(RaceCommand, JsonNamesEveryPoolAndTheConsensus) {
           "\"share\": ", "\"fair_odds\": ", "\"board_total\": null", "{\"runner\": 17, "}) {
         EXPECT_NE(run.out.find(key), std::string::npos) << key << "\n" << run.out;
     }
-    EXPECT_EQ(run.out.find("{\"runner\": 2, "), std::string::npos) << "a scratch has no row";
+    // A runner scratched in every pool is a row, as in the text.
+    EXPECT_NE(run.out.find("{\"runner\": 2, \"pools\": [{\"will_pay\": null, \"will_pay_caption\": "
+                           "\"SCR\""),
+              std::string::npos)
+        << run.out;
 }
+
+// The JSON writes each will pay's caption as the text's cell: the amount, "SCR" or "-", a row
+// for each runner the text has.
+class CaptionsAsTheText : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CaptionsAsTheText, RowForRow) {
+    const std::vector<std::string> args{"--screen", "-", "--legs", "4,5"};
+    const Ran tsv = Odds(With(args, {"--format", "tsv"}), GetParam());
+    const Ran json = Odds(With(args, {"--format", "json"}), GetParam());
+    ASSERT_EQ(tsv.status, json.status) << tsv.err;
+    std::vector<std::string> cells;
+    std::istringstream lines(tsv.out);
+    std::string line;
+    for (int n = 0; std::getline(lines, line); ++n) {
+        if (n < 2 || line.rfind("percent total", 0) == 0) continue;  // the title and header
+        std::vector<std::string> row;
+        std::istringstream fields(line);
+        for (std::string field; std::getline(fields, field, '\t');) row.push_back(field);
+        ASSERT_GE(row.size(), 5u) << line;
+        cells.push_back("\"" + row[1] + "\"");
+        cells.push_back("\"" + row[3] + "\"");
+    }
+    EXPECT_EQ(ValuesOf(json.out, "will_pay_caption"), cells) << tsv.out << json.out;
+    EXPECT_FALSE(cells.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CaptionsAsTheText,
+    ::testing::Values("#\t$2 DBL\t$1 PK3\n1\t$24.60\t$120\n2\tSCR\tSCR\n3\t$11.40\t\n",
+                      "#  $2 DBL  $1 PK3\n1  $24.60  $120\n2  SCR\n3  $11.40  -\n4  $9  $30\n",
+                      "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$120\n2\tSCR\t$40\n3\t$11.40\t$50\n"
+                      "4\tSCR\tSCR\n"));
 
 // What a bettor's screens carry beside the pools: a title above the heading, the runners'
 // names in rows whose heading has no column for them. Each reads as the screen without it,
-// in every format; a title is named as left out.
+// in every format; a title is said read past, and leaves the status 0.
 struct ExtrasCase {
     const char* name;
     std::string screen;
     std::string plain;  // the same screen without the extras
-    const char* err;
+    const char* err;    // said: nothing is left out
 };
 
 void PrintTo(const ExtrasCase& c, std::ostream* os) {
@@ -242,7 +326,7 @@ TEST_P(ScreenExtras, ReadAsTheScreenWithoutThem) {
         const Ran plain = Odds(args, c.plain);
         ASSERT_EQ(plain.status, 0) << plain.err;
         const Ran run = Odds(args, c.screen);
-        EXPECT_EQ(run.status, std::string(c.err).empty() ? 0 : 1);
+        EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(run.out, plain.out);
     }
@@ -259,20 +343,86 @@ INSTANTIATE_TEST_SUITE_P(
                    "Pgm\t$2 DBL\t$1 PK3\n1\tCatch 22\t$10.00\t$20.00\n2\t$12.40\t$30.00\n3\t$"
                    "40\t$90\n",
                    kPlain, ""},
+        ExtrasCase{"JackpotBesideAPool",
+                   "Pgm\t$2 DBL\t$1 PK3\t$1 Pick 3 Jackpot\n1\t$10.00\t$20.00\t$5,000\n2\t$12.40\t"
+                   "$30.00\t$6,200\n3\t$40\t$90\t\n",
+                   kPlain,
+                   "line 1: the \"$1 Pick 3 Jackpot\" column is a jackpot or carryover, read past: "
+                   "only a pool's will pays count\n"},
+        ExtrasCase{"CarryoverPadded",
+                   "Pgm  Carryover  $2 DBL  $1 PK3\n1  $250,000  $10.00  $20.00\n2  -  $12.40  "
+                   "$30.00\n3  -  $40  $90\n",
+                   kPlain,
+                   "line 1: the \"Carryover\" column is a jackpot or carryover, read past: only a "
+                   "pool's will pays count\n"},
         ExtrasCase{"RaceAndWillPays", std::string("Race 12  Will Pays\n") + kPlain, kPlain,
-                   "line 1: not a will-pay line\n"},
+                   "line 1: read past, a title above the heading\n"},
         ExtrasCase{"WillPaysOfPages", std::string("Will Pays  (1 of 2)\n\n") + kPlain, kPlain,
-                   "line 1: not a will-pay line\n"},
+                   "line 1: read past, a title above the heading\n"},
         ExtrasCase{"RaceNameTabbed", std::string("Kentucky Derby\tWill Pays\n") + kPlain, kPlain,
-                   "line 1: not a will-pay line\n"},
+                   "line 1: read past, a title above the heading\n"},
         ExtrasCase{"TwoTitlesAndNames",
                    "Churchill Downs\tRace 11\nKentucky Derby  Will Pays\nPgm\t$2 DBL\t$1 PK3\n1\t"
                    "Catch 22\t$10.00\t$20.00\n2\tRed Fox\t$12.40\t$30.00\n3\tMr. O'Brien\t$40\t$"
                    "90\n",
-                   kPlain, "line 1: not a will-pay line\nline 2: not a will-pay line\n"}),
+                   kPlain,
+                   "line 1: read past, a title above the heading\nline 2: read past, a title above "
+                   "the heading\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A named row with no cell more leaves out that row, named, and moves nothing into the Pick-3.
+// A race with no will pay in any pool works out to nothing: said, with the status 1, as the
+// two tabs' empty list is.
+struct EmptyCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* input;
+    const char* err;
+};
+
+void PrintTo(const EmptyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EmptyRaces : public ::testing::TestWithParam<EmptyCase> {};
+
+TEST_P(EmptyRaces, AreSaidEmpty) {
+    const EmptyCase& c = GetParam();
+    for (const char* format : {"text", "tsv", "json"}) {
+        const Ran run = Odds(With(c.args, {"--format", format}), c.input);
+        EXPECT_EQ(run.status, 1) << format;
+        EXPECT_EQ(run.err, c.err) << format;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EmptyRaces,
+    ::testing::Values(
+        EmptyCase{"AHeadingAlone",
+                  {"--wager", "double", "--legs", "4.6"},
+                  "#\t$2 DBL\n",
+                  "tallyrun-odds: the will-pay list holds no will pay\n"},
+        EmptyCase{"AnEmptyFile",
+                  {"--wager", "pick4", "--legs", "4,5,6"},
+                  "",
+                  "tallyrun-odds: the will-pay list holds no will pay\n"},
+        EmptyCase{"AListOfScratches",
+                  {"--wager", "pick4", "--legs", "4,5,6"},
+                  "1 SCR\n2 -\n3 SCR\n",
+                  "tallyrun-odds: the will-pay list holds no will pay\n"},
+        EmptyCase{"AScreensHeadingAlone",
+                  {"--screen", "-", "--legs", "4.6"},
+                  "#\t$2 DBL\n",
+                  "tallyrun-odds: the screen holds no will pay\n"},
+        EmptyCase{
+            "AScreenOfScratches",
+            {"--screen", "-", "--legs", "4,5"},
+            "Race 3 Will Pays\n#\t$2 DBL\t$1 PK3\n1\tSCR\tSCR\n2\t-\t-\n3\tSCR\n",
+            "line 1: read past, a title above the heading\ntallyrun-odds: the screen holds no "
+            "will pay\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A named row with no cell more leaves out that row, named, and moves nothing into the Pick-3;
+// the pools missing it take no part in the consensus.
 TEST(RaceCommand, ARowWhoseExtraCellIsNotClearIsLeftOut) {
     const Ran run = Odds({"--screen", "-", "--legs", "4,5"},
                          "Pgm\t$2 DBL\t$1 PK3\n1\tCatch 22\t$10.00\n2\t$12.40\t$30.00\n3\t$40\t$"
@@ -280,10 +430,66 @@ TEST(RaceCommand, ARowWhoseExtraCellIsNotClearIsLeftOut) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
               "line 2: \"Catch 22\" is a name the heading has no column for, and the row has no "
-              "cell more than the heading's 3: which column's value is missing is not clear\n");
+              "cell more than the heading's 3: which column's value is missing is not clear\n"
+              "the Daily Double is left out of the consensus: line 2 was not read\n"
+              "the Pick-3 is left out of the consensus: line 2 was not read\n");
     EXPECT_EQ(run.out.find("\n1 "), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("$10.00"), std::string::npos) << run.out;
 }
+
+// A pool whose column left out a runner's row takes no part in the consensus: the chances and
+// edges are those of the screen without that pool, which still prints its own odds.
+struct LeftOutCase {
+    const char* name;
+    std::string screen;
+    std::string without;  // the screen without the pools that left a row out
+    const char* err;
+};
+
+void PrintTo(const LeftOutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PoolsLeftOutOfTheConsensus : public ::testing::TestWithParam<LeftOutCase> {};
+
+TEST_P(PoolsLeftOutOfTheConsensus, AsTheScreenWithoutThem) {
+    const LeftOutCase& c = GetParam();
+    const TempFile board("left-out-board", "1 1-2\n2 5-1\n3 6-1\n");
+    const std::vector<std::string> args{
+        "--screen", "-",          "--legs",   "5.20,8.40,6.00,12.20,4.60",
+        "--board",  board.path(), "--format", "json"};
+    const Ran run = Odds(args, c.screen);
+    const Ran without = Odds(args, c.without);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.err);
+    ASSERT_EQ(without.status, 0) << without.err;
+    for (const char* key : {"fair_odds", "edge", "edge_caption", "overlay", "consensus_pools"}) {
+        EXPECT_EQ(ValuesOf(run.out, key), ValuesOf(without.out, key)) << key;
+    }
+    // The pool's own odds still print.
+    const Ran text = Odds({"--screen", "-", "--legs", "5.20,8.40,6.00,12.20,4.60"}, c.screen);
+    EXPECT_NE(text.out.find("$1 Pick-3"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("$120.00   8.55"), std::string::npos) << text.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PoolsLeftOutOfTheConsensus,
+    ::testing::Values(
+        // The bettor's screen: a mistyped Pick-3 cell made the favourite a long shot.
+        LeftOutCase{"ACellMistyped",
+                    "#\t$2 DBL\t$1 PK3\t$.50 PK4\n1\t$6.40\t$12O.00\t$300\n2\t$24.60\t$120\t$1,"
+                    "200\n3\t$30.00\t$150\t$1,500\n",
+                    "#\t$2 DBL\t$.50 PK4\n1\t$6.40\t$300\n2\t$24.60\t$1,200\n3\t$30.00\t$1,500\n",
+                    "line 2: \"$12O.00\" is not an amount\nthe Pick-3 is left out of "
+                    "the consensus: line 2 was not read\n"},
+        LeftOutCase{"TwoCellsOfTwoPools",
+                    "#\t$2 DBL\t$1 PK3\t$.50 PK4\n1\t$6.40\t$12O.00\t$300\n2\t$24.60\t$120\t$1,"
+                    "200\n3\t$30.00\t$150\t$15OO\n",
+                    "#\t$2 DBL\n1\t$6.40\n2\t$24.60\n3\t$30.00\n",
+                    "line 2: \"$12O.00\" is not an amount\nline 4: \"$15OO\" is not "
+                    "an amount\nthe Pick-3 is left out of the consensus: line 2 was not "
+                    "read\nthe Pick-4 is left out of the consensus: line 4 was not read\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A board from a file or standard input is read to the race's field; the two tabs' keep 14.
 struct BoardCase {
@@ -449,20 +655,6 @@ INSTANTIATE_TEST_SUITE_P(
                           "NamedRows", LayoutOf(TwentyWillPays(), "  Catch Me  ", "\n", "")}),
     [](const auto& info) { return std::string(info.param.first); });
 
-// Every value of one key in a JSON text, in order.
-std::vector<std::string> ValuesOf(const std::string& json, const std::string& key) {
-    std::vector<std::string> values;
-    const std::string marked = "\"" + key + "\": ";
-    for (std::size_t at = json.find(marked); at != std::string::npos;
-         at = json.find(marked, at + 1)) {
-        const std::size_t from = at + marked.size();
-        const std::size_t to =
-            json[from] == '"' ? json.find('"', from + 1) + 1 : json.find_first_of(",}", from);
-        values.push_back(json.substr(from, to - from));
-    }
-    return values;
-}
-
 // One Double pool with cents through the race shows the Double tab's odds, chances and edges.
 class DoubleWithCentsOnTheCommandLine : public ::testing::TestWithParam<const char*> {};
 
@@ -485,6 +677,61 @@ INSTANTIATE_TEST_SUITE_P(Lists, DoubleWithCentsOnTheCommandLine,
                          ::testing::Values("1 $24.60\n2 $10.00\n3 $40.00\n",
                                            "1 $24.50\n2 $23.50\n3 $3.49\n4 $9,998.50\n",
                                            "1 $24\n2 $10\n3 $40\n4 $12\n"));
+
+// A will pay past the cent through the race is taken as the two tabs' lists take it, a half
+// cent up: one pool gives the tab's figures.
+class ThreeDecimalsOnTheCommandLine
+    : public ::testing::TestWithParam<std::pair<std::vector<std::string>, const char*>> {};
+
+TEST_P(ThreeDecimalsOnTheCommandLine, GiveTheTabsFigures) {
+    const auto& [tabArgs, list] = GetParam();
+    const TempFile board("decimals-board", "1 5-2\n2 3-2\n3 9-1\n");
+    const std::vector<std::string> json{"--board", board.path(), "--format", "json"};
+    std::vector<std::string> raceArgs{"--wager", tabArgs[0] == "--double" ? "double" : "pick3"};
+    raceArgs.insert(raceArgs.end(), tabArgs.begin() + 1, tabArgs.end());
+    const Ran race = Odds(With(raceArgs, json), list);
+    const Ran tab = Odds(With(tabArgs, json), list);
+    ASSERT_EQ(race.status, 0) << race.err;
+    ASSERT_EQ(tab.status, 0) << tab.err;
+    for (const char* key :
+         {"odds", "caption", "edge_caption", "fair_odds", "percent_total_caption"}) {
+        EXPECT_EQ(ValuesOf(race.out, key), ValuesOf(tab.out, key)) << key;
+        EXPECT_FALSE(ValuesOf(race.out, key).empty()) << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ThreeDecimalsOnTheCommandLine,
+    ::testing::Values(
+        std::pair{std::vector<std::string>{"--pick3", "--leg1", "6.20", "--leg2", "4.80"},
+                  "#\t$.20 PK3\n1\t$120.505\n2\t$45.10\n3\t$1,234\n"},
+        std::pair{std::vector<std::string>{"--pick3", "--leg1", "6.20", "--leg2", "4.80"},
+                  "1 $120.504\n2 $45.1049\n3 $12.995\n"},
+        std::pair{std::vector<std::string>{"--double", "--leg1", "4.40"},
+                  "1 $24.499\n2 $10.505\n3 $40.5001\n4 $25.499\n5 $26.500\n"},
+        std::pair{std::vector<std::string>{"--pick3", "--leg1", "6.20", "--leg2", "4.80"},
+                  "1 $3.001\n2 $3.004\n3 $7.005\n"},
+        std::pair{std::vector<std::string>{"--double", "--leg1", "4.40"},
+                  "1 $3.001\n2 $3.499\n3 $7.005\n"}));
+
+// Below the least will pay as written, though a half cent up would reach it: refused by both.
+TEST(RaceCommand, APastTheCentWillPayBelowTheLeastIsRefusedAsByTheTabs) {
+    for (const char* wager : {"double", "pick3"}) {
+        const std::string list = "1 $3.001\n2 $2.999\n3 $7.005\n";
+        const Ran race = Odds({"--wager", wager, "--legs", "4.40,5"}, list);
+        std::vector<std::string> tabArgs{std::string("--") + wager, "--leg1", "4.40"};
+        if (std::string(wager) == "pick3") tabArgs.insert(tabArgs.end(), {"--leg2", "5"});
+        const Ran tab = Odds(tabArgs, list);
+        EXPECT_EQ(race.status, 1) << wager;
+        EXPECT_EQ(tab.status, 1) << wager;
+        EXPECT_NE(race.err.find("line 2: \"$2.999\" is below the least will pay"),
+                  std::string::npos)
+            << race.err;
+        EXPECT_NE(tab.err.find("line 2: "), std::string::npos) << tab.err;
+        EXPECT_EQ(race.out.find("\n2 "), std::string::npos) << race.out;
+        EXPECT_EQ(tab.out.find("\n2 "), std::string::npos) << tab.out;
+    }
+}
 
 // A will pay is written once, in the text and in the JSON alike: to the cent, a Double's as it
 // holds it, and past $9,999 with commas.
@@ -527,6 +774,29 @@ INSTANTIATE_TEST_SUITE_P(
                       CaptionCase{"FiveFigures", "$.50 PK4", "15566.1", "$15,566.10"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+constexpr const char* kTwo = "#\t$2 DBL\t$1 PK3\n1\t$10\t$20\n";
+
+// A race's output that cannot be written fails with the system's reason, in every format.
+class RaceWriteErrors : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(RaceWriteErrors, NameTheSystemsReason) {
+    for (const char* format : {"text", "tsv", "json"}) {
+        std::ofstream full("/dev/full");
+        ASSERT_TRUE(full.is_open()) << "/dev/full is missing";
+        std::istringstream in(kTwo);
+        std::ostringstream err;
+        EXPECT_EQ(RunOdds(With(GetParam(), {"--format", format}), in, full, err), 2) << format;
+        EXPECT_EQ(err.str(), "tallyrun-odds: write error: No space left on device\n") << format;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Races, RaceWriteErrors,
+    ::testing::Values(std::vector<std::string>{"--screen", "-", "--legs", "4,4"},
+                      std::vector<std::string>{"--wager", "pick3", "--legs", "4,4"},
+                      std::vector<std::string>{"--wager", "double", "--legs", "4", "--field",
+                                               "20"}));
+
 TEST(RaceCommand, ARaceOfOneRunner) {
     const TempFile board("one-board", "1 5-2\n");
     const std::vector<std::string> one{"--field", "1", "--legs", "4", "--board", board.path()};
@@ -560,8 +830,6 @@ TEST_P(RaceRefusals, ExitTwoWithTheReason) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.substr(0, std::string(GetParam().err).size()), GetParam().err) << run.err;
 }
-
-constexpr const char* kTwo = "#\t$2 DBL\t$1 PK3\n1\t$10\t$20\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RaceRefusals,
@@ -623,6 +891,18 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--screen", "-", "--unit", "2"},
                 kTwo,
                 "tallyrun-odds: --unit is for one pool: a screen heads its own\n"},
+        Refused{"ScreenWithAWager",
+                {"--screen", "-", "--wager", "pick3", "--legs", "4,4"},
+                kTwo,
+                "tallyrun-odds: --wager is for one pool: a screen names its own\n"},
+        Refused{"ScreenWithTheDouble",
+                {"--double", "--screen", "-", "--legs", "4,4"},
+                kTwo,
+                "tallyrun-odds: --double is for one pool: a screen names its own\n"},
+        Refused{"ScreenWithThePick3",
+                {"--screen", "-", "--pick3", "--legs", "4,4"},
+                kTwo,
+                "tallyrun-odds: --pick3 is for one pool: a screen names its own\n"},
         Refused{"LegsOutnumberThePayoffs",
                 {"--screen", "-", "--legs", "4"},
                 kTwo,
@@ -660,7 +940,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"TitleUnitTheWagerHasNot",
                 {"--wager", "pick3", "--legs", "8.40,5"},
                 "Pick 3 ($5)\n1 $120.50\n2 $45.10\n",
-                "tallyrun-odds: line 1: the \"Pick 3 ($5)\" column names a unit the Pick-3 has "
+                "tallyrun-odds: line 1: the \"Pick 3 ($5)\" title names a unit the Pick-3 has "
                 "not\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -671,7 +951,7 @@ class TitleGivesThePayoffs : public ::testing::TestWithParam<std::vector<std::st
 TEST_P(TitleGivesThePayoffs, WithoutLegOptions) {
     const std::vector<std::string> args = GetParam();
     const Ran first = Odds(With(With(args, kLegs), {"--screen", "-"}), kScreen);
-    ASSERT_EQ(first.status, 1) << first.err;
+    ASSERT_EQ(first.status, 0) << first.err;  // its title read past, said
     const Ran second = Odds(With(args, {"--screen", "-"}), first.out);
     ASSERT_EQ(second.status, 0) << second.err << first.out;
     EXPECT_EQ(second.err, "");

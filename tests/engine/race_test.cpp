@@ -37,6 +37,12 @@ Pool PoolOf(WagerKind wager, Cents unit, std::vector<std::pair<std::size_t, Cent
 }
 
 // A tab's inputs as a race of one pool: the same money in cents.
+// The pool with a runner's row left out of its screen.
+Pool Partial(Pool pool) {
+    pool.whole = false;
+    return pool;
+}
+
 Race RaceOf(const WagerInputs& in) {
     Race race;
     race.field = kRunnerCount;
@@ -340,6 +346,13 @@ TEST_P(WorkedRaces, ConsensusAndEdges) {
     EXPECT_EQ(figures->consensusPools, c.consensusPools);
     for (const Expect& want : c.runners) {
         const ConsensusRunner& got = figures->runners[want.runner];
+        if (want.chance < 0) {  // no consensus of this runner
+            EXPECT_FALSE(got.chance.has_value()) << "runner " << want.runner;
+            EXPECT_FALSE(got.edge.has_value()) << "runner " << want.runner;
+            EXPECT_EQ(got.edgeCaption, "-") << "runner " << want.runner;
+            EXPECT_FALSE(got.overlay) << "runner " << want.runner;
+            continue;
+        }
         ASSERT_TRUE(got.chance.has_value()) << "runner " << want.runner;
         EXPECT_NEAR(*got.chance, want.chance, 5e-7) << "runner " << want.runner;
         EXPECT_EQ(got.edgeCaption, want.edge) << "runner " << want.runner;
@@ -378,6 +391,31 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {{1, 0.75, "-10%"}, {2, 0.25, "0%"}},
                    "1.08"},
+        // A pool missing a runner's row: its shares are of the runners read, so it takes no
+        // part, though its runners would make it the favourite's opponent.
+        WorkedRace{"APoolMissingARowTakesNoPart",
+                   3,
+                   {PoolOf(WagerKind::kDailyDouble, 200, {{1, 1000}, {2, 3000}, {3, 3000}}),
+                    Partial(PoolOf(WagerKind::kPick3, 100, {{2, 1000}, {3, 2000}}))},
+                   {{1, Odds(1)}, {2, Odds(3)}, {3, Odds(4)}},
+                   1,
+                   {{1, 0.6, "+20%"}, {2, 0.2, "-20%"}, {3, 0.2, "0%"}},
+                   "0.95"},
+        WorkedRace{"TwoPoolsMissingRowsLeaveNone",
+                   3,
+                   {Partial(PoolOf(WagerKind::kDailyDouble, 200, {{1, 1000}, {2, 3000}})),
+                    Partial(PoolOf(WagerKind::kPick3, 100, {{2, 1000}, {3, 2000}}))},
+                   {{1, Odds(1)}, {2, Odds(3)}},
+                   0,
+                   {{1, -1, "-"}, {2, -1, "-"}, {3, -1, "-"}},
+                   "0.75"},
+        WorkedRace{"TheOnlyPoolMissingARow",
+                   2,
+                   {Partial(PoolOf(WagerKind::kPick4, 50, {{2, 5000}}))},
+                   {{1, Odds(1)}, {2, Odds(3)}},
+                   0,
+                   {{1, -1, "-"}, {2, -1, "-"}},
+                   "0.75"},
         WorkedRace{
             "ThreeLongPools",
             4,
@@ -619,6 +657,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"ANegativeWillPay", [](Race& r) { r.pools[0].willPays[1] = -2400; },
                     "runner 1's will pay in the Daily Double, -$24.00, is outside $3.00 to "
                     "$999,999.99"},
+        RefusedCase{"AScratchWithAWillPay", [](Race& r) { r.scratched[2] = true; },
+                    "runner 2 is scratched and has a will pay in the Daily Double"},
+        RefusedCase{"AScratchOutsideTheField", [](Race& r) { r.scratched[15] = true; },
+                    "runner 15 is scratched outside the field of 14"},
         RefusedCase{"BoardOutsideTheField", [](Race& r) { r.board[15] = Odds(3); },
                     "runner 15's board odds are outside the field of 14"},
         RefusedCase{"BoardOddsOfNothing", [](Race& r) { r.board[1]->toOne = 0; },

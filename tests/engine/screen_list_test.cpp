@@ -2,6 +2,7 @@
 // texts it refuses whole with their reasons, and the rows it reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -85,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"HeadingOfNoPool", "#\tHorse\n1\tTop Hat\n",
                     "no heading names the pools: a screen's heading names the runner's column "
                     "and each pool with its unit (\"#  $2 DBL  $1 PK3\")"},
+        RefusedCase{"OnlyAJackpot", "#\t$.20 Pick 6 Jackpot\n1\t$50,000.00\n2\t$88,000.00\n",
+                    "the heading names no pool but a jackpot, whose figures are no will pays"},
         RefusedCase{"SecondHeadingOtherColumns",
                     "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n#\t$2 DBL\t$1 PK3\t$.50 PK4\n",
                     "line 3: a second heading names other columns than the first"}),
@@ -137,11 +140,342 @@ INSTANTIATE_TEST_SUITE_P(
                      3, "\"$1,000,000\" is above the most, $999,999.99"},
         ReportedCase{"BelowTheLeast", "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n2\t$2.90\t$6\n", 14, 3,
                      "\"$2.90\" is below the least will pay, $3"},
-        ReportedCase{"PastTheCent", "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n2\t$5.125\t$6\n", 14, 3,
-                     "\"$5.125\" is not an amount to the cent"},
+        ReportedCase{"NotAnAmount", "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n2\t$5,12\t$6\n", 14, 3,
+                     "\"$5,12\" is not an amount"},
+        ReportedCase{"PastTheCentBelowTheLeast",
+                     "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n2\t$2.999\t$6\n", 14, 3,
+                     "\"$2.999\" is below the least will pay, $3"},
         ReportedCase{"CoupledDisagrees", "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n1A\t$24.60\t$90\n",
                      14, 3, "runner 1 has another value on line 2"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Past the cent, a will pay is rounded as the two tabs' lists round it: on its third decimal,
+// a half cent up; a Double's to the dollar from the amount as written, a half to even.
+TEST(ScreenReader, WillPaysPastTheCentAreRoundedAsTheTabsLists) {
+    const Expected<Screen> read = ReadScreen(
+        "#\t$1 PK3\t$.50 PK4\n1\t$120.505\t$3.005\n2\t$45.1049\t$999,999.994\n3\t$12."
+        "0050\t$999,999.995\n",
+        14);
+    ASSERT_TRUE(read) << read.why();
+    EXPECT_EQ(read->pools[0].willPays[1], 12051);
+    EXPECT_EQ(read->pools[0].willPays[2], 4510);
+    EXPECT_EQ(read->pools[0].willPays[3], 1201);
+    EXPECT_EQ(read->pools[1].willPays[1], 301);
+    EXPECT_EQ(read->pools[1].willPays[2], 99'999'999);
+    EXPECT_EQ(read->pools[1].willPays[3], 0);  // $1,000,000.00: above the most
+    ASSERT_EQ(read->reported.size(), 1u);
+    EXPECT_EQ(read->reported[0].why, "\"$999,999.995\" is above the most, $999,999.99");
+}
+
+TEST(ScreenReader, ADoublesWillPayPastTheCentIsTakenToTheDollarAsWritten) {
+    const Expected<Screen> read = ReadScreen(
+        "#\t$2 DBL\n1\t$25.499\n2\t$24.500\n3\t$25.5000\n4\t$25.5001\n5\t$2.999\n6\t$3."
+        "001\n",
+        14);
+    ASSERT_TRUE(read) << read.why();
+    const std::vector<Cents> want{0, 2500, 2400, 2600, 2600, 0, 300};
+    for (std::size_t r = 1; r < want.size(); ++r) {
+        EXPECT_EQ(read->pools[0].willPays[r], want[r]) << "runner " << r;
+    }
+}
+
+struct OnePoolHeading {
+    const char* name;
+    const char* heading;
+    WagerKind wager;
+    Cents unit;
+};
+
+void PrintTo(const OnePoolHeading& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OnePoolHeadings : public ::testing::TestWithParam<OnePoolHeading> {};
+
+// A heading of one pool, single-spaced or padded, heads its screen as one of two pools does.
+TEST_P(OnePoolHeadings, HeadTheScreen) {
+    const OnePoolHeading& c = GetParam();
+    for (const char* rows : {"1 $24.60\n2 $8.20\n3 SCR\n", "1  $24.60\n2  $8.20\n3  SCR\n",
+                             "1 Catch Me $24.60\n2 Sea Bird $8.20\n3 Big Red SCR\n"}) {
+        const Expected<Screen> read = ReadScreen(std::string(c.heading) + "\n" + rows, 14);
+        ASSERT_TRUE(read) << read.why() << "\n" << rows;
+        EXPECT_TRUE(read->reported.empty()) << read->reported.front().why << "\n" << rows;
+        ASSERT_EQ(read->pools.size(), 1u);
+        EXPECT_EQ(read->pools[0].wager, c.wager);
+        EXPECT_EQ(read->pools[0].unit, c.unit);
+        EXPECT_EQ(read->pools[0].willPays[1], 2460) << rows;
+        EXPECT_EQ(read->pools[0].willPays[2], 820) << rows;
+        EXPECT_TRUE(read->scratched[3]) << rows;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OnePoolHeadings,
+    ::testing::Values(OnePoolHeading{"Hash", "# $2 DBL", WagerKind::kDailyDouble, 200},
+                      OnePoolHeading{"HashHorse", "# Horse $2 DBL", WagerKind::kDailyDouble, 200},
+                      OnePoolHeading{"Pgm", "Pgm $1 Pick 3", WagerKind::kPick3, 100},
+                      OnePoolHeading{"PaddedHash", "#  $.50 PK4", WagerKind::kPick4, 50}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class BoardHeadings : public ::testing::TestWithParam<const char*> {};
+
+// A column of the tote's win odds, in the board reader's words, is the screen's board.
+TEST_P(BoardHeadings, AreTheBoard) {
+    const Expected<Screen> read =
+        ReadScreen(std::string("#\t$2 DBL\t") + GetParam() + "\n1\t$10\t5-2\n2\t$12\t3-1\n", 14);
+    ASSERT_TRUE(read) << read.why();
+    EXPECT_TRUE(read->reported.empty()) << read->reported.front().why;
+    ASSERT_EQ(read->pools.size(), 1u);
+    ASSERT_TRUE(read->board[1].has_value());
+    EXPECT_EQ(read->board[1]->caption, "5-2");
+    ASSERT_TRUE(read->board[2].has_value());
+    EXPECT_EQ(read->board[2]->toOne, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BoardHeadings,
+                         ::testing::Values("Board", "Board Odds", "Win Odds", "WIN ODDS", "Tote",
+                                           "Tote Odds"),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param)) {
+                                 if (c != ' ') name += c;
+                             }
+                             return name;
+                         });
+
+TEST(ScreenReader, AnOddsColumnIsTheProgramsOwnNotTheBoard) {
+    const Expected<Screen> read = ReadScreen("#\t$2 DBL\tOdds\n1\t$10\t4.00\n2\t$12\t5.00\n", 14);
+    ASSERT_TRUE(read) << read.why();
+    EXPECT_FALSE(read->board[1].has_value());
+    EXPECT_EQ(read->pools.at(0).willPays[2], 1200);
+}
+
+struct JackpotCase {
+    const char* name;
+    const char* heading;  // over rows of runner 1 and 2: "$500", "$50,000" under every column
+    std::vector<WagerKind> pools;
+    std::vector<std::string> readPast;
+};
+
+void PrintTo(const JackpotCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class JackpotColumns : public ::testing::TestWithParam<JackpotCase> {};
+
+// A jackpot's or carryover's column is no pool's will pays: read past, and said; the pools beside
+// it are read as without it.
+TEST_P(JackpotColumns, AreReadPastAndSaid) {
+    const JackpotCase& c = GetParam();
+    std::string text = std::string(c.heading) + "\n";
+    const std::size_t cells = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\t'));
+    for (const char* runner : {"1", "2"}) {
+        text += runner;
+        for (std::size_t i = 0; i < cells; ++i) text += runner[0] == '1' ? "\t$500" : "\t$50,000";
+        text += "\n";
+    }
+    const Expected<Screen> read = ReadScreen(text, 14);
+    ASSERT_TRUE(read) << read.why();
+    EXPECT_TRUE(read->reported.empty()) << read->reported.front().why;
+    ASSERT_EQ(read->pools.size(), c.pools.size());
+    for (std::size_t p = 0; p < c.pools.size(); ++p) {
+        EXPECT_EQ(read->pools[p].wager, c.pools[p]);
+        EXPECT_EQ(read->pools[p].willPays[1], 50'000);
+        EXPECT_EQ(read->pools[p].willPays[2], 5'000'000);
+    }
+    ASSERT_EQ(read->readPast.size(), c.readPast.size());
+    for (std::size_t i = 0; i < c.readPast.size(); ++i) {
+        EXPECT_EQ(read->readPast[i].line, 1);
+        EXPECT_EQ(read->readPast[i].why, "the \"" + c.readPast[i] +
+                                             "\" column is a jackpot or carryover, read past: "
+                                             "only a pool's will pays count");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, JackpotColumns,
+    ::testing::Values(
+        JackpotCase{"PoolAndItsJackpot",
+                    "#\t$.20 Pick 6\t$.20 Pick 6 Jackpot",
+                    {WagerKind::kPick6},
+                    {"$.20 Pick 6 Jackpot"}},
+        JackpotCase{"PlainJackpot", "#\t$2 DBL\tJackpot", {WagerKind::kDailyDouble}, {"Jackpot"}},
+        JackpotCase{"CarryoverFirst",
+                    "#\tCarryover\t$1 PK3\t$.50 PK4",
+                    {WagerKind::kPick3, WagerKind::kPick4},
+                    {"Carryover"}},
+        JackpotCase{"CarryOverHyphened",
+                    "#\t$1 PK6\tPick 6 Carry-Over\tJACKPOT",
+                    {WagerKind::kPick6},
+                    {"Pick 6 Carry-Over", "JACKPOT"}},
+        JackpotCase{
+            "NoJackpot", "#\t$1 PK6\t$2 DBL", {WagerKind::kPick6, WagerKind::kDailyDouble}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ScratchCase {
+    const char* name;
+    const char* rows;  // under "#  Horse  $2 DBL  $1 PK3  $.50 PK4", padded or tabbed
+    bool tabbed;
+    std::vector<int> scratched;  // the runners read as scratched
+    std::vector<Cents> runner2;  // runner 2's will pay in each pool
+    const char* why;             // runner 2's line (3) reported, or empty
+    std::vector<int> unread;     // the pools missing a runner
+};
+
+void PrintTo(const ScratchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Scratches : public ::testing::TestWithParam<ScratchCase> {};
+
+// A scratch in every pool is a scratch, and one "SCR" for the whole row is; a runner scratched in
+// one pool and priced in another contradicts the screen: reported, its will pays left out, and
+// every pool of the two kinds counts in no consensus.
+TEST_P(Scratches, AreReadWholeOrReported) {
+    const ScratchCase& c = GetParam();
+    const std::string heading =
+        c.tabbed ? "#\tHorse\t$2 DBL\t$1 PK3\t$.50 PK4\n" : "#  Horse  $2 DBL  $1 PK3  $.50 PK4\n";
+    const std::string first = c.tabbed ? "1\tSea Bird\t$24.60\t$40.00\t$80.00\n"
+                                       : "1  Sea Bird  $24.60  $40.00  $80.00\n";
+    const Expected<Screen> read = ReadScreen(heading + first + c.rows, 14);
+    ASSERT_TRUE(read) << read.why();
+    std::vector<int> scratched;
+    for (int r = 1; r <= 14; ++r) {
+        if (read->scratched[static_cast<std::size_t>(r)]) scratched.push_back(r);
+    }
+    EXPECT_EQ(scratched, c.scratched);
+    ASSERT_EQ(read->pools.size(), 3u);
+    std::vector<Cents> runner2;
+    std::vector<int> unread;
+    for (std::size_t p = 0; p < 3; ++p) {
+        runner2.push_back(read->pools[p].willPays[2]);
+        EXPECT_EQ(read->pools[p].willPays[1], p == 0 ? 2460 : 4000 * static_cast<Cents>(p));
+        if (!read->pools[p].unread.empty()) {
+            EXPECT_EQ(read->pools[p].unread, std::vector<int>{3});
+            unread.push_back(static_cast<int>(p));
+        }
+    }
+    EXPECT_EQ(runner2, c.runner2);
+    EXPECT_EQ(unread, c.unread);
+    if (std::string(c.why).empty()) {
+        EXPECT_TRUE(read->reported.empty()) << read->reported.front().why;
+    } else {
+        ASSERT_EQ(read->reported.size(), 1u);
+        EXPECT_EQ(read->reported[0].line, 3);
+        EXPECT_EQ(read->reported[0].why, c.why);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Scratches,
+    ::testing::Values(
+        ScratchCase{"EveryPool", "2  Big Red  SCR  SCR  SCR\n", false, {2}, {0, 0, 0}, "", {}},
+        ScratchCase{"OneForTheRow", "2  Big Red  SCR\n", false, {2}, {0, 0, 0}, "", {}},
+        ScratchCase{"OneForTheRowSingleSpaced",
+                    "2 Big Red SCR\n3 Blue Moon $9 $18 $36\n",
+                    false,
+                    {2},
+                    {0, 0, 0},
+                    "",
+                    {}},
+        ScratchCase{
+            "OneForTheRowNameDigits", "2  Route 66  Scratched\n", false, {2}, {0, 0, 0}, "", {}},
+        ScratchCase{"OneForTheRowUnnamed", "2  SCR\n", false, {2}, {0, 0, 0}, "", {}},
+        ScratchCase{"TabbedEveryPool", "2\tBig Red\tSCR\tscr\tSCR\n", true, {2}, {0, 0, 0}, "", {}},
+        ScratchCase{
+            "TabbedScratchAndEmpty", "2\tBig Red\tSCR\t\t-\n", true, {2}, {0, 0, 0}, "", {}},
+        ScratchCase{"ScratchedAndPriced",
+                    "2\tBig Red\tSCR\t$40\t\n",
+                    true,
+                    {},
+                    {0, 0, 0},
+                    "runner 2 is scratched in the Daily Double but has a will pay in the Pick-3: "
+                    "the screen contradicts itself",
+                    {0, 1}},
+        ScratchCase{"PricedInTwo",
+                    "2  Big Red  $12.00  SCR  $90\n",
+                    false,
+                    {},
+                    {0, 0, 0},
+                    "runner 2 is scratched in the Pick-3 but has a will pay in the Daily Double "
+                    "and the Pick-4: the screen contradicts itself",
+                    {0, 1, 2}},
+        ScratchCase{"PricedEmptyElsewhere",
+                    "2\tBig Red\t$12.00\t\t$90\n",
+                    true,
+                    {},
+                    {1200, 0, 9000},
+                    "",
+                    {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct UnreadCase {
+    const char* name;
+    const char* text;
+    std::vector<std::vector<int>> unread;  // per pool, the lines it could not read
+};
+
+void PrintTo(const UnreadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RowsLeftOutOfAPool : public ::testing::TestWithParam<UnreadCase> {};
+
+// A pool whose column left out a runner's row names the row's line; a runner outside the field,
+// a title or an empty cell leaves nothing unread.
+TEST_P(RowsLeftOutOfAPool, AreNamedByPool) {
+    const UnreadCase& c = GetParam();
+    const Expected<Screen> read = ReadScreen(c.text, 8);
+    ASSERT_TRUE(read) << read.why();
+    ASSERT_EQ(read->pools.size(), c.unread.size());
+    for (std::size_t p = 0; p < c.unread.size(); ++p) {
+        EXPECT_EQ(read->pools[p].unread, c.unread[p]) << read->pools[p].column;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RowsLeftOutOfAPool,
+    ::testing::Values(
+        UnreadCase{
+            "ACellRefused", "#\t$2 DBL\t$1 PK3\n1\t$6.40\t$12O.00\n2\t$24.60\t$120\n", {{}, {2}}},
+        UnreadCase{"ACellAndARow",
+                   "#\t$2 DBL\t$1 PK3\t$.50 PK4\n1\t$6.40\t$2\t$300\n2\t$24.60\t$120\t$1,"
+                   "200\n3\tx\t$150\t$15OO\n",
+                   {{4}, {2, 4}, {4}}},
+        UnreadCase{"ARowOfNoShape",
+                   "Pgm  Horse  $2 DBL  $1 PK3\n1    Sea Bird    $24.60    $40.00\n3    Apollo 11 "
+                   "   $30.00\n",
+                   {{3}, {3}}},
+        UnreadCase{"CoupledDisagrees",
+                   "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n1A\t$24.60\t$90\n2\t$5\t$6\n",
+                   {{}, {3}}},
+        UnreadCase{"OutsideTheField", "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n9\t$5\t$6\n", {{}, {}}},
+        UnreadCase{"TitleAndEmptyCells",
+                   "Race 7 Will Pays\n#\t$2 DBL\t$1 PK3\n1\t$24.60\t\n2\tSCR\tSCR\n3\t-\t$6\n",
+                   {{}, {}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScreenReader, AListOfOnePoolNamesItsRowsLeftOut) {
+    const Expected<Screen> read =
+        ReadPoolList("1 $24.60\n2 $12O\n3 $8\n", 8, WagerKind::kPick4, 50);
+    ASSERT_TRUE(read) << read.why();
+    ASSERT_EQ(read->pools.size(), 1u);
+    EXPECT_EQ(read->pools[0].unread, std::vector<int>{2});
+    EXPECT_EQ(ConsensusNote(read->pools[0]),
+              "the Pick-4 is left out of the consensus: line 2 was not read");
+}
+
+TEST(ScreenReader, ConsensusNoteNamesEveryLine) {
+    ScreenPool pool;
+    pool.wager = WagerKind::kPick3;
+    EXPECT_EQ(ConsensusNote(pool), "");
+    pool.unread = {2, 5};
+    EXPECT_EQ(ConsensusNote(pool),
+              "the Pick-3 is left out of the consensus: lines 2 and 5 were not read");
+    pool.unread = {2, 5, 7};
+    EXPECT_EQ(ConsensusNote(pool),
+              "the Pick-3 is left out of the consensus: lines 2, 5 and 7 were not read");
+}
 
 struct NameDigitsCase {
     const char* name;
@@ -183,7 +517,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct TitleCase {
     const char* name;
     const char* title;
-    bool leftOut;  // said left out; the program's own titles are read past unsaid
+    bool said;  // said read past; the program's own titles are read past unsaid
 };
 
 void PrintTo(const TitleCase& c, std::ostream* os) {
@@ -192,19 +526,21 @@ void PrintTo(const TitleCase& c, std::ostream* os) {
 
 class TitlesAboveTheHeading : public ::testing::TestWithParam<TitleCase> {};
 
-// A title naming no pool and no unit heads nothing: the pools under it are read as without it.
+// A title naming no pool and no unit heads nothing: the pools under it are read as without it,
+// and it is read past, not left out.
 TEST_P(TitlesAboveTheHeading, AreReadPast) {
     const TitleCase& c = GetParam();
     const std::string text =
         std::string(c.title) + "\n#\t$2 DBL\t$.50 PK4\n1\t$24.60\t$1,200\n2\tSCR\tSCR\n3\t$8\t\n";
     const Expected<Screen> read = ReadScreen(text, 14);
     ASSERT_TRUE(read) << read.why();
-    if (c.leftOut) {
-        ASSERT_EQ(read->reported.size(), 1u);
-        EXPECT_EQ(read->reported[0].line, 1);
-        EXPECT_EQ(read->reported[0].why, "not a will-pay line");
+    EXPECT_TRUE(read->reported.empty()) << read->reported[0].why;
+    if (c.said) {
+        ASSERT_EQ(read->readPast.size(), 1u);
+        EXPECT_EQ(read->readPast[0].line, 1);
+        EXPECT_EQ(read->readPast[0].why, "read past, a title above the heading");
     } else {
-        EXPECT_TRUE(read->reported.empty()) << read->reported[0].why;
+        EXPECT_TRUE(read->readPast.empty()) << read->readPast[0].why;
     }
     ASSERT_EQ(read->pools.size(), 2u);
     EXPECT_EQ(read->pools[0].wager, WagerKind::kDailyDouble);
@@ -226,6 +562,13 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"RaceNameTabbed", "Kentucky Derby\tWill Pays", true},
         TitleCase{"TrackAndPostTime", "Churchill Downs\tRace 11\tPost 6:57 PM", true},
         TitleCase{"ProbablesPadded", "Probable Payoffs    Race 9", true},
+        TitleCase{"Pick4WillPaysPadded", "Pick 4  Will Pays", true},
+        TitleCase{"DoubleWillPaysPadded", "Daily Double  Will Pays", true},
+        TitleCase{"Pick3WillPaysTabbed", "Pick 3\tWill Pays", true},
+        TitleCase{"TwoPoolsWillPays", "Double and Pick 3 Will Pays", true},
+        TitleCase{"TwoPoolsWillPaysPadded", "Daily Double  Pick 4  Will Pays", true},
+        TitleCase{"CarryoverNote", "Race 9  Pick 6 Carryover $250,000", true},
+        TitleCase{"JackpotNote", "Pick 6 Jackpot $1,204,332", true},
         TitleCase{"OwnDouble", "Daily Double, $2 Double, leg 1 payoff 8.40", false},
         TitleCase{"OwnPick3Tabbed", "Pick-3\t$1 Pick-3\tleg 1 payoff 8.40\tleg 2 payoff 5.00",
                   false},
@@ -442,16 +785,17 @@ TEST(PayoffsOfTheOwnTitle, NoneWithoutTheOwnTitle) {
     }
 }
 
-// The own title below another site's: the other is left out and said so, the own one read.
+// The own title below another site's: the other is read past and said so, the own one read.
 TEST(PayoffsOfTheOwnTitle, BelowAnotherTitle) {
     const Expected<Screen> read = ReadScreen(
         "Race 7 Will Pays\nRace of 14 runners, leg payoffs 6.20\n#\t$2 DBL\n1\t$24.60\n", 14);
     ASSERT_TRUE(read) << read.why();
     ASSERT_TRUE(read->payoffs.has_value());
     EXPECT_EQ(*read->payoffs, std::vector<Cents>{620});
-    ASSERT_EQ(read->reported.size(), 1u);
-    EXPECT_EQ(read->reported[0].line, 1);
-    EXPECT_EQ(read->reported[0].why, "not a will-pay line");
+    EXPECT_TRUE(read->reported.empty()) << SummarizeReported(read->reported);
+    ASSERT_EQ(read->readPast.size(), 1u);
+    EXPECT_EQ(read->readPast[0].line, 1);
+    EXPECT_EQ(read->readPast[0].why, "read past, a title above the heading");
 }
 
 // Two own titles: the same payoffs are taken; other payoffs refuse the text, naming both lines.

@@ -142,7 +142,7 @@ GeneratedScreen GenerateScreen(Choices& choices) {
                ", " + WholeNumberText(static_cast<std::int64_t>(poolCount)) + " pools, field " +
                WholeNumberText(g.field);
 
-    // Titles above the heading, which name no pool and no unit: left out, and said so.
+    // Titles above the heading, which name no pool and no unit: read past, and said so.
     int line = 1;
     const std::size_t titles = choices.Percent(40) ? choices.Between(1, 2) : 0;
     for (std::size_t t = 0; t < titles; ++t) {
@@ -214,18 +214,19 @@ std::string CheckScreen(const GeneratedScreen& g) {
                                return std::all_of(p.willPays.begin(), p.willPays.end(),
                                                   [](Cents c) { return c == 0; });
                            });
-        // A title above the heading is left out as no line of will pays.
-        const bool title =
-            line.why == "not a will-pay line" &&
-            std::find(g.leftOut.begin(), g.leftOut.end(), line.line) != g.leftOut.end();
-        if (!empty && !title) {
-            fault += "line " + WholeNumberText(line.line) + " reported: " + line.why + "; ";
+        if (!empty) fault += "line " + WholeNumberText(line.line) + " reported: " + line.why + "; ";
+    }
+    // A title above the heading is read past, and said so; nothing else is.
+    for (const ReportedLine& line : read->readPast) {
+        if (line.why != "read past, a title above the heading" ||
+            std::find(g.leftOut.begin(), g.leftOut.end(), line.line) == g.leftOut.end()) {
+            fault += "line " + WholeNumberText(line.line) + " read past: " + line.why + "; ";
         }
     }
     for (const int title : g.leftOut) {
-        if (std::none_of(read->reported.begin(), read->reported.end(),
+        if (std::none_of(read->readPast.begin(), read->readPast.end(),
                          [title](const ReportedLine& line) { return line.line == title; })) {
-            fault += "title on line " + WholeNumberText(title) + " not said left out; ";
+            fault += "title on line " + WholeNumberText(title) + " not said read past; ";
         }
     }
     if (read->pools.size() != g.pools.size())

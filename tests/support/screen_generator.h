@@ -21,7 +21,7 @@ struct GeneratedScreen {
     FieldTable<bool> scratched{};
     std::string text;
     std::string writer;        // how it was written, for reports
-    std::vector<int> leftOut;  // the title lines above the heading, which the reader leaves out
+    std::vector<int> leftOut;  // the title lines above the heading, which the reader reads past
 };
 
 GeneratedScreen GenerateScreen(Choices& choices);

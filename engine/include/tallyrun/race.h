@@ -55,6 +55,7 @@ struct PoolFigures {
     std::string totalPercentCaption;
     double adjustedTotal = 0;  // 0 while no target applies
     std::string adjustedTotalCaption;
+    bool whole = true;  // the pool's, as given: counted in the consensus only where whole
     // As the window copies it: a heading (wager, unit, leg payoffs, the target while
     // adjusting), a header, a row per runner with a will pay and the totals.
     TextTable table;
@@ -67,6 +68,9 @@ struct Pool {
     WagerKind wager = WagerKind::kDailyDouble;
     Cents unit = 200;              // one of the wager's units
     FieldTable<Cents> willPays{};  // per unit: 0 for none, else $3 to $999,999.99
+    // Every runner's will pay read. A pool that misses one (a row of its screen left out) is
+    // worked out, but counts in no consensus: its shares are of the runners read, not of all.
+    bool whole = true;
 };
 
 struct Race {
@@ -76,6 +80,8 @@ struct Race {
     std::vector<Cents> payoffs;
     std::vector<Pool> pools;  // one or more, no wager twice
     FieldTable<std::optional<BoardOdds>> board;
+    // Runners taken out ("SCR"): no will pay in any pool; the JSON writes them as such.
+    FieldTable<bool> scratched{};
     OddsReading reading = OddsReading::kProjected;
     std::optional<double> target;  // the percent total the odds are rescaled to: 0.1 to 2
     bool betLines = false;
@@ -99,8 +105,9 @@ struct ConsensusRunner {
 struct RaceFigures {
     int field = 0;
     std::vector<PoolFigures> pools;  // in the race's order
-    // The pools of the consensus: those with will pays for two runners or more, or the race's
-    // only pool. With one, the consensus is that pool's shares and its edges the tab's edges.
+    // The pools of the consensus: the whole ones with will pays for two runners or more, or the
+    // race's only pool where it is whole. With one, the consensus is that pool's shares and its
+    // edges the tab's edges.
     int consensusPools = 0;
     FieldTable<ConsensusRunner> runners;
     std::optional<double> boardTotal;  // sum of 1 / (odds + 1), with any board odds
@@ -110,7 +117,8 @@ struct RaceFigures {
 // Every figure of the race, or the reason its inputs are refused: a field outside 1 to 24,
 // more than five payoffs or one out of range, no pool, a wager twice, a unit the wager has
 // not, a pool whose earlier legs outnumber the payoffs, a will pay or board odds of a runner
-// outside the field, a will pay out of range, a target outside 0.1 to 2.
+// outside the field, a will pay out of range, a scratched runner with a will pay or outside the
+// field, a target outside 0.1 to 2.
 Expected<RaceFigures> FiguresOf(const Race& race);
 
 // A will pay as its wager holds it in the race: a Double's to the dollar, halves to even, at

@@ -4,10 +4,11 @@
 // "$0.50 PK4", "Pick 4 ($.50)", "50c P5"), a row a runner. Cells are amounts ("$24.60",
 // "$15,566.10", to $999,999.99), "SCR" or empty; "1A" is coupled with 1 and must agree with it.
 // A "Board" column is read as board odds, and the columns Tallyrun writes beside its pools
-// ("Odds", "Chance", "Fair odds", "Edge") are read past, so its own output reads back. Lines
-// above the heading (titles that name no pool and no unit: "Race 12  Will Pays") are reported as
-// left out; Tallyrun's own titles are read past unreported. Rows may name their runners though
-// the heading has no column for names.
+// ("Odds", "Chance", "Fair odds", "Edge") are read past, so its own output reads back, as are a
+// jackpot's or carryover's columns, said in readPast. Lines
+// above the heading (titles that name no pool and no unit: "Race 12  Will Pays") are read past
+// and said in readPast; Tallyrun's own titles are read past unsaid. Rows may name their runners
+// though the heading has no column for names.
 //
 // Refused whole, with the reason: no heading naming a pool, a column whose heading names no
 // wager or a wager that is no pool here, a pool's heading without its unit or with one the
@@ -29,6 +30,10 @@ struct ScreenPool {
     Cents unit = 0;
     std::string column;            // as headed: "$0.50 PK4"
     FieldTable<Cents> willPays{};  // per unit; 0 for none
+    // The lines of rows this pool's column left out, a cell or a whole row refused (not those
+    // of a runner outside the field), in order: the pool misses a runner's will pay, and
+    // counts in no consensus (Pool::whole).
+    std::vector<int> unread;
 };
 
 struct Screen {
@@ -41,6 +46,9 @@ struct Screen {
     // without one. Only that exact form is read: a race's title written otherwise is reported,
     // and two titles naming other payoffs refuse the text.
     std::optional<std::vector<Cents>> payoffs;
+    // Said but not left out: the titles above the heading, a jackpot's or carryover's column
+    // ("$.20 Pick 6 Jackpot"), which is no pool's will pays.
+    std::vector<ReportedLine> readPast;
 };
 
 // The screen of a race of `field` runners (1 to 24).
@@ -50,6 +58,10 @@ Expected<Screen> ReadScreen(std::string_view text, int field);
 // list in any layout of the will-pay reader ("1 $24.60" a line, amounts alone, ...), taken as
 // the pool of `wager` at `unit`.
 Expected<Screen> ReadPoolList(std::string_view text, int field, WagerKind wager, Cents unit);
+
+// Why a pool with rows left out counts in no consensus: "the Pick-3 is left out of the
+// consensus: line 2 was not read" ("lines 2 and 5 were"); empty for a whole pool.
+std::string ConsensusNote(const ScreenPool& pool);
 
 // A board list of a race of `field` runners (1 to 24), in any layout ReadBoardList reads: a
 // runner past the field is reported ("runner 21 is outside the field of 20").
