@@ -401,6 +401,17 @@ private:
             return ReadBody(rows);
         }
         values_.table = true;
+        // The cells in which some row under the heading's cells writes an amount with "$".
+        dollarCells_.assign(table.cells + 1, false);
+        for (const Line* row : rows) {
+            if (!((table.tabbed && row->tabbed) ||
+                  (table.cells > 1 && row->cells.size() == table.cells))) {
+                continue;
+            }
+            for (std::size_t c = 0; c < row->cells.size() && c < dollarCells_.size(); ++c) {
+                if (row->cells[c].starts_with('$')) dollarCells_[c] = true;
+            }
+        }
         bool anyValue = false;
         bool anyEmpty = false;
         for (const Line* row : rows) {
@@ -416,10 +427,59 @@ private:
 
     enum class RowRead { kValue, kEmpty, kReported };
 
+    // The row with each note after a value passed over ("$24.60 (also eligible)", "5-2 (AE)"):
+    // words in parentheses after a value that close in its cell; a scratch's is no note.
+    Line WithoutNotes(const Line& line) const {
+        Line row = line;
+        row.words.clear();
+        const auto& w = line.words;
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            const bool afterValue = i > 0 && w[i - 1].cell == w[i].cell &&
+                                    ValueLike(w[i - 1].text) && !IsNone(w[i - 1].text) &&
+                                    w[i].text.starts_with('(') && !IsScratch(w[i].text);
+            std::size_t end = i;
+            while (afterValue && end < w.size() && w[end].cell == w[i].cell &&
+                   !w[end].text.ends_with(')')) {
+                ++end;
+            }
+            if (!afterValue || end == w.size() || w[end].cell != w[i].cell) {
+                row.words.push_back(w[i]);
+                continue;
+            }
+            if (end + 1 == w.size() || w[end + 1].cell != w[i].cell) {
+                std::string_view& cell = row.cells[w[i].cell];  // the note ends its cell
+                cell = Trimmed(
+                    cell.substr(0, static_cast<std::size_t>(w[i].text.data() - cell.data())));
+            }
+            i = end;
+        }
+        return row;
+    }
+
+    // A plain number after a name's word that may be the name's own ("Route 66") or a value:
+    // with one blank between (two readings), or, in a row of blanks, starting the cell after
+    // the name's where amounts are written with "$" (`dollars`: in that cell of other rows, or
+    // later in this row) and so none bare ("3  Route  66  $60"). Such a row is reported with
+    // the reason, never read; a tabbed row's cells are clear.
+    std::optional<std::string> NameOrValue(const Line& line, std::size_t at, bool dollars) const {
+        const auto& w = line.words;
+        if (at < 2 || at >= w.size() || !AllDigits(w[at].text) ||
+            !(IsName(w[at - 1].text) || AllDigits(w[at - 1].text))) {
+            return std::nullopt;
+        }
+        const bool oneBlank = w[at].cell == w[at - 1].cell;
+        const bool nextCell = !line.tabbed && w[at].cell == w[at - 1].cell + 1 &&
+                              IsNameCell(line, w[at - 1].cell) && dollars;
+        if (!oneBlank && !nextCell) return std::nullopt;
+        return Quoted(w[at].text) + " is the name's or the " + grammar_.ValueNoun() +
+               ", which is not clear";
+    }
+
     // Tabbed, or with as many cells as the heading, a row's cells lie under the heading's;
     // otherwise the runner comes first, then any name (its words may hold numbers: "Catch
     // 22"), then one value for each column.
-    RowRead ReadRow(const Table& table, const Line& line) {
+    RowRead ReadRow(const Table& table, const Line& written) {
+        const Line line = WithoutNotes(written);
         if ((table.tabbed && line.tabbed) ||
             (table.cells > 1 && line.cells.size() == table.cells)) {
             const std::size_t runnerAt = table.runnerCell.value_or(0);
@@ -430,6 +490,16 @@ private:
                 return at < line.cells.size() ? line.cells[at] : std::string_view();
             };
             const std::string_view runner = cell(runnerAt);
+            for (std::size_t i = 0; i < line.words.size(); ++i) {
+                if (line.words[i].cell != line.words[i > 0 ? i - 1 : 0].cell) {
+                    const std::size_t at = line.words[i].cell;
+                    const bool dollars = at < dollarCells_.size() && dollarCells_[at];
+                    if (const std::optional<std::string> why = NameOrValue(line, i, dollars)) {
+                        Report(line, *why);
+                        return RowRead::kReported;
+                    }
+                }
+            }
             if (!table.runnerCell && !ReadRunnerWord(runner)) {
                 Report(line, Quoted(runner) +
                                  " is not a runner: the row's cells do not match "
@@ -464,6 +534,15 @@ private:
             Report(line, "reads two ways: the name's last word is a " +
                              std::string(grammar_.ValueNoun()) + " or the name's own");
             return RowRead::kReported;
+        }
+        if (split) {
+            const bool dollars = std::any_of(
+                line.words.begin() + static_cast<std::ptrdiff_t>(*split) + 1, line.words.end(),
+                [](const Word& w) { return w.text.starts_with('$'); });
+            if (const std::optional<std::string> why = NameOrValue(line, *split, dollars)) {
+                Report(line, *why);
+                return RowRead::kReported;
+            }
         }
         if (!split && line.cells.size() > 1 &&
             line.cells.size() + table.read.columns == table.cells &&
@@ -1092,8 +1171,9 @@ private:
     }
 
     ListGrammar& grammar_;
-    std::vector<int> afterBlank_;  // line numbers, rising
-    bool provedPairs_ = false;     // a runner stood beside a value on a line read as values alone
+    std::vector<bool> dollarCells_;  // of the table being read: see ReadRows
+    std::vector<int> afterBlank_;    // line numbers, rising
+    bool provedPairs_ = false;       // a runner stood beside a value on a line read as values alone
     Lines content_;
     RunnerValues values_;
 };
