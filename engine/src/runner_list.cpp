@@ -401,17 +401,6 @@ private:
             return ReadBody(rows);
         }
         values_.table = true;
-        // The cells in which some row under the heading's cells writes an amount with "$".
-        dollarCells_.assign(table.cells + 1, false);
-        for (const Line* row : rows) {
-            if (!((table.tabbed && row->tabbed) ||
-                  (table.cells > 1 && row->cells.size() == table.cells))) {
-                continue;
-            }
-            for (std::size_t c = 0; c < row->cells.size() && c < dollarCells_.size(); ++c) {
-                if (row->cells[c].starts_with('$')) dollarCells_[c] = true;
-            }
-        }
         bool anyValue = false;
         bool anyEmpty = false;
         for (const Line* row : rows) {
@@ -456,11 +445,17 @@ private:
         return row;
     }
 
+    // An amount written with "$" after word `at` of the row.
+    static bool DollarsAfter(const Line& line, std::size_t at) {
+        return std::any_of(line.words.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                           line.words.end(), [](const Word& w) { return w.text.starts_with('$'); });
+    }
+
     // A plain number after a name's word that may be the name's own ("Route 66") or a value:
     // with one blank between (two readings), or, in a row of blanks, starting the cell after
-    // the name's where amounts are written with "$" (`dollars`: in that cell of other rows, or
-    // later in this row) and so none bare ("3  Route  66  $60"). Such a row is reported with
-    // the reason, never read; a tabbed row's cells are clear.
+    // the name's where the row writes its amounts after it with "$" (`dollars`), and so none
+    // bare ("3  Route  66  $60"). Such a row is reported with the reason, never read; a
+    // tabbed row's cells are clear.
     std::optional<std::string> NameOrValue(const Line& line, std::size_t at, bool dollars) const {
         const auto& w = line.words;
         if (at < 2 || at >= w.size() || !AllDigits(w[at].text) ||
@@ -490,14 +485,12 @@ private:
                 return at < line.cells.size() ? line.cells[at] : std::string_view();
             };
             const std::string_view runner = cell(runnerAt);
-            for (std::size_t i = 0; i < line.words.size(); ++i) {
-                if (line.words[i].cell != line.words[i > 0 ? i - 1 : 0].cell) {
-                    const std::size_t at = line.words[i].cell;
-                    const bool dollars = at < dollarCells_.size() && dollarCells_[at];
-                    if (const std::optional<std::string> why = NameOrValue(line, i, dollars)) {
-                        Report(line, *why);
-                        return RowRead::kReported;
-                    }
+            for (std::size_t i = 1; i < line.words.size(); ++i) {
+                if (line.words[i].cell == line.words[i - 1].cell) continue;
+                if (const std::optional<std::string> why =
+                        NameOrValue(line, i, DollarsAfter(line, i))) {
+                    Report(line, *why);
+                    return RowRead::kReported;
                 }
             }
             if (!table.runnerCell && !ReadRunnerWord(runner)) {
@@ -536,10 +529,8 @@ private:
             return RowRead::kReported;
         }
         if (split) {
-            const bool dollars = std::any_of(
-                line.words.begin() + static_cast<std::ptrdiff_t>(*split) + 1, line.words.end(),
-                [](const Word& w) { return w.text.starts_with('$'); });
-            if (const std::optional<std::string> why = NameOrValue(line, *split, dollars)) {
+            if (const std::optional<std::string> why =
+                    NameOrValue(line, *split, DollarsAfter(line, *split))) {
                 Report(line, *why);
                 return RowRead::kReported;
             }
@@ -1171,9 +1162,8 @@ private:
     }
 
     ListGrammar& grammar_;
-    std::vector<bool> dollarCells_;  // of the table being read: see ReadRows
-    std::vector<int> afterBlank_;    // line numbers, rising
-    bool provedPairs_ = false;       // a runner stood beside a value on a line read as values alone
+    std::vector<int> afterBlank_;  // line numbers, rising
+    bool provedPairs_ = false;     // a runner stood beside a value on a line read as values alone
     Lines content_;
     RunnerValues values_;
 };
