@@ -266,6 +266,15 @@ private:
             }
             read.pairs.push_back(pair);
         }
+        // A stray word where a value stands places none of the line's pairs: in "12 Apollo 13
+        // - 16.5" the 13 is the name's, no runner's.
+        if (read.pairs.size() > 1) {
+            for (const Pair& pair : read.pairs) {
+                if (pair.valueLike) continue;
+                const Expected<AcceptedValue> accepted = grammar_.Accept(pair.value);
+                return fail(accepted ? Unread(pair.value) : accepted.why());
+            }
+        }
         return read;
     }
 

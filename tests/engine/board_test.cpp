@@ -235,6 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "2=5-2 [Odds] | 2: \"8\" is the name's or the board odds, which is not clear;"},
         ListCase{"PlainOddsInTheirOwnCell", "#  Horse  Odds  ML\n1  Big Red  8  5-2\n",
                  "1=8-1 [Odds]"},
+        // A name's word where odds stand places no pair of its line: the 13 is the name's.
+        ListCase{"NameDigitsAreNoRunner", "12 Apollo 13 - 16.5\n",
+                 " | 1: \"Apollo\" is not board odds;"},
         ListCase{"NoteAfterOddsUnderAHeading", "#\tHorse\tOdds\n1\tCatch 22\t5-2 (fav)\n",
                  "1=5-2 [Odds]"},
         ListCase{"DollarsAreWillPays", "1 $24\n2 $8\n",
