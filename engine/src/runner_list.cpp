@@ -494,8 +494,11 @@ private:
                 return at < line.cells.size() ? line.cells[at] : std::string_view();
             };
             const std::string_view runner = cell(runnerAt);
+            // The first word of the cell after the name's, which follows the runner's.
             for (std::size_t i = 1; i < line.words.size(); ++i) {
-                if (line.words[i].cell == line.words[i - 1].cell) continue;
+                if (line.words[i].cell != runnerAt + 2 || line.words[i - 1].cell != runnerAt + 1) {
+                    continue;
+                }
                 if (const std::optional<std::string> why =
                         NameOrValue(line, i, DollarsAfter(line, i))) {
                     Report(line, *why);

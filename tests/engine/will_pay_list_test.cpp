@@ -337,6 +337,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "clear;"},
         ListCase{"PlainWillPayInItsOwnCellAfterAName", kDD,
                  "#  Horse  $2 DBL  $1 PK3\n1  Big Red  24  120\n", "1=24 | unit 2"},
+        ListCase{"PlainNumberAfterTheJockeyIsNoName", kDD,
+                 "#  Horse  Jockey  Wt  $2 DBL\n1  Big Red  J. Smith  118  $24.60\n",
+                 "1=24.60 | unit 2"},
         // A note after a will pay is read past under a heading as without one.
         ListCase{"NoteAfterAWillPayUnderAHeading", kDD,
                  "#  Horse  Will Pay\n1  Catch 22  $24.60 (also eligible)\n2  Sea Bird  "
