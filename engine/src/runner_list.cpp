@@ -266,6 +266,15 @@ private:
             }
             read.pairs.push_back(pair);
         }
+        // A stray word where a value stands places none of the line's pairs: in "12 Apollo 13
+        // - 16.5" the 13 is the name's, no runner's.
+        if (read.pairs.size() > 1) {
+            for (const Pair& pair : read.pairs) {
+                if (pair.valueLike) continue;
+                const Expected<AcceptedValue> accepted = grammar_.Accept(pair.value);
+                return fail(accepted ? Unread(pair.value) : accepted.why());
+            }
+        }
         return read;
     }
 
@@ -416,10 +425,65 @@ private:
 
     enum class RowRead { kValue, kEmpty, kReported };
 
+    // The row with each note after a value passed over ("$24.60 (also eligible)", "5-2 (AE)"):
+    // words in parentheses after a value that close in its cell; a scratch's is no note.
+    Line WithoutNotes(const Line& line) const {
+        Line row = line;
+        row.words.clear();
+        const auto& w = line.words;
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            const bool afterValue = i > 0 && w[i - 1].cell == w[i].cell &&
+                                    ValueLike(w[i - 1].text) && !IsNone(w[i - 1].text) &&
+                                    w[i].text.starts_with('(') && !IsScratch(w[i].text);
+            std::size_t end = i;
+            while (afterValue && end < w.size() && w[end].cell == w[i].cell &&
+                   !w[end].text.ends_with(')')) {
+                ++end;
+            }
+            if (!afterValue || end == w.size() || w[end].cell != w[i].cell) {
+                row.words.push_back(w[i]);
+                continue;
+            }
+            if (end + 1 == w.size() || w[end + 1].cell != w[i].cell) {
+                std::string_view& cell = row.cells[w[i].cell];  // the note ends its cell
+                cell = Trimmed(
+                    cell.substr(0, static_cast<std::size_t>(w[i].text.data() - cell.data())));
+            }
+            i = end;
+        }
+        return row;
+    }
+
+    // An amount written with "$" after word `at` of the row.
+    static bool DollarsAfter(const Line& line, std::size_t at) {
+        return std::any_of(line.words.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                           line.words.end(), [](const Word& w) { return w.text.starts_with('$'); });
+    }
+
+    // A plain number after a name's word that may be the name's own ("Route 66") or a value:
+    // with one blank between (two readings), or, in a row of blanks, starting the cell after
+    // the name's where the row writes its amounts after it with "$" (`dollars`), and so none
+    // bare ("3  Route  66  $60"). Such a row is reported with the reason, never read; a
+    // tabbed row's cells are clear.
+    std::optional<std::string> NameOrValue(const Line& line, std::size_t at, bool dollars) const {
+        const auto& w = line.words;
+        if (at < 2 || at >= w.size() || !AllDigits(w[at].text) ||
+            !(IsName(w[at - 1].text) || AllDigits(w[at - 1].text))) {
+            return std::nullopt;
+        }
+        const bool oneBlank = w[at].cell == w[at - 1].cell;
+        const bool nextCell = !line.tabbed && w[at].cell == w[at - 1].cell + 1 &&
+                              IsNameCell(line, w[at - 1].cell) && dollars;
+        if (!oneBlank && !nextCell) return std::nullopt;
+        return Quoted(w[at].text) + " is the name's or the " + grammar_.ValueNoun() +
+               ", which is not clear";
+    }
+
     // Tabbed, or with as many cells as the heading, a row's cells lie under the heading's;
     // otherwise the runner comes first, then any name (its words may hold numbers: "Catch
     // 22"), then one value for each column.
-    RowRead ReadRow(const Table& table, const Line& line) {
+    RowRead ReadRow(const Table& table, const Line& written) {
+        const Line line = WithoutNotes(written);
         if ((table.tabbed && line.tabbed) ||
             (table.cells > 1 && line.cells.size() == table.cells)) {
             const std::size_t runnerAt = table.runnerCell.value_or(0);
@@ -430,6 +494,17 @@ private:
                 return at < line.cells.size() ? line.cells[at] : std::string_view();
             };
             const std::string_view runner = cell(runnerAt);
+            // The first word of the cell after the name's, which follows the runner's.
+            for (std::size_t i = 1; i < line.words.size(); ++i) {
+                if (line.words[i].cell != runnerAt + 2 || line.words[i - 1].cell != runnerAt + 1) {
+                    continue;
+                }
+                if (const std::optional<std::string> why =
+                        NameOrValue(line, i, DollarsAfter(line, i))) {
+                    Report(line, *why);
+                    return RowRead::kReported;
+                }
+            }
             if (!table.runnerCell && !ReadRunnerWord(runner)) {
                 Report(line, Quoted(runner) +
                                  " is not a runner: the row's cells do not match "
@@ -464,6 +539,13 @@ private:
             Report(line, "reads two ways: the name's last word is a " +
                              std::string(grammar_.ValueNoun()) + " or the name's own");
             return RowRead::kReported;
+        }
+        if (split) {
+            if (const std::optional<std::string> why =
+                    NameOrValue(line, *split, DollarsAfter(line, *split))) {
+                Report(line, *why);
+                return RowRead::kReported;
+            }
         }
         if (!split && line.cells.size() > 1 &&
             line.cells.size() + table.read.columns == table.cells &&

@@ -64,6 +64,30 @@ INSTANTIATE_TEST_SUITE_P(
                    "percent total 0.80\n",
                    "",
                    0},
+        // A plain number after a name's word with one blank between is the name's or the will
+        // pay: reported, never read; a note after a will pay is read past under a heading too.
+        Invocation{"NameDigitsAreNoWillPay",
+                   {"--leg1", "8.40"},
+                   "# Horse $2 DBL\n1 Catch 22 $20\n2 Route 66 $40\n3 Apollo 11\n",
+                   "Daily Double, $2 Double, leg 1 payoff 8.40\n"
+                   "#  $2 Double will pay  projected odds\n"
+                   "1                 $20            1.14\n"
+                   "2                 $40            3.52\n"
+                   "percent total 0.69\n",
+                   "line 4: \"11\" is the name's or the will pay, which is not clear\n",
+                   1},
+        Invocation{"NotesAfterWillPaysUnderAHeading",
+                   {"--leg1", "8.40"},
+                   "#  Horse  Will Pay\n1  Catch 22  $20 (also eligible)\n2  Sea Bird  $40 "
+                   "(AE)\n3  Big Red  $80\n",
+                   "Daily Double, $2 Double, leg 1 payoff 8.40\n"
+                   "#  $2 Double will pay  projected odds\n"
+                   "1                 $20            1.14\n"
+                   "2                 $40            3.52\n"
+                   "3                 $80            8.29\n"
+                   "percent total 0.80\n",
+                   "",
+                   0},
         Invocation{"ParlayAtTheTakeout",
                    {"--leg1=8.4", "--parlay", "--takeout", "16", "--format", "tsv"},
                    kThree,
@@ -846,6 +870,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "board line 1: reads three ways: runner and board odds pairs, board odds "
                       "alone for runners 1 to 6, or board odds then runners\n",
                       1},
+        BoardFileCase{
+            "NameDigitsAreNoOdds", "# Horse Odds\n1 Catch 22 5-2\n2 Big Red 9-5\n3 Apollo 11\n",
+            "3                 $80            8.29           -       6.00      -",
+            "board line 4: \"11\" is the name's or the board odds, which is not clear\n", 1},
         BoardFileCase{"EmptyOddsColumn", "#\tOdds\tML\n1\t\t3-1\n2\t\t8-1\n",
                       "percent total 0.80 board total -",
                       "board line 1: the \"Odds\" column is empty\n", 1}),

@@ -225,6 +225,21 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"NamesAndNotesWithoutAHeading",
                  "1  Catch 22  5-2 (fav)\n2  Sea Bird  SCR\n3  Number 9 Dream  (scratched)\n",
                  "1=5-2 2=SCR 3=SCR"},
+        // With one blank between, a plain number after a name's word is the name's or the odds;
+        // odds written as odds after the name are read.
+        ListCase{"NameDigitsOrOddsWithOneBlank",
+                 "# Horse Odds\n1 Catch 22 5-2\n2 Route 66\n3 Big Red 9-5\n",
+                 "1=5-2 3=9-5 [Odds] | 3: \"66\" is the name's or the board odds, which is not "
+                 "clear;"},
+        ListCase{"NameOrOddsWithOneBlank", "# Horse Odds\n1 Big Red 8\n2 Sea Bird 5/2\n",
+                 "2=5-2 [Odds] | 2: \"8\" is the name's or the board odds, which is not clear;"},
+        ListCase{"PlainOddsInTheirOwnCell", "#  Horse  Odds  ML\n1  Big Red  8  5-2\n",
+                 "1=8-1 [Odds]"},
+        // A name's word where odds stand places no pair of its line: the 13 is the name's.
+        ListCase{"NameDigitsAreNoRunner", "12 Apollo 13 - 16.5\n",
+                 " | 1: \"Apollo\" is not board odds;"},
+        ListCase{"NoteAfterOddsUnderAHeading", "#\tHorse\tOdds\n1\tCatch 22\t5-2 (fav)\n",
+                 "1=5-2 [Odds]"},
         ListCase{"DollarsAreWillPays", "1 $24\n2 $8\n",
                  " (will pays) | 1: these look like will pays;"},
         ListCase{"DollarsUnderAnOddsHeading", "#\tOdds\n1\t$24.60\n",

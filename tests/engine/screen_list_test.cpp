@@ -145,6 +145,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReportedCase{"PastTheCentBelowTheLeast",
                      "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n2\t$2.999\t$6\n", 14, 3,
                      "\"$2.999\" is below the least will pay, $3"},
+        // With one blank between, a plain number after a name's word is the name's or the will
+        // pay; so is one in a cell of its own before "$" amounts: the row is left out.
+        ReportedCase{"NameDigitsBeforeAWillPay",
+                     "# $2 DBL $1 PK3\n1 Catch 22 $24.60 $120.50\n3 Apollo 11 $60.30\n", 14, 3,
+                     "\"11\" is the name's or the will pay, which is not clear"},
+        ReportedCase{"NameDigitsAfterADoubledBlank",
+                     "#  Horse  $2 DBL  $1 PK3\n1  Catch 22  $24.60  $120\n3  Route  66  $60\n", 14,
+                     3, "\"66\" is the name's or the will pay, which is not clear"},
         ReportedCase{"CoupledDisagrees", "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n1A\t$24.60\t$90\n",
                      14, 3, "runner 1 has another value on line 2"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -707,6 +715,18 @@ TEST(ScreenReader, HeadingWithoutCells) {
     EXPECT_TRUE(read->scratched[2]);
 }
 
+// A name's digits before one "SCR" for the row: a runner priced in one pool and scratched in
+// another is no reading, so the row is the runner's scratch in every pool, its name "Route 66".
+TEST(ScreenReader, NameDigitsBeforeAScratchOfTheRow) {
+    const Expected<Screen> read =
+        ReadScreen("# Horse $2 DBL $1 Pick 3\n1 Catch 22 $24.60 $120.50\n2 Route 66 SCR\n", 14);
+    ASSERT_TRUE(read) << read.why();
+    EXPECT_TRUE(read->reported.empty()) << SummarizeReported(read->reported);
+    EXPECT_TRUE(read->scratched[2]);
+    ASSERT_EQ(read->pools.size(), 2u);
+    for (const ScreenPool& pool : read->pools) EXPECT_EQ(pool.willPays[2], 0);
+}
+
 struct PayoffTitleCase {
     const char* name;
     const char* titles;  // lines above the heading
@@ -815,6 +835,42 @@ TEST(PayoffsOfTheOwnTitle, TwoTitlesMustAgree) {
     ASSERT_FALSE(other);
     EXPECT_EQ(other.why(), "line 4: the race's title names other leg payoffs than line 1's");
 }
+
+struct NoteCase {
+    const char* name;
+    const char* text;
+};
+
+void PrintTo(const NoteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NotesAfterWillPays : public ::testing::TestWithParam<NoteCase> {};
+
+// A note after a will pay ("(also eligible)", "(AE)") is read past, whatever the layout.
+TEST_P(NotesAfterWillPays, AreReadPast) {
+    const Expected<Screen> read = ReadScreen(GetParam().text, 14);
+    ASSERT_TRUE(read) << read.why();
+    EXPECT_TRUE(read->reported.empty()) << read->reported.front().why;
+    ASSERT_EQ(read->pools.size(), 2u);
+    EXPECT_EQ(read->pools[0].willPays[1], 2460);
+    EXPECT_EQ(read->pools[1].willPays[1], 12000);
+    EXPECT_EQ(read->pools[0].willPays[2], 820);
+    EXPECT_EQ(read->pools[1].willPays[2], 4000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NotesAfterWillPays,
+    ::testing::Values(
+        NoteCase{"Padded",
+                 "#  Horse  $2 DBL  $1 PK3\n1  Catch 22  $24.60 (also eligible)  $120\n2  Big "
+                 "Red  $8.20  $40 (AE)\n"},
+        NoteCase{"Tabbed",
+                 "#\t$2 DBL\t$1 PK3\n1\t$24.60 (AE)\t$120\n2\t$8.20\t$40 (also eligible)\n"},
+        NoteCase{"SingleSpaced",
+                 "# Horse $2 DBL $1 PK3\n1 Catch 22 $24.60 (AE) $120\n2 Big Red $8.20 $40 (also "
+                 "eligible)\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tallyrun::testing

@@ -317,6 +317,47 @@ INSTANTIATE_TEST_SUITE_P(
                  "PGM  HORSE  WILL PAY\n1  Catch 22  $24.60\n2  NUMBER 9\n",
                  "1=24.60 | 3: \"9\" is the name's or the will pay: the row has 2 cells for the "
                  "heading's 3;"},
+        // With one blank between, a plain number after a name's word is the name's or the will
+        // pay: the row is reported, whatever follows; a "$" amount after the name is read.
+        ListCase{"NameDigitsOrWillPayWithOneBlank", kDD,
+                 "# Horse $2 DBL\n1 Catch 22 $24.60\n2 Route 66 $8.20\n3 Apollo 11\n",
+                 "1=24.60 2=8.20 | unit 2 | 4: \"11\" is the name's or the will pay, which is "
+                 "not clear;"},
+        ListCase{"NameDigitsOrWillPayBeforeAScratch", kDD,
+                 "# Horse $2 DBL $1 Pick 3\n1 Catch 22 $24.60 $120.50\n2 Route 66 SCR\n",
+                 "1=24.60 | unit 2 | 3: \"66\" is the name's or the will pay, which is not "
+                 "clear;"},
+        ListCase{"NameDigitsOrWillPayBeforeAnother", kP3,
+                 "# Horse $2 DBL $1 Pick 3\n1 Catch 22 $24.60 $120.50\n3 Apollo 11 $60.30\n",
+                 "1=120.50 | unit 3 | 3: \"11\" is the name's or the will pay, which is not "
+                 "clear;"},
+        ListCase{"NameDigitsOrWillPayAfterADoubledBlank", kDD,
+                 "#  Horse  $2 DBL  $1 PK3\n1  Catch 22  $24.60  $120\n3  Route  66  $60\n",
+                 "1=24.60 | unit 2 | 3: \"66\" is the name's or the will pay, which is not "
+                 "clear;"},
+        ListCase{"PlainWillPayInItsOwnCellAfterAName", kDD,
+                 "#  Horse  $2 DBL  $1 PK3\n1  Big Red  24  120\n", "1=24 | unit 2"},
+        ListCase{"PlainNumberAfterTheJockeyIsNoName", kDD,
+                 "#  Horse  Jockey  Wt  $2 DBL\n1  Big Red  J. Smith  118  $24.60\n",
+                 "1=24.60 | unit 2"},
+        // A note after a will pay is read past under a heading as without one.
+        ListCase{"NoteAfterAWillPayUnderAHeading", kDD,
+                 "#  Horse  Will Pay\n1  Catch 22  $24.60 (also eligible)\n2  Sea Bird  "
+                 "(scratched)\n3  Big Red  $8.20 (AE)\n",
+                 "1=24.60 2=0 3=8.20 (1 scratched)"},
+        ListCase{"NoteAfterATabbedWillPay", kDD,
+                 "#\tHorse\tWill Pay\n1\tCatch 22\t$24.60 (also eligible)\n2\tBig Red\t$8.20\n",
+                 "1=24.60 2=8.20"},
+        ListCase{"NoteInASingleSpacedRow", kP3,
+                 "# Horse $2 DBL $1 PK3\n1 Catch 22 $24.60 (AE) $120\n2 Big Red $8.20 $40 (also "
+                 "eligible)\n",
+                 "1=120 2=40 | unit 3"},
+        ListCase{"NoteThatNeverClosesUnderAHeading", kDD,
+                 "#  Horse  Will Pay\n1  Catch 22  $24.60 (also\n",
+                 " | 2: \"$24.60 (also\" is not an amount;"},
+        ListCase{"ScratchAfterAWillPayIsNoNote", kDD,
+                 "#  Horse  Will Pay\n1  Catch 22  $24.60 (scratched)\n",
+                 " | 2: \"$24.60 (scratched)\" is not an amount;"},
         ListCase{"NameWithoutDigitsLeavesTheCellEmpty", kDD,
                  "#  Horse  Will Pay\n1  Catch 22  $24.60\n2  Sea Bird\n", "1=24.60"},
         ListCase{"TabbedEmptyCellAfterNameDigits", kDD,

@@ -147,6 +147,10 @@ struct Draft {
     // The writer's lines must not be parted by blank lines: another reading would take them.
     bool noBlanks = false;
     bool aloneIsTruth = false;  // written as values alone
+    // The writer's lines, 0-based, whose plain number after the name may be the name's: all
+    // of them unclear, or some of them so.
+    std::vector<std::size_t> unclearLines;
+    std::vector<std::size_t> mayBeUnclearLines;
 
     void Add(std::string line, std::initializer_list<int> runners = {}) {
         for (const int r : runners) at[static_cast<std::size_t>(r)].push_back(lines.size());
@@ -221,7 +225,10 @@ int DrawUnit(Draft& draft, Choices& choices) {
 // A wager's column as a site heads it, naming the unit or not: the wager's words and the
 // unit's as the readers' table has them, the unit before the wager, after it, or after the
 // words that follow it.
-std::string WagerHeading(Draft& draft, Choices& choices, const char* after = "") {
+// `unitFirst`: the unit before the wager, as a heading of one text with a column after it must
+// write it ("$1 Pick 3 $2 DBL"; in "Pick 3 $2 DBL" the "$2" may be either column's).
+std::string WagerHeading(Draft& draft, Choices& choices, const char* after = "",
+                         bool unitFirst = false) {
     const int unit = DrawUnit(draft, choices);
     const bool named = choices.Percent(70);
     if (named) draft.out.unitOption = unit;
@@ -238,13 +245,15 @@ std::string WagerHeading(Draft& draft, Choices& choices, const char* after = "")
                                : kPick3Units[static_cast<std::size_t>(unit - 1)];
     std::vector<const char*> units;
     for (const UnitWord& u : kUnitWords) {
-        if (static_cast<float>(u.dollars) == static_cast<float>(dollars))
+        // Before the wager, with a column after it, no "($1 base)": it may be the column's before.
+        if (static_cast<float>(u.dollars) == static_cast<float>(dollars) &&
+            !(unitFirst && u.written[0] == '('))
             units.push_back(u.written);
     }
     // "$2" alone where no other spelling is listed.
     const std::string written =
         units.empty() ? "$" + PlainNumberText(dollars) : units[choices.Below(units.size())];
-    switch (choices.Below(3)) {
+    switch (unitFirst ? 0 : choices.Below(3)) {
         case 0:
             return written + " " + name + after;
         case 1:
@@ -265,6 +274,15 @@ constexpr std::array<const char*, 6> kJockeys{"J. Smith",  "I. Ortiz Jr.", "F. P
 
 std::string Name(int r) {
     return kNames[static_cast<std::size_t>(r) % kNames.size()];
+}
+
+// Notes that sites write after a will pay or odds.
+constexpr std::array<const char*, 4> kNotes{" (also eligible)", " (AE)", " (Also Eligible)",
+                                            " (fav)"};
+
+bool IsPlainNumber(const std::string& word) {
+    return !word.empty() &&
+           std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::vector<int> InOrder(std::vector<int> runners, Choices& choices) {
@@ -818,8 +836,10 @@ void WriteTable(Draft& draft, Choices& choices) {
         }
     }
     std::vector<int> rowRunners;
+    std::vector<bool> rowMayBeUnclear;
     for (const auto& [word, r] : entries) {
         std::vector<std::string> row;
+        bool doubled = false;
         for (const Column c : columns) {
             switch (c) {
                 case Column::kRunner:
@@ -834,6 +854,10 @@ void WriteTable(Draft& draft, Choices& choices) {
                     row.push_back(r > 0 ? ValueText(draft, r, choices, true, false)
                                   : ((tabbed || c == columns.back()) && choices.Percent(50)) ? ""
                                                                                              : "-");
+                    // "$24.60 (also eligible)": a note after the value, read past.
+                    if (r > 0 && draft.Truth(r).state == State::kValue && choices.Percent(12)) {
+                        row.back() += OneOf(choices, kNotes);
+                    }
                     break;
                 case Column::kMorningLine:
                     row.push_back(choices.Percent(30)
@@ -853,8 +877,30 @@ void WriteTable(Draft& draft, Choices& choices) {
                     break;
             }
         }
+        // In a padded row, a plain number in the cell after the name's, "$" amounts after it.
+        const auto name = std::find(columns.begin(), columns.end(), Column::kName);
+        const auto after = static_cast<std::size_t>(name - columns.begin()) + 1;
+        // "3  Route  66  $60": a name ending in digits with its last blank doubled, in a padded
+        // row whose amounts are all written with "$" (else which number is the name's, no
+        // reader can tell: "6  Route  66  5-2").
+        const std::size_t blank =
+            name == columns.end() ? std::string::npos : row[after - 1].rfind(' ');
+        if (!tabbed && !board && blank != std::string::npos && after < row.size() &&
+            IsPlainNumber(row[after - 1].substr(blank + 1)) && row[after].starts_with('$') &&
+            std::all_of(
+                row.begin() + static_cast<std::ptrdiff_t>(after), row.end(),
+                [](const std::string& cell) { return cell.empty() || cell.starts_with('$'); }) &&
+            choices.Percent(25)) {
+            row[after - 1].insert(blank, " ");
+            doubled = true;
+        }
+        const bool plainAfterName =
+            !tabbed && name != columns.end() && after < row.size() && IsPlainNumber(row[after]) &&
+            std::any_of(row.begin() + static_cast<std::ptrdiff_t>(after) + 1, row.end(),
+                        [](const std::string& cell) { return cell.starts_with('$'); });
         rows.push_back(row);
         rowRunners.push_back(r);
+        rowMayBeUnclear.push_back(doubled || plainAfterName);
     }
     if (choices.Percent(30))
         draft.Add(OneOf(choices, {"Race 5", "Belmont Park - Race 7", "Results"}));
@@ -879,7 +925,67 @@ void WriteTable(Draft& draft, Choices& choices) {
             const int r = rowRunners[k - 1];
             draft.Add(line);
             if (r > 0) draft.at[static_cast<std::size_t>(r)].push_back(draft.lines.size() - 1);
+            if (rowMayBeUnclear[k - 1]) draft.mayBeUnclearLines.push_back(draft.lines.size() - 1);
         }
+    }
+}
+
+// "# Horse $2 DBL $1 PK3" over "1 Catch 22 $24.60 $120.50": a table with one blank between
+// all its words, as some sites copy one. A plain number after a name's word ("2 Route 66",
+// "3 Big Red 8") may be the name's own or the row's first value: that row is unclear.
+void WriteSpacedTable(Draft& draft, Choices& choices) {
+    if (choices.Percent(20)) draft.twoPlaces = 40;  // under the odds column's heading
+    DrawField(draft, {}, choices);
+    DrawCoupled(draft, choices);
+    const bool board = IsBoard(draft.out.kind);
+    const bool named = choices.Percent(80);
+    // Another pool's will pays (a board's one text heads its odds alone).
+    const bool other = !board && choices.Percent(40);
+    const bool otherFirst = other && choices.Percent(50);
+    std::string heading = OneOf(choices, {"#", "Pgm", "PP"});
+    if (named) heading += " Horse";
+    const std::string value =
+        board ? OneOf(choices, {"Odds", "Win", "Tote", "Board", "Win Odds", "Odds to 1"})
+              : WagerHeading(draft, choices, "", other);
+    const std::string otherColumn =
+        board ? OneOf(choices, {"ML", "M/L"})
+              : (draft.out.kind == ListKind::kPick3 ? OneOf(choices, {"$2 DBL", "$1 Daily Double"})
+                                                    : OneOf(choices, {"$1 PK3", "$1 Pick 3"}));
+    if (otherFirst) heading += " " + otherColumn;
+    heading += " " + value;
+    if (other && !otherFirst) heading += " " + otherColumn;
+    if (choices.Percent(30)) draft.Add(OneOf(choices, {"Race 5", "Results"}));
+    draft.Add(heading);
+    for (int r = 1; r <= kRunnerCount; ++r) {
+        const RunnerTruth& truth = draft.Truth(r);
+        const bool empty = truth.state == State::kAbsent;
+        if (empty && (r >= 10 || !choices.Percent(15))) continue;  // a row with "-"
+        const auto row = [&](const std::string& runner) {
+            std::vector<std::string> cells;
+            const auto otherCell = [&] {
+                if (choices.Percent(30)) return std::string("-");
+                return board ? WriteBoardOdds(DrawBoardOdds(choices), choices, false)
+                             : "$" + DrawWillPay(choices, false).canonical;
+            };
+            if (otherFirst) cells.push_back(otherCell());
+            cells.push_back(empty ? "-" : ValueText(draft, r, choices, false, false));
+            const bool unclear = named && IsPlainNumber(cells.front());
+            if (!empty && truth.state == State::kValue && choices.Percent(15)) {
+                cells.back() += OneOf(choices, kNotes);
+            }
+            if (other && !otherFirst) cells.push_back(otherCell());
+            std::string line = runner;
+            if (named) line += " " + Name(r);
+            for (const std::string& cell : cells) line += " " + cell;
+            if (empty) {
+                draft.Add(line);
+            } else {
+                draft.Add(line, {r});
+            }
+            if (unclear) draft.unclearLines.push_back(draft.lines.size() - 1);
+        };
+        row(std::to_string(r));
+        if (!empty && draft.coupled[static_cast<std::size_t>(r)]) row(std::to_string(r) + "A");
     }
 }
 
@@ -1148,11 +1254,12 @@ struct Writer {
     void (*write)(Draft&, Choices&);
     bool headed;
 };
-constexpr std::array<Writer, 12> kWriters{{
+constexpr std::array<Writer, 13> kWriters{{
     {"pairs a line", WritePairsALine, true},
     {"several a line", WriteSeveralALine, true},
     {"values alone", WriteValuesAlone, true},
     {"table", WriteTable, false},
+    {"single-spaced table", WriteSpacedTable, false},
     {"numbers over values", WriteNumbersOverValues, true},
     {"records", WriteRecords, true},
     {"own copy", [](Draft& draft, Choices& choices) { WriteOwn(draft, choices, false); }, false},
@@ -1178,6 +1285,19 @@ Generated Generate(ListKind kind, Choices& choices) {
     // Two places with a last 0 and no heading: will pays pasted by mistake, or decimal odds.
     if (draft.wroteTwoPlaces && writer.headed && !heading) draft.out.refused = true;
     draft.out.text = Dress(draft, choices, from, from + written);
+    const auto among = [](const std::vector<std::size_t>& lines, std::size_t line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    for (std::size_t r = 1; r <= kRunnerCount; ++r) {
+        const std::vector<std::size_t>& at = draft.at[r];
+        if (at.empty()) continue;
+        draft.out.unclear[r] = std::all_of(at.begin(), at.end(), [&](std::size_t line) {
+            return among(draft.unclearLines, line);
+        });
+        draft.out.mayBeUnclear[r] = std::any_of(at.begin(), at.end(), [&](std::size_t line) {
+            return among(draft.unclearLines, line) || among(draft.mayBeUnclearLines, line);
+        });
+    }
     return std::move(draft.out);
 }
 
@@ -1231,6 +1351,11 @@ ReadBack CheckReadBack(const Generated& generated) {
     for (std::size_t r = 1; r <= kRunnerCount; ++r) {
         const RunnerTruth& truth = generated.field[r];
         const std::string runner = "runner " + std::to_string(r);
+        if (taken[r] && generated.unclear[r]) {
+            fault(runner + " taken as \"" + *taken[r] +
+                  "\", though a plain number after its name may be the name's");
+            continue;
+        }
         if (taken[r]) {
             if (truth.state == State::kAbsent) {
                 fault(runner + " taken as \"" + *taken[r] + "\" but not in the field");
@@ -1245,7 +1370,7 @@ ReadBack CheckReadBack(const Generated& generated) {
             continue;
         }
         if (truth.state == State::kAbsent) continue;
-        whole = false;
+        if (!generated.mayBeUnclear[r]) whole = false;
         if (refusedWhole) continue;
         const auto& lines = generated.linesOf[r];
         const bool onReported =

@@ -10,7 +10,8 @@
 // Reading it back must give: every runner taken exactly its drawn value; every runner of the
 // field not taken on a reported line, or the whole text refused; no runner the field lacks.
 // A text written so that two readings fit it is refused as reading two ways, and one that a
-// single reading fits never is.
+// single reading fits never is; a row whose plain number may be the name's or a value is
+// reported, never read.
 
 #include <array>
 #include <cstddef>
@@ -80,6 +81,14 @@ struct Generated {
     // Values alone with a blank line between two of them: the runners from there on are
     // reported, never moved up.
     bool parted = false;
+    // Runners all of whose rows set a plain number after a name's word with one blank between
+    // ("2 Route 66", "3 Apollo 11 $60.30"): the name's digits or a value, which the reader
+    // cannot tell apart; such a runner must be reported, never taken.
+    std::array<bool, kRunnerCount + 1> unclear{};
+    // Runners with a row that may read so ("3  Route  66  $60": a name with a doubled blank, or
+    // a plain number in the cell after the name's before "$" amounts): read exactly, or
+    // reported; a text is read whole without them.
+    std::array<bool, kRunnerCount + 1> mayBeUnclear{};
 };
 
 Generated Generate(ListKind kind, Choices& choices);

@@ -164,7 +164,7 @@ GeneratedScreen GenerateScreen(Choices& choices) {
     for (const ScreenPool& pool : g.pools) g.text += gap + Heading(pool, choices);
     g.text += eol;
 
-    for (int r = 1; r <= g.field; ++r) {
+    for (int r = 1, rowLine = line + 1; r <= g.field; ++r) {
         const auto slot = static_cast<std::size_t>(r);
         const bool scratched = choices.Percent(8);
         std::vector<std::string> cells;
@@ -183,21 +183,39 @@ GeneratedScreen GenerateScreen(Choices& choices) {
         // row is written under "1A" alone.
         const bool coupled = choices.Percent(8);
         const bool alone = coupled && choices.Percent(30);
+        bool read = false;  // a row of the runner's that the reader takes
         const auto row = [&](const std::string& runner) {
             g.text += runner;
             if (names) g.text += gap + kNames[choices.Below(kNames.size())];
+            std::vector<std::string> written;
             for (const ScreenPool& pool : g.pools) {
                 const std::size_t at = static_cast<std::size_t>(&pool - g.pools.data());
                 // An amount reads the same written another way.
-                g.text += gap + (pool.willPays[slot] != 0 && choices.Percent(50)
-                                     ? Amount(pool.willPays[slot], choices)
-                                     : cells[at]);
+                written.push_back(pool.willPays[slot] != 0 && choices.Percent(50)
+                                      ? Amount(pool.willPays[slot], choices)
+                                      : cells[at]);
+                g.text += gap + written.back();
             }
             g.text += eol;
+            const bool plainFirst = !written.front().empty() &&
+                                    std::all_of(written.front().begin(), written.front().end(),
+                                                [](char c) { return c >= '0' && c <= '9'; });
+            const bool dollarsAfter =
+                std::any_of(written.begin() + 1, written.end(),
+                            [](const std::string& w) { return w.starts_with('$'); });
+            if (names && !tabbed && plainFirst && dollarsAfter) {
+                g.unclear.push_back(rowLine);
+            } else {
+                read = true;
+            }
+            ++rowLine;
         };
         const std::string number = WholeNumberText(r);
         if (!alone) row(number);
         if (coupled) row(number + "A");
+        if (!read) {
+            for (ScreenPool& pool : g.pools) pool.willPays[slot] = 0;
+        }
     }
     if (choices.Percent(20)) g.text += eol;
     return g;
@@ -214,13 +232,25 @@ std::string CheckScreen(const GeneratedScreen& g) {
                                return std::all_of(p.willPays.begin(), p.willPays.end(),
                                                   [](Cents c) { return c == 0; });
                            });
-        if (!empty) fault += "line " + WholeNumberText(line.line) + " reported: " + line.why + "; ";
+        // A row whose plain number may be the name's is said unclear.
+        const bool unclear =
+            line.why.find(" is the name's or the will pay") != std::string::npos &&
+            std::find(g.unclear.begin(), g.unclear.end(), line.line) != g.unclear.end();
+        if (!empty && !unclear) {
+            fault += "line " + WholeNumberText(line.line) + " reported: " + line.why + "; ";
+        }
     }
     // A title above the heading is read past, and said so; nothing else is.
     for (const ReportedLine& line : read->readPast) {
         if (line.why != "read past, a title above the heading" ||
             std::find(g.leftOut.begin(), g.leftOut.end(), line.line) == g.leftOut.end()) {
             fault += "line " + WholeNumberText(line.line) + " read past: " + line.why + "; ";
+        }
+    }
+    for (const int row : g.unclear) {
+        if (std::none_of(read->reported.begin(), read->reported.end(),
+                         [row](const ReportedLine& line) { return line.line == row; })) {
+            fault += "unclear row on line " + WholeNumberText(row) + " not reported; ";
         }
     }
     for (const int title : g.leftOut) {

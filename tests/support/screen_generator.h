@@ -22,6 +22,9 @@ struct GeneratedScreen {
     std::string text;
     std::string writer;        // how it was written, for reports
     std::vector<int> leftOut;  // the title lines above the heading, which the reader reads past
+    // Padded rows whose first amount, a plain number after the name, may be the name's own
+    // ("3  Route  66  $60"): reported, never read; a runner with no other row is not taken.
+    std::vector<int> unclear;
 };
 
 GeneratedScreen GenerateScreen(Choices& choices);
