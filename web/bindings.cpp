@@ -348,6 +348,7 @@ Race RaceOf(const val& in) {
         for (std::size_t r = 1; r < runners && r < pool.willPays.size(); ++r) {
             pool.willPays[r] = WholeOf(willPays[r], "a will pay in cents");
         }
+        pool.whole = !from["whole"].isFalse();  // false: a row of its screen was left out
         race.pools.push_back(pool);
     }
     const val board = in["board"];
@@ -397,6 +398,8 @@ val ScreenRead(const Expected<Screen>& screen) {
         entry.set("wager", std::string(WagerName(pool.wager)));
         entry.set("unit", static_cast<double>(pool.unit));
         entry.set("column", pool.column);
+        entry.set("whole", pool.unread.empty());
+        entry.set("consensusNote", ConsensusNote(pool));  // "the Pick-4 is left out of ..."
         val willPays = val::array();
         for (const Cents willPay : pool.willPays)
             willPays.call<void>("push", static_cast<double>(willPay));

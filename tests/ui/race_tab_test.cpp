@@ -398,6 +398,11 @@ void RaceTabTest::pasteNoteTellsWhatWasLeftOut() {
                                               "Double, the Pick-4 at $.50 Pick-4)")),
              qPrintable(Note()));
     QVERIFY2(Note().contains(QStringLiteral("left out line 3")), qPrintable(Note()));
+    // The Double misses runner 2's row and runner 3's: it counts in no consensus; the Pick-4,
+    // whole, is the consensus alone.
+    QVERIFY2(Note().contains(QStringLiteral("the Daily Double is left out of the consensus")),
+             qPrintable(Note()));
+    QVERIFY2(!Note().contains(QStringLiteral("the Pick-4 is left out")), qPrintable(Note()));
     QVERIFY2(Note().contains(QStringLiteral("line 5")), qPrintable(Note()));
     QCOMPARE(Headers().mid(1, 4), QStringList({"$1 Double", "Odds", "$.50 Pick-4", "Odds"}));
     QCOMPARE(Cell(1, 1), QStringLiteral("$14.00"));  // the Double's to the dollar

@@ -365,6 +365,7 @@ function pasteScreen(text, wager = '') {
         // As each pool holds them, as a typed will pay is held: a Double's to the dollar.
         const pools = read.pools.map((pool) => ({
             wager: pool.wager, unit: pool.unit, willPays: pool.willPays.map((cents) => engine.holdWillPay(pool.wager, cents)),
+            whole: pool.whole,
         }));
         state.race.pools = into ? state.race.pools.map((pool) => (pool.wager === into.wager ? pools[0] : pool)) : pools;
         if (boarded) state.board = read.board.map((odds) => odds);
@@ -383,6 +384,7 @@ function pasteScreen(text, wager = '') {
     if (!into && read.payoffs?.length) {
         note += `; the earlier winners' payoffs ${read.payoffs.map((cents) => engine.formatFixed2(cents / 100)).join(' ')}`;
     }
+    for (const pool of read.pools) if (pool.consensusNote) note += `; ${pool.consensusNote}`;
     view.tell(`${note}${read.summary ? `; left out ${read.summary}` : ''}.`);
     update();
 }
@@ -526,7 +528,12 @@ async function copy() {
 $('clear').addEventListener('click', () => whenReady(() => {
     input();
     if (state.tab === 'race') {
-        step(() => { for (const pool of state.race.pools) pool.willPays.fill(0); }, 'clear');
+        step(() => {
+            for (const pool of state.race.pools) {
+                pool.willPays.fill(0);
+                pool.whole = true;
+            }
+        }, 'clear');
         view.tell('Cleared the will pays of every pool; Undo puts them back.');
         return update();
     }

@@ -25,7 +25,9 @@ export function freshRace() {
 }
 
 export function racePool(wager, unit) {
-    return {wager, unit, willPays: new Array(BOARD_RUNNERS + 1).fill(0)};
+    // `whole`: every runner's will pay read; a pool pasted with a row left out counts in no
+    // consensus until it is pasted again or cleared.
+    return {wager, unit, willPays: new Array(BOARD_RUNNERS + 1).fill(0), whole: true};
 }
 
 // The earlier races the race's pools need: the longest pool's legs but its last.
@@ -86,6 +88,7 @@ export function readStoredRace(engine, table, saved, into, drop) {
             continue;
         }
         const read = racePool(row.wager, pool.unit);
+        if (pool.whole === false) read.whole = false;
         const refused = [];
         if (Array.isArray(pool.willPays)) {
             pool.willPays.forEach((cents, r) => {
@@ -114,6 +117,7 @@ export function raceEntries(state) {
     race.payoffs.forEach((cents, i) => all.set(`race.payoffs.${i}`, cents));
     for (const pool of race.pools) {
         all.set(`race.${pool.wager}.unit`, pool.unit);
+        all.set(`race.${pool.wager}.whole`, pool.whole);
         pool.willPays.forEach((cents, r) => { if (r > 0) all.set(`race.${pool.wager}.willPays.${r}`, cents); });
     }
     state.board.forEach((odds, r) => { if (r > 0) all.set(`board.${r}`, odds); });
@@ -126,6 +130,7 @@ export function putRaceEntries(state, all) {
     for (let i = 0; i < EARLIER_RACES; ++i) race.payoffs.push(all.get(`race.payoffs.${i}`));
     for (const wager of all.get('race.pools').split(',').filter((w) => w !== '')) {
         const pool = racePool(wager, all.get(`race.${wager}.unit`));
+        pool.whole = all.get(`race.${wager}.whole`) !== false;
         for (let r = 1; r <= BOARD_RUNNERS; ++r) pool.willPays[r] = all.get(`race.${wager}.willPays.${r}`) ?? 0;
         race.pools.push(pool);
     }

@@ -94,7 +94,11 @@ describe('a screen pasted, against tallyrun-odds --screen', () => {
             await setPayoffs(page, c.payoffs);
             const shown = await figures(page);
             assert.equal(shown.ok, true, shown.why);
-            assert.deepEqual(shown.figures, expected.json);
+            // The page keeps no scratches: the command line's rows of runners scratched in every
+            // pool are left aside, as in the copy below.
+            const unscratchedJson = {...expected.json, runners: expected.json.runners.filter(
+                (runner) => !runner.pools.every((pool) => pool.will_pay_caption === 'SCR'))};
+            assert.deepEqual(shown.figures, unscratchedJson);
 
             // Caption for caption: the command line's table and the page's.
             const [, header, ...rows] = expected.table;
@@ -128,8 +132,8 @@ describe('a screen pasted, against tallyrun-odds --screen', () => {
             if (board) assert.equal(pageTotals[pools], totals[1 + pools]);
             // What the reader left out, in the note as on the command line's standard error.
             for (const line of expected.stderr.split('\n').filter(Boolean)) {
-                const [, number, why] = line.match(/^line (\d+): (.*)$/);
-                assert.ok(note.includes(`line ${number} (${why})`), `"${line}" in "${note}"`);
+                const [, number, why] = line.match(/^line (\d+): (.*)$/) ?? [];
+                assert.ok(note.includes(number ? `line ${number} (${why})` : line), `"${line}" in "${note}"`);
             }
 
             // The page's copy is the command line's table (but the scratches, which the page does
@@ -140,7 +144,12 @@ describe('a screen pasted, against tallyrun-odds --screen', () => {
             const unscratched = expected.table.filter((row) => !row.includes('SCR')).map((row) => row.join('\t'));
             assert.deepEqual(copied.trimEnd().split('\n'), unscratched);
             const again = oddsOf(['--field', String(field), '--legs', c.payoffs.join(',')], copied);
-            assert.deepEqual([again.status, again.json], [0, shown.figures]);
+            // A copy holds no row it did not read: a pool that left one out reads back with the
+            // same figures of its own, and counts in the consensus again.
+            const partial = expected.stderr.includes('left out of the consensus');
+            assert.equal(again.status, 0, again.stderr);
+            if (partial) assert.deepEqual(again.json.pools, shown.figures.pools);
+            else assert.deepEqual(again.json, shown.figures);
             assert.deepEqual(errors, []);
             await context.close();
         });
