@@ -328,6 +328,19 @@ public:
         if (!why && heading_ && columns.size() != columns_.size()) {
             why = "a second heading names other columns than the first";
         }
+        // A title's unit and the column's under it must agree ("Pick 4 ($.50)" over "$1 Pick-4").
+        for (std::size_t i = 0; i < columns.size() && !why && heading_; ++i) {
+            const Column& now = columns[i];
+            const Column& first = columns_[i];
+            if (now.kind != Column::Kind::kPool || first.kind != Column::Kind::kPool) continue;
+            if (now.pool.wager != first.pool.wager) {
+                why = "a second heading names other columns than the first";
+            } else if (now.pool.unit != first.pool.unit) {
+                why = "a second heading names another unit of the " +
+                      std::string(WagerOf(now.pool.wager).name) + ", " +
+                      Quoted(now.pool.column, 30) + " after " + Quoted(first.pool.column, 30);
+            }
+        }
         if (!heading_) {
             columns_ = columns;
             headingAt_ = cells.front().data();

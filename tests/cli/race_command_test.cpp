@@ -937,6 +937,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--wager", "pick3", "--legs", "8.40,5", "--unit", "1"},
                 "Pick 3 ($.50)\n1 $120.50\n2 $45.10\n",
                 "tallyrun-odds: --unit $1 is not the $.50 Pick-3 the list's heading names\n"},
+        Refused{"TitleUnitAndColumnUnitDisagree",
+                {"--wager", "pick4", "--legs", "5.20,8.40,6"},
+                "Pick 4 ($.50)\n#  Horse  $1 Pick-4\n1  A  $300\n2  B  $1,200\n",
+                "tallyrun-odds: line 2: a second heading names another unit of the Pick-4, "
+                "\"$1 Pick-4\" after \"Pick 4 ($.50)\"\n"},
+        Refused{"WillPaysTitleUnitAndColumnUnitDisagree",
+                {"--wager", "double", "--legs", "5.20"},
+                "$2 Daily Double Will Pays\n#\t$1 DBL\n1\t$30\n2\t$12\n",
+                "tallyrun-odds: line 2: a second heading names another unit of the Daily "
+                "Double, \"$1 DBL\" after \"$2 Daily Double Will Pays\"\n"},
         Refused{"TitleUnitTheWagerHasNot",
                 {"--wager", "pick3", "--legs", "8.40,5"},
                 "Pick 3 ($5)\n1 $120.50\n2 $45.10\n",
