@@ -17,11 +17,8 @@ struct TypedCase {
     const char* reason;  // part of the refusal; empty where taken
 };
 
-class RaceWillPayTest : public ::testing::TestWithParam<TypedCase> {};
-
-TEST_P(RaceWillPayTest, TakenToTheCentOrRefused) {
-    const TypedCase& c = GetParam();
-    const Expected<Cents> read = ReadRaceWillPay(c.typed);
+// Taken to the cent as the case says, or refused with its reason.
+void ExpectRead(const Expected<Cents>& read, const TypedCase& c) {
     if (*c.reason == '\0') {
         ASSERT_TRUE(read.has_value()) << read.why();
         EXPECT_EQ(*read, c.cents);
@@ -29,6 +26,13 @@ TEST_P(RaceWillPayTest, TakenToTheCentOrRefused) {
         ASSERT_FALSE(read.has_value()) << *read;
         EXPECT_NE(read.why().find(c.reason), std::string::npos) << read.why();
     }
+}
+
+class RaceWillPayTest : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(RaceWillPayTest, TakenToTheCentOrRefused) {
+    const TypedCase& c = GetParam();
+    ExpectRead(ReadRaceWillPay(c.typed), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,14 +60,7 @@ class RacePayoffTest : public ::testing::TestWithParam<TypedCase> {};
 
 TEST_P(RacePayoffTest, TakenToTheCentOrRefused) {
     const TypedCase& c = GetParam();
-    const Expected<Cents> read = ReadRacePayoff(c.typed);
-    if (*c.reason == '\0') {
-        ASSERT_TRUE(read.has_value()) << read.why();
-        EXPECT_EQ(*read, c.cents);
-    } else {
-        ASSERT_FALSE(read.has_value()) << *read;
-        EXPECT_NE(read.why().find(c.reason), std::string::npos) << read.why();
-    }
+    ExpectRead(ReadRacePayoff(c.typed), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
