@@ -398,7 +398,7 @@ val ScreenRead(const Expected<Screen>& screen) {
         entry.set("wager", std::string(WagerName(pool.wager)));
         entry.set("unit", static_cast<double>(pool.unit));
         entry.set("column", pool.column);
-        entry.set("whole", pool.unread.empty());
+        entry.set("whole", pool.Whole());
         entry.set("consensusNote", ConsensusNote(pool));  // "the Pick-4 is left out of ..."
         val willPays = val::array();
         for (const Cents willPay : pool.willPays)

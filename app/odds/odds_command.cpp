@@ -563,7 +563,7 @@ int RunRace(const Options& options, std::istream& in, std::ostream& out, std::os
     race.scratched = read->scratched;
     if (options.screenFile) {
         for (const ScreenPool& pool : read->pools)
-            race.pools.push_back({pool.wager, pool.unit, pool.willPays, pool.unread.empty()});
+            race.pools.push_back({pool.wager, pool.unit, pool.willPays, pool.Whole()});
     } else {
         // One pool: the list's, or its column of a screen, at the unit its heading names.
         const auto ours =
@@ -578,12 +578,12 @@ int RunRace(const Options& options, std::istream& in, std::ostream& out, std::os
                 << UnitCaption(wager, ours->unit) << " the list's heading names\n";
             return 2;
         }
-        race.pools.push_back({ours->wager, ours->unit, ours->willPays, ours->unread.empty()});
+        race.pools.push_back({ours->wager, ours->unit, ours->willPays, ours->Whole()});
     }
     for (const ScreenPool& pool : read->pools) {
         const bool raced = std::any_of(race.pools.begin(), race.pools.end(),
                                        [&](const Pool& p) { return p.wager == pool.wager; });
-        if (raced && !pool.unread.empty()) err << ConsensusNote(pool) << '\n';
+        if (raced && !pool.Whole()) err << ConsensusNote(pool) << '\n';
     }
     if (boardText) {
         const RaceBoard board = ReadRaceBoard(*boardText, race.field);

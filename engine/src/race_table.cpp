@@ -118,6 +118,7 @@ TextTable RaceTableOf(const Race& race, const RaceFigures& figures,
         std::string total =
             UnitCaption(WagerOf(pool.wager), pool.unit) + " " + pool.totalPercentCaption;
         if (race.target) total += " adjusted " + pool.adjustedTotalCaption;
+        if (!pool.whole) total += std::string(kNotInTheConsensus);
         totals.push_back(total);
     }
     if (board) totals.push_back("board total " + figures.boardTotalCaption);

@@ -14,6 +14,7 @@
 #include "list_text.h"
 #include "runner_list.h"
 #include "tallyrun/number_text.h"
+#include "tallyrun/race_table.h"
 #include "tallyrun/wager_words.h"
 
 namespace tallyrun {
@@ -533,6 +534,34 @@ Expected<std::optional<std::vector<Cents>>> TitlePayoffs(const detail::ListText&
     return payoffs;
 }
 
+// The pools a table's totals line, as Tallyrun writes it, says count in no consensus:
+// "percent total  $2 DBL 98.10%  $1 PK3 104.40% adjusted 100.00% not in the consensus".
+void ReadTotalsConsensus(const detail::ListText& lines, std::vector<ScreenPool>& pools) {
+    for (const detail::Line& line : lines.lines()) {
+        if (line.Blank() || !detail::IsTotalsLine(line)) continue;
+        std::string text(Trimmed(line.text));
+        std::replace(text.begin(), text.end(), '\t', ' ');
+        if (!text.starts_with("percent total ")) continue;
+        for (ScreenPool& pool : pools) {
+            const std::string cell = " " + pool.column + " ";
+            for (std::size_t at = text.find(cell); at != std::string::npos;
+                 at = text.find(cell, at + 1)) {
+                // The percent total, perhaps the adjusted one, then the words.
+                std::size_t end = text.find(' ', at + cell.size());
+                constexpr std::string_view kAdjusted = " adjusted ";
+                if (end != std::string::npos &&
+                    text.compare(end, kAdjusted.size(), kAdjusted) == 0) {
+                    end = text.find(' ', end + kAdjusted.size());
+                }
+                if (end != std::string::npos &&
+                    text.compare(end, kNotInTheConsensus.size(), kNotInTheConsensus) == 0) {
+                    pool.outOfConsensus = true;
+                }
+            }
+        }
+    }
+}
+
 // The lines a reading left out below the heading (all of them without one): rows of runners
 // it could not read, whose will pays the pool then misses.
 std::vector<int> RowsLeftOut(const std::vector<ReportedLine>& reported, int headingLine) {
@@ -748,6 +777,7 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
     Expected<std::optional<std::vector<Cents>>> payoffs = TitlePayoffs(lines, reported);
     if (!payoffs) return Expected<Screen>::Refused(payoffs.why());
     screen.payoffs = *payoffs;
+    ReadTotalsConsensus(lines, screen.pools);
     // A line reported by every column's reading is reported once.
     std::vector<ReportedLine> once;
     for (ReportedLine& line : reported) {
@@ -767,7 +797,11 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
 }  // namespace
 
 std::string ConsensusNote(const ScreenPool& pool) {
-    if (pool.unread.empty()) return {};
+    if (pool.unread.empty()) {
+        if (!pool.outOfConsensus) return {};
+        return "the " + std::string(WagerOf(pool.wager).name) +
+               " is left out of the consensus, as the table's totals say";
+    }
     std::string lines;
     for (std::size_t i = 0; i < pool.unread.size(); ++i) {
         if (i > 0) lines += i + 1 == pool.unread.size() ? " and " : ", ";

@@ -72,14 +72,27 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"AboveTheMost", "1,000,000", 0, "above the most"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The table of a race read back as a screen gives its pools, will pays, board and scratches.
-TEST(RaceTableTest, ReadsBackAsTheScreen) {
+// The table of a race, tabbed or aligned, read back as a screen gives its pools, will pays,
+// board and scratches, and a pool that counts in no consensus still counts in none.
+struct ReadBackCase {
+    const char* name;
+    bool tabbed;
+    bool pick4Whole;
+    bool target;
+};
+
+class RaceTableReadBackTest : public ::testing::TestWithParam<ReadBackCase> {};
+
+TEST_P(RaceTableReadBackTest, ReadsBackAsTheScreen) {
+    const ReadBackCase& c = GetParam();
     Race race;
     race.field = 18;
     race.payoffs = {640, 1260, 380};
+    if (c.target) race.target = 1.0;
     race.pools.push_back({WagerKind::kDailyDouble, 100, {}});
-    race.pools.push_back({WagerKind::kPick4, 50, {}});
+    race.pools.push_back({WagerKind::kPick4, 50, {}, c.pick4Whole});
     race.pools[0].willPays[1] = 2500;  // the Double holds dollars, so writes and reads back these
+    race.pools[0].willPays[4] = 1800;
     race.pools[0].willPays[17] = 11200;
     race.pools[1].willPays[1] = 141020;
     race.pools[1].willPays[4] = 1556610;
@@ -90,18 +103,36 @@ TEST(RaceTableTest, ReadsBackAsTheScreen) {
     const Expected<RaceFigures> figures = FiguresOf(race);
     ASSERT_TRUE(figures.has_value()) << figures.why();
     const TextTable table = RaceTableOf(race, *figures, scratched);
-    const Expected<Screen> back = ReadScreen(ToTabSeparated(table), race.field);
+    const Expected<Screen> back =
+        ReadScreen(c.tabbed ? ToTabSeparated(table) : ToAligned(table), race.field);
     ASSERT_TRUE(back.has_value()) << back.why();
     EXPECT_TRUE(back->reported.empty()) << SummarizeReported(back->reported);
     ASSERT_EQ(back->pools.size(), race.pools.size());
+    Race again = race;
     for (std::size_t p = 0; p < race.pools.size(); ++p) {
         EXPECT_EQ(back->pools[p].wager, race.pools[p].wager);
         EXPECT_EQ(back->pools[p].unit, race.pools[p].unit);
         EXPECT_EQ(back->pools[p].willPays, race.pools[p].willPays);
+        EXPECT_EQ(back->pools[p].Whole(), race.pools[p].whole) << p;
+        EXPECT_EQ(ConsensusNote(back->pools[p]).empty(), race.pools[p].whole) << p;
+        again.pools[p] = {back->pools[p].wager, back->pools[p].unit, back->pools[p].willPays,
+                          back->pools[p].Whole()};
     }
     EXPECT_EQ(back->board, race.board);
     EXPECT_EQ(back->scratched, scratched);
+    const Expected<RaceFigures> reread = FiguresOf(again);
+    ASSERT_TRUE(reread.has_value()) << reread.why();
+    EXPECT_EQ(RaceTableOf(again, *reread, back->scratched), table);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Race, RaceTableReadBackTest,
+    ::testing::Values(ReadBackCase{"Tabbed", true, true, false},
+                      ReadBackCase{"Aligned", false, true, false},
+                      ReadBackCase{"TabbedPoolOutOfTheConsensus", true, false, false},
+                      ReadBackCase{"AlignedPoolOutOfTheConsensus", false, false, false},
+                      ReadBackCase{"AdjustedPoolOutOfTheConsensus", false, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The heading and a will pay's cell, as the command line prints them for a screen.
 struct HeadingCase {

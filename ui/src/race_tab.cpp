@@ -528,7 +528,7 @@ void RaceTab::Paste() {
         read = *screen;
         wanted.pools.clear();
         for (const ScreenPool& pool : read.pools)  // a pool that left a row out is not whole
-            wanted.pools.push_back({pool.wager, pool.unit, pool.willPays, pool.unread.empty()});
+            wanted.pools.push_back({pool.wager, pool.unit, pool.willPays, pool.Whole()});
         wanted.scratched = read.scratched;
         // A copy of a race brings its earlier winners' payoffs in its title.
         if (read.payoffs) wanted.payoffs = *read.payoffs;
@@ -550,7 +550,7 @@ void RaceTab::Paste() {
             return;
         }
         read = *list;
-        const Pool taken{ours->wager, ours->unit, ours->willPays, ours->unread.empty()};
+        const Pool taken{ours->wager, ours->unit, ours->willPays, ours->Whole()};
         if (pool >= 0) {
             wanted.pools[static_cast<std::size_t>(pool)] = taken;
         } else {
@@ -591,7 +591,7 @@ void RaceTab::Paste() {
             QStringLiteral("; the earlier winners' payoffs %1").arg(payoffs.join(QLatin1Char(' ')));
     }
     for (const ScreenPool& pool : read.pools) {
-        if (!pool.unread.empty()) note += QStringLiteral("; ") + Qs(ConsensusNote(pool));
+        if (!pool.Whole()) note += QStringLiteral("; ") + Qs(ConsensusNote(pool));
     }
     const QString leftOut = Qs(SummarizeReported(read.reported));
     if (!leftOut.isEmpty()) note += QStringLiteral("; left out ") + leftOut;

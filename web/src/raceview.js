@@ -199,7 +199,8 @@ export class RaceView {
         }
         const totals = (figures?.pools ?? []).map((pool, p) =>
             element(this.doc, 'div', {}, element(this.doc, 'dt', {}, `${this.unitCaption(race.pools[p])} total`),
-                    element(this.doc, 'dd', {}, pool.percent_total_caption)));
+                    element(this.doc, 'dd', {}, pool.percent_total_caption +
+                            (race.pools[p].whole === false ? ' not in the consensus' : ''))));
         if (figures) {
             totals.push(element(this.doc, 'div', {}, element(this.doc, 'dt', {}, 'Board total'),
                                 element(this.doc, 'dd', {id: 'raceBoardTotal'}, figures.board_total_caption)));

@@ -23,7 +23,9 @@ std::string FairOddsCell(const ConsensusRunner& runner);
 
 // A heading (field, leg payoffs, the target), a header (per pool its unit caption and "Odds",
 // then "Chance", "Fair odds", and with any board odds "Board" and "Edge"), a row per runner
-// with a will pay, board odds or a scratch, and the totals.
+// with a will pay, board odds or a scratch, and the totals, where a pool that missed a row says
+// so ("$1 PK3 104.40% not in the consensus"), so that the table reads back to its figures.
+inline constexpr std::string_view kNotInTheConsensus = " not in the consensus";
 TextTable RaceTableOf(const Race& race, const RaceFigures& figures,
                       const FieldTable<bool>& scratched);
 

@@ -34,6 +34,12 @@ struct ScreenPool {
     // of a runner outside the field), in order: the pool misses a runner's will pay, and
     // counts in no consensus (Pool::whole).
     std::vector<int> unread;
+    // The table's totals say the pool counts in no consensus ("$1 PK3 104.40% not in the
+    // consensus"): a copy of a race whose pool had missed a row.
+    bool outOfConsensus = false;
+
+    // Every runner's will pay read: the pool counts in a consensus (Pool::whole).
+    bool Whole() const { return unread.empty() && !outOfConsensus; }
 };
 
 struct Screen {
@@ -60,7 +66,8 @@ Expected<Screen> ReadScreen(std::string_view text, int field);
 Expected<Screen> ReadPoolList(std::string_view text, int field, WagerKind wager, Cents unit);
 
 // Why a pool with rows left out counts in no consensus: "the Pick-3 is left out of the
-// consensus: line 2 was not read" ("lines 2 and 5 were"); empty for a whole pool.
+// consensus: line 2 was not read" ("lines 2 and 5 were"), or "..., as the table's totals say";
+// empty for a whole pool.
 std::string ConsensusNote(const ScreenPool& pool);
 
 // A board list of a race of `field` runners (1 to 24), in any layout ReadBoardList reads: a
