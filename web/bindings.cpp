@@ -427,6 +427,8 @@ val ScreenRead(const Expected<Screen>& screen) {
     result.set("payoffs", payoffs);
     result.set("reported", Reports(screen->reported));
     result.set("summary", SummarizeReported(screen->reported));
+    // Why a one-pool list that gives its pool nothing is refused whole, as the tabs say it.
+    result.set("nothingTaken", NothingTakenReason({}, screen->reported, "no will pay in the text"));
     return result;
 }
 

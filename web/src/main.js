@@ -360,7 +360,13 @@ function pasteScreen(text, wager = '') {
         view.tell(`Nothing pasted: the list's heading names no ${wagerTitle(wager)} column.`);
         return update();
     }
+    // A list that gives its pool nothing is no list of it: refused, the pool as it was.
+    if (into && !read.pools[0].willPays.some((cents) => cents !== 0) && !read.scratched.some(Boolean)) {
+        view.tell(`Nothing pasted: ${read.nothingTaken}.`);
+        return update();
+    }
     const boarded = read.board.filter((odds) => odds !== null).length;
+    const kept = boarded ? 0 : state.board.slice(1, field + 1).filter((odds) => odds).length;
     step(() => {
         // As each pool holds them, as a typed will pay is held: a Double's to the dollar.
         const pools = read.pools.map((pool) => ({
@@ -381,6 +387,7 @@ function pasteScreen(text, wager = '') {
                     : `Pasted ${plural(read.pools.length, 'pool')}, ${named}: the will pays of ${plural(held.length, 'runner')}`;
     if (scratched) note += `, ${scratched} scratched`;
     if (boarded) note += `, and the board odds of ${plural(boarded, 'runner')}`;
+    if (kept) note += `; the board odds of ${plural(kept, 'runner')} kept from before`;
     if (!into && read.payoffs?.length) {
         note += `; the earlier winners' payoffs ${read.payoffs.map((cents) => engine.formatFixed2(cents / 100)).join(' ')}`;
     }

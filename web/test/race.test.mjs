@@ -234,6 +234,22 @@ describe('typed, pasted and refused', () => {
         await page.selectOption('#raceInto', 'pick-4');
         await pasteScreen(page, '#  $2 DBL\n1  $20\n');
         assert.equal(await text(page, '#note'), 'Nothing pasted: the list\'s heading names no Pick-4 column.');
+        // A text that gives the pool nothing changes nothing.
+        const before = await figures(page);
+        for (const [list, note] of [['hello world\n', 'Nothing pasted: no will pay in the text; left out line 1 ("hello" is not a will pay).'],
+                                    ['\n\n', null]]) {
+            await page.selectOption('#raceInto', 'pick-4');
+            await pasteScreen(page, list);
+            if (note) assert.equal(await text(page, '#note'), note);
+            else assert.match(await text(page, '#note'), /^Nothing pasted: .+\.$/);
+            assert.deepEqual(await figures(page), before, list);
+        }
+        // A whole screen with no board column keeps the board, and says so.
+        await enter(page, 'raceBoard2', '5-2');
+        await page.selectOption('#raceInto', '');
+        await pasteScreen(page, '#  $2 DBL\n1  $20\n2  $40\n');
+        assert.equal(await text(page, '#note'),
+                     'Pasted 1 pool, $2 Double: the will pays of 2 runners; the board odds of 1 runner kept from before.');
         await context.close();
     });
 
