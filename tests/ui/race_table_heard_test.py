@@ -1,16 +1,16 @@
 #!/usr/bin/python3
 """The Race tab's table heard over AT-SPI, as a screen reader hears it.
 
-Starts, on its own: an Xvfb on a free display (-displayfd), a private session bus, the AT-SPI
-bus (at-spi-bus-launcher, which has the registry daemon started on its bus), and the window on
-the xcb platform (the offscreen platform has no AT-SPI bridge) with its accessibility always
-on. Then, for each screen of a table, a fresh window: it finds the window on the accessibility
-bus, presses its Race page tab through the tab's AT-SPI action, puts the screen on the
-clipboard (xclip), gives the table the focus through AT-SPI and presses Ctrl+V with XTEST
-(xdotool), and reads the table through its Table interface: every column's header and every
-cell's name, against what tallyrun-odds --screen gives for the same screen. It also moves the
-table's cursor with the arrow keys and listens, as Orca does, for the cell that the table
-reports as focused.
+Starts, on its own: an Xvfb on a free display (-displayfd), a private session bus that starts
+no service by itself, the AT-SPI bus (at-spi-bus-launcher, whose bus starts the registry
+daemon), and the window on the xcb platform (the offscreen platform has no AT-SPI bridge) with
+its accessibility always on. Then, for each screen of a table, a fresh window: it finds the
+window on the accessibility bus, presses its Race page tab through the tab's AT-SPI action,
+goes to the table with the Tab key, puts the screen on the clipboard (xclip) and presses
+Ctrl+V, keys pressed with XTEST (xdotool); then reads the table through its Table interface,
+every column's header and every cell's name and role, against what tallyrun-odds --screen
+gives for the same screen; and moves the table's cursor with the keys, listening as Orca does
+for the cell reported focused after each.
 
 Waits are on conditions with a timeout, never on a fixed sleep. Only the processes started
 here are stopped, by their ids; it is the subreaper of what they start (the a11y bus's
@@ -70,6 +70,18 @@ PROGRAMS = {
     "xclip": "xclip",
     "xdotool": "xdotool",
 }
+# A session bus as the desktop's, less its service folders.
+SESSION_BUS_CONFIG = """<busconfig>
+  <type>session</type>
+  <listen>{address}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
 LAUNCHERS = ["/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"]
 
 
@@ -86,11 +98,12 @@ def import_atspi():
     try:
         import gi
         gi.require_version("Atspi", "2.0")
-        from gi.repository import Atspi, GLib
+        from gi.repository import Atspi, Gio, GLib
     except (ImportError, ValueError) as error:
         raise Failure(f"AT-SPI for Python is missing ({error}): install the Debian packages "
-                      f"python3-gi and gir1.2-atspi-2.0 and run this with {sys.executable}")
-    return Atspi, GLib
+                      f"python3-gi and gir1.2-atspi-2.0, and run this with the Python they "
+                      f"install into, /usr/bin/python3 (this is {sys.executable})")
+    return Atspi, Gio, GLib
 
 
 class Processes:
@@ -123,7 +136,8 @@ class Processes:
 
     def check_running(self):
         for name, process in self.started:
-            if name not in ("xclip",) and process.poll() is not None:
+            # xclip ends by itself once another client owns the clipboard.
+            if name != "xclip" and process.poll() is not None:
                 raise Failure(f"{name} ended with status {process.returncode}:\n{self.log(name)}")
 
     @staticmethod
@@ -148,41 +162,35 @@ class Processes:
     def stop(self, name):
         for i, (n, process) in enumerate(self.started):
             if n == name:
-                self._end(process.pid)
-                process.wait()
+                self._end(process)
                 del self.started[i]
                 return
 
     @staticmethod
-    def _end(pid):
+    def _end(process):
+        """Terminated, or killed 10 s on, and reaped."""
+        process.terminate()
         try:
-            os.kill(pid, signal.SIGTERM)
-        except ProcessLookupError:
-            pass
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
 
     def stop_all(self):
         # Clients first, then the buses and the display they use.
         for _, process in reversed(self.started):
-            self._end(process.pid)
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+            self._end(process)
         self.started.clear()
-        # What they started and left behind, adopted here: stopped and reaped.
+        # What they started and left behind, adopted here: terminated, killed 10 s on, reaped.
         deadline = time.monotonic() + 10
-        while True:
-            left = self.children()
-            if not left:
-                return
-            for pid in left:
-                os.kill(pid, signal.SIGTERM if time.monotonic() < deadline else signal.SIGKILL)
+        while left := self.children():
             for pid in left:
                 try:
-                    os.waitpid(pid, 0)
-                except ChildProcessError:
+                    os.kill(pid, signal.SIGTERM if time.monotonic() < deadline else signal.SIGKILL)
+                    os.waitpid(pid, os.WNOHANG)
+                except (ProcessLookupError, ChildProcessError):
                     pass
+            time.sleep(0.02)
 
 
 def wait_for(what, condition, processes, pump=None, timeout=TIMEOUT):
@@ -222,8 +230,11 @@ def read_line_from(fd, what, timeout=TIMEOUT):
 
 
 def run(argv, env, timeout=TIMEOUT, check=True):
-    result = subprocess.run(argv, env=env, stdin=subprocess.DEVNULL, capture_output=True,
-                            text=True, timeout=timeout)
+    try:
+        result = subprocess.run(argv, env=env, stdin=subprocess.DEVNULL, capture_output=True,
+                                text=True, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{' '.join(argv)} still running after {timeout:.0f} s")
     if check and result.returncode != 0:
         raise Failure(f"{' '.join(argv)} ended with status {result.returncode}: "
                       f"{result.stderr.strip()}")
@@ -484,7 +495,7 @@ def main():
         launcher = next((p for p in LAUNCHERS if os.access(p, os.X_OK)), None)
         fail_unless(launcher, "at-spi-bus-launcher is missing: install the Debian package "
                               "at-spi2-core")
-        Atspi, GLib = import_atspi()
+        Atspi, Gio, GLib = import_atspi()
     except Failure as failure:
         print(f"FAIL: {failure}")
         return 1
@@ -511,22 +522,30 @@ def main():
         env["DISPLAY"] = ":" + read_line_from(read_end, "Xvfb's display number")
         os.close(read_end)
 
-        # A session bus of its own, at an address in this run's folder.
+        # A session bus of its own, at an address in this run's folder, that starts no service
+        # of its own accord: what runs here is what this test started.
+        config = os.path.join(work, "session.conf")
+        with open(config, "w") as f:
+            f.write(SESSION_BUS_CONFIG.format(address="unix:path=" + os.path.join(runtime, "bus")))
         read_end, write_end = os.pipe()
-        processes.start("dbus-daemon", [
-            "dbus-daemon", "--session", "--nofork", "--nosyslog",
-            "--address=unix:path=" + os.path.join(runtime, "bus"),
-            f"--print-address={write_end}"], env, (write_end,))
+        processes.start("dbus-daemon", ["dbus-daemon", "--config-file=" + config, "--nofork",
+                                        "--nosyslog", f"--print-address={write_end}"], env,
+                        (write_end,))
         os.close(write_end)
         env["DBUS_SESSION_BUS_ADDRESS"] = read_line_from(read_end, "the session bus's address")
         os.close(read_end)
 
-        # The accessibility bus, its address published on the session bus.
+        # The accessibility bus; its launcher owns its name on the session bus once it runs.
         processes.start("at-spi-bus-launcher", [launcher, "--launch-immediately", "--a11y=1"],
                         env)
-        wait_for("the AT-SPI bus on the session bus", lambda: run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-             "org.a11y.Bus.GetAddress"], env, check=False).returncode == 0, processes)
+        session = Gio.DBusConnection.new_for_address_sync(
+            env["DBUS_SESSION_BUS_ADDRESS"], Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+            Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        wait_for("the AT-SPI bus launcher on the session bus", lambda: session.call_sync(
+            "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+            "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)), None,
+            Gio.DBusCallFlags.NONE, int(TIMEOUT * 1000), None).unpack()[0], processes)
+        session.close_sync(None)
 
         # This process's own AT-SPI client, on the same buses.
         os.environ.update(env)
