@@ -472,8 +472,9 @@ def check_screen(window, tallyrun, odds, work, screen):
         # runner of the screen and across its row, each cell reported focused with its runner
         # and column.
         last = expected.printed[-1]
-        route = [("ctrl+End", (FIELD, columns - 1)), ("ctrl+Home", (1, 0))] + [("Down", (r, 0)) for r in range(2, last + 1)] + [
-            ("Right", (last, c)) for c in range(1, columns)]
+        route = [("ctrl+End", (FIELD, columns - 1)), ("ctrl+Home", (1, 0))]
+        route += [("Down", (r, 0)) for r in range(2, last + 1)]
+        route += [("Right", (last, c)) for c in range(1, columns)]
         for keys, (runner, column) in route:
             want = expected.row(runner)[column]
             window.key_to_focus(keys, f"{want!r} focused after {keys}",
@@ -515,9 +516,12 @@ def main():
         processes = Processes(work)
 
         # A display of its own: Xvfb picks a free one and writes its number when it listens.
+        # It never resets when its last client leaves, which would refuse a window connecting
+        # then and drop the AT-SPI bus's address from the root window.
         read_end, write_end = os.pipe()
         processes.start("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                 "1280x1024x24", "-nolisten", "tcp"], env, (write_end,))
+                                 "1280x1024x24", "-nolisten", "tcp", "-noreset"], env,
+                        (write_end,))
         os.close(write_end)
         env["DISPLAY"] = ":" + read_line_from(read_end, "Xvfb's display number")
         os.close(read_end)
