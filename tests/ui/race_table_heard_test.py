@@ -9,8 +9,9 @@ window on the accessibility bus, presses its Race page tab through the tab's AT-
 goes to the table with the Tab key, puts the screen on the clipboard (xclip) and presses
 Ctrl+V, keys pressed with XTEST (xdotool); then reads the table through its Table interface,
 every column's header and every cell's name and role, against what tallyrun-odds --screen
-gives for the same screen; and moves the table's cursor with the keys, listening as Orca does
-for the cell reported focused after each.
+gives for the same screen; moves the table's cursor with the keys, listening as Orca does for
+the cell reported focused after each; and types in a cell, after which the focused cell and
+every other must be heard as the engine gives the screen with that cell as typed.
 
 Waits are on conditions with a timeout, never on a fixed sleep. Only the processes started
 here are stopped, by their ids; it is the subreaper of what they start (the a11y bus's
@@ -34,33 +35,39 @@ TIMEOUT = 30.0  # seconds for any one condition; the machine may be busy with ot
 FIELD = 14  # a new window's field
 
 # Each screen as a bettor pastes it; the title carries the earlier winners' payoffs, as the
-# window's and the command line's copies write them, so that both read the same race.
+# window's and the command line's copies write them, so that both read the same race. Then a
+# cell typed in: its runner and column, the text, the screen with that cell as typed, and
+# whether the text is taken.
+TWO_POOLS = ("Race of 14 runners\tleg payoffs 5.20 8.40\n"
+             "#\t$2 DBL\t$1 PK3\n"
+             "1\t$24.60\t$120.50\n"
+             "2\t$8.20\t$40.10\n"
+             "3\tSCR\tSCR\n"
+             "4\t$15.00\t$66.00\n"
+             "5\t$31.40\t\n"
+             "9\t$112.00\t$610.00\n")
+FIVE_POOLS = ("Race of 14 runners\tleg payoffs 4.80 12.60 6.20 9.00 5.40\n"
+              "Runner\t$2 DBL\t$1 PK3\t$0.50 PK4\t$0.20 PK5\t$1 PK6\tBoard\n"
+              "1\t$24.60\t$120.50\t$1,410.20\t$15,566.10\t$48,200.00\t5-2\n"
+              "2\t$8.20\t$40.10\t$310.40\t$2,980.00\t$9,410.00\t8-5\n"
+              "7\t$61.00\t$300.00\t$2,200.00\t$30,002.50\t$112,000.00\t20-1\n"
+              "12\t$15.00\t$66.00\t$620.00\t$7,300.00\t$21,000.00\t6-1\n"
+              "14\t$90.20\t$480.00\t$3,910.00\t$61,000.00\t$250,000.00\t30-1\n")
+PICK_SIX = ("Race of 14 runners\tleg payoffs 3.20 41.00 2.10 7.60 19.80\n"
+            "Runner\tPick 6 ($2)\n"
+            "1\t$4,410.00\n"
+            "1A\t$4,410.00\n"
+            "3\t$980.40\n"
+            "4\t$12,000.00\n"
+            "6\t$2,250.00\n")
 SCREENS = [
-    ("two pools, a scratch and a runner out of one pool",
-     "Race of 14 runners\tleg payoffs 5.20 8.40\n"
-     "#\t$2 DBL\t$1 PK3\n"
-     "1\t$24.60\t$120.50\n"
-     "2\t$8.20\t$40.10\n"
-     "3\tSCR\tSCR\n"
-     "4\t$15.00\t$66.00\n"
-     "5\t$31.40\t\n"
-     "9\t$112.00\t$610.00\n"),
-    ("five pools past four figures and a board with overlays",
-     "Race of 14 runners\tleg payoffs 4.80 12.60 6.20 9.00 5.40\n"
-     "Runner\t$2 DBL\t$1 PK3\t$0.50 PK4\t$0.20 PK5\t$1 PK6\tBoard\n"
-     "1\t$24.60\t$120.50\t$1,410.20\t$15,566.10\t$48,200.00\t5-2\n"
-     "2\t$8.20\t$40.10\t$310.40\t$2,980.00\t$9,410.00\t8-5\n"
-     "7\t$61.00\t$300.00\t$2,200.00\t$30,002.50\t$112,000.00\t20-1\n"
-     "12\t$15.00\t$66.00\t$620.00\t$7,300.00\t$21,000.00\t6-1\n"
-     "14\t$90.20\t$480.00\t$3,910.00\t$61,000.00\t$250,000.00\t30-1\n"),
-    ("one Pick-6 with a coupled entry",
-     "Race of 14 runners\tleg payoffs 3.20 41.00 2.10 7.60 19.80\n"
-     "Runner\tPick 6 ($2)\n"
-     "1\t$4,410.00\n"
-     "1A\t$4,410.00\n"
-     "3\t$980.40\n"
-     "4\t$12,000.00\n"
-     "6\t$2,250.00\n"),
+    ("two pools, a scratch and a runner out of one pool; a runner off the screen typed in",
+     TWO_POOLS, (6, 1, "45", TWO_POOLS.replace("5\t$31.40\t\n", "5\t$31.40\t\n6\t$45.00\t\n"),
+                 True)),
+    ("five pools past four figures and a board with overlays; a Pick-4 will pay typed",
+     FIVE_POOLS, (7, 5, "1,410.20", FIVE_POOLS.replace("$2,200.00", "$1,410.20"), True)),
+    ("one Pick-6 with a coupled entry; a will pay mistyped",
+     PICK_SIX, (3, 1, "abc", PICK_SIX, False)),
 ]
 
 # What each precondition is and the Debian package that brings it.
@@ -328,7 +335,7 @@ class Window:
 
     def __init__(self, Atspi, GLib, processes, env):
         self.Atspi, self.GLib, self.processes, self.env = Atspi, GLib, processes, env
-        self.focus = []  # (role, name) of each object that gained the focus, in order
+        self.focus = []  # (role, name, object) of each object that gained the focus, in order
         self.listener = Atspi.EventListener.new(self._on_focus)
         self.listener.register("object:state-changed:focused")
 
@@ -336,9 +343,9 @@ class Window:
         if event.detail1 != 1:
             return
         try:
-            self.focus.append((event.source.get_role(), event.source.get_name()))
+            self.focus.append((event.source.get_role(), event.source.get_name(), event.source))
         except Exception:  # gone before it was asked: a cell of a table since reset
-            self.focus.append((None, None))
+            self.focus.append((None, None, None))
 
     def pump(self):
         context = self.GLib.MainContext.default()
@@ -392,7 +399,39 @@ def action_name(accessible, i):
         return accessible.get_action_name(i)
 
 
-def check_screen(window, tallyrun, odds, work, screen):
+def check_table(Atspi, table, expected):
+    """Every header and cell as the table tells them, against the engine's."""
+    rows, columns = table.get_n_rows(), table.get_n_columns()
+    fail_unless((rows, columns) == (FIELD, len(expected.headers)),
+                f"{rows} rows and {columns} columns heard, {FIELD} and "
+                f"{len(expected.headers)} expected")
+    headers = []
+    for c in range(columns):
+        header = table.get_column_header(c)
+        headers.append(header.get_name() if header is not None else None)
+    fail_unless(headers == expected.headers,
+                f"the columns heard as {headers}, expected {expected.headers}")
+    wrong = []
+    for r in range(rows):
+        for c, want in enumerate(expected.row(r + 1)):
+            cell = table.get_accessible_at(r, c)
+            got = (cell.get_role(), cell.get_name()) if cell is not None else (None, None)
+            if got != (Atspi.Role.TABLE_CELL, want):
+                wrong.append(f"row {r + 1}, column {c + 1}: heard {got[1]!r} as "
+                             f"{got[0].value_nick if got[0] else None}, expected {want!r}")
+    fail_unless(not wrong, f"{len(wrong)} cells heard wrongly:\n  " + "\n  ".join(wrong))
+
+
+def follow(window, expected, route):
+    """Presses each key of the route and waits for the cell it leads to reported focused,
+    heard with its runner and column."""
+    for keys, (runner, column) in route:
+        want = expected.row(runner)[column]
+        window.key_to_focus(keys, f"{want!r} focused after {keys}",
+                            lambda f: f[:2] == (window.Atspi.Role.TABLE_CELL, want))
+
+
+def check_screen(window, tallyrun, odds, work, screen, typed):
     Atspi, processes, env = window.Atspi, window.processes, window.env
     screen_file = os.path.join(work, "screen.txt")
     with open(screen_file, "w") as f:
@@ -434,7 +473,7 @@ def check_screen(window, tallyrun, odds, work, screen):
             window.key_to_focus("Tab", "the focus to move on Tab",
                                 lambda f: f[0] != Atspi.Role.TABLE_CELL)
         fail_unless(window.has(table, Atspi.StateType.FOCUSED), "the Tab key never reached the "
-                    f"table; it went round {[name for _, name in window.focus[-20:]]}")
+                    f"table; it went round {[f[1] for f in window.focus[-20:]]}")
 
         # The screen on the clipboard, served by xclip while this window lives, and Ctrl+V.
         processes.start("xclip", ["xclip", "-quiet", "-selection", "clipboard", "-i",
@@ -447,38 +486,51 @@ def check_screen(window, tallyrun, odds, work, screen):
         fail_unless(note.get_name().startswith("Pasted a screen"),
                     f"the screen was not pasted: {note.get_name()}")
 
-        # Every header and cell, as the table tells them.
-        rows, columns = table.get_n_rows(), table.get_n_columns()
-        fail_unless((rows, columns) == (FIELD, len(expected.headers)),
-                    f"{rows} rows and {columns} columns heard, {FIELD} and "
-                    f"{len(expected.headers)} expected")
-        headers = []
-        for c in range(columns):
-            header = table.get_column_header(c)
-            headers.append(header.get_name() if header is not None else None)
-        fail_unless(headers == expected.headers,
-                    f"the columns heard as {headers}, expected {expected.headers}")
-        wrong = []
-        for r in range(rows):
-            for c, want in enumerate(expected.row(r + 1)):
-                cell = table.get_accessible_at(r, c)
-                got = (cell.get_role(), cell.get_name()) if cell is not None else (None, None)
-                if got != (Atspi.Role.TABLE_CELL, want):
-                    wrong.append(f"row {r + 1}, column {c + 1}: heard {got[1]!r} as "
-                                 f"{got[0].value_nick if got[0] else None}, expected {want!r}")
-        fail_unless(not wrong, f"{len(wrong)} cells heard wrongly:\n  " + "\n  ".join(wrong))
+        check_table(Atspi, table, expected)
 
         # The keys as Orca follows them: the table's last cell and its first, down to the last
         # runner of the screen and across its row, each cell reported focused with its runner
         # and column.
+        columns = len(expected.headers)
         last = expected.printed[-1]
         route = [("ctrl+End", (FIELD, columns - 1)), ("ctrl+Home", (1, 0))]
         route += [("Down", (r, 0)) for r in range(2, last + 1)]
         route += [("Right", (last, c)) for c in range(1, columns)]
-        for keys, (runner, column) in route:
-            want = expected.row(runner)[column]
-            window.key_to_focus(keys, f"{want!r} focused after {keys}",
-                                lambda f: f == (Atspi.Role.TABLE_CELL, want))
+        follow(window, expected, route)
+
+        # A cell typed in: F2, the text, Enter. The focus goes back to the table, which manages
+        # its cells: a screen reader speaks its focused cell, which must be heard as the engine
+        # gives the screen with that cell as typed, and so must every other; a refused text
+        # changes nothing and the note says why.
+        runner, column, text, after, taken = typed
+        route = [("ctrl+Home", (1, 0))] + [("Down", (r, 0)) for r in range(2, runner + 1)]
+        route += [("Right", (runner, c)) for c in range(1, column + 1)]
+        follow(window, expected, route)
+        editor = window.key_to_focus("F2", "the cell's editor focused after F2",
+                                     lambda f: f[0] == Atspi.Role.TEXT)[2]
+        run(["xdotool", "type", "--delay", "20", text], env)
+        window.wait(f"{text!r} in the cell's editor",
+                    lambda: editor.get_text(0, -1) == text)
+        window.key_to_focus("Return", "the table focused after Enter",
+                            lambda f: f[0] == Atspi.Role.TABLE)
+        fail_unless(window.has(table, Atspi.StateType.MANAGES_DESCENDANTS),
+                    "the table does not say that it manages its cells, so its focused cell "
+                    "goes unheard")
+        with open(screen_file, "w") as f:
+            f.write(after)
+        now = Expected(odds, screen_file)
+        cell = table.get_accessible_at(runner - 1, column)
+        heard = cell.get_name() if cell is not None else None
+        fail_unless(cell is not None and window.has(cell, Atspi.StateType.FOCUSED) and
+                    heard == now.row(runner)[column],
+                    f"after Enter the focused cell is heard as {heard!r}, expected "
+                    f"{now.row(runner)[column]!r}")
+        check_table(Atspi, table, now)
+        said = window.find(frame, lambda a: a.get_role() == Atspi.Role.LABEL and
+                           f"runner {runner}'s" in a.get_name().lower())
+        fail_unless(taken == (said is None or "not taken" not in said.get_name()),
+                    f"{text!r} {'taken' if taken else 'refused'}, but the note says "
+                    f"{said.get_name() if said else None!r}")
     finally:
         processes.stop("xclip")
         processes.stop("tallyrun")
@@ -557,9 +609,9 @@ def main():
         window = Window(Atspi, GLib, processes, env)
 
         passed = failed = 0
-        for name, screen in SCREENS:
+        for name, screen, typed in SCREENS:
             try:
-                check_screen(window, tallyrun, odds, work, screen)
+                check_screen(window, tallyrun, odds, work, screen, typed)
                 passed += 1
                 print(f"PASS: {name}")
             except Failure as failure:
