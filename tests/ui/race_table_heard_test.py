@@ -221,17 +221,19 @@ def wait_for(what, condition, processes, pump=None, timeout=TIMEOUT):
         time.sleep(0.02)
 
 
-def read_line_from(fd, what, timeout=TIMEOUT):
-    """A line written to the pipe fd by a starting process, within the timeout."""
+def read_line_from(fd, what, processes, name, timeout=TIMEOUT):
+    """A line written to the pipe fd by the starting process name, within the timeout."""
     deadline = time.monotonic() + timeout
     data = b""
     while b"\n" not in data:
         left = deadline - time.monotonic()
-        fail_unless(left > 0, f"timed out after {timeout:.0f} s waiting for {what}")
+        fail_unless(left > 0, f"timed out after {timeout:.0f} s waiting for {what}; {name} "
+                              f"wrote:\n{processes.log(name)}")
         ready, _, _ = select.select([fd], [], [], left)
         if ready:
             chunk = os.read(fd, 256)
-            fail_unless(chunk, f"{what}: the pipe closed with nothing written")
+            fail_unless(chunk, f"{name} wrote no {what} before closing the pipe:\n"
+                               f"{processes.log(name)}")
             data += chunk
     return data.split(b"\n")[0].decode()
 
@@ -575,7 +577,7 @@ def main():
                                  "1280x1024x24", "-nolisten", "tcp", "-noreset"], env,
                         (write_end,))
         os.close(write_end)
-        env["DISPLAY"] = ":" + read_line_from(read_end, "Xvfb's display number")
+        env["DISPLAY"] = ":" + read_line_from(read_end, "display number", processes, "Xvfb")
         os.close(read_end)
 
         # A session bus of its own, at an address in this run's folder, that starts no service
@@ -588,7 +590,8 @@ def main():
                                         "--nosyslog", f"--print-address={write_end}"], env,
                         (write_end,))
         os.close(write_end)
-        env["DBUS_SESSION_BUS_ADDRESS"] = read_line_from(read_end, "the session bus's address")
+        env["DBUS_SESSION_BUS_ADDRESS"] = read_line_from(read_end, "address", processes,
+                                                           "dbus-daemon")
         os.close(read_end)
 
         # The accessibility bus; its launcher owns its name on the session bus once it runs.
