@@ -11,7 +11,8 @@ tallyrun_test_packages=(googletest libgtest-dev libbenchmark-dev locales xvfb xa
                         strace procps
                         clang libclang-rt-dev clang-format clang-tidy
                         desktop-file-utils appstream dpkg-dev file pkgconf libxcb-damage0-dev
-                        dbus-daemon dbus-x11 chromium)
+                        dbus-daemon dbus-x11 chromium
+                        at-spi2-core python3-gi gir1.2-atspi-2.0 xclip)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
