@@ -334,7 +334,7 @@ WindowState SoakTest::Capture() const {
     };
     state.boxes = {checked("chkDDAdjustPercent"), checked("chkP3AdjustPercent"),
                    checked("chkTextOdds"), Parlay(), checked("chkBoardOdds")};
-    if (const auto* tab = driver.window().findChild<tallyrun::ui::RaceTab*>()) {
+    if (const auto* tab = driver.Find<tallyrun::ui::RaceTab>(QStringLiteral("pgRace"))) {
         state.race = tab->Inputs();
     } else {  // built the first time it is shown: the race it starts with, the board shared
         state.race.pools = {{tallyrun::WagerKind::kDailyDouble,
@@ -653,8 +653,7 @@ QString SoakTest::Act(std::mt19937& rng) {
                 .arg(QGuiApplication::clipboard()->text().left(60));
         }
         case 25: {
-            auto* odds = driver.window().findChild<QWidget*>(
-                WindowDriver::Name("lbl", wager, "BoardOdds", runner));
+            auto* odds = driver.Find(WindowDriver::Name("lbl", wager, "BoardOdds", runner));
             if (odds == nullptr || !odds->isVisible())
                 return QStringLiteral("no board to type into");
             driver.Click(odds->objectName());
@@ -1037,7 +1036,7 @@ QString SoakTest::RaceAct(std::mt19937& rng) {
 
 // The tab shows the engine's captions for the model's race, and its boxes the model's choices.
 QString SoakTest::RaceViolation() const {
-    auto* table = driver.window().findChild<QTableView*>(QStringLiteral("tblRace"));
+    auto* table = driver.Find<QTableView>(QStringLiteral("tblRace"));
     if (table == nullptr || !table->isVisible())
         return QStringLiteral("the Race tab's table not shown");
     const tallyrun::Race race = tallyrun::testing::RaceOf(race_, Reading(), BetLines());
@@ -1226,7 +1225,7 @@ QString SoakTest::Violation() const {
 // its will pays; otherwise none of the board's rows is shown.
 QString SoakTest::BoardViolation(const QString& wager) const {
     const bool compared = driver.Get<QCheckBox>(QStringLiteral("chkBoardOdds"))->isChecked();
-    auto* total = driver.window().findChild<QWidget*>(QStringLiteral("lbl%1BoardTotal").arg(wager));
+    auto* total = driver.Find(QStringLiteral("lbl%1BoardTotal").arg(wager));
     if (total == nullptr) {  // built the first time they are shown
         return compared ? QStringLiteral("%1 board rows missing while compared").arg(wager)
                         : QString();

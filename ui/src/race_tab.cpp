@@ -494,6 +494,7 @@ void RaceTab::OnPayoffEntered(std::size_t box) {
 }
 
 void RaceTab::Recalculate() {
+    if (isHidden()) return;  // worked out again when shown (setVisible): no table resized unseen
     const Expected<RaceView> view = Work(Current());
     if (view) Show(Current(), *view);
 }
