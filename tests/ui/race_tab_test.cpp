@@ -94,6 +94,8 @@ private slots:
     void tabKeyOrder();
     void contextMenuOffersTheActions();
     void tableIsBroughtOntoTheScreen();
+    void changesElsewhereShownOnReturn_data();
+    void changesElsewhereShownOnReturn();
     void randomActionsAgainstAModel();
 
 private:
@@ -803,6 +805,49 @@ void RaceTabTest::tableIsBroughtOntoTheScreen() {
     QTest::keyClick(Table(), Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(Table()->currentIndex().row(), 23);
     QVERIFY(Table()->viewport()->rect().contains(Table()->visualRect(Table()->currentIndex())));
+}
+
+void RaceTabTest::changesElsewhereShownOnReturn_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("board odds typed on the Double's tab") << "board";
+    QTest::newRow("bet lines ticked on the Double's tab") << "bet lines";
+    QTest::newRow("straight-parlay odds chosen on the Double's tab") << "parlay";
+}
+
+void RaceTabTest::changesElsewhereShownOnReturn() {
+    QFETCH(QString, change);
+    ShowRace();
+    Paste(QString::fromUtf8(kTwoPools));
+    EnterPayoffs({QStringLiteral("5.20"), QStringLiteral("8.40")});
+    const QStringList before = Captions();
+    driver.SelectTab(0);
+    if (change == QLatin1String("board")) {
+        driver.Click(QStringLiteral("chkBoardOdds"));
+        driver.Click(WindowDriver::Name("lbl", kDD, "BoardOdds", 2));
+        driver.Type(QStringLiteral("7-2"));
+        driver.Key(Qt::Key_Return);
+    } else if (change == QLatin1String("bet lines")) {
+        driver.Click(QStringLiteral("chkTextOdds"));
+    } else {
+        QVERIFY(driver.ChooseFromContextMenu(QStringLiteral("frameDDWillPays"),
+                                             QStringLiteral("Straight-parlay odds")));
+    }
+    driver.SelectTab(kRaceTab);
+    // Back on the tab, every caption is the engine's for the race with the change made.
+    auto* tab = driver.window().findChild<tallyrun::ui::RaceTab*>();
+    const tallyrun::Race race = tallyrun::testing::RaceOf(
+        tab->Inputs(),
+        driver.window().findChild<QAction*>(QStringLiteral("actStraightParlay"))->isChecked()
+            ? tallyrun::OddsReading::kStraightParlay
+            : tallyrun::OddsReading::kProjected,
+        driver.Get<QCheckBox>(QStringLiteral("chkTextOdds"))->isChecked());
+    const tallyrun::Expected<tallyrun::TextTable> table = tallyrun::testing::EngineTable(race);
+    QVERIFY2(table.has_value(), table.why().c_str());
+    const QString cells = tallyrun::testing::TableViolation(*Model(), *table, race.field);
+    QVERIFY2(cells.isEmpty(), qPrintable(cells));
+    QCOMPARE(driver.Text(QStringLiteral("lblRaceTotals")),
+             tallyrun::testing::TotalsCaption(*table));
+    QVERIFY(Captions() != before);  // the change reached the table
 }
 
 namespace {
