@@ -18,12 +18,14 @@
 #include <sstream>
 
 #include "odds_command.h"
+#include "race_check.h"
 #include "race_tab.h"
 #include "tallyrun/race_table.h"
 #include "tallyrun/screen_list.h"
 #include "window_driver.h"
 
 using tallyrun::testing::kDD;
+using tallyrun::testing::RandomAmount;
 using tallyrun::testing::WindowDriver;
 
 namespace {
@@ -77,6 +79,8 @@ private slots:
     void typedCells_data();
     void typedCells();
     void screenPastTheFieldIsRefused();
+    void payoffBoxShowsTheHeldAmount_data();
+    void payoffBoxShowsTheHeldAmount();
     void onePoolListGoesIntoTheChosenPool();
     void pasteNoteTellsWhatWasLeftOut();
     void boardPasteIsTheSharedBoard();
@@ -90,6 +94,8 @@ private slots:
     void tabKeyOrder();
     void contextMenuOffersTheActions();
     void tableIsBroughtOntoTheScreen();
+    void changesElsewhereShownOnReturn_data();
+    void changesElsewhereShownOnReturn();
     void randomActionsAgainstAModel();
 
 private:
@@ -356,6 +362,32 @@ void RaceTabTest::screenPastTheFieldIsRefused() {
              QStringLiteral("9"));
     QVERIFY2(Note().startsWith(QLatin1String("Not changed:")), qPrintable(Note()));
     QCOMPARE(Model()->rowCount(), 9);
+}
+
+void RaceTabTest::payoffBoxShowsTheHeldAmount_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("step");  // a change of the race, one step of the history
+    QTest::newRow("the held amount, one digit fewer") << "2.1"
+                                                      << "2.10" << false;
+    QTest::newRow("the held amount with a dollar") << "$2.10"
+                                                   << "2.10" << false;
+    QTest::newRow("another amount, one digit fewer") << "6.2"
+                                                     << "6.20" << true;
+}
+
+void RaceTabTest::payoffBoxShowsTheHeldAmount() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, step);
+    ShowRace();
+    const QString box = QStringLiteral("txtRaceLeg1WinPay");
+    QCOMPARE(driver.Text(box), QStringLiteral("2.10"));  // a new race's least payoff
+    auto* history = driver.window().findChild<QUndoStack*>();
+    const int steps = history->count();
+    driver.EnterPayoff(box, typed);
+    QCOMPARE(driver.Text(box), shown);
+    QCOMPARE(history->count(), steps + (step ? 1 : 0));
 }
 
 void RaceTabTest::onePoolListGoesIntoTheChosenPool() {
@@ -775,6 +807,49 @@ void RaceTabTest::tableIsBroughtOntoTheScreen() {
     QVERIFY(Table()->viewport()->rect().contains(Table()->visualRect(Table()->currentIndex())));
 }
 
+void RaceTabTest::changesElsewhereShownOnReturn_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("board odds typed on the Double's tab") << "board";
+    QTest::newRow("bet lines ticked on the Double's tab") << "bet lines";
+    QTest::newRow("straight-parlay odds chosen on the Double's tab") << "parlay";
+}
+
+void RaceTabTest::changesElsewhereShownOnReturn() {
+    QFETCH(QString, change);
+    ShowRace();
+    Paste(QString::fromUtf8(kTwoPools));
+    EnterPayoffs({QStringLiteral("5.20"), QStringLiteral("8.40")});
+    const QStringList before = Captions();
+    driver.SelectTab(0);
+    if (change == QLatin1String("board")) {
+        driver.Click(QStringLiteral("chkBoardOdds"));
+        driver.Click(WindowDriver::Name("lbl", kDD, "BoardOdds", 2));
+        driver.Type(QStringLiteral("7-2"));
+        driver.Key(Qt::Key_Return);
+    } else if (change == QLatin1String("bet lines")) {
+        driver.Click(QStringLiteral("chkTextOdds"));
+    } else {
+        QVERIFY(driver.ChooseFromContextMenu(QStringLiteral("frameDDWillPays"),
+                                             QStringLiteral("Straight-parlay odds")));
+    }
+    driver.SelectTab(kRaceTab);
+    // Back on the tab, every caption is the engine's for the race with the change made.
+    auto* tab = driver.window().findChild<tallyrun::ui::RaceTab*>();
+    const tallyrun::Race race = tallyrun::testing::RaceOf(
+        tab->Inputs(),
+        driver.window().findChild<QAction*>(QStringLiteral("actStraightParlay"))->isChecked()
+            ? tallyrun::OddsReading::kStraightParlay
+            : tallyrun::OddsReading::kProjected,
+        driver.Get<QCheckBox>(QStringLiteral("chkTextOdds"))->isChecked());
+    const tallyrun::Expected<tallyrun::TextTable> table = tallyrun::testing::EngineTable(race);
+    QVERIFY2(table.has_value(), table.why().c_str());
+    const QString cells = tallyrun::testing::TableViolation(*Model(), *table, race.field);
+    QVERIFY2(cells.isEmpty(), qPrintable(cells));
+    QCOMPARE(driver.Text(QStringLiteral("lblRaceTotals")),
+             tallyrun::testing::TotalsCaption(*table));
+    QVERIFY(Captions() != before);  // the change reached the table
+}
+
 namespace {
 
 // What the window's history holds, as the model keeps it: the Race tab's inputs (the shared
@@ -784,18 +859,6 @@ struct HeldState {
     std::array<float, 15> ddWillPays{};
     bool operator==(const HeldState&) const = default;
 };
-
-// An amount as screens and bettors write it, or now and then one the reader refuses.
-QString RandomAmount(std::mt19937& rng) {
-    static const QStringList kOdd{"",  "abc", "2.99",       "1000000", "6,20", "12.345",
-                                  "$", "-5",  "9999999.99", "SCR",     "0",    "3"};
-    if (rng() % 6 == 0) return kOdd[static_cast<int>(rng() % kOdd.size())];
-    const qint64 cents = 300 + static_cast<qint64>(rng() % (rng() % 3 == 0 ? 99999700u : 500000u));
-    QString text = QString::fromStdString(tallyrun::GroupedDollars(cents));
-    if (rng() % 2 == 0) text.remove(QLatin1Char(','));
-    if (rng() % 2 == 0) text.remove(QLatin1Char('$'));
-    return text;
-}
 
 }  // namespace
 
@@ -988,38 +1051,18 @@ void RaceTabTest::randomActionsAgainstAModel() {
 
         // The table against a fresh run of the engine on the tab's inputs.
         if (strip->currentIndex() != kRaceTab) continue;
-        tallyrun::Race race;
-        race.field = now.race.field;
-        race.payoffs = now.race.payoffs;
-        race.pools = now.race.pools;
-        tallyrun::FieldTable<bool> scratched{};
-        for (std::size_t r = 1; r <= static_cast<std::size_t>(race.field); ++r) {
-            race.board[r] = now.race.board[r];
-            scratched[r] = now.race.scratched[r];
-        }
-        const tallyrun::Expected<tallyrun::RaceFigures> figures = tallyrun::FiguresOf(race);
-        QVERIFY2(figures.has_value(),
+        const tallyrun::Race race = tallyrun::testing::RaceOf(
+            now.race,
+            driver.window().findChild<QAction*>(QStringLiteral("actStraightParlay"))->isChecked()
+                ? tallyrun::OddsReading::kStraightParlay
+                : tallyrun::OddsReading::kProjected,
+            driver.Get<QCheckBox>(QStringLiteral("chkTextOdds"))->isChecked());
+        const tallyrun::Expected<tallyrun::TextTable> table = tallyrun::testing::EngineTable(race);
+        QVERIFY2(table.has_value(),
                  qPrintable(where + QStringLiteral(": the tab holds a race the engine refuses: ") +
-                            QString::fromStdString(figures.why())));
-        const tallyrun::TextTable table = tallyrun::RaceTableOf(race, *figures, scratched);
-        QCOMPARE(Model()->rowCount(), race.field);
-        QStringList header;
-        for (const std::string& cell : table[1]) header << QString::fromStdString(cell);
-        QVERIFY2(
-            Headers().mid(0, header.size()) == header,
-            qPrintable(where + QStringLiteral(": header ") + Headers().join(QLatin1Char('|'))));
-        for (std::size_t row = 2; row + 1 < table.size(); ++row) {
-            const int runner = std::stoi(table[row][0]);
-            for (std::size_t c = 0; c < table[row].size(); ++c) {
-                QVERIFY2(
-                    Cell(runner, static_cast<int>(c)) == QString::fromStdString(table[row][c]),
-                    qPrintable(where + QStringLiteral(": runner %1, %2 shows %3, the engine %4")
-                                           .arg(runner)
-                                           .arg(header[static_cast<int>(c)],
-                                                Cell(runner, static_cast<int>(c)),
-                                                QString::fromStdString(table[row][c]))));
-            }
-        }
+                            QString::fromStdString(table.why())));
+        const QString cells = tallyrun::testing::TableViolation(*Model(), *table, race.field);
+        QVERIFY2(cells.isEmpty(), qPrintable(where + QStringLiteral(": ") + cells));
     }
     qInfo("race soak: %d actions from seed %u, %zu steps in the history", actions, seed,
           steps.size() - 1);

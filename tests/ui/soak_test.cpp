@@ -1,28 +1,112 @@
-// Thousands of random user actions over both tabs, seeded and reproducible. After every
+// Thousands of random user actions over the three tabs, seeded and reproducible. After every
 // action the window must still keep its invariants and show exactly what a fresh run of the
 // engine computes from its state, and the soak keeps its own model of the undo history: every
-// undo and redo must land on the window's state as it recorded it, on the tab of the step.
+// undo and redo must land on the window's state as it recorded it, on the tab of the step. Of
+// the Race tab it keeps a model of its own: what each action does to the race (typed cells
+// taken or refused by the entry rules, pastes of screens and lists it writes, the board shared
+// with the other tabs), and the tab's every caption must be the engine's for that race.
 // TALLYRUN_SOAK_SEED and TALLYRUN_SOAK_ACTIONS override the defaults; a failure names the seed
 // and the action.
+#include <QComboBox>
 #include <QGroupBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QUndoStack>
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <random>
 
+#include "race_check.h"
+#include "race_tab.h"
+#include "screen_generator.h"
 #include "tallyrun/board.h"
 #include "tallyrun/daily_double.h"
 #include "tallyrun/entry_rules.h"
+#include "tallyrun/number_text.h"
 #include "tallyrun/pick3.h"
+#include "tallyrun/screen_list.h"
 #include "tallyrun/will_pay_list.h"
 #include "window_driver.h"
 
 using tallyrun::testing::kDD;
 using tallyrun::testing::kP3;
 using tallyrun::testing::WindowDriver;
+using tallyrun::ui::RaceSnapshot;
 
 namespace {
+
+const QString kRace = QStringLiteral("Race");
+constexpr int kRaceTab = 2;
+
+// The race's state as the history holds it, the pools' wholeness too, which the consensus takes.
+bool SameRace(const RaceSnapshot& a, const RaceSnapshot& b) {
+    const auto samePool = [](const tallyrun::Pool& x, const tallyrun::Pool& y) {
+        return x.wager == y.wager && x.unit == y.unit && x.willPays == y.willPays &&
+               x.whole == y.whole;
+    };
+    return a == b &&
+           std::equal(a.pools.begin(), a.pools.end(), b.pools.begin(), b.pools.end(), samePool);
+}
+
+QString DescribeRace(const RaceSnapshot& race) {
+    QStringList parts{QStringLiteral("field %1").arg(race.field)};
+    QStringList payoffs;
+    for (const tallyrun::Cents payoff : race.payoffs) payoffs << QString::number(payoff);
+    parts << QStringLiteral("payoffs %1").arg(payoffs.join(QLatin1Char(',')));
+    for (const tallyrun::Pool& pool : race.pools) {
+        QStringList pays;
+        for (int r = 1; r <= tallyrun::kMostRunners; ++r) {
+            if (pool.willPays[static_cast<std::size_t>(r)] != 0)
+                pays << QStringLiteral("%1=%2").arg(r).arg(
+                    pool.willPays[static_cast<std::size_t>(r)]);
+        }
+        parts << QStringLiteral("%1 at %2%3: %4")
+                     .arg(QString::fromStdString(std::string(tallyrun::WagerOf(pool.wager).name)))
+                     .arg(pool.unit)
+                     .arg(pool.whole ? "" : " (not whole)", pays.join(QLatin1Char(' ')));
+    }
+    for (int r = 1; r <= tallyrun::kMostRunners; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        if (race.board[i])
+            parts << QStringLiteral("B%1=%2").arg(r).arg(
+                QString::fromStdString(race.board[i]->caption));
+        if (race.scratched[i]) parts << QStringLiteral("SCR%1").arg(r);
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+// As many payoffs as the pools' earlier legs, the most recent kept; one added before the
+// oldest starts at the least payoff.
+void FitPayoffs(RaceSnapshot& race) {
+    std::size_t legs = 0;
+    for (const tallyrun::Pool& pool : race.pools)
+        legs = std::max(legs, static_cast<std::size_t>(tallyrun::WagerOf(pool.wager).legs - 1));
+    std::vector<tallyrun::Cents>& payoffs = race.payoffs;
+    while (payoffs.size() > legs) payoffs.erase(payoffs.begin());
+    while (payoffs.size() < legs) payoffs.insert(payoffs.begin(), tallyrun::kLeastPayoff);
+}
+
+// Waits for a condition: first on the events already posted, which settle it at once, then with
+// the test's own wait.
+template <typename Condition>
+bool Settle(Condition condition) {
+    for (int i = 0; i < 8 && !condition(); ++i) QCoreApplication::processEvents();
+    return QTest::qWaitFor(condition);
+}
+
+// The screen generator's choices drawn from the soak's own sequence.
+class RngChoices final : public tallyrun::testing::Choices {
+public:
+    explicit RngChoices(std::mt19937& rng) : rng_(rng) {}
+    std::size_t Below(std::size_t n) override {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_);
+    }
+
+private:
+    std::mt19937& rng_;
+};
 
 // Captions of one fresh projection of a whole wager, the last caption per label.
 class FreshBook final : public tallyrun::BookDisplay {
@@ -87,10 +171,14 @@ struct WindowState {
     std::array<float, 4> payoffs{};  // the Double's, then the Pick-3's two
     std::array<float, 2> targets{};
     std::array<bool, 5> boxes{};  // the adjust boxes, bet lines, straight parlay, comparison
+    RaceSnapshot race;            // the Race tab's, the whole shared board among it
 
-    bool SameHistory(const WindowState& o) const {
+    bool SameWagers(const WindowState& o) const {
         return ddWillPays == o.ddWillPays && p3WillPays == o.p3WillPays && ddUnit == o.ddUnit &&
-               p3Unit == o.p3Unit && board == o.board;
+               p3Unit == o.p3Unit;
+    }
+    bool SameHistory(const WindowState& o) const {
+        return SameWagers(o) && board == o.board && SameRace(race, o.race);
     }
     bool SameRest(const WindowState& o) const {
         return payoffs == o.payoffs && targets == o.targets && boxes == o.boxes;
@@ -103,18 +191,18 @@ struct WindowState {
             if (!board[r].isEmpty()) parts << QStringLiteral("B%1=%2").arg(r).arg(board[r]);
         }
         parts << QStringLiteral("units %1 %2").arg(ddUnit).arg(p3Unit);
-        return parts.join(QLatin1Char(' '));
+        return parts.join(QLatin1Char(' ')) + QStringLiteral("; race ") + DescribeRace(race);
     }
 };
 
 // The history as a user would keep it: a state per step, a cursor, and for each step the tab
-// it changed and, for a scroll bar's steps, the bar, with which the next step of that bar in a
-// row merges.
+// it changed and, for a scroll bar's steps and the race's field, the control, with which the
+// next step of that control in a row merges.
 struct HistoryModel {
     struct Step {
         WindowState after;
         QString wager;
-        std::optional<int> bar;  // the runner of a scroll bar's step
+        QString merges;  // a scroll bar's ("bar 3") or the field's; empty for none
     };
     std::vector<Step> steps;  // steps[0]: the start, no change
     std::size_t at = 0;
@@ -123,13 +211,13 @@ struct HistoryModel {
 
     // After an action that was no undo or redo: a change is a new step, or merges with the
     // step before of the same bar, which ends it where it merges back to its start.
-    void Changed(const WindowState& state, const QString& wager, std::optional<int> bar) {
+    void Changed(const WindowState& state, const QString& wager, const QString& merges) {
         if (state.SameHistory(Now())) {
             steps[at].after = state;  // the rest may have changed; nothing to undo
             return;
         }
         steps.resize(at + 1);  // a change ends the redo
-        if (bar && at > 0 && steps[at].bar == bar && steps[at].wager == wager) {
+        if (!merges.isEmpty() && at > 0 && steps[at].merges == merges && steps[at].wager == wager) {
             steps[at].after = state;
             if (state.SameHistory(steps[at - 1].after)) {
                 steps.pop_back();
@@ -137,7 +225,7 @@ struct HistoryModel {
             }
             return;
         }
-        steps.push_back({state, wager, bar});
+        steps.push_back({state, wager, merges});
         ++at;
     }
 };
@@ -154,9 +242,37 @@ private slots:
 
 private:
     QString Shown() const {
+        if (driver.Get<QTabWidget>(QStringLiteral("TabStrip1"))->currentIndex() == kRaceTab)
+            return kRace;
         return driver.Get(QStringLiteral("frameDDWillPays"))->isVisible() ? kDD : kP3;
     }
     QString Act(std::mt19937& rng);
+
+    // The Race tab's actions, each one of the model's too.
+    QString RaceAct(std::mt19937& rng);
+    QString TypeInCell(std::mt19937& rng);
+    QString EnterRacePayoff(std::mt19937& rng);
+    QString StepBox(const char* name, bool down);
+    QString PasteScreen(std::mt19937& rng);
+    QString PastePoolList(std::mt19937& rng);
+    QString PasteRaceBoard(std::mt19937& rng);
+    // The race the model expects after a change: taken where the engine takes it, else nothing
+    // changes and the tab says so.
+    void Expect(const RaceSnapshot& wanted);
+    // The unit box follows the chosen wager's pool wherever the race has one.
+    void FollowPool();
+    int PoolOf(tallyrun::WagerKind wager) const;
+    tallyrun::WagerKind ChosenWager() const { return tallyrun::kWagers.at(wagerChoice_).kind; }
+    QTableView* Table() const { return driver.Get<QTableView>(QStringLiteral("tblRace")); }
+    tallyrun::OddsReading Reading() const {
+        return Parlay() ? tallyrun::OddsReading::kStraightParlay
+                        : tallyrun::OddsReading::kProjected;
+    }
+    bool BetLines() const {
+        return driver.Get<QCheckBox>(QStringLiteral("chkTextOdds"))->isChecked();
+    }
+    QString RaceViolation() const;
+    QString RaceCopyViolation() const;
     // A key on the focused control, or on the window when none has the focus.
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QWidget* target = QApplication::focusWidget();
@@ -186,6 +302,17 @@ private:
     std::optional<int> barStep_;
     enum class Undo { kNone, kUndo, kRedo } undo_ = Undo::kNone;
     HistoryModel history_;
+
+    // The model of the Race tab: its race, the shared board whole among it; the wager and unit
+    // its boxes have chosen; what the last action was to it.
+    RaceSnapshot race_;
+    std::size_t wagerChoice_ = 0;
+    tallyrun::Cents unitChoice_ = 0;
+    bool raceAction_ = false;  // the model says what the action did to the race
+    bool fieldStep_ = false;   // a step of the field's box, which the next one merges with
+    std::optional<QString> noteStarts_;  // what the tab's note must begin with
+    bool noteEmpty_ = false;             // a change taken: an earlier note is stale
+    QString refusedWhy_;                 // why the engine refused the change the action asked
 };
 
 WindowState SoakTest::Capture() const {
@@ -207,6 +334,15 @@ WindowState SoakTest::Capture() const {
     };
     state.boxes = {checked("chkDDAdjustPercent"), checked("chkP3AdjustPercent"),
                    checked("chkTextOdds"), Parlay(), checked("chkBoardOdds")};
+    if (const auto* tab = driver.Find<tallyrun::ui::RaceTab>(QStringLiteral("pgRace"))) {
+        state.race = tab->Inputs();
+    } else {  // built the first time it is shown: the race it starts with, the board shared
+        state.race.pools = {{tallyrun::WagerKind::kDailyDouble,
+                             tallyrun::WagerOf(tallyrun::WagerKind::kDailyDouble).defaultUnit,
+                             {}}};
+        FitPayoffs(state.race);
+        for (std::size_t r = 1; r <= 14; ++r) state.race.board[r] = driver.window().board()[r];
+    }
     return state;
 }
 
@@ -223,7 +359,22 @@ std::optional<int> SoakTest::FocusedBar() const {
 QString SoakTest::HistoryViolation(const QString& wager, const WindowState& before) {
     const WindowState now = Capture();
     if (undo_ == Undo::kNone) {
-        history_.Changed(now, wager, barStep_);
+        if (raceAction_) {
+            if (!now.SameWagers(before))
+                return QStringLiteral("an action of the Race tab changed a wager's tab");
+        } else {  // the other tabs change the shared board's runners, and nothing else of the race
+            for (std::size_t r = 1; r <= 14; ++r) race_.board[r] = driver.window().board()[r];
+        }
+        if (!SameRace(now.race, race_)) {
+            return QStringLiteral("the Race tab holds %1, the model %2%3")
+                .arg(DescribeRace(now.race), DescribeRace(race_),
+                     refusedWhy_.isEmpty() ? QString()
+                                           : QStringLiteral(", which refused: ") + refusedWhy_);
+        }
+        const QString merges = fieldStep_ ? QStringLiteral("field")
+                               : barStep_ ? QStringLiteral("bar %1").arg(*barStep_)
+                                          : QString();
+        history_.Changed(now, wager, merges);
         return {};
     }
     QString tab;
@@ -245,6 +396,8 @@ QString SoakTest::HistoryViolation(const QString& wager, const WindowState& befo
         return QStringLiteral("the step of %1 was put back on %2").arg(tab, Shown());
     }
     history_.steps[history_.at].after = now;
+    race_ = now.race;
+    FollowPool();
     return {};
 }
 
@@ -364,7 +517,15 @@ QString SoakTest::RandomText(std::mt19937& rng) {
 }
 
 QString SoakTest::Act(std::mt19937& rng) {
+    raceAction_ = false;
+    fieldStep_ = false;
+    barStep_.reset();
+    undo_ = Undo::kNone;
+    noteStarts_.reset();
+    noteEmpty_ = false;
+    refusedWhy_.clear();
     const QString wager = Shown();
+    if (wager == kRace) return RaceAct(rng);
     // Half the actions on the first three runners: steps of the same control, on one tab or
     // both, come in a row often enough to merge, or to be kept apart.
     const int runner = static_cast<int>(rng() % 2 == 0 ? rng() % 3 : rng() % 14) + 1;
@@ -431,7 +592,7 @@ QString SoakTest::Act(std::mt19937& rng) {
             driver.FocusElsewhere();
             return QStringLiteral("focus to the footer");
         case 10: {
-            const int tab = static_cast<int>(rng() % 2);
+            const int tab = static_cast<int>(rng() % 3);
             driver.SelectTab(tab);
             return QStringLiteral("tab %1").arg(tab);
         }
@@ -492,8 +653,7 @@ QString SoakTest::Act(std::mt19937& rng) {
                 .arg(QGuiApplication::clipboard()->text().left(60));
         }
         case 25: {
-            auto* odds = driver.window().findChild<QWidget*>(
-                WindowDriver::Name("lbl", wager, "BoardOdds", runner));
+            auto* odds = driver.Find(WindowDriver::Name("lbl", wager, "BoardOdds", runner));
             if (odds == nullptr || !odds->isVisible())
                 return QStringLiteral("no board to type into");
             driver.Click(odds->objectName());
@@ -508,6 +668,461 @@ QString SoakTest::Act(std::mt19937& rng) {
             return QStringLiteral("enter a will pay for %1").arg(r);
         }
     }
+}
+
+int SoakTest::PoolOf(tallyrun::WagerKind wager) const {
+    for (std::size_t p = 0; p < race_.pools.size(); ++p) {
+        if (race_.pools[p].wager == wager) return static_cast<int>(p);
+    }
+    return -1;
+}
+
+void SoakTest::FollowPool() {
+    if (const int pool = PoolOf(ChosenWager()); pool >= 0)
+        unitChoice_ = race_.pools[static_cast<std::size_t>(pool)].unit;
+}
+
+void SoakTest::Expect(const RaceSnapshot& wanted) {
+    if (SameRace(wanted, race_)) return;  // nothing to change, nor to say
+    const tallyrun::Expected<tallyrun::TextTable> table =
+        tallyrun::testing::EngineTable(tallyrun::testing::RaceOf(wanted, Reading(), BetLines()));
+    if (!table) {
+        noteStarts_ = QStringLiteral("Not changed: ");
+        refusedWhy_ = QString::fromStdString(table.why());
+        return;
+    }
+    race_ = wanted;
+    noteEmpty_ = !noteStarts_.has_value();
+    FollowPool();
+}
+
+// A will pay or board odds typed in a cell of the table: a click on it, F2 or Enter, the text,
+// then Enter, or Escape, which leaves the cell as it was.
+QString SoakTest::TypeInCell(std::mt19937& rng) {
+    QAbstractItemModel* cells = Table()->model();
+    const int runner = static_cast<int>(rng() % static_cast<unsigned>(race_.field)) + 1;
+    const int pools = static_cast<int>(race_.pools.size());
+    // The pools' will pays, then the board: "#", a will pay and its odds a pool, the consensus.
+    const int pick = static_cast<int>(rng() % static_cast<unsigned>(pools + 1));
+    const bool board = pick == pools;
+    const int column = board ? 1 + 2 * pools + 2 : 1 + 2 * pick;
+    const QModelIndex cell = cells->index(runner - 1, column);
+    Table()->scrollTo(cell);
+    QTest::mouseClick(Table()->viewport(), Qt::LeftButton, {}, Table()->visualRect(cell).center());
+    if (Table()->currentIndex() != cell) return QStringLiteral("a click missed its cell");
+    QTest::keyClick(Table(), rng() % 2 == 0 ? Qt::Key_F2 : Qt::Key_Return);
+    if (!Settle([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; })) {
+        return QStringLiteral("no editor opened at runner %1, column %2").arg(runner).arg(column);
+    }
+    const QString text =
+        board ? (rng() % 4 == 0   ? QString()
+                 : rng() % 3 == 0 ? RandomText(rng).left(12)
+                                  : RandomOdds(rng))
+              : (rng() % 4 == 0 ? RandomText(rng) : tallyrun::testing::RandomAmount(rng));
+    driver.Type(text);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    const QString typed = editor != nullptr ? editor->text() : text;  // what the cell holds
+    const bool cancel = rng() % 6 == 0;
+    driver.Key(cancel ? Qt::Key_Escape : Qt::Key_Return);
+    const QString what =
+        QStringLiteral("type \"%1\" at runner %2, %3%4")
+            .arg(typed.left(20))
+            .arg(runner)
+            .arg(board ? QStringLiteral("board") : QStringLiteral("pool %1").arg(pick),
+                 cancel ? QStringLiteral(", Escape") : QString());
+    if (!Settle([this] { return QApplication::focusWidget() == Table(); }))
+        return what + QStringLiteral(": the focus did not come back to the table");
+    if (cancel) return what;
+    RaceSnapshot wanted = race_;
+    const auto r = static_cast<std::size_t>(runner);
+    if (board) {
+        if (typed.trimmed().isEmpty()) {
+            wanted.board[r] = std::nullopt;
+        } else {
+            const tallyrun::Expected<tallyrun::BoardOdds> odds =
+                tallyrun::ReadBoardOdds(typed.toStdString());
+            if (!odds) {
+                noteStarts_ = QStringLiteral("Runner %1's board odds not taken: ").arg(runner);
+                return what;
+            }
+            wanted.board[r] = *odds;
+        }
+    } else {
+        const tallyrun::Expected<tallyrun::Cents> cents =
+            tallyrun::ReadRaceWillPay(typed.toStdString());
+        tallyrun::Pool& pool = wanted.pools[static_cast<std::size_t>(pick)];
+        if (!cents) {
+            noteStarts_ =
+                QStringLiteral("Runner %1's %2 will pay not taken: ")
+                    .arg(runner)
+                    .arg(QString::fromStdString(std::string(tallyrun::WagerOf(pool.wager).name)));
+            return what;
+        }
+        pool.willPays[r] = *cents;
+        if (*cents != 0) wanted.scratched[r] = false;  // a runner with a will pay runs
+    }
+    Expect(wanted);
+    return what;
+}
+
+QString SoakTest::EnterRacePayoff(std::mt19937& rng) {
+    if (race_.payoffs.empty()) return QStringLiteral("no payoff box");
+    const auto box = static_cast<std::size_t>(rng() % race_.payoffs.size());
+    const QString name = QStringLiteral("txtRaceLeg%1WinPay").arg(box + 1);
+    const QString text = rng() % 5 == 0   ? QStringLiteral("2.05")
+                         : rng() % 4 == 0 ? RandomText(rng)
+                                          : QString::number((rng() % 5000 + 210) / 100.0, 'f', 2);
+    driver.Click(name);
+    driver.Type(text);
+    const QString typed = driver.Text(name);
+    driver.Key(Qt::Key_Return);
+    const QString what = QStringLiteral("payoff %1 \"%2\"").arg(box + 1).arg(typed.left(20));
+    const tallyrun::Cents held = race_.payoffs[box];
+    if (typed == QString::fromStdString(tallyrun::FormatFixed2(static_cast<double>(held) / 100)))
+        return what;
+    const tallyrun::Expected<tallyrun::Cents> cents = tallyrun::ReadRacePayoff(typed.toStdString());
+    if (!cents) {
+        noteStarts_ = QStringLiteral("Leg %1's payoff not taken: ").arg(box + 1);
+        return what;
+    }
+    RaceSnapshot wanted = race_;
+    wanted.payoffs[box] = *cents;
+    Expect(wanted);
+    return what;
+}
+
+// A list box stepped with an arrow key, as a user does: the field, the pool's wager or its unit.
+QString SoakTest::StepBox(const char* name, bool down) {
+    auto* box = driver.Get<QComboBox>(QLatin1String(name));
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, down ? Qt::Key_Down : Qt::Key_Up);
+    const QString what = QStringLiteral("%1 %2").arg(QLatin1String(name), down ? "down" : "up");
+    const int by = down ? 1 : -1;
+    if (QLatin1String(name) == QLatin1String("cboRaceField")) {
+        const int field = race_.field + by;
+        if (field < 1 || field > tallyrun::kMostRunners) return what;
+        RaceSnapshot wanted = race_;
+        wanted.field = field;
+        fieldStep_ = true;
+        Expect(wanted);
+    } else if (QLatin1String(name) == QLatin1String("cboRaceWager")) {
+        const auto wager = static_cast<int>(wagerChoice_) + by;
+        if (wager < 0 || wager >= static_cast<int>(tallyrun::kWagers.size())) return what;
+        wagerChoice_ = static_cast<std::size_t>(wager);
+        unitChoice_ = tallyrun::WagerOf(ChosenWager()).defaultUnit;  // the unit list anew
+        FollowPool();
+    } else {
+        const auto units = tallyrun::WagerOf(ChosenWager()).units;
+        const auto at = std::find(units.begin(), units.end(), unitChoice_) - units.begin() + by;
+        if (at < 0 || at >= static_cast<std::ptrdiff_t>(units.size())) return what;
+        const tallyrun::Cents unit = units[static_cast<std::size_t>(at)];
+        if (const int pool = PoolOf(ChosenWager()); pool >= 0) {
+            RaceSnapshot wanted = race_;
+            wanted.pools[static_cast<std::size_t>(pool)].unit = unit;
+            Expect(wanted);
+        } else {
+            unitChoice_ = unit;  // the unit of the pool to be added
+        }
+    }
+    return what;
+}
+
+// A whole screen as sites write it, from the screen generator: the race's pools replaced.
+QString SoakTest::PasteScreen(std::mt19937& rng) {
+    RngChoices choices(rng);
+    const tallyrun::testing::GeneratedScreen screen = tallyrun::testing::GenerateScreen(choices);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(screen.text));
+    Table()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Table(), Qt::Key_V, Qt::ControlModifier);
+    const QString what =
+        QStringLiteral("paste a screen, %1").arg(QString::fromStdString(screen.writer));
+    // A row the reader cannot tell is left out, and its pools with it out of the consensus.
+    const bool whole = screen.unclear.empty();
+    int past = 0;
+    for (int r = tallyrun::kMostRunners; r > race_.field && past == 0; --r) {
+        const auto i = static_cast<std::size_t>(r);
+        if (screen.scratched[i] ||
+            std::any_of(screen.pools.begin(), screen.pools.end(),
+                        [i](const tallyrun::ScreenPool& p) { return p.willPays[i] != 0; }))
+            past = r;
+    }
+    if (past != 0) {
+        noteStarts_ = QStringLiteral("Nothing pasted: runner %1 is outside the field of %2.")
+                          .arg(past)
+                          .arg(race_.field);
+        return what;
+    }
+    RaceSnapshot wanted = race_;
+    wanted.pools.clear();
+    for (const tallyrun::ScreenPool& pool : screen.pools)
+        wanted.pools.push_back({pool.wager, pool.unit, pool.willPays, whole});
+    wanted.scratched = screen.scratched;
+    FitPayoffs(wanted);
+    noteStarts_ = QStringLiteral("Pasted a screen of ");
+    Expect(wanted);
+    return what;
+}
+
+// One pool's will pays as sites list them, a runner a line without a heading: into the pool
+// of the wager chosen, at its unit.
+QString SoakTest::PastePoolList(std::mt19937& rng) {
+    static const QStringList kForms{QStringLiteral("%1 %2"), QStringLiteral("%1\t%2"),
+                                    QStringLiteral("%1  %2")};
+    const QString form = kForms[static_cast<int>(rng() % kForms.size())];
+    tallyrun::FieldTable<tallyrun::Cents> willPays{};
+    tallyrun::FieldTable<bool> scratched{};
+    QString text;
+    const int most = std::min(tallyrun::kMostRunners, race_.field + 2);
+    for (int r = 1; r <= most; ++r) {
+        if (rng() % 3 == 0) continue;
+        const auto i = static_cast<std::size_t>(r);
+        // No "SCR" lines: the reader takes a scratch in a list without a heading as no line
+        // at all, neither read nor reported, which the model cannot hold yet.
+        willPays[i] =
+            300 + static_cast<tallyrun::Cents>(rng() % (rng() % 3 == 0 ? 99999700u : 300000u));
+        QString amount = QString::fromStdString(tallyrun::GroupedDollars(willPays[i]));
+        if (rng() % 2 == 0) amount.remove(QLatin1Char(','));
+        text += form.arg(r).arg(amount) + QLatin1Char('\n');
+    }
+    if (text.isEmpty()) return QStringLiteral("no list drawn");
+    QGuiApplication::clipboard()->setText(text);
+    Table()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Table(), Qt::Key_V, Qt::ControlModifier);
+    const QString what = QStringLiteral("paste a list \"%1\"").arg(text.left(40));
+    for (int r = tallyrun::kMostRunners; r > race_.field; --r) {
+        const auto i = static_cast<std::size_t>(r);
+        if (willPays[i] != 0 || scratched[i]) {
+            noteStarts_ = QStringLiteral("Nothing pasted: runner %1 is outside the field of %2.")
+                              .arg(r)
+                              .arg(race_.field);
+            return what;
+        }
+    }
+    RaceSnapshot wanted = race_;
+    const tallyrun::Pool taken{ChosenWager(), unitChoice_, willPays, true};
+    if (const int pool = PoolOf(ChosenWager()); pool >= 0) {
+        wanted.pools[static_cast<std::size_t>(pool)] = taken;
+    } else {
+        wanted.pools.push_back(taken);
+    }
+    for (std::size_t r = 1; r <= tallyrun::kMostRunners; ++r) {
+        if (scratched[r]) wanted.scratched[r] = true;
+        if (willPays[r] != 0) wanted.scratched[r] = false;
+    }
+    FitPayoffs(wanted);
+    noteStarts_ = QStringLiteral("Pasted a list of ");
+    Expect(wanted);
+    return what;
+}
+
+// Board odds pasted with Ctrl+Shift+V: the whole shared board, to the race's field.
+QString SoakTest::PasteRaceBoard(std::mt19937& rng) {
+    QString text = RandomBoard(rng);
+    // Now and then past the wagers' tabs' runners.
+    for (int r = static_cast<int>(rng() % 3); r > 0; --r)
+        text += QStringLiteral("%1 %2\n").arg(15 + rng() % 12).arg(RandomOdds(rng));
+    QGuiApplication::clipboard()->setText(text);
+    Table()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Table(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString what = QStringLiteral("board paste \"%1\"").arg(text.left(40));
+    const tallyrun::RaceBoard board = tallyrun::ReadRaceBoard(text.toStdString(), race_.field);
+    const bool any =
+        std::any_of(board.odds.begin(), board.odds.end(),
+                    [](const auto& o) { return o.has_value(); }) ||
+        std::find(board.scratched.begin(), board.scratched.end(), true) != board.scratched.end();
+    if (board.willPays || !any) {
+        noteStarts_ = QStringLiteral("Nothing pasted: ");
+        return what;
+    }
+    RaceSnapshot wanted = race_;
+    wanted.board = board.odds;
+    noteStarts_ = QStringLiteral("Pasted the board odds of ");
+    Expect(wanted);
+    return what;
+}
+
+QString SoakTest::RaceAct(std::mt19937& rng) {
+    raceAction_ = true;
+    switch (rng() % 40) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+            return TypeInCell(rng);
+        case 7:
+        case 8:
+            return EnterRacePayoff(rng);
+        case 9:
+        case 10:
+            return StepBox("cboRaceField", rng() % 3 != 0);  // mostly larger fields
+        case 11:
+        case 12:
+            return StepBox("cboRaceWager", rng() % 2 == 0);
+        case 13:
+            return StepBox("cboRaceUnit", rng() % 2 == 0);
+        case 14:
+        case 15: {
+            const QString what = driver.Get<QPushButton>(QStringLiteral("cmdRacePool"))->text();
+            driver.Click(QStringLiteral("cmdRacePool"));
+            RaceSnapshot wanted = race_;
+            if (const int pool = PoolOf(ChosenWager()); pool >= 0) {
+                if (wanted.pools.size() == 1) {
+                    noteStarts_ = QStringLiteral("Not removed: ");
+                    return what;
+                }
+                wanted.pools.erase(wanted.pools.begin() + pool);
+            } else {
+                wanted.pools.push_back({ChosenWager(), unitChoice_, {}});
+            }
+            FitPayoffs(wanted);
+            Expect(wanted);
+            return what;
+        }
+        case 16:
+        case 17:
+            return PasteScreen(rng);
+        case 18:
+        case 19:
+            return PastePoolList(rng);
+        case 20:
+        case 21:
+            return PasteRaceBoard(rng);
+        case 22:
+            // The wagers' tabs' clear is theirs: here it changes nothing.
+            Press(Qt::Key_Delete, Qt::ControlModifier);
+            return QStringLiteral("clear");
+        case 23:
+            if (qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr)
+                Table()->setFocus(Qt::TabFocusReason);
+            Press(Qt::Key_C, Qt::ControlModifier);
+            copyViolation_ = RaceCopyViolation();
+            return QStringLiteral("copy the race");
+        case 24:
+        case 25:
+        case 26:
+        case 27:
+        case 28:
+        case 29: {
+            // The keys go to the history, not to a payoff box's own undo.
+            if (qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr)
+                Table()->setFocus(Qt::TabFocusReason);
+            const bool redo = rng() % 3 == 0;
+            undo_ = redo ? Undo::kRedo : Undo::kUndo;
+            Press(Qt::Key_Z, redo ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+            return redo ? QStringLiteral("redo on the Race tab")
+                        : QStringLiteral("undo on the Race tab");
+        }
+        case 30:
+            driver.Click(QStringLiteral("chkTextOdds"));
+            return QStringLiteral("bet-line box");
+        case 31:
+            driver.ChooseFromContextMenu(QStringLiteral("tblRace"),
+                                         QStringLiteral("Straight-parlay odds"));
+            return QStringLiteral("straight-parlay odds %1").arg(Parlay() ? "on" : "off");
+        case 32:
+            driver.Click(QStringLiteral("chkBoardOdds"));
+            return QStringLiteral("board box");
+        default: {
+            raceAction_ = false;  // a wager's box left with the focus may take its text
+            const int tab = static_cast<int>(rng() % 2);
+            driver.SelectTab(tab);
+            return QStringLiteral("tab %1").arg(tab);
+        }
+    }
+}
+
+// The tab shows the engine's captions for the model's race, and its boxes the model's choices.
+QString SoakTest::RaceViolation() const {
+    auto* table = driver.Find<QTableView>(QStringLiteral("tblRace"));
+    if (table == nullptr || !table->isVisible())
+        return QStringLiteral("the Race tab's table not shown");
+    const tallyrun::Race race = tallyrun::testing::RaceOf(race_, Reading(), BetLines());
+    const tallyrun::Expected<tallyrun::TextTable> engine = tallyrun::testing::EngineTable(race);
+    if (!engine) {
+        return QStringLiteral("the model holds a race the engine refuses: %1")
+            .arg(QString::fromStdString(engine.why()));
+    }
+    if (QString v = tallyrun::testing::TableViolation(*table->model(), *engine, race.field);
+        !v.isEmpty())
+        return QStringLiteral("Race table: ") + v;
+    const QString totals = driver.Text(QStringLiteral("lblRaceTotals"));
+    if (totals != tallyrun::testing::TotalsCaption(*engine))
+        return QStringLiteral("Race totals \"%1\", the engine's \"%2\"")
+            .arg(totals, tallyrun::testing::TotalsCaption(*engine));
+    const QString field = driver.Get<QComboBox>(QStringLiteral("cboRaceField"))->currentText();
+    if (field != QString::number(race_.field))
+        return QStringLiteral("the field box shows %1 for %2").arg(field).arg(race_.field);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(tallyrun::kMostEarlierLegs); ++i) {
+        auto* box = driver.Get<QLineEdit>(QStringLiteral("txtRaceLeg%1WinPay").arg(i + 1));
+        if (box->isVisible() != (i < race_.payoffs.size()))
+            return QStringLiteral("payoff box %1 shown: %2").arg(i + 1).arg(box->isVisible());
+        const QString want = i < race_.payoffs.size()
+                                 ? QString::fromStdString(tallyrun::FormatFixed2(
+                                       static_cast<double>(race_.payoffs[i]) / 100))
+                                 : box->text();
+        if (box->text() != want)
+            return QStringLiteral("payoff box %1 shows %2 for %3")
+                .arg(i + 1)
+                .arg(box->text(), want);
+    }
+    const tallyrun::Wager& wager = tallyrun::kWagers.at(wagerChoice_);
+    const QString chosen = driver.Get<QComboBox>(QStringLiteral("cboRaceWager"))->currentText();
+    const QString unit = driver.Get<QComboBox>(QStringLiteral("cboRaceUnit"))->currentText();
+    const QString wantUnit = QString::fromStdString(tallyrun::UnitCaption(wager, unitChoice_));
+    if (chosen != QString::fromStdString(std::string(wager.name)) || unit != wantUnit) {
+        return QStringLiteral("the pool boxes show %1 at %2, the model %3 at %4")
+            .arg(chosen, unit, QString::fromStdString(std::string(wager.name)), wantUnit);
+    }
+    const QString button = driver.Get<QPushButton>(QStringLiteral("cmdRacePool"))->text();
+    if (button !=
+        (PoolOf(wager.kind) >= 0 ? QStringLiteral("Remove pool") : QStringLiteral("Add pool")))
+        return QStringLiteral("the pool button says %1").arg(button);
+    const QString note = driver.Text(QStringLiteral("lblRaceNote"));
+    if (noteStarts_ && !note.startsWith(*noteStarts_))
+        return QStringLiteral("the note says \"%1\", not \"%2...\"").arg(note, *noteStarts_);
+    if (noteEmpty_ && !note.isEmpty())
+        return QStringLiteral("a change taken left the note \"%1\"").arg(note);
+    return {};
+}
+
+// The race's copy reads back as a screen of the model's pools, each will pay as its wager holds it.
+QString SoakTest::RaceCopyViolation() const {
+    const tallyrun::Expected<tallyrun::Screen> back = tallyrun::ReadScreen(
+        QGuiApplication::clipboard()->text().toStdString(), tallyrun::kMostRunners);
+    const bool anyWillPay =
+        std::any_of(race_.pools.begin(), race_.pools.end(), [](const tallyrun::Pool& p) {
+            return std::any_of(p.willPays.begin(), p.willPays.end(),
+                               [](tallyrun::Cents c) { return c != 0; });
+        });
+    if (!back) {
+        return anyWillPay ? QStringLiteral("the race's copy reads back refused: %1")
+                                .arg(QString::fromStdString(back.why()))
+                          : QString();
+    }
+    if (back->pools.size() != race_.pools.size())
+        return QStringLiteral("the race's copy reads back with %1 pools").arg(back->pools.size());
+    for (std::size_t p = 0; p < race_.pools.size(); ++p) {
+        const tallyrun::Pool& held = race_.pools[p];
+        const tallyrun::ScreenPool& read = back->pools[p];
+        if (read.wager != held.wager || read.unit != held.unit)
+            return QStringLiteral("the race's copy reads back pool %1 as another").arg(p);
+        for (std::size_t r = 1; r <= tallyrun::kMostRunners; ++r) {
+            const tallyrun::Cents want =
+                held.willPays[r] == 0 ? 0 : tallyrun::HeldWillPay(held.wager, held.willPays[r]);
+            if (read.willPays[r] != want) {
+                return QStringLiteral(
+                           "the race's copy reads back pool %1's runner %2 at %3, not %4")
+                    .arg(p)
+                    .arg(r)
+                    .arg(read.willPays[r])
+                    .arg(want);
+            }
+        }
+    }
+    return {};
 }
 
 QString SoakTest::WagerViolation(const QString& wager) const {
@@ -577,8 +1192,28 @@ QString SoakTest::Violation() const {
     if (!copyViolation_.isEmpty()) return copyViolation_;
     const bool ddShown = driver.Get(QStringLiteral("frameDDWillPays"))->isVisible();
     const bool p3Shown = driver.Get(QStringLiteral("frameP3WillPays"))->isVisible();
-    if (ddShown == p3Shown)
-        return QStringLiteral("frames shown: %1 and %2").arg(ddShown).arg(p3Shown);
+    const bool raceShown = Shown() == kRace;
+    if (raceShown ? ddShown || p3Shown : ddShown == p3Shown) {
+        return QStringLiteral("frames shown: %1 and %2, the Race tab %3")
+            .arg(ddShown)
+            .arg(p3Shown)
+            .arg(raceShown);
+    }
+    // One board: the wagers' tabs hold the model's runners, whichever tab changed them.
+    for (std::size_t r = 1; r <= 14; ++r) {
+        if (driver.window().board()[r] != race_.board[r]) {
+            return QStringLiteral("runner %1's board odds %2 in the window, %3 in the model")
+                .arg(r)
+                .arg(driver.window().board()[r]
+                         ? QString::fromStdString(driver.window().board()[r]->caption)
+                         : QStringLiteral("none"),
+                     race_.board[r] ? QString::fromStdString(race_.board[r]->caption)
+                                    : QStringLiteral("none"));
+        }
+    }
+    if (raceShown) {
+        if (QString v = RaceViolation(); !v.isEmpty()) return v;
+    }
     for (const QString& wager : {kDD, kP3}) {
         if (QString v = WagerViolation(wager); !v.isEmpty()) return v;
         if (QString v = BoardViolation(wager); !v.isEmpty()) return v;
@@ -590,7 +1225,7 @@ QString SoakTest::Violation() const {
 // its will pays; otherwise none of the board's rows is shown.
 QString SoakTest::BoardViolation(const QString& wager) const {
     const bool compared = driver.Get<QCheckBox>(QStringLiteral("chkBoardOdds"))->isChecked();
-    auto* total = driver.window().findChild<QWidget*>(QStringLiteral("lbl%1BoardTotal").arg(wager));
+    auto* total = driver.Find(QStringLiteral("lbl%1BoardTotal").arg(wager));
     if (total == nullptr) {  // built the first time they are shown
         return compared ? QStringLiteral("%1 board rows missing while compared").arg(wager)
                         : QString();
@@ -633,14 +1268,17 @@ void SoakTest::randomActions() {
                             : 20000;
     std::mt19937 rng(seed);
     QString last;
-    history_ = HistoryModel{{{Capture(), kDD, std::nullopt}}, 0};
+    history_ = HistoryModel{{{Capture(), kDD, QString()}}, 0};
+    race_ = history_.Now().race;
+    wagerChoice_ = 0;
+    unitChoice_ = race_.pools.front().unit;
     for (int i = 1; i <= actions; ++i) {
         copyViolation_.clear();
         const QString wager = Shown();
         const WindowState before = Capture();
         const QString action = Act(rng);
-        QString violation = Violation();
-        if (violation.isEmpty()) violation = HistoryViolation(wager, before);
+        QString violation = HistoryViolation(wager, before);
+        if (violation.isEmpty()) violation = Violation();
         QVERIFY2(violation.isEmpty() && !QTest::currentTestFailed(),
                  qPrintable(QStringLiteral("seed %1, action %2 (%3, after %4): %5")
                                 .arg(seed)

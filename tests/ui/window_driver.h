@@ -6,9 +6,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -51,11 +53,15 @@ class WindowDriver {
 public:
     // A fresh window, shown and active, as after the program's start.
     void Start() {
+        found_.clear();
         window_ = std::make_unique<ui::MainWindow>();
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     }
-    void Stop() { window_.reset(); }
+    void Stop() {
+        found_.clear();
+        window_.reset();
+    }
 
     ui::MainWindow& window() { return *window_; }
     const ui::MainWindow& window() const { return *window_; }
@@ -64,13 +70,28 @@ public:
 
     template <typename W = QWidget>
     W* Get(const QString& name) const {
-        W* widget = window_->findChild<W*>(name);
+        W* widget = Find<W>(name);
         if (widget == nullptr) qFatal("no control named %s", qPrintable(name));
         return widget;
     }
+    // The control of that name and kind, or none. What was found is kept while it lives and
+    // keeps its name: a soak looks its controls up thousands of times over.
+    template <typename W = QWidget>
+    W* Find(const QString& name) const {
+        const QString key =
+            name + QLatin1Char('/') + QLatin1String(W::staticMetaObject.className());
+        if (const auto kept = found_.constFind(key); kept != found_.cend() && !kept->isNull()) {
+            if ((*kept)->objectName() == name) return static_cast<W*>(kept->data());
+        }
+        W* widget = window_->findChild<W*>(name);
+        if (widget != nullptr) found_.insert(key, widget);
+        return widget;
+    }
     QString Text(const QString& name) const {
-        if (auto* label = window_->findChild<QLabel*>(name)) return label->text();
-        return Get<QLineEdit>(name)->text();
+        QWidget* widget = Get(name);
+        if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+        if (auto* box = qobject_cast<QLineEdit*>(widget)) return box->text();
+        qFatal("%s shows no text", qPrintable(name));
     }
     // lblDDWillPay(5) from ("lbl", "DD", "WillPay", 5).
     static QString Name(const char* kind, const QString& wager, const char* what, int index) {
@@ -191,6 +212,7 @@ public:
 
 private:
     std::unique_ptr<ui::MainWindow> window_;
+    mutable QHash<QString, QPointer<QObject>> found_;
 };
 
 }  // namespace tallyrun::testing

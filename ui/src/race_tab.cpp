@@ -300,7 +300,10 @@ Expected<RaceView> RaceTab::Work(const RaceSnapshot& snapshot) const {
 
 bool RaceTab::Change(const QString& what, const RaceSnapshot& wanted) {
     const RaceSnapshot before = Current();
-    if (wanted == before) return true;
+    if (wanted == before) {
+        ShowInputs();  // "2.1" typed for $2.10: the box shows the amount as held
+        return true;
+    }
     Expected<RaceView> view = Work(wanted);
     if (!view) {
         Tell(QStringLiteral("Not changed: %1.").arg(Qs(view.why())));
@@ -491,6 +494,7 @@ void RaceTab::OnPayoffEntered(std::size_t box) {
 }
 
 void RaceTab::Recalculate() {
+    if (isHidden()) return;  // worked out again when shown (setVisible): no table resized unseen
     const Expected<RaceView> view = Work(Current());
     if (view) Show(Current(), *view);
 }
