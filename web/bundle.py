@@ -87,7 +87,7 @@ def main():
         "default-src 'none'",
         "script-src " + digest(script) + " 'wasm-unsafe-eval'",
         "style-src " + digest(style),
-        "img-src data:",
+        "img-src data: 'self'",
         "manifest-src 'self'",
         "worker-src 'self'",
         "connect-src 'none'",

@@ -395,11 +395,14 @@ function pasteScreen(text, wager = '') {
     view.tell(`${note}${read.summary ? `; left out ${read.summary}` : ''}.`);
     update();
 }
+// What a read button did is told just under the buttons, brought on the screen with them.
+const told = () => $('note').scrollIntoView({block: 'nearest'});
 $('readScreen').addEventListener('click', () => {
     const text = $('list').value;
     const into = $('raceInto').value;
     whenReady(() => {
         if (state.tab === 'race') pasteScreen(text, into);
+        told();
     });
 });
 
@@ -488,11 +491,17 @@ function pasteBoard(text) {
 
 $('readWillPays').addEventListener('click', () => {
     const text = $('list').value;
-    whenReady(() => pasteWillPays(text));
+    whenReady(() => {
+        pasteWillPays(text);
+        told();
+    });
 });
 $('readBoard').addEventListener('click', () => {
     const text = $('list').value;
-    whenReady(() => pasteBoard(text));
+    whenReady(() => {
+        pasteBoard(text);
+        told();
+    });
 });
 if (navigator.clipboard?.readText) {
     $('fromClipboard').hidden = false;

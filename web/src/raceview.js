@@ -113,13 +113,12 @@ export class RaceView {
                     element(doc, 'th', {scope: 'col', className: 'consensus'}, 'Fair odds, chance'),
                     element(doc, 'th', {scope: 'col', className: 'edge'}, 'Edge'));
         this.head.replaceChildren(head);
-        // The consensus is held in view just left of the edge, however wide the edge's figures
-        // make its column: measured as the page lays out, not by a layout of its own.
-        this.edgeWidth?.disconnect();
-        this.edgeWidth = new ResizeObserver(([seen]) => {
-            this.grid.style.setProperty('--edge-width', `${seen.target.getBoundingClientRect().width}px`);
-        });
-        this.edgeWidth.observe(head.lastChild);
+        // The columns held in view, measured as the page lays them out, not by a layout of its own.
+        this.heldWidths?.disconnect();
+        this.heldWidths = new ResizeObserver(() => this.hold(head));
+        for (const seen of [this.scroller, head.firstChild, this.columns[0].willPay, head.lastChild.previousSibling, head.lastChild]) {
+            this.heldWidths.observe(seen);
+        }
         this.rows = [];
         const rows = [];
         for (let r = 1; r <= race.field; ++r) {
@@ -148,6 +147,23 @@ export class RaceView {
         this.body.replaceChildren(...rows);
     }
 
+    // The runner holds the left of the table; the consensus, just left of the edge, and the edge
+    // the right, each while what scrolls between them is still as wide as a will pay's cell. The
+    // scroll padding is what they cover, so that a cell focused or scrolled to is brought clear.
+    hold(head) {
+        const width = (cell) => cell.getBoundingClientRect().width;
+        const [runner, willPay, consensus, edge] = [head.firstChild, this.columns[0].willPay, head.lastChild.previousSibling,
+                                                    head.lastChild].map(width);
+        const room = this.scroller.clientWidth - runner - willPay;
+        const holdsEdge = edge <= room;
+        const holdsConsensus = holdsEdge && edge + consensus <= room;
+        this.grid.classList.toggle('edge-scrolls', !holdsEdge);
+        this.grid.classList.toggle('consensus-scrolls', !holdsConsensus);
+        this.grid.style.setProperty('--edge-width', `${edge}px`);
+        this.scroller.style.scrollPaddingLeft = `${runner}px`;
+        this.scroller.style.scrollPaddingRight = `${(holdsEdge ? edge : 0) + (holdsConsensus ? consensus : 0)}px`;
+    }
+
     // The race and its figures ({ok, figures} or {ok: false, why}) shown.
     render(state, result, engine, earlier) {
         const race = state.race;
@@ -162,7 +178,7 @@ export class RaceView {
             this.pools.children[p].firstChild.value = String(pool.unit);
             const caption = this.unitCaption(pool);
             this.columns[p].willPay.textContent = caption;
-            this.columns[p].odds.textContent = 'Odds';
+            this.columns[p].odds.textContent = `${this.titleOf(pool.wager)} odds`;
             this.columns[p].odds.setAttribute('aria-label', `${caption} odds`);
         });
         this.pools.querySelectorAll('.remove').forEach((button) => { button.disabled = race.pools.length === 1; });

@@ -12,7 +12,7 @@ export const pageUrl = pathToFileURL(pagePath).href;
 export const oddsCommand =
     resolve(process.env.TALLYRUN_ODDS ?? `${here}/../../build/default/app/odds/tallyrun-odds`);
 
-function chromiumPath() {
+export function chromiumPath() {
     if (process.env.CHROMIUM) return process.env.CHROMIUM;
     try {
         return execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
@@ -21,14 +21,13 @@ function chromiumPath() {
     }
 }
 
+// Nothing of Chromium's own reaches for the network.
+export const quiet = ['--disable-background-networking', '--disable-component-update', '--no-first-run',
+                      '--disable-sync', '--disable-default-apps'];
+
 export async function launch() {
     if (!existsSync(pagePath)) throw new Error(`no page at ${pagePath}: build the web preset first`);
-    return chromium.launch({
-        executablePath: chromiumPath(),
-        // Nothing of Chromium's own reaches for the network.
-        args: ['--disable-background-networking', '--disable-component-update', '--no-first-run',
-               '--disable-sync', '--disable-default-apps'],
-    });
+    return chromium.launch({executablePath: chromiumPath(), args: quiet});
 }
 
 // A fresh context (no storage of earlier tests) with the page open and ready to type.

@@ -8,7 +8,9 @@ import {createServer} from 'node:http';
 import {dirname, extname, join, normalize} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {column, enter, launch, open, pagePath, pageUrl, ready} from './browser.mjs';
+import {chromium} from 'playwright-core';
+
+import {chromiumPath, column, enter, launch, open, pagePath, pageUrl, quiet, ready} from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -64,6 +66,36 @@ test('served over http, installed by its service worker, it starts with no netwo
         await context.close();
     } finally {
         server.close();
+    }
+});
+
+// A browser with a profile of its own, as a bettor's is, fetches the manifest's icon for the page,
+// under the page's policy: loaded, not refused.
+test('served over http, the manifest\'s icon loads under the page\'s own policy', async () => {
+    const server = await serve(dirname(pagePath));
+    const profile = mkdtempSync(join(tmpdir(), 'tallyrun-profile-'));
+    const context = await chromium.launchPersistentContext(profile, {executablePath: chromiumPath(), args: quiet});
+    try {
+        const page = context.pages()[0] ?? await context.newPage();
+        const errors = [];
+        page.on('console', (message) => {
+            if (message.type() === 'error') errors.push(message.text());
+        });
+        const icon = /\/tallyrun(\.svg|-256\.png)$/;
+        const outcome = Promise.race([
+            context.waitForEvent('requestfinished', {predicate: (request) => !request.serviceWorker() && icon.test(request.url())})
+                .then(async (request) => `${new URL(request.url()).pathname} ${(await request.response()).status()}`),
+            page.waitForEvent('console', {predicate: (message) => /Content Security Policy|icon from the Manifest/.test(message.text())})
+                .then((message) => message.text()),
+        ]);
+        await page.goto(`http://127.0.0.1:${server.address().port}/tallyrun.html`);
+        await ready(page);
+        assert.match(await outcome, /^\/tallyrun(\.svg|-256\.png) 200$/);
+        assert.deepEqual(errors, []);
+    } finally {
+        await context.close();
+        server.close();
+        rmSync(profile, {recursive: true});
     }
 });
 

@@ -402,6 +402,31 @@ const widest = (() => {
 })();
 const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 
+// Where an element of the Race table lies: whole inside the part of the scrolling box that is not
+// covered by the columns held at its sides (and on the screen), and hit there (its corners and
+// middle), not a held column over it.
+async function clearOf(page, id) {
+    return page.evaluate((id) => {
+        const element = document.getElementById(id);
+        const scroller = element.closest('.race-scroll');
+        const cell = element.closest('td, th');
+        const frame = scroller.getBoundingClientRect();
+        let [left, right] = [frame.left + scroller.clientLeft, frame.left + scroller.clientLeft + scroller.clientWidth];
+        for (const held of [...cell.parentElement.children].filter((c) => c !== cell && getComputedStyle(c).position === 'sticky')) {
+            const box = held.getBoundingClientRect();
+            if (held.compareDocumentPosition(cell) & Node.DOCUMENT_POSITION_FOLLOWING) left = Math.max(left, box.right);
+            else right = Math.min(right, box.left);
+        }
+        const box = element.getBoundingClientRect();
+        const [top, bottom] = [Math.max(frame.top, 0), Math.min(frame.bottom, innerHeight)];
+        const whole = box.left >= left - 0.5 && box.right <= right + 0.5 && box.top >= top - 0.5 && box.bottom <= bottom + 0.5;
+        const points = [[box.left + 2, box.top + 2], [box.right - 2, box.top + 2], [box.left + 2, box.bottom - 2],
+                        [box.right - 2, box.bottom - 2], [(box.left + box.right) / 2, (box.top + box.bottom) / 2]];
+        const hit = points.every(([x, y]) => element.contains(document.elementFromPoint(x, y)));
+        return {whole, hit, box: [box.left, box.right, box.top, box.bottom].map(Math.round), clear: [left, right].map(Math.round)};
+    }, id);
+}
+
 describe('on a phone and at 320 px', () => {
     test('tapped and typed on a 390 x 844 touch screen', async () => {
         const {page, context, errors} = await open(browser, {context: phone});
@@ -433,18 +458,78 @@ describe('on a phone and at 320 px', () => {
         await context.close();
     });
 
-    // At twice the text size (the device's text zoom) the consensus scrolls with the pools, and at
-    // 320 px the edge too (its widest figure and the runner are more than the screen): the
-    // runner stays.
+    // A cell reached by Tab or a tap, and the reason a refusal gives beside it, brought whole into
+    // the part of the box the held columns leave; the note of a screen read shown by its button.
+    const fourPools = ['#  $1 DBL  $.50 PK3  $1 PK4  $.20 PK5  Board',
+                       ...Array.from({length: 9}, (_, i) => `${i + 1}  $${25 + 7 * i}.00  $${130 + 40 * i}.00  $${1400 + 300 * i}.10  ` +
+                                                            `$${15000 + i}.20  ${i + 2}-1`)].join('\n');
+    for (const [name, context] of [['390 x 844, touch', phone],
+                                   ['320 x 700, touch', {...phone, viewport: {width: 320, height: 700}}]]) {
+        test(`a cell and its refusal in view, clear of the held columns: ${name}`, async () => {
+            const {page, context: opened, errors} = await race({context});
+            await page.fill('#list', fourPools);
+            await page.tap('#readScreen');
+            await page.waitForFunction(() => document.getElementById('note').textContent.startsWith('Pasted 4 pools'));
+            const note = await page.evaluate(() => {
+                const box = document.getElementById('note').getBoundingClientRect();
+                return {inView: box.top >= 0 && box.bottom <= innerHeight, role: document.getElementById('note').getAttribute('role')};
+            });
+            assert.deepEqual(note, {inView: true, role: 'status'}, 'the note of the screen read, on the screen');
+            // Each pool's odds heading names its pool.
+            assert.deepEqual(await page.$$eval('#raceTable th.odds', (heads) => heads.map((h) => [h.textContent, h.getAttribute('aria-label')])),
+                             [['Daily Double odds', '$1 Double odds'], ['Pick-3 odds', '$.50 Pick-3 odds'],
+                              ['Pick-4 odds', '$1 Pick-4 odds'], ['Pick-5 odds', '$.20 Pick-5 odds']]);
+            // At rest, a will pay whole in view takes a tap.
+            await page.locator('#raceTable').scrollIntoViewIfNeeded();
+            const rest = await clearOf(page, 'race-daily-double-1');
+            assert.ok(rest.whole && rest.hit, JSON.stringify(rest));
+            await page.tap('#race-daily-double-1');
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'race-daily-double-1');
+            const steps = [['tap', 'race-daily-double-8', null], ['Tab', 'race-pick-3-8', null], ['Tab', 'race-pick-4-8', '2.99'],
+                           ['Tab', 'race-pick-5-8', '+5'], ['tap', 'raceBoard9', 'abc'], ['tap', 'race-daily-double-9', '12,40'],
+                           ['Shift+Tab', 'raceBoard8', 'x']];
+            for (const [how, id, typed] of steps) {
+                if (how === 'tap') await page.tap(`#${id}`, {timeout: 5000});
+                else await page.keyboard.press(how);
+                assert.equal(await page.evaluate(() => document.activeElement.id), id, `${how} to ${id}`);
+                const focused = await clearOf(page, id);
+                assert.ok(focused.whole && focused.hit, `${id} after ${how}: ${JSON.stringify(focused)}`);
+                if (typed === null) continue;
+                await page.keyboard.type(typed);
+                await page.keyboard.press('Enter');
+                assert.equal(await page.getAttribute(`#${id}`, 'aria-invalid'), 'true', `${id} "${typed}" refused`);
+                const why = await text(page, `#${id}-why`);
+                assert.equal(why, await text(page, '#note'), `${id} "${typed}"`);
+                assert.match(why, /not taken: .+\.$/);
+                for (const seen of [id, `${id}-why`]) {
+                    const at = await clearOf(page, seen);
+                    assert.ok(at.whole && at.hit, `${seen} after "${typed}": ${JSON.stringify(at)}`);
+                }
+            }
+            if (process.env.TALLYRUN_PHONE_SHOT) {
+                await page.screenshot({path: process.env.TALLYRUN_PHONE_SHOT.replace(/(\.png)?$/, `-race-${context.viewport.width}.png`)});
+            }
+            assert.deepEqual(errors, []);
+            await opened.close();
+        });
+    }
+
+    // Each held while what scrolls between them still shows a whole will pay's cell: at 320 px
+    // the widest figures leave the consensus to scroll with the pools, and at twice the text size
+    // (the device's text zoom) the edge too: the runner stays. (At 320 px and twice the text, the
+    // runner and one will pay are wider than the box: that will pay is seen in two scrolls.)
     test('the pools scroll in their own box, runner, consensus and edge in view, the page never sideways', async () => {
         const all = ['th.runner', 'td.consensus', 'td.edge'];
-        for (const [width, zoom, held] of [[320, '100%', all], [390, '100%', all], [1280, '100%', all],
-                                           [320, '200%', ['th.runner']], [390, '200%', ['th.runner', 'td.edge']]]) {
+        for (const [width, zoom, screen, held] of [[320, '100%', races[0].screen, all], [320, '100%', widest, ['th.runner', 'td.edge']],
+                                                   [390, '100%', races[0].screen, all], [390, '100%', widest, all],
+                                                   [1280, '100%', widest, all], [320, '200%', widest, ['th.runner']],
+                                                   [390, '200%', widest, ['th.runner']]]) {
             const {page, context} = await race({context: {viewport: {width, height: 800}}});
             await page.evaluate((size) => { document.documentElement.style.fontSize = size; }, zoom);
             await page.selectOption('#raceField', '24');
-            await pasteScreen(page, widest);
-            assert.equal((await figures(page)).figures.pools.length, 5, `${width} px`);
+            await pasteScreen(page, screen);
+            const named = `${width} px, ${zoom} text, ${screen === widest ? 'the widest figures' : 'a screen\'s figures'}`;
+            assert.ok((await figures(page)).figures.pools.length >= 3, named);
             // Laid out and painted: the edge's column measured as the page lays it out.
             const painted = () => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
             const place = async () => (await painted(), page.evaluate((kept) => {
@@ -461,19 +546,33 @@ describe('on a phone and at 320 px', () => {
             for (const at of [before, afterScroll]) {
                 assert.ok(at.page <= at.width, `${at.page} px of page in ${at.width} px at ${width}, ${zoom} text`);
                 for (const [what, left, right] of at.held) {
-                    assert.ok(left >= 0 && right <= at.width, `${what} at ${left} to ${right} of ${at.width} px, ${zoom} text`);
+                    assert.ok(left >= 0 && right <= at.width, `${what} at ${left} to ${right} of ${at.width} px, ${named}`);
                 }
+            }
+            // The columns held are those, and at rest each runner's first will pay is whole in view.
+            assert.deepEqual(await page.$$eval('#raceTable tbody tr:first-child > *', (cells) => cells
+                .filter((c) => getComputedStyle(c).position === 'sticky').map((c) => `${c.localName}.${c.className.split(' ')[0]}`)), held, named);
+            await scroller.evaluate((box) => { box.scrollLeft = 0; });
+            await painted();
+            for (let r = 1; r <= 24 && !(width === 320 && zoom === '200%'); r += 23) {
+                await page.evaluate((id) => scrollBy(0, document.getElementById(id).getBoundingClientRect().top - innerHeight / 2),
+                                    `race-daily-double-${r}`);
+                const seen = await clearOf(page, `race-daily-double-${r}`);
+                assert.ok(seen.whole && seen.hit, `runner ${r}'s first will pay at rest, ${named}: ${JSON.stringify(seen)}`);
             }
             if (width === 320 || zoom === '200%') {
                 assert.ok(afterScroll.pool < before.pool, 'the pools scroll');
-                assert.deepEqual(afterScroll.held, before.held, 'runner, consensus and edge hold still');
+                // Still to within a pixel: a table's width in fractions of one scrolls to a whole one.
+                const moved = afterScroll.held.filter(([, left, right], i) => Math.abs(left - before.held[i][1]) >= 1 ||
+                                                                        Math.abs(right - before.held[i][2]) >= 1);
+                assert.deepEqual(moved, [], `runner, consensus and edge hold still, ${named}`);
             }
             // No figure cut or wrapped onto a second line.
             const wrapped = await page.$$eval('#raceTable td.odds, #raceTable td.edge, #raceTable .fair, #raceTable .chance', (cells) =>
                 cells.filter((c) => c.textContent && c.getClientRects().length > 0 && c.scrollWidth > c.clientWidth + 1).map((c) => c.textContent));
-            assert.deepEqual(wrapped, [], `${width} px, ${zoom} text`);
+            assert.deepEqual(wrapped, [], named);
             const cut = await page.$$eval('#raceTable input', (boxes) => boxes.filter((b) => b.scrollWidth > b.clientWidth).map((b) => `${b.id} ${b.value}`));
-            assert.deepEqual(cut, [], `${width} px, ${zoom} text`);
+            assert.deepEqual(cut, [], named);
             await context.close();
         }
     });
