@@ -1139,17 +1139,24 @@ private:
     }
 
     // `left`: the lines the first way leaves out, after which the others read what it takes.
+    // `tied`: the ways leave out as many lines, and the reason names them.
     void RefuseTwoWays(const Line& first, const std::vector<const Reading*>& ways,
-                       const std::vector<int>& left = {}) {
+                       const std::vector<int>& left = {}, bool tied = false) {
         static constexpr std::array<const char*, 6> kWays{"two",  "three", "four",
                                                           "five", "six",   "seven"};
         std::string why = std::string("reads ") + kWays.at(ways.size() - 2) + " ways: ";
+        const bool leaving = tied && ways.front()->badLines > 0;
+        const bool same = std::all_of(ways.begin(), ways.end(), [&](const Reading* r) {
+            return r->left == ways.front()->left;
+        });
         for (std::size_t i = 0; i < ways.size(); ++i) {
             if (i > 0) why += i + 1 == ways.size() ? ", or " : ", ";
             if (i == 1 && !left.empty()) why += "what it takes as ";
             why += ways[i]->name;
             if (i == 0 && !left.empty()) why += ", which leaves out " + LinesText(left);
+            if (leaving && !same) why += ", which leaves out " + LinesText(ways[i]->left);
         }
+        if (leaving && same) why += "; each leaves out " + LinesText(ways.front()->left);
         Refuse(first, why);
     }
 
@@ -1176,7 +1183,7 @@ private:
                 if (r->badLines == least) return Take(*r);
             }
         }
-        if (best.size() > 1 && !Agree(best)) return RefuseTwoWays(*lines.front(), best);
+        if (best.size() > 1 && !Agree(best)) return RefuseTwoWays(*lines.front(), best, {}, true);
         const Reading& chosen = *best.front();
         if (chosen.badLines > 0 && !chosen.values.refusal) {
             // The lines it takes, on their own: every reading that takes them all must agree.

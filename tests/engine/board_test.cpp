@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "1=12-1 2=12-1 3=12-1 | 4: \"Odds\" is not board odds;"},
         ListCase{"NoteUnderRisingNumbersIsNoTote", "1 2 3 7\nPost time 4:30 PM\n",
                  " | 1: reads three ways: runner and board odds pairs, board odds alone for "
-                 "runners 1 to 4, or board odds then runners;"},
+                 "runners 1 to 4, or board odds then runners; each leaves out line 2;"},
         // A line left out gives no runner anything: the runner number is no odds of runner 1.
         ListCase{"MarkAfterTheOddsLeavesTheLineOut", "9 5-2ML\n",
                  " | 1: \"5-2ML\" is not board odds;"},

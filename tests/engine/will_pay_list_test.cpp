@@ -347,6 +347,14 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"CentsThenRunnersBetweenCommasReadTwoWays", kDD, "24.60 3, 30.20 4\n",
                  " | 1: reads two ways: will pays alone for runners 1 to 4, or will pays then "
                  "runners;"},
+        // Readings that tie, each leaving lines out, are named with the lines they leave out;
+        // "24 30.20" is a runner beside its will pay, so no runners stand over it.
+        ListCase{"TiedReadingsNameTheLineEachLeavesOut", kDD, "3 4\n24 30.20\n",
+                 " | 1: reads three ways: runner and will pay pairs, will pays alone for runners "
+                 "1 to 2, or will pays then runners; each leaves out line 2;"},
+        ListCase{"TiedReadingsNameTheLinesTheyLeaveOut", kDD, "$24.60 $8.20\n3 $11.40 4 $15\n",
+                 " | 1: reads two ways: runner and will pay pairs, which leaves out line 1, or "
+                 "will pays alone for runners 1 to 2, which leaves out line 2;"},
         ListCase{"WillPaysThenRunnersOnOneLine", kP3, "$24.60 1 $8.20 2 $11.40 3\n",
                  "1=24.60 2=8.20 3=11.40"},
         ListCase{"TwoHighRunnersOverWillPaysReadTwoWays", kDD, "5 6\n$20 $40\n",
