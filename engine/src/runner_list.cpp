@@ -282,55 +282,60 @@ private:
     ValuesRead ReadValues(const Line& line, std::size_t from = 0) const {
         ValuesRead read;
         const auto& w = line.words;
-        // A plain number, but not right after a value as written or a scratch, whose runner it
-        // may be ("$20 5 $40 6", read so by another reading), stands beside the value after it.
-        bool afterPlain = false;
-        bool afterValue = false;
+        // A plain number before a value of another form is a runner beside it ("1 $24.60"),
+        // but in a line of values each followed by a plain number ("$20 5 $40 6"), each
+        // plain number may be its value's runner instead, which another reading reads.
+        bool afterPlain = false;       // the word before was a plain number...
+        bool plainAfterValue = false;  // ...which followed a value
+        bool beforeNext = false;       // such a number stood before a value
+        std::size_t tokens = 0;        // values and plain numbers, separators aside
+        bool alternating = true;       // a value, a plain number, a value, ...
         bool separated = false;
         std::size_t inSegment = 0;
-        std::size_t most = 0;  // items in a segment that starts with such a plain number
-        bool runnerFirst = false;
+        std::size_t most = 0;  // items in a segment that starts with a plain number
+        bool plainFirst = false;
+        const auto value = [&] {
+            if (afterPlain) (plainAfterValue ? beforeNext : read.provesPairs) = true;
+            afterPlain = false;
+            alternating = alternating && tokens++ % 2 == 0;
+        };
         std::size_t i = from;
         while (i < w.size()) {
             const std::string_view word = w[i].text;
             if (IsSeparator(word)) {
                 separated = true;
-                if (runnerFirst) most = std::max(most, inSegment);
+                if (plainFirst) most = std::max(most, inSegment);
                 inSegment = 0;
-                runnerFirst = false;
+                plainFirst = false;
                 afterPlain = false;
-                afterValue = false;
                 ++i;
                 continue;
             }
             if (const std::size_t spaced = Spaced(line, i)) {
-                if (inSegment++ == 0) runnerFirst = false;
+                if (inSegment++ == 0) plainFirst = false;
                 read.items.push_back(Joined(line, i, spaced));
-                read.provesPairs = read.provesPairs || afterPlain;
                 read.plainOnly = false;
-                afterPlain = false;
-                afterValue = true;
+                value();
                 i += spaced;
                 continue;
             }
-            const bool mayBeRunner = AllDigits(word) && !afterValue;
-            if (inSegment++ == 0) runnerFirst = mayBeRunner;
-            afterValue = false;
+            if (inSegment++ == 0) plainFirst = AllDigits(word);
             if (AllDigits(word)) {
-                afterPlain = mayBeRunner;
+                plainAfterValue = !afterPlain && tokens > 0 && inSegment > 1;
+                afterPlain = true;
+                alternating = alternating && tokens++ % 2 == 1;
             } else if (IsRunnerWord(word)) {
                 read.provesPairs = true;  // "1.", "#1", "1A", "1-5": a runner, no value
                 read.why = Quoted(word) + " is not " + grammar_.AValue();
                 return read;
-            } else if (IsNone(word) || grammar_.IsValue(word)) {
-                read.provesPairs = read.provesPairs || afterPlain;
+            } else if (IsNone(word) || grammar_.IsValue(word) || grammar_.LooksLikeValue(word)) {
+                if (IsNone(word) || grammar_.IsValue(word)) {
+                    value();
+                } else {
+                    afterPlain = false;  // a mistyped value, refused by name
+                    alternating = alternating && tokens++ % 2 == 0;
+                }
                 read.plainOnly = false;
-                afterPlain = false;
-                afterValue = true;
-            } else if (grammar_.LooksLikeValue(word)) {
-                read.plainOnly = false;
-                afterPlain = false;
-                afterValue = true;
             } else {
                 read.why = Quoted(word) + " is not " + grammar_.AValue();
                 return read;
@@ -338,8 +343,9 @@ private:
             read.items.push_back(word);
             ++i;
         }
+        if (beforeNext && !(alternating && tokens % 2 == 0)) read.provesPairs = true;
         // "1 8, 2 5": several between the separators are runners beside their values.
-        if (runnerFirst) most = std::max(most, inSegment);
+        if (plainFirst) most = std::max(most, inSegment);
         if (separated && most > 1) read.provesPairs = true;
         return read;
     }

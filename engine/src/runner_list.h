@@ -28,11 +28,11 @@
 // one that leaves out the fewest lines; where two or more do so and give any runner another
 // value, nothing is read and the text is refused as reading two (or more) ways, the readings
 // named. Each reading has its own rules: in values alone a plain number never stands before a
-// value of another form ("1 $24.60" is a runner beside its will pay), unless it follows a value
-// or a scratch, whose runner it may be ("$20 5 $40 6" reads as values then runners too); a line
-// of three or more rising runner numbers ("1 2 3", "4 5 5A 6") above another line (from 1, or
-// over a line of values, plain ones too) is a tote's numbers, which only the numbers over
-// values take.
+// value of another form ("1 $24.60" is a runner beside its will pay), unless every value of
+// the line is followed by a plain number, the value's runner it may be ("$20 5 $40 6" reads as
+// values then runners too); a line of three or more rising runner numbers ("1 2 3", "4 5 5A
+// 6") above another line (from 1, or over a line of values, plain ones too) is a tote's
+// numbers, which only the numbers over values take.
 //
 // No value: "SCR", "scratched", or "-" in a list. Runner words: "1A" (coupled: its number's
 // interest), "1/1A", "1&1A", "1-1A" (a coupled group: its number), and where the grammar has

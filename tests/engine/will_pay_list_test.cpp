@@ -355,6 +355,10 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"TiedReadingsNameTheLinesTheyLeaveOut", kDD, "$24.60 $8.20\n3 $11.40 4 $15\n",
                  " | 1: reads two ways: runner and will pay pairs, which leaves out line 1, or "
                  "will pays alone for runners 1 to 2, which leaves out line 2;"},
+        // Only in a line of values each followed by its number may a number be the runner of
+        // the value before it: here "5 $8.20" is a runner beside its will pay.
+        ListCase{"NumberBetweenTwoWillPaysIsNoWillPay", kDD, "$24.60 5 $8.20\n",
+                 " | 1: a will pay with no runner number;"},
         ListCase{"WillPaysThenRunnersOnOneLine", kP3, "$24.60 1 $8.20 2 $11.40 3\n",
                  "1=24.60 2=8.20 3=11.40"},
         ListCase{"TwoHighRunnersOverWillPaysReadTwoWays", kDD, "5 6\n$20 $40\n",

@@ -676,8 +676,8 @@ void WritePlainPairs(Draft& draft, Choices& choices) {
 }
 
 // "$24.60 1", "5-2 3": each value before its runner, one or several a line. Where the runner
-// numbers are values too, values alone read the text as well: a plain number right after a
-// value may be its runner, so it proves no pair with the value after it.
+// numbers are values too, values alone read the text as well: in a line of values each
+// followed by a plain number, the number may be its value's runner, and proves no pair.
 void WriteValuesBeforeRunners(Draft& draft, Choices& choices) {
     const ListKind kind = draft.out.kind;
     DrawField(draft, {}, choices);
