@@ -282,43 +282,60 @@ private:
     ValuesRead ReadValues(const Line& line, std::size_t from = 0) const {
         ValuesRead read;
         const auto& w = line.words;
-        bool afterPlain = false;
+        // A plain number before a value of another form is a runner beside it ("1 $24.60"),
+        // but in a line of values each followed by a plain number ("$20 5 $40 6"), each
+        // plain number may be its value's runner instead, which another reading reads.
+        bool afterPlain = false;       // the word before was a plain number...
+        bool plainAfterValue = false;  // ...which followed a value
+        bool beforeNext = false;       // such a number stood before a value
+        std::size_t tokens = 0;        // values and plain numbers, separators aside
+        bool alternating = true;       // a value, a plain number, a value, ...
         bool separated = false;
         std::size_t inSegment = 0;
-        std::size_t most = 0;
+        std::size_t most = 0;  // items in a segment that starts with a plain number
+        bool plainFirst = false;
+        const auto value = [&] {
+            if (afterPlain) (plainAfterValue ? beforeNext : read.provesPairs) = true;
+            afterPlain = false;
+            alternating = alternating && tokens++ % 2 == 0;
+        };
         std::size_t i = from;
         while (i < w.size()) {
             const std::string_view word = w[i].text;
             if (IsSeparator(word)) {
                 separated = true;
-                most = std::max(most, inSegment);
+                if (plainFirst) most = std::max(most, inSegment);
                 inSegment = 0;
+                plainFirst = false;
                 afterPlain = false;
                 ++i;
                 continue;
             }
-            ++inSegment;
             if (const std::size_t spaced = Spaced(line, i)) {
+                if (inSegment++ == 0) plainFirst = false;
                 read.items.push_back(Joined(line, i, spaced));
-                read.provesPairs = read.provesPairs || afterPlain;
                 read.plainOnly = false;
-                afterPlain = false;
+                value();
                 i += spaced;
                 continue;
             }
+            if (inSegment++ == 0) plainFirst = AllDigits(word);
             if (AllDigits(word)) {
+                plainAfterValue = !afterPlain && tokens > 0 && inSegment > 1;
                 afterPlain = true;
+                alternating = alternating && tokens++ % 2 == 1;
             } else if (IsRunnerWord(word)) {
                 read.provesPairs = true;  // "1.", "#1", "1A", "1-5": a runner, no value
                 read.why = Quoted(word) + " is not " + grammar_.AValue();
                 return read;
-            } else if (IsNone(word) || grammar_.IsValue(word)) {
-                read.provesPairs = read.provesPairs || afterPlain;
+            } else if (IsNone(word) || grammar_.IsValue(word) || grammar_.LooksLikeValue(word)) {
+                if (IsNone(word) || grammar_.IsValue(word)) {
+                    value();
+                } else {
+                    afterPlain = false;  // a mistyped value, refused by name
+                    alternating = alternating && tokens++ % 2 == 0;
+                }
                 read.plainOnly = false;
-                afterPlain = false;
-            } else if (grammar_.LooksLikeValue(word)) {
-                read.plainOnly = false;
-                afterPlain = false;
             } else {
                 read.why = Quoted(word) + " is not " + grammar_.AValue();
                 return read;
@@ -326,8 +343,10 @@ private:
             read.items.push_back(word);
             ++i;
         }
+        if (beforeNext && !(alternating && tokens % 2 == 0)) read.provesPairs = true;
         // "1 8, 2 5": several between the separators are runners beside their values.
-        if (separated && std::max(most, inSegment) > 1) read.provesPairs = true;
+        if (plainFirst) most = std::max(most, inSegment);
+        if (separated && most > 1) read.provesPairs = true;
         return read;
     }
 
@@ -636,38 +655,60 @@ private:
         return ListEntry{line, last.number, coupled, value};
     }
 
-    // Numbers over values: "1 2 3 4 5 6" over "5-2 9-2 6-1 8-1 12 20", or as few as two
-    // numbers over values as written ("5 6" over "$20 $40").
-    std::optional<std::vector<int>> RunnerNumbers(const Line& line, std::size_t least = 3) const {
+    // A runner word of a tote's numbers: "5", or coupled, "5A".
+    std::optional<RunnerWord::Part> ToteNumber(std::string_view word) const {
+        const bool lettered = word.size() > 1 && IsLetter(word.back());
+        const std::string_view digits = lettered ? word.substr(0, word.size() - 1) : word;
+        const std::optional<std::int64_t> n = SmallWhole(ScanNumber(digits, {}), 2);
+        if (!n || !AllDigits(digits) || *n < 1 || *n > grammar_.MostRunners()) return std::nullopt;
+        return RunnerWord::Part{static_cast<int>(*n), lettered};
+    }
+
+    // Runner numbers over values: a line of `least` or more runner numbers in the field, no
+    // two the same, coupled entries ("5A") among them; `rising` in the tote's order ("4 5 5A
+    // 6").
+    std::optional<std::vector<RunnerWord::Part>> RunnerNumbers(const Line& line, std::size_t least,
+                                                               bool rising) const {
         if (line.words.size() < least) return std::nullopt;
-        std::vector<int> numbers;
+        std::vector<RunnerWord::Part> numbers;
+        const auto order = [](const RunnerWord::Part& p) {
+            return 2 * p.number + (p.lettered ? 1 : 0);
+        };
         for (const Word& w : line.words) {
-            const std::optional<std::int64_t> n = SmallWhole(ScanNumber(w.text, {}), 2);
-            if (!n || !AllDigits(w.text) || *n < 1 || *n > grammar_.MostRunners() ||
-                (!numbers.empty() && *n <= numbers.back())) {
+            const std::optional<RunnerWord::Part> part = ToteNumber(w.text);
+            if (!part) return std::nullopt;
+            const bool repeated = std::any_of(numbers.begin(), numbers.end(), [&](const auto& p) {
+                return order(p) == order(*part);
+            });
+            if (repeated || (rising && !numbers.empty() && order(*part) < order(numbers.back()))) {
                 return std::nullopt;
             }
-            numbers.push_back(static_cast<int>(*n));
+            numbers.push_back(*part);
         }
         return numbers;
     }
 
-    // The values of a line under runner numbers: its values alone, or its cells.
-    std::vector<std::string_view> ValuesUnder(const Line& line) const {
+    // The values of a line under `count` runner numbers: its values, or its cells; nothing
+    // where a runner stands beside a value ("2 30 / 1").
+    std::optional<std::vector<std::string_view>> ValuesUnder(const Line& line,
+                                                             std::size_t count) const {
         ValuesRead read = ReadValues(line);
-        if (!read.why) return std::move(read.items);
-        return {};
+        if (read.why || read.provesPairs) return std::nullopt;
+        if (read.items.size() == count) return std::move(read.items);
+        if (line.cells.size() == count) return line.cells;
+        return std::nullopt;
     }
 
-    // Two numbers are runners over a line of values only where those are values as written,
-    // and none a runner beside its value: "1 5" over "2 8" is pairs.
-    std::optional<std::vector<int>> NumbersOver(const Lines& lines, std::size_t k) const {
-        std::optional<std::vector<int>> numbers = RunnerNumbers(*lines[k], 2);
-        if (!numbers || numbers->size() >= 3) return numbers;
-        if (k + 1 == lines.size()) return std::nullopt;
-        // Nor over a runner beside its value ("2 30 / 1").
-        const ValuesRead below = ReadValues(*lines[k + 1]);
-        if (below.plainOnly || below.provesPairs) return std::nullopt;
+    // Runner numbers over values: "1 2 3 4 5 6" over "5-2 9-2 6-1 8-1 12 20", "5 6" over "20
+    // 40", "5 4 3" over "$24 $30 $40". A tote's numbers (below) stand over whatever line is
+    // below them, which must then hold as many values; others only over as many values.
+    std::optional<std::vector<RunnerWord::Part>> NumbersOver(const Lines& lines,
+                                                             std::size_t k) const {
+        if (IsToteNumbers(lines, k)) return RunnerNumbers(*lines[k], 3, true);
+        std::optional<std::vector<RunnerWord::Part>> numbers = RunnerNumbers(*lines[k], 2, false);
+        if (!numbers || k + 1 == lines.size() || !ValuesUnder(*lines[k + 1], numbers->size())) {
+            return std::nullopt;
+        }
         return numbers;
     }
 
@@ -680,16 +721,14 @@ private:
         if (!found) return false;
         for (std::size_t k = 0; k < lines.size(); ++k) {
             const Line& line = *lines[k];
-            const std::optional<std::vector<int>> numbers = NumbersOver(lines, k);
+            const std::optional<std::vector<RunnerWord::Part>> numbers = NumbersOver(lines, k);
             if (!numbers || k + 1 == lines.size()) {
                 Report(line, NotALine());
                 continue;
             }
             const Line& below = *lines[++k];
-            std::vector<std::string_view> items = ValuesUnder(below);
-            if (items.size() != numbers->size() && below.cells.size() == numbers->size()) {
-                items = below.cells;
-            }
+            const std::vector<std::string_view> items =
+                ValuesUnder(below, numbers->size()).value_or(ReadValues(below).items);
             if (items.size() != numbers->size()) {
                 const std::string why =
                     "has " + Count(numbers->size(), "runner", "runners") + " over " +
@@ -698,18 +737,22 @@ private:
                 Report(below, why);
                 continue;
             }
+            std::vector<ListEntry> entries;
             for (std::size_t i = 0; i < items.size(); ++i) {
                 if (items[i].empty() || items[i] == "-") continue;  // an empty cell
                 const Expected<AcceptedValue> accepted = grammar_.Accept(items[i]);
                 if (!accepted) {
-                    // Nothing after a refused value is taken: the columns may have slipped.
+                    // Nothing of the line is taken: the columns may have slipped.
                     Report(below, i + 1 < items.size()
                                       ? accepted.why() + "; the runners after it are not known"
                                       : accepted.why());
+                    entries.clear();
                     break;
                 }
-                values_.entries.push_back({below.number, (*numbers)[i], false, items[i]});
+                const RunnerWord::Part& runner = (*numbers)[i];
+                entries.push_back({below.number, runner.number, runner.lettered, items[i]});
             }
+            values_.entries.insert(values_.entries.end(), entries.begin(), entries.end());
         }
         return true;
     }
@@ -883,18 +926,17 @@ private:
         }
     }
 
-    // A line of three or more rising runner numbers above another line, where they start at 1
-    // or the line below holds as many values or cells, or values as written, is a tote's numbers:
-    // no reading but the numbers over values takes it. A line of words below ("Post time 4:30
-    // PM") is a note, under no tote's numbers.
+    // A line of three or more rising runner numbers ("1 2 3", "4 5 5A 6") above another line,
+    // where they start at 1 or the line below is one of values (plain numbers too) or holds as
+    // many cells, is a tote's numbers: no reading but the numbers over values takes it. A line of
+    // words below ("Post time 4:30 PM") is a note, under no tote's numbers.
     bool IsToteNumbers(const Lines& lines, std::size_t k) const {
-        const std::optional<std::vector<int>> numbers = RunnerNumbers(*lines[k]);
+        const std::optional<std::vector<RunnerWord::Part>> numbers =
+            RunnerNumbers(*lines[k], 3, true);
         if (!numbers || k + 1 == lines.size()) return false;
         const Line& below = *lines[k + 1];
         if (IsName(below.words.front().text)) return false;
-        const ValuesRead under = ReadValues(below);
-        return numbers->front() == 1 || (!under.why && !under.plainOnly) ||
-               ValuesUnder(below).size() == numbers->size() ||
+        return numbers->front().number == 1 || !ReadValues(below).why ||
                below.cells.size() == numbers->size();
     }
     std::string ToteNumbersWhy() const {
@@ -921,11 +963,13 @@ private:
                 why = std::string("a blank line among ") + grammar_.ValuesNoun() +
                       " alone: write SCR or - for a runner with none";
             }
+            const bool ownWhy = why.has_value();
             if (!why && lost) {
                 why = "after line " + WholeNumberText(*lost) +
                       ", which was left out, the runners are not known";
             }
-            // A refused value keeps its runner's place: the values after it are not moved up.
+            // A refused value leaves its whole line out: no runner takes a value of it.
+            std::vector<ListEntry> entries;
             for (std::size_t i = 0; i < read.items.size() && !why; ++i) {
                 const std::string_view value = read.items[i] == "-" ? "" : read.items[i];
                 const Expected<AcceptedValue> accepted = grammar_.Accept(value);
@@ -936,12 +980,15 @@ private:
                     }
                     break;
                 }
-                values_.entries.push_back({line.number, ++runner, false, value});
+                entries.push_back({line.number, ++runner, false, value});
             }
             if (why) {
                 Report(line, *why);
-                if (!lost) lost = line.number;
+                // The later lines are told of the last line left out for its own reason.
+                if (ownWhy || !lost) lost = line.number;
+                continue;
             }
+            values_.entries.insert(values_.entries.end(), entries.begin(), entries.end());
         }
     }
 
@@ -1098,17 +1145,24 @@ private:
     }
 
     // `left`: the lines the first way leaves out, after which the others read what it takes.
+    // `tied`: the ways leave out as many lines, and the reason names them.
     void RefuseTwoWays(const Line& first, const std::vector<const Reading*>& ways,
-                       const std::vector<int>& left = {}) {
+                       const std::vector<int>& left = {}, bool tied = false) {
         static constexpr std::array<const char*, 6> kWays{"two",  "three", "four",
                                                           "five", "six",   "seven"};
         std::string why = std::string("reads ") + kWays.at(ways.size() - 2) + " ways: ";
+        const bool leaving = tied && ways.front()->badLines > 0;
+        const bool same = std::all_of(ways.begin(), ways.end(), [&](const Reading* r) {
+            return r->left == ways.front()->left;
+        });
         for (std::size_t i = 0; i < ways.size(); ++i) {
             if (i > 0) why += i + 1 == ways.size() ? ", or " : ", ";
             if (i == 1 && !left.empty()) why += "what it takes as ";
             why += ways[i]->name;
             if (i == 0 && !left.empty()) why += ", which leaves out " + LinesText(left);
+            if (leaving && !same) why += ", which leaves out " + LinesText(ways[i]->left);
         }
+        if (leaving && same) why += "; each leaves out " + LinesText(ways.front()->left);
         Refuse(first, why);
     }
 
@@ -1135,7 +1189,7 @@ private:
                 if (r->badLines == least) return Take(*r);
             }
         }
-        if (best.size() > 1 && !Agree(best)) return RefuseTwoWays(*lines.front(), best);
+        if (best.size() > 1 && !Agree(best)) return RefuseTwoWays(*lines.front(), best, {}, true);
         const Reading& chosen = *best.front();
         if (chosen.badLines > 0 && !chosen.values.refusal) {
             // The lines it takes, on their own: every reading that takes them all must agree.
@@ -1194,37 +1248,60 @@ std::vector<std::optional<std::string>> ResolveUpTo(const RunnerValues& values,
                                                     int field, const std::string& outside,
                                                     std::vector<ReportedLine>& reported) {
     const auto size = static_cast<std::size_t>(field) + 1;
-    std::vector<std::optional<std::string>> taken(size);
-    std::vector<std::optional<double>> keys(size);
-    std::vector<int> lineOf(size);
     reported = values.reported;
-    for (const bool coupled : {false, true}) {
-        for (const ListEntry& entry : values.entries) {
-            if (entry.coupled != coupled) continue;
-            const int r = entry.runner;
-            if (r < 1 || r > field) {
-                reported.push_back({entry.line, "runner " + WholeNumberText(r) + outside});
-                continue;
+    // The entries outside `left` (line numbers, rising), own lines first: the values taken,
+    // and each entry refused reported.
+    const auto take = [&](const std::vector<int>& left, std::vector<ReportedLine>& why) {
+        std::vector<std::optional<std::string>> taken(size);
+        std::vector<std::optional<double>> keys(size);
+        std::vector<int> lineOf(size);
+        for (const bool coupled : {false, true}) {
+            for (const ListEntry& entry : values.entries) {
+                if (entry.coupled != coupled ||
+                    std::binary_search(left.begin(), left.end(), entry.line)) {
+                    continue;
+                }
+                const int r = entry.runner;
+                if (r < 1 || r > field) {
+                    why.push_back({entry.line, "runner " + WholeNumberText(r) + outside});
+                    continue;
+                }
+                const Expected<AcceptedValue> value = accept(entry.value);
+                if (!value) {
+                    why.push_back({entry.line, value.why()});
+                    continue;
+                }
+                const auto slot = static_cast<std::size_t>(r);
+                if (keys[slot] && *keys[slot] != value->key) {
+                    why.push_back({entry.line, "runner " + WholeNumberText(r) + " has another " +
+                                                   std::string(noun) + " on line " +
+                                                   WholeNumberText(lineOf[slot])});
+                    continue;
+                }
+                if (!keys[slot]) lineOf[slot] = entry.line;
+                keys[slot] = value->key;
+                taken[slot] = value->text;
             }
-            const Expected<AcceptedValue> value = accept(entry.value);
-            if (!value) {
-                reported.push_back({entry.line, value.why()});
-                continue;
-            }
-            const auto slot = static_cast<std::size_t>(r);
-            if (keys[slot] && *keys[slot] != value->key) {
-                reported.push_back({entry.line, "runner " + WholeNumberText(r) + " has another " +
-                                                    std::string(noun) + " on line " +
-                                                    WholeNumberText(lineOf[slot])});
-                continue;
-            }
-            if (!keys[slot]) lineOf[slot] = entry.line;
-            keys[slot] = value->key;
-            taken[slot] = value->text;
         }
-    }
+        return taken;
+    };
+    std::vector<std::optional<std::string>> taken = take({}, reported);
     std::stable_sort(reported.begin(), reported.end(),
                      [](const ReportedLine& a, const ReportedLine& b) { return a.line < b.line; });
+    // A line reported gives no runner anything, not even the values before its refused word:
+    // its entries are taken out, and what is left, which agreed before, is taken again.
+    std::vector<int> left;
+    for (const ReportedLine& r : reported) {
+        if (left.empty() || left.back() != r.line) left.push_back(r.line);
+    }
+    const bool anyLeft =
+        std::any_of(values.entries.begin(), values.entries.end(), [&left](const ListEntry& e) {
+            return std::binary_search(left.begin(), left.end(), e.line);
+        });
+    if (anyLeft) {
+        std::vector<ReportedLine> none;
+        taken = take(left, none);
+    }
     return taken;
 }
 

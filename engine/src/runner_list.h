@@ -13,8 +13,9 @@
 // without one.
 //
 // A text without a table's heading is tried in every reading, each on all of its lines:
-//   runner numbers   a line of three or more runner numbers in rising order, and under it a
-//   over values      line with a value for each: a column per runner
+//   runner numbers   a line of two or more runner numbers of the field in any order, no two
+//   over values      the same, coupled entries ("5A") among them, and under it a line with a
+//                    value for each: a column per runner
 //   records          a runner's number on a line of its own (or with its name), then lines of
 //                    its name, if any, then its value on a line of its own
 //   pairs            runner and value pairs ("1 $24.60", "#1 - 5-2", "1: x", "1) x", "1=x",
@@ -27,16 +28,19 @@
 // one that leaves out the fewest lines; where two or more do so and give any runner another
 // value, nothing is read and the text is refused as reading two (or more) ways, the readings
 // named. Each reading has its own rules: in values alone a plain number never stands before a
-// value of another form ("1 $24.60" is a runner beside its will pay); a line of three or more
-// rising runner numbers above another line (from 1, or over as many values) is a tote's
+// value of another form ("1 $24.60" is a runner beside its will pay), unless every value of
+// the line is followed by a plain number, the value's runner it may be ("$20 5 $40 6" reads as
+// values then runners too); a line of three or more rising runner numbers ("1 2 3", "4 5 5A
+// 6") above another line (from 1, or over a line of values, plain ones too) is a tote's
 // numbers, which only the numbers over values take.
 //
 // No value: "SCR", "scratched", or "-" in a list. Runner words: "1A" (coupled: its number's
 // interest), "1/1A", "1&1A", "1-1A" (a coupled group: its number), and where the grammar has
 // earlier winners, "1-5" or "3-1-5" when every runner word of the list starts with the same
 // winners; pairs after more than one set of winners (a probables grid) refuse the text, the
-// winners named. A line that does not fit the reading is reported with the reason; a value
-// without a runner is never given one.
+// winners named. A line that does not fit the reading is reported with the reason and gives
+// no runner anything, not even the values before its refused word (Resolve takes out every
+// entry of a line reported); a value without a runner is never given one.
 
 #include <array>
 #include <cstddef>
@@ -133,7 +137,7 @@ using Acceptor = std::function<Expected<AcceptedValue>(std::string_view word)>;
 
 // Each entry's value through accept: runners outside 1..14 and refused values are reported;
 // own lines come first, and a coupled entry or a repeat must agree with the runner's value.
-// Reports come sorted by line.
+// A line reported, by the reading or here, gives no runner a value. Reports come sorted by line.
 std::array<std::optional<std::string>, kRunnerCount + 1> Resolve(
     const RunnerValues& values, const Acceptor& accept, std::string_view noun,
     std::vector<ReportedLine>& reported);

@@ -169,6 +169,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 1: reads two ways: runner and will pay pairs, or will pays alone for "
                    "runners 1 to 6\n",
                    1},
+        Invocation{"RunnersOverPlainWillPaysAreRefused",
+                   {"--leg1", "4.20", "--format", "tsv"},
+                   "5 6\n20 40\n",
+                   "Daily Double\t$2 Double\tleg 1 payoff 4.20\n#\t$2 Double will pay\tprojected "
+                   "odds\npercent total\t0.00\n",
+                   "line 1: reads two ways: runner numbers over will pays, or will pays alone for "
+                   "runners 1 to 4\n",
+                   1},
+        // A line left out gives nothing: its runner number is no will pay of runner 1.
+        Invocation{"LineLeftOutPlacesNothing",
+                   {"--leg1", "4.20", "--format", "tsv"},
+                   "7 $24,60\n8 $8,20\n",
+                   "Daily Double\t$2 Double\tleg 1 payoff 4.20\n#\t$2 Double will pay\tprojected "
+                   "odds\npercent total\t0.00\n",
+                   "line 1: \"$24,60\" is not an amount\nline 2: after line 1, which was left out, "
+                   "the runners are not known\n",
+                   1},
         Invocation{"ProbablesGridIsRefused",
                    {"--format", "tsv"},
                    "1-1 $24\n1-2 $30\n2-1 $40\n2-2 $50\n",

@@ -308,7 +308,37 @@ INSTANTIATE_TEST_SUITE_P(
                  "1=12-1 2=12-1 3=12-1 | 4: \"Odds\" is not board odds;"},
         ListCase{"NoteUnderRisingNumbersIsNoTote", "1 2 3 7\nPost time 4:30 PM\n",
                  " | 1: reads three ways: runner and board odds pairs, board odds alone for "
-                 "runners 1 to 4, or board odds then runners;"},
+                 "runners 1 to 4, or board odds then runners; each leaves out line 2;"},
+        // A line left out gives no runner anything: the runner number is no odds of runner 1.
+        ListCase{"MarkAfterTheOddsLeavesTheLineOut", "9 5-2ML\n",
+                 " | 1: \"5-2ML\" is not board odds;"},
+        ListCase{"FractionSlashLeavesTheLineOut",
+                 "7 5\xE2\x81\x84"
+                 "2\n",
+                 " | 1: \"5\xE2\x81\x84"
+                 "2\" is not board odds;"},
+        ListCase{"FractionSlashAfterRunner1LeavesTheLineOut",
+                 "1 5\xE2\x81\x84"
+                 "2\n2 3-1\n",
+                 "2=3-1 | 1: \"5\xE2\x81\x84"
+                 "2\" is not board odds;"},
+        // Runner numbers over as many odds, in any order, are a reading.
+        ListCase{"FallingRunnersOverOddsReadTwoWays", "5 4 3\n5-2 9-2 8-1\n",
+                 " | 1: reads two ways: runner numbers over board odds, or board odds alone for "
+                 "runners 1 to 6;"},
+        ListCase{"RunnersOverPlainOddsReadFourWays", "5 6\n8 12\n",
+                 " | 1: reads four ways: runner numbers over board odds, runner and board odds "
+                 "pairs, board odds alone for runners 1 to 4, or board odds then runners;"},
+        // A tote's numbers with a coupled entry are never pairs.
+        ListCase{"CoupledToteNumbersOverOdds", "4 5 5A 6\n5-2 9-2 9-2 8-1\n", "4=5-2 5=9-2 6=8-1"},
+        ListCase{"CoupledFirstRunnerOverOdds", "1 1A 2 3\n5-2 5-2 9-2 8-1\n", "1=5-2 2=9-2 3=8-1"},
+        ListCase{"CoupledSecondRunnerOverOdds", "1 2 2B 3\n5-2 9-2 9-2 8-1\n", "1=5-2 2=9-2 3=8-1"},
+        ListCase{"CoupledPairOrRunnersOverOdds", "1A 5\n2 8\n",
+                 " | 1: reads two ways: runner numbers over board odds, or runner and board odds "
+                 "pairs;"},
+        ListCase{"OddsThenRunnersOnOneLineReadTwoWays", "5-2 1 3-1 2 8-1 3\n",
+                 " | 1: reads two ways: board odds alone for runners 1 to 6, or board odds then "
+                 "runners;"},
         ListCase{"PairsReadPastALineOfWords", "1 5-2\njunk here\n2 3-1\n",
                  "1=5-2 2=3-1 | 2: \"junk\" is neither a runner nor board odds;"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -289,8 +289,78 @@ INSTANTIATE_TEST_SUITE_P(
                  " | 1: \"1\" is below the least will pay, $3; the runners after it are not known; "
                  "2: after line 1, which was left out, the runners are not known; 3: after line 1, "
                  "which was left out, the runners are not known;"},
-        ListCase{"RefusedWordStopsTheLine", kDD, "$24.60 $8.20 $ +11.40 $15\n",
-                 "1=24.60 2=8.20 | 1: \"$\" is not an amount; the runners after it are not known;"},
+        // A line left out gives no runner anything, not even the values before its refused word.
+        ListCase{"RefusedWordLeavesItsLineOut", kDD, "$24.60 $8.20 $ +11.40 $15\n",
+                 " | 1: \"$\" is not an amount; the runners after it are not known;"},
+        ListCase{"MistypedCentsLeaveTheRunnerNumberUnread", kDD, "7 $24,60\n8 $8,20\n",
+                 " | 1: \"$24,60\" is not an amount; 2: after line 1, which was left out, the "
+                 "runners are not known;"},
+        ListCase{"LetterOInTheCentsLeavesTheLineOut", kDD, "7 $24.6O\n",
+                 " | 1: \"$24.6O\" is not an amount;"},
+        ListCase{"DecimalCommaLeavesTheLineOut", kDD, "7 24,60\n",
+                 " | 1: \"24,60\" is not an amount;"},
+        ListCase{"TwoBlanksAfterTheDollarLeaveTheLinesOut", kDD, "5 $  24.60\n6 $  30\n",
+                 " | 1: \"$\" is not an amount; the runners after it are not known; 2: after line "
+                 "1, which was left out, the runners are not known;"},
+        ListCase{"PairsLineWithARefusedWillPayGivesNothing", kDD, "1 $20 2 $4O\n3 $30\n",
+                 "3=30 | 1: \"$4O\" is not an amount;"},
+        // The lines after a line left out name the last one left out for its own reason.
+        ListCase{"LaterLinesNameTheLastLineLeftOut", kDD, "Route 66\n$24.60\nCatch 22\n$8.20\n",
+                 " | 1: \"Route\" is not a will pay; 2: after line 1, which was left out, the "
+                 "runners are not known; 3: \"Catch\" is not a will pay; 4: after line 3, which "
+                 "was left out, the runners are not known;"},
+        // Runner numbers over as many values, in any order and without "$", are a reading.
+        ListCase{"RunnersOverPlainWillPaysReadTwoWays", kDD, "5 6\n20 40\n",
+                 " | 1: reads two ways: runner numbers over will pays, or will pays alone for "
+                 "runners 1 to 4;"},
+        ListCase{"LowRunnersOverPlainWillPaysReadTwoWays", kDD, "3 4\n24 30\n",
+                 " | 1: reads two ways: runner numbers over will pays, or will pays alone for "
+                 "runners 1 to 4;"},
+        ListCase{"RunnersOutOfOrderOverWillPaysReadTwoWays", kDD, "4 6 5 7\n$24 $30 $40 $50\n",
+                 " | 1: reads two ways: runner numbers over will pays, or will pays alone for "
+                 "runners 1 to 8;"},
+        ListCase{"FallingRunnersOverPlainWillPaysReadTwoWays", kDD, "5 4 3\n24 30 40\n",
+                 " | 1: reads two ways: runner numbers over will pays, or will pays alone for "
+                 "runners 1 to 6;"},
+        // As will pays alone "2" is $2, which no will pay is: only the runners over them read.
+        ListCase{"RunnersOutOfOrderOverWillPays", kDD, "2 1\n$24 $30\n", "1=30 2=24"},
+        // Three rising runner numbers are never values, with "$" below them or without.
+        ListCase{"ThreeRunnersOverTwoPlainWillPays", kDD, "7 8 9\n24 30\n",
+                 " | 1: has 3 runners over 2 will pays; 2: has 3 runners over 2 will pays;"},
+        ListCase{"ThreeRunnersOverFourPlainWillPays", kDD, "8 9 10\n24 30 40 50\n",
+                 " | 1: has 3 runners over 4 will pays; 2: has 3 runners over 4 will pays;"},
+        // A tote's numbers with a coupled entry: the entry's will pay must agree with its number's.
+        ListCase{"CoupledToteNumbersOverWillPays", kDD, "4 5 5A 6\n$24 $30 $30 $40\n",
+                 "4=24 5=30 6=40"},
+        ListCase{"CoupledToteNumbersDisagree", kDD, "4 5 5A 6\n$24 $30 $35 $40\n",
+                 " | 2: runner 5 has another will pay on line 2;"},
+        // Values then runners on one line read as they do one a line.
+        ListCase{"WillPaysThenRunnersOnOneLineReadTwoWays", kDD, "$20 5 $40 6 $80 7\n",
+                 " | 1: reads two ways: will pays alone for runners 1 to 6, or will pays then "
+                 "runners;"},
+        ListCase{"DollarsThenLowRunnersOnOneLineReadTwoWays", kDD, "$24 3 $30 4\n",
+                 " | 1: reads two ways: will pays alone for runners 1 to 4, or will pays then "
+                 "runners;"},
+        ListCase{"CentsThenRunnersOnOneLineReadTwoWays", kDD, "24.60 3 30.20 4\n",
+                 " | 1: reads two ways: will pays alone for runners 1 to 4, or will pays then "
+                 "runners;"},
+        ListCase{"CentsThenRunnersBetweenCommasReadTwoWays", kDD, "24.60 3, 30.20 4\n",
+                 " | 1: reads two ways: will pays alone for runners 1 to 4, or will pays then "
+                 "runners;"},
+        // Readings that tie, each leaving lines out, are named with the lines they leave out;
+        // "24 30.20" is a runner beside its will pay, so no runners stand over it.
+        ListCase{"TiedReadingsNameTheLineEachLeavesOut", kDD, "3 4\n24 30.20\n",
+                 " | 1: reads three ways: runner and will pay pairs, will pays alone for runners "
+                 "1 to 2, or will pays then runners; each leaves out line 2;"},
+        ListCase{"TiedReadingsNameTheLinesTheyLeaveOut", kDD, "$24.60 $8.20\n3 $11.40 4 $15\n",
+                 " | 1: reads two ways: runner and will pay pairs, which leaves out line 1, or "
+                 "will pays alone for runners 1 to 2, which leaves out line 2;"},
+        // Only in a line of values each followed by its number may a number be the runner of
+        // the value before it: here "5 $8.20" is a runner beside its will pay.
+        ListCase{"NumberBetweenTwoWillPaysIsNoWillPay", kDD, "$24.60 5 $8.20\n",
+                 " | 1: a will pay with no runner number;"},
+        ListCase{"WillPaysThenRunnersOnOneLine", kP3, "$24.60 1 $8.20 2 $11.40 3\n",
+                 "1=24.60 2=8.20 3=11.40"},
         ListCase{"TwoHighRunnersOverWillPaysReadTwoWays", kDD, "5 6\n$20 $40\n",
                  " | 1: reads two ways: runner numbers over will pays, or will pays alone for "
                  "runners 1 to 4;"},

@@ -421,19 +421,21 @@ bool OtherReadingFits(const Draft& draft, const std::vector<std::vector<std::str
         }
         if (fits) others.push_back(map);
     }
-    // Numbers over values: lines two by two, three or more rising runners over as many values.
-    if (words.size() % 2 == 0) {
+    // Numbers over values: lines two by two, two or more runners in any order, no two the
+    // same, over as many values; no separator among them.
+    if (words.size() % 2 == 0 && !separated) {
         RunnerMap map;
         bool fits = true;
         for (std::size_t k = 0; k < words.size() && fits; k += 2) {
             const auto& over = words[k];
             const auto& under = words[k + 1];
-            fits = over.size() >= 3 && over.size() == under.size();
+            fits = over.size() >= 2 && over.size() == under.size();
+            std::set<int> seen;
             for (std::size_t i = 0; i < over.size() && fits; ++i) {
                 const std::optional<int> runner = PlainRunner(over[i]);
                 const std::optional<std::string> value = PlainValue(kind, under[i]);
-                fits = runner && value && (i == 0 || *runner > *PlainRunner(over[i - 1])) &&
-                       !map.contains(*runner);
+                fits = runner && value && seen.insert(*runner).second &&
+                       (!map.contains(*runner) || map[*runner] == Canonical(kind, *value));
                 if (fits) map[*runner] = Canonical(kind, *value);
             }
         }
@@ -674,7 +676,8 @@ void WritePlainPairs(Draft& draft, Choices& choices) {
 }
 
 // "$24.60 1", "5-2 3": each value before its runner, one or several a line. Where the runner
-// numbers are values too and each line holds one pair, values alone read the text as well.
+// numbers are values too, values alone read the text as well: in a line of values each
+// followed by a plain number, the number may be its value's runner, and proves no pair.
 void WriteValuesBeforeRunners(Draft& draft, Choices& choices) {
     const ListKind kind = draft.out.kind;
     DrawField(draft, {}, choices);
@@ -684,7 +687,6 @@ void WriteValuesBeforeRunners(Draft& draft, Choices& choices) {
     for (std::size_t i = 0; i < runners.size();) {
         const std::size_t count =
             oneALine ? 1 : std::min(choices.Between(1, 3), runners.size() - i);
-        if (count > 1) aloneFits = false;
         std::string line;
         std::vector<int> on;
         for (std::size_t k = 0; k < count; ++k, ++i) {
@@ -989,11 +991,13 @@ void WriteSpacedTable(Draft& draft, Choices& choices) {
     }
 }
 
-// "1 2 3 4 5 6" over "5-2 9-2 6-1 8-1 12 20", in blocks, single blanks or padded.
+// "1 2 3 4 5 6" over "5-2 9-2 6-1 8-1 12 20", in blocks, single blanks or padded, coupled
+// entries among the numbers ("4 5 5A 6").
 void WriteNumbersOverValues(Draft& draft, Choices& choices) {
     FieldRules rules;
     rules.least = 3;
     DrawField(draft, rules, choices);
+    DrawCoupled(draft, choices);
     const std::vector<int> runners = draft.Present();
     const bool padded = choices.Percent(50);
     std::vector<std::size_t> blocks{runners.size()};
@@ -1003,17 +1007,24 @@ void WriteNumbersOverValues(Draft& draft, Choices& choices) {
     }
     std::size_t i = 0;
     for (const std::size_t count : blocks) {
+        // A coupled entry stands after its number, as a tote writes it ("5 5A 6"), with the
+        // same value written again.
         std::vector<std::string> numbers, values;
         for (std::size_t k = 0; k < count; ++k) {
-            numbers.push_back(std::to_string(runners[i + k]));
-            values.push_back(ValueText(draft, runners[i + k], choices, true, false));
+            const int r = runners[i + k];
+            numbers.push_back(std::to_string(r));
+            values.push_back(ValueText(draft, r, choices, true, false));
+            if (draft.coupled[static_cast<std::size_t>(r)]) {
+                numbers.push_back(std::to_string(r) + "A");
+                values.push_back(ValueText(draft, r, choices, true, false));
+            }
         }
         std::string over, under;
-        for (std::size_t k = 0; k < count; ++k) {
+        for (std::size_t k = 0; k < numbers.size(); ++k) {
             const std::size_t width = std::max(numbers[k].size(), values[k].size()) + 2;
             over += numbers[k];
             under += values[k];
-            if (k + 1 < count) {
+            if (k + 1 < numbers.size()) {
                 over += padded ? std::string(width - numbers[k].size(), ' ') : " ";
                 under += padded ? std::string(width - values[k].size(), ' ') : " ";
             }
