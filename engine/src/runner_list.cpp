@@ -224,7 +224,8 @@ private:
                     pair.value = Joined(line, i, spaced);
                     i += spaced;
                 } else if (IsNone(next)) {
-                    ++i;  // "3 -", "3 SCR"
+                    pair.value = next;  // "3 -", "3 SCR": a scratch is kept as written
+                    ++i;
                 } else if (AllDigits(next)) {
                     // A plain number is the value, unless a value of its own follows it.
                     const bool ownValue =
@@ -1024,8 +1025,7 @@ private:
                     break;
                 }
                 const RunnerWord::Part& part = runner->parts.front();
-                entries.push_back({line->number, part.number, part.lettered,
-                                   IsScratch(value) ? std::string_view() : value});
+                entries.push_back({line->number, part.number, part.lettered, value});
                 ++i;
             }
             if (why) {

@@ -417,6 +417,52 @@ INSTANTIATE_TEST_SUITE_P(
                     {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A list of one pool without a heading takes its scratches as a screen does, and a scratch past
+// the field is reported, not dropped.
+struct PoolListScratchCase {
+    const char* name;
+    const char* text;
+    int field;
+    std::vector<int> scratched;
+    const char* why;  // line 2 reported, or empty
+};
+
+class PoolListScratches : public ::testing::TestWithParam<PoolListScratchCase> {};
+
+TEST_P(PoolListScratches, AreTakenOrReported) {
+    const PoolListScratchCase& c = GetParam();
+    const Expected<Screen> read = ReadPoolList(c.text, c.field, WagerKind::kPick4, 50);
+    ASSERT_TRUE(read) << read.why();
+    std::vector<int> scratched;
+    for (int r = 1; r <= kMostRunners; ++r) {
+        if (read->scratched[static_cast<std::size_t>(r)]) scratched.push_back(r);
+    }
+    EXPECT_EQ(scratched, c.scratched);
+    ASSERT_EQ(read->pools.size(), 1u);
+    EXPECT_EQ(read->pools[0].willPays[1], 141020);
+    EXPECT_EQ(read->pools[0].willPays[2], 46010);
+    if (std::string(c.why).empty()) {
+        EXPECT_TRUE(read->reported.empty()) << SummarizeReported(read->reported);
+    } else {
+        ASSERT_EQ(read->reported.size(), 1u);
+        EXPECT_EQ(read->reported[0].line, 2);
+        EXPECT_EQ(read->reported[0].why, c.why);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PoolListScratches,
+    ::testing::Values(
+        PoolListScratchCase{"Pairs", "1 $1,410.20\n3 SCR\n2 $460.10\n", 14, {3}, ""},
+        PoolListScratchCase{"Scratched", "1 $1,410.20\n3 scratched\n2 $460.10\n", 14, {3}, ""},
+        PoolListScratchCase{"ValuesThenRunners", "$1,410.20 1\nSCR 3\n$460.10 2\n", 14, {3}, ""},
+        PoolListScratchCase{"PastTheField",
+                            "1 $1,410.20\n16 SCR\n2 $460.10\n",
+                            15,
+                            {},
+                            "runner 16 is outside the field of 15"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct UnreadCase {
     const char* name;
     const char* text;
