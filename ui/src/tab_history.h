@@ -82,7 +82,8 @@ struct RaceSnapshot {
 
     bool operator==(const RaceSnapshot& other) const {
         const auto samePool = [](const Pool& a, const Pool& b) {
-            return a.wager == b.wager && a.unit == b.unit && a.willPays == b.willPays;
+            return a.wager == b.wager && a.unit == b.unit && a.willPays == b.willPays &&
+                   a.whole == b.whole;
         };
         return field == other.field && payoffs == other.payoffs && board == other.board &&
                scratched == other.scratched &&
