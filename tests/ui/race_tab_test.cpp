@@ -17,6 +17,7 @@
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QUndoStack>
+#include <algorithm>
 #include <random>
 #include <sstream>
 
@@ -90,6 +91,7 @@ private slots:
     void pasteNoteSaysWhatIsKept();
     void smallerFieldSaysWhatItHides();
     void deleteClearsACell_data();
+    void poolWithoutItsPayoffsShowsNoOdds();
     void deleteClearsACell();
     void pasteNoteTellsWhatWasLeftOut();
     void boardPasteIsTheSharedBoard();
@@ -383,7 +385,7 @@ void RaceTabTest::onePoolListGoesIntoTheChosenPool() {
     // A payoff below the least is refused, its box as it was.
     driver.EnterPayoff(QStringLiteral("txtRaceLeg2WinPay"), QStringLiteral("2.05"));
     QVERIFY2(Note().startsWith(QStringLiteral("Leg 2's payoff not taken: ")), qPrintable(Note()));
-    QCOMPARE(driver.Text(QStringLiteral("txtRaceLeg2WinPay")), QStringLiteral("2.10"));
+    QCOMPARE(driver.Text(QStringLiteral("txtRaceLeg2WinPay")), QString());  // not entered
     // A list without a heading: the chosen pool's will pays, the Double's kept.
     Paste(QStringLiteral("1 $640.20\n2 $1,210.00\n5 $88.00\n"));
     // The runners counted are the pool's, not every pool's.
@@ -658,6 +660,58 @@ void RaceTabTest::deleteClearsACell() {
     QCOMPARE(Captions(), before);
 }
 
+void RaceTabTest::poolWithoutItsPayoffsShowsNoOdds() {
+    ShowRace();
+    TypeIn(1, 1, QStringLiteral("12"));
+    TypeIn(2, 1, QStringLiteral("30"));
+    EnterPayoffs({QStringLiteral("8.40")});
+    Choose(QStringLiteral("cboRaceWager"), QStringLiteral("Pick-4"));
+    driver.Click(QStringLiteral("cmdRacePool"));
+    Paste(QStringLiteral("1 $400.00\n2 $820.50\n3 $1,640.00\n"));
+    QVERIFY2(Note().startsWith(QLatin1String("Pasted a list of the Pick-4")), qPrintable(Note()));
+    // The new boxes are empty: the Pick-4 shows no odds, and says why; the Double, whose
+    // payoff is entered, its own; the consensus, from the will pays alone, shows.
+    QCOMPARE(driver.Text(QStringLiteral("txtRaceLeg1WinPay")), QString());
+    QCOMPARE(driver.Text(QStringLiteral("txtRaceLeg2WinPay")), QString());
+    const auto noOdds = [this](const QString& given) {
+        const QString totals = driver.Text(QStringLiteral("lblRaceTotals"));
+        return totals.endsWith(
+            QStringLiteral("; no odds: the Pick-4 needs the payoffs of 3 earlier races, and %1.")
+                .arg(given)
+                .chopped(1));
+    };
+    QVERIFY2(noOdds(QStringLiteral("1 is given")),
+             qPrintable(driver.Text(QStringLiteral("lblRaceTotals"))));
+    for (int r = 1; r <= 3; ++r) QCOMPARE(Cell(r, 4), QStringLiteral("-"));
+    QVERIFY(Cell(1, 2) != QLatin1String("-"));
+    QVERIFY(Cell(1, 5) != QLatin1String("-"));
+    const QString chance = Cell(1, 5);
+    // No copy of a race that is not whole.
+    QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(Note(), QStringLiteral("Not copied: the Pick-4 needs the payoffs of 3 earlier races, "
+                                    "and 1 is given."));
+    driver.EnterPayoff(QStringLiteral("txtRaceLeg1WinPay"), QStringLiteral("5.60"));
+    QVERIFY2(noOdds(QStringLiteral("2 are given")),
+             qPrintable(driver.Text(QStringLiteral("lblRaceTotals"))));
+    QCOMPARE(Cell(1, 4), QStringLiteral("-"));
+    driver.EnterPayoff(QStringLiteral("txtRaceLeg2WinPay"), QStringLiteral("12.40"));
+    // Every payoff entered: the odds, the command line's for the copy.
+    QVERIFY(!driver.Text(QStringLiteral("lblRaceTotals")).contains(QLatin1String("no odds")));
+    QVERIFY(Cell(1, 4) != QLatin1String("-"));
+    QCOMPARE(Cell(1, 5), chance);
+    QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QList<QStringList> rows;
+    for (const QString& line : copied.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        rows << line.split(QLatin1Char('\t'));
+    }
+    QCOMPARE(CommandLine(copied, 14, QString()), rows);
+    // Undone, the box is empty again and the odds go.
+    QTest::keyClick(Table(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(driver.Text(QStringLiteral("txtRaceLeg2WinPay")), QString());
+    QCOMPARE(Cell(1, 4), QStringLiteral("-"));
+}
+
 void RaceTabTest::pasteNoteTellsWhatWasLeftOut() {
     ShowRace();
     // A will pay below the least and a coupled entry that disagrees: each row left out, named.
@@ -832,6 +886,8 @@ void RaceTabTest::copyReadsBackAsTheScreen() {
     ShowRace();
     Choose(QStringLiteral("cboRaceField"), QStringLiteral("16"));
     Paste(QString::fromUtf8(kFivePools));
+    EnterPayoffs({QStringLiteral("4.80"), QStringLiteral("12.60"), QStringLiteral("6.20"),
+                  QStringLiteral("9.00"), QStringLiteral("5.40")});
     TypeIn(5, 1, QStringLiteral("44"));  // a runner of the Double alone
     QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
@@ -927,6 +983,7 @@ void RaceTabTest::keyboardAndSpokenNames() {
     ShowRace();
     Choose(QStringLiteral("cboRaceWager"), QStringLiteral("Pick-4"));
     driver.Click(QStringLiteral("cmdRacePool"));
+    EnterPayoffs({QStringLiteral("5.60"), QStringLiteral("12.40")});
     QTableView* table = Table();
     table->setFocus(Qt::TabFocusReason);
     table->setCurrentIndex(Model()->index(0, 0));
@@ -1271,6 +1328,16 @@ void RaceTabTest::randomActionsAgainstAModel() {
             race.board[r] = now.race.board[r];
             scratched[r] = now.race.scratched[r];
         }
+        // A payoff box left empty: the pools that take it show no odds, and every other figure
+        // is the engine's whatever that payoff is, here the most.
+        std::vector<bool> unworked(race.pools.size());
+        for (std::size_t p = 0; p < race.pools.size(); ++p) {
+            const auto earlier = static_cast<std::size_t>(WagerOf(race.pools[p].wager).legs - 1);
+            for (std::size_t k = race.payoffs.size() - earlier; k < race.payoffs.size(); ++k)
+                unworked[p] = unworked[p] || race.payoffs[k] == tallyrun::ui::kNotEntered;
+        }
+        std::replace(race.payoffs.begin(), race.payoffs.end(), tallyrun::ui::kNotEntered,
+                     tallyrun::kMostPayoff);
         const tallyrun::Expected<tallyrun::RaceFigures> figures = tallyrun::FiguresOf(race);
         QVERIFY2(figures.has_value(),
                  qPrintable(where + QStringLiteral(": the tab holds a race the engine refuses: ") +
@@ -1285,13 +1352,16 @@ void RaceTabTest::randomActionsAgainstAModel() {
         for (std::size_t row = 2; row + 1 < table.size(); ++row) {
             const int runner = std::stoi(table[row][0]);
             for (std::size_t c = 0; c < table[row].size(); ++c) {
+                const bool noOdds = c >= 2 && c % 2 == 0 && c / 2 - 1 < unworked.size() &&
+                                    unworked[c / 2 - 1];  // a pool's odds column: 2, 4, ...
+                const QString expected =
+                    noOdds ? QStringLiteral("-") : QString::fromStdString(table[row][c]);
                 QVERIFY2(
-                    Cell(runner, static_cast<int>(c)) == QString::fromStdString(table[row][c]),
+                    Cell(runner, static_cast<int>(c)) == expected,
                     qPrintable(where + QStringLiteral(": runner %1, %2 shows %3, the engine %4")
                                            .arg(runner)
                                            .arg(header[static_cast<int>(c)],
-                                                Cell(runner, static_cast<int>(c)),
-                                                QString::fromStdString(table[row][c]))));
+                                                Cell(runner, static_cast<int>(c)), expected)));
             }
         }
     }

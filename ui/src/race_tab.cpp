@@ -90,16 +90,46 @@ int EarlierLegs(const std::vector<Pool>& pools) {
 }
 
 // As many payoffs as the pools' earlier legs, the most recent kept: one added before the
-// oldest starts at the least payoff, as a new tab's boxes do.
+// oldest is not entered (0) until the bettor types it; no pool is worked out from a payoff
+// made up.
 void FitPayoffs(RaceSnapshot& snapshot) {
     const auto legs = static_cast<std::size_t>(EarlierLegs(snapshot.pools));
     std::vector<Cents>& payoffs = snapshot.payoffs;
     if (payoffs.size() > legs)
         payoffs.erase(payoffs.begin(), payoffs.end() - static_cast<std::ptrdiff_t>(legs));
-    while (payoffs.size() < legs) payoffs.insert(payoffs.begin(), kLeastPayoff);
+    while (payoffs.size() < legs) payoffs.insert(payoffs.begin(), kNotEntered);
+}
+
+// The payoffs a pool takes, the last (legs - 1): those entered among them.
+std::vector<Cents> EnteredFor(const Pool& pool, const std::vector<Cents>& payoffs) {
+    const auto earlier = static_cast<std::size_t>(WagerOf(pool.wager).legs - 1);
+    std::vector<Cents> entered;
+    for (std::size_t i = payoffs.size() - std::min(earlier, payoffs.size()); i < payoffs.size();
+         ++i) {
+        if (payoffs[i] != kNotEntered) entered.push_back(payoffs[i]);
+    }
+    return entered;
+}
+
+// A pool's figures without odds: its payoffs are not all entered.
+void WithoutOdds(PoolFigures& pool) {
+    for (PoolRunner& runner : pool.runners) {
+        runner.odds.reset();
+        runner.caption = "-";
+        runner.numberCaption = "-";
+        runner.chance = 0;
+        runner.adjustedOdds.reset();
+        runner.adjustedChance = 0;
+    }
+    pool.totalPercent = 0;
+    pool.totalPercentCaption = "-";
+    pool.adjustedTotal = 0;
+    pool.adjustedTotalCaption = "-";
+    pool.table.clear();
 }
 
 QString PayoffText(Cents cents) {
+    if (cents == kNotEntered) return {};
     return Qs(FormatFixed2(static_cast<double>(cents) / 100));
 }
 
@@ -157,6 +187,7 @@ RaceTab::RaceTab(const WindowShared& shared, QWidget* parent) : QWidget(parent),
     state_.pools.push_back(
         {WagerKind::kDailyDouble, WagerOf(WagerKind::kDailyDouble).defaultUnit, {}});
     FitPayoffs(state_);
+    state_.payoffs.back() = kLeastPayoff;  // the Double's box starts as on its own tab
     for (std::size_t r = 1; r <= kRunnerCount; ++r) state_.board[r] = shared_.board[r];
     const Expected<RaceView> view = Work(state_);
     if (view) view_ = *view;
@@ -380,9 +411,27 @@ Expected<RaceView> RaceTab::Work(const RaceSnapshot& snapshot) const {
     race.reading =
         shared_.straightParlay.isChecked() ? OddsReading::kStraightParlay : OddsReading::kProjected;
     race.betLines = shared_.textOdds.isChecked();
+    // A payoff not entered stands in at the least for the engine: only the odds of the pools
+    // that take it depend on it, and those are shown as none, with the engine's reason. The
+    // will pays' shares, the consensus and the edges do not depend on payoffs.
+    std::replace(race.payoffs.begin(), race.payoffs.end(), kNotEntered, kLeastPayoff);
     Expected<RaceFigures> figures = FiguresOf(race);
     if (!figures) return Expected<RaceView>::Refused(figures.why());
     view.figures = *figures;
+    for (std::size_t p = 0; p < race.pools.size(); ++p) {
+        const Pool& pool = race.pools[p];
+        const std::vector<Cents> entered = EnteredFor(pool, snapshot.payoffs);
+        if (entered.size() == static_cast<std::size_t>(WagerOf(pool.wager).legs - 1)) continue;
+        WithoutOdds(view.figures.pools[p]);
+        if (!view.unworked.empty()) continue;
+        // The engine's own words for the pool with the payoffs entered.
+        Race alone;
+        alone.field = race.field;
+        alone.payoffs = entered;
+        alone.pools = {{pool.wager, pool.unit, {}, true}};
+        const Expected<RaceFigures> refused = FiguresOf(alone);
+        view.unworked = refused ? std::string() : refused.why();
+    }
     return view;
 }
 
@@ -447,7 +496,10 @@ void RaceTab::ShowTotals() {
     const std::vector<std::string>& totals = table.back();
     QStringList parts;
     for (std::size_t i = 1; i < totals.size(); ++i) parts << Qs(totals[i]);
-    totals_->setText(Qs(totals.front()) + QStringLiteral(": ") + parts.join(QStringLiteral(", ")));
+    QString text = Qs(totals.front()) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    // A pool whose payoffs are not all entered shows no odds: the standing reason.
+    if (!view_.unworked.empty()) text += QStringLiteral("; no odds: ") + Qs(view_.unworked);
+    totals_->setText(text);
     totals_->setAccessibleName(QStringLiteral("Race, ") + totals_->text());
     PlaceBelowTable();
 }
@@ -459,7 +511,11 @@ void RaceTab::ShowInputs() {
         const bool shown = i < legs;
         payoffBoxes_[i]->setVisible(shown);
         payoffCaptions_[i]->setVisible(shown);
-        if (shown) payoffBoxes_[i]->setText(PayoffText(state_.payoffs[i]));
+        if (shown) {
+            payoffBoxes_[i]->setText(PayoffText(state_.payoffs[i]));
+            payoffBoxes_[i]->setPlaceholderText(
+                state_.payoffs[i] == kNotEntered ? QStringLiteral("needed") : QString());
+        }
     }
     const WagerKind wager = ChosenWager();
     const Wager& row = WagerOf(wager);
@@ -601,7 +657,7 @@ void RaceTab::OnPoolButton() {
 void RaceTab::OnPayoffEntered(std::size_t box) {
     if (box >= state_.payoffs.size() || payoffBoxes_[box]->isHidden()) return;
     const QString typed = payoffBoxes_[box]->text();
-    if (typed == PayoffText(state_.payoffs[box])) return;
+    if (typed == PayoffText(state_.payoffs[box])) return;  // an empty box left empty too
     const Expected<Cents> cents = ReadRacePayoff(Std(typed));
     if (!cents) {
         Tell(QStringLiteral("Leg %1's payoff not taken: %2.").arg(box + 1).arg(Qs(cents.why())));
@@ -786,6 +842,11 @@ void RaceTab::PasteBoard() {
 }
 
 void RaceTab::Copy() {
+    // The copy reads back as a race: one whose payoffs are not all entered is no such race.
+    if (!view_.unworked.empty()) {
+        Tell(QStringLiteral("Not copied: %1.").arg(Qs(view_.unworked)));
+        return;
+    }
     const TextTable table = RaceTableOf(view_.race, view_.figures, view_.scratched);
     auto* mime = new QMimeData;
     mime->setText(Qs(ToTabSeparated(table)));

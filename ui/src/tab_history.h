@@ -71,8 +71,11 @@ private:
     bool fresh_ = true;
 };
 
-// What undo puts back of the Race tab: its field, payoffs, pools and scratches, and the board
-// of its whole field, the shared board's runners included.
+// A Race tab's payoff box the bettor has not filled.
+inline constexpr Cents kNotEntered = 0;
+
+// What undo puts back of the Race tab: its field, payoffs (kNotEntered where a box is empty),
+// pools and scratches, and the board of its whole field, the shared board's runners included.
 struct RaceSnapshot {
     int field = 14;
     std::vector<Cents> payoffs;
