@@ -92,6 +92,7 @@ private slots:
     void smallerFieldSaysWhatItHides();
     void deleteClearsACell_data();
     void poolWithoutItsPayoffsShowsNoOdds();
+    void runnerStaysInViewScrolledSideways();
     void deleteClearsACell();
     void pasteNoteTellsWhatWasLeftOut();
     void boardPasteIsTheSharedBoard();
@@ -710,6 +711,31 @@ void RaceTabTest::poolWithoutItsPayoffsShowsNoOdds() {
     QTest::keyClick(Table(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(driver.Text(QStringLiteral("txtRaceLeg2WinPay")), QString());
     QCOMPARE(Cell(1, 4), QStringLiteral("-"));
+}
+
+void RaceTabTest::runnerStaysInViewScrolledSideways() {
+    ShowRace();
+    Choose(QStringLiteral("cboRaceField"), QStringLiteral("16"));
+    Paste(QString::fromUtf8(kFivePools));
+    QTableView* table = Table();
+    table->setFocus(Qt::TabFocusReason);
+    table->setCurrentIndex(Model()->index(6, 1));
+    QTest::keyClick(table, Qt::Key_End);  // to the row's last column, the edge
+    QCOMPARE(table->currentIndex(), Model()->index(6, Model()->columnCount() - 1));
+    // The table scrolled sideways, its first pool out of view: else this proves nothing.
+    QVERIFY(table->horizontalScrollBar()->value() > 0);
+    QVERIFY(!table->viewport()->rect().intersects(table->visualRect(Model()->index(6, 1))));
+    // The runner's number, the rows' header, is still beside the row, in its colours, heard.
+    QHeaderView* rows = table->verticalHeader();
+    QVERIFY(rows->isVisible() && rows->width() > 0);
+    const int y = table->visualRect(table->currentIndex()).center().y();
+    QCOMPARE(rows->logicalIndexAt(y), 6);
+    QCOMPARE(Model()->headerData(6, Qt::Vertical).toString(), QStringLiteral("7"));
+    QCOMPARE(Model()->headerData(6, Qt::Vertical, Qt::BackgroundRole),
+             Model()->index(6, 0).data(Qt::BackgroundRole));
+    QCOMPARE(Model()->headerData(6, Qt::Vertical, Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Race, runner 7"));
+    QVERIFY(table->isColumnHidden(0));  // not shown twice
 }
 
 void RaceTabTest::pasteNoteTellsWhatWasLeftOut() {

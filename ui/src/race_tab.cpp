@@ -252,12 +252,18 @@ void RaceTab::BuildControls() {
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     table_->setTabKeyNavigation(false);  // Tab leaves the table; the arrows move inside it
-    table_->verticalHeader()->hide();
+    // The runner's number is the rows' header, which does not scroll sideways; its column, the
+    // model's first (copied and read as the screen's), is not shown twice.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(TwipsToPixels(300));
+    table_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    table_->verticalHeader()->setHighlightSections(false);
+    table_->setColumnHidden(0, true);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setHighlightSections(false);
     connect(model_, &QAbstractItemModel::modelReset, table_, [this] {
-        if (!table_->currentIndex().isValid()) table_->setCurrentIndex(model_->index(0, 0));
+        table_->setColumnHidden(0, true);  // a reset shows every column again
+        if (!table_->currentIndex().isValid()) table_->setCurrentIndex(model_->index(0, 1));
     });
 
     totals_ = new QLabel(this);
