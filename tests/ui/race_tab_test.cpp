@@ -84,6 +84,8 @@ private slots:
     void onePoolListGoesIntoTheChosenPool();
     void onePoolListGivingNothingIsRefused_data();
     void onePoolListGivingNothingIsRefused();
+    void winnersListGoesIntoTheChosenPool_data();
+    void winnersListGoesIntoTheChosenPool();
     void poolOutOfTheConsensusIsCountedBackIn();
     void longNoteIsReadWhole_data();
     void longNoteIsReadWhole();
@@ -414,14 +416,12 @@ void RaceTabTest::onePoolListGivingNothingIsRefused_data() {
     QTest::newRow("words, the Pick-3 chosen") << "Pick-3"
                                               << "hello world\nnothing here\n"
                                               << "no will pay in the text; left out line 1";
-    QTest::newRow("a Double's winner and runners, the Double chosen")
-        << "Daily Double"
-        << "1-1 $24.60\n1-2 $8.20\n1-3 $11.40\n"
-        << "no will pay in the text; left out line 1";
-    QTest::newRow("a Pick-4's winners and runner, a pool not in the race")
-        << "Pick-4"
-        << "3-1-5-1 $1,410.20\n3-1-5-2 $610.00\n"
-        << "no will pay in the text";
+    QTest::newRow("a Double's grid, after two winners") << "Daily Double"
+                                                        << "1-1 $24.60\n2-2 $8.20\n"
+                                                        << "follow more than one winner";
+    QTest::newRow("a Pick-4's words, a pool not in the race") << "Pick-4"
+                                                              << "Pick 4 will pays\nnot yet\n"
+                                                              << "Nothing pasted: ";
 }
 
 void RaceTabTest::onePoolListGivingNothingIsRefused() {
@@ -442,6 +442,37 @@ void RaceTabTest::onePoolListGivingNothingIsRefused() {
     QVERIFY2(Note().contains(reason), qPrintable(Note()));
     QCOMPARE(Captions(), before);
     QCOMPARE(history->count(), steps);
+}
+
+void RaceTabTest::winnersListGoesIntoTheChosenPool_data() {
+    QTest::addColumn<QString>("wager");
+    QTest::addColumn<int>("column");  // the pool's will pay
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("shown");  // runners 1 to 7
+    QTest::newRow("a Double's will-pay screen")
+        << "Daily Double" << 1 << "1-1 $24.60\n1-2 $8.20\n1-3 $11.40\n"
+        << QStringList{"$25.00", "$8.00", "$11.00", "-", "-", "-", "-"};
+    QTest::newRow("a Pick-3's will-pay screen")
+        << "Pick-3" << 3 << "3-1-5 $120\n3-1-6 $80.40\n3-1-7 $1,410.20\n"
+        << QStringList{"-", "-", "SCR", "-", "$120.00", "$80.40", "$1410.20"};
+}
+
+void RaceTabTest::winnersListGoesIntoTheChosenPool() {
+    QFETCH(QString, wager);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QStringList, shown);
+    ShowRace();
+    Choose(QStringLiteral("cboRaceField"), QStringLiteral("10"));
+    Paste(QString::fromUtf8(kTwoPools));
+    Choose(QStringLiteral("cboRaceWager"), wager);
+    Paste(text);
+    QVERIFY2(Note().startsWith(QStringLiteral("Pasted a list of the %1").arg(wager)),
+             qPrintable(Note()));
+    QVERIFY2(!Note().contains(QLatin1String("left out")), qPrintable(Note()));
+    QStringList cells;
+    for (int r = 1; r <= 7; ++r) cells << Cell(r, column);
+    QCOMPARE(cells, shown);
 }
 
 void RaceTabTest::poolOutOfTheConsensusIsCountedBackIn() {
