@@ -496,7 +496,8 @@ void RaceTabTest::poolOutOfTheConsensusIsCountedBackIn() {
     Table()->setFocus(Qt::TabFocusReason);
     // The menu runs its own loop: what it offers is read, and its entry taken with the keys,
     // from within it. The entry's place among those the keys reach, or -1.
-    const auto menuOffers = [this](const QString& entry) {
+    const auto menuOffers = [this](const QString& entry, Qt::Key key = Qt::Key_Menu,
+                                   Qt::KeyboardModifiers modifiers = {}) {
         int found = -1;
         QTimer::singleShot(0, Table(), [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -523,7 +524,7 @@ void RaceTabTest::poolOutOfTheConsensusIsCountedBackIn() {
             found = static_cast<int>(at);
             QTest::keyClick(menu, Qt::Key_Return);
         });
-        QTest::keyClick(Table(), Qt::Key_Menu);
+        QTest::keyClick(Table(), key, modifiers);
         // The offscreen platform gives the window back no activation when the menu closes.
         QWidget* window = &driver.window();
         const bool back = QTest::qWaitFor([window] {
@@ -554,6 +555,12 @@ void RaceTabTest::poolOutOfTheConsensusIsCountedBackIn() {
     QCOMPARE(Captions(), out);
     QVERIFY2(Note().startsWith(QLatin1String("Undone: Race, the Pick-3 counted in the consensus")),
              qPrintable(Note()));
+    // Shift+F10 opens the menu too.
+    Table()->setFocus(Qt::TabFocusReason);
+    QVERIFY(menuOffers(QStringLiteral("Count the Pick-3 in the consensus"), Qt::Key_F10,
+                       Qt::ShiftModifier) >= 0);
+    QVERIFY2(!driver.Text(QStringLiteral("lblRaceTotals")).contains(QLatin1String("not in the")),
+             qPrintable(driver.Text(QStringLiteral("lblRaceTotals"))));
 }
 
 void RaceTabTest::longNoteIsReadWhole_data() {
