@@ -171,9 +171,14 @@ public:
     }
 
     bool IsValue(std::string_view word) const override {
+        // A list of one pool without a heading has no board column: "1-5" is its winner and
+        // runner, no odds.
+        const bool odds = !(bare_ && !heading_);
         return AmountCents(word).has_value() ||
-               (!IsDigit(word.empty() ? ' ' : word.back()) && ReadBoardOdds(word).has_value()) ||
-               (word.find('-') != std::string_view::npos && ReadBoardOdds(word).has_value());
+               (odds && !IsDigit(word.empty() ? ' ' : word.back()) &&
+                ReadBoardOdds(word).has_value()) ||
+               (odds && word.find('-') != std::string_view::npos &&
+                ReadBoardOdds(word).has_value());
     }
     bool LooksLikeValue(std::string_view word) const override {
         return !word.empty() && (word.front() == '$' || word.front() == '.' ||
@@ -182,7 +187,11 @@ public:
     bool JoinsSpaced(std::string_view, std::string_view, std::string_view) const override {
         return false;
     }
-    int EarlierWinners() const override { return 0; }
+    // A list of one pool without a heading may name the same earlier winners before each runner,
+    // as its pool's screen does ("1-5 $24.60" of a Double, "3-1-5-1 $1,410.20" of a Pick-4).
+    int EarlierWinners() const override {
+        return bare_ && !heading_ ? WagerOf(bare_->wager).legs - 1 : 0;
+    }
     int MostRunners() const override { return kMostRunners; }
     const char* ValueNoun() const override { return "will pay"; }
     const char* ValuesNoun() const override { return "will pays"; }

@@ -519,6 +519,68 @@ TEST(ScreenReader, AListOfOnePoolNamesItsRowsLeftOut) {
               "the Pick-4 is left out of the consensus: line 2 was not read");
 }
 
+struct WinnersListCase {
+    const char* name;
+    WagerKind wager;
+    const char* text;
+    std::vector<std::pair<int, Cents>> willPays;  // empty where the text is refused
+    const char* refusal;                          // part of the reason, where refused
+};
+
+void PrintTo(const WinnersListCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WinnersLists : public ::testing::TestWithParam<WinnersListCase> {};
+
+// A list of one pool as its pool's screen writes it: the same earlier winners, then the runner.
+TEST_P(WinnersLists, ReadTheRunnerAfterTheWinners) {
+    const WinnersListCase& c = GetParam();
+    const Expected<Screen> read = ReadPoolList(c.text, 14, c.wager, WagerOf(c.wager).defaultUnit);
+    if (c.willPays.empty()) {
+        ASSERT_FALSE(read) << "read, not refused";
+        EXPECT_NE(read.why().find(c.refusal), std::string::npos) << read.why();
+        return;
+    }
+    ASSERT_TRUE(read) << read.why();
+    ASSERT_EQ(read->pools.size(), 1u);
+    EXPECT_TRUE(read->reported.empty()) << SummarizeReported(read->reported);
+    FieldTable<Cents> expected{};
+    for (const auto& [runner, cents] : c.willPays)
+        expected[static_cast<std::size_t>(runner)] = cents;
+    EXPECT_EQ(read->pools[0].willPays, expected);
+    EXPECT_TRUE(read->pools[0].Whole());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WinnersLists,
+                         ::testing::Values(WinnersListCase{"DoubleAfterWinnerOne",
+                                                           WagerKind::kDailyDouble,
+                                                           "1-1 $24.60\n1-2 $8.20\n1-3 $11.40\n",
+                                                           {{1, 2460}, {2, 820}, {3, 1140}},
+                                                           ""},
+                                           WinnersListCase{"DoubleAfterWinnerFive",
+                                                           WagerKind::kDailyDouble,
+                                                           "5-2 $20\n5-3 $30\n5-14 $112.00\n",
+                                                           {{2, 2000}, {3, 3000}, {14, 11200}},
+                                                           ""},
+                                           WinnersListCase{"PickThree",
+                                                           WagerKind::kPick3,
+                                                           "3-1-5 $120\n3-1-6 $80.40\n",
+                                                           {{5, 12000}, {6, 8040}},
+                                                           ""},
+                                           WinnersListCase{
+                                               "PickFour",
+                                               WagerKind::kPick4,
+                                               "3-1-5-1 $1,410.20\n3-1-5-2 $610.00\n3-1-5-9 SCR\n",
+                                               {{1, 141020}, {2, 61000}},
+                                               ""},
+                                           WinnersListCase{"TwoWinnersAreAGrid",
+                                                           WagerKind::kDailyDouble,
+                                                           "1-1 $24.60\n2-2 $8.20\n",
+                                                           {},
+                                                           "more than one winner"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ScreenReader, ConsensusNoteNamesEveryLine) {
     ScreenPool pool;
     pool.wager = WagerKind::kPick3;

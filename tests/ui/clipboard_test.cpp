@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include "wager_frame.h"
@@ -65,6 +66,8 @@ private slots:
     void pasteOverTheLimitChangesNothing_data();
     void pasteOverTheLimitChangesNothing();
     void noteIsPlainTextAndGoesWhenStale();
+    void longNoteWrapsInTheWindow_data();
+    void longNoteWrapsInTheWindow();
     void contextMenuFromTheKeyboard();
     void contextMenuHeardEveryTime();
 
@@ -459,6 +462,43 @@ void ClipboardTest::pasteOverTheLimitChangesNothing() {
              QStringLiteral("Nothing pasted: the clipboard holds %1 KiB of text, more than any "
                             "will-pay list (64 KiB).")
                  .arg(kib));
+}
+
+void ClipboardTest::longNoteWrapsInTheWindow_data() {
+    QTest::addColumn<QString>("wager");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Double, an amount left out") << kDD << "$24.60 $8.20 $ +11.40 $15";
+    QTest::newRow("Pick-3, lines left out")
+        << kP3 << "1 $20\n15 $30\n2 $2.50\n3 $12,40\n4 $40\n5 abc\n6 $1,000,000";
+}
+
+void ClipboardTest::longNoteWrapsInTheWindow() {
+    QFETCH(QString, wager);
+    QFETCH(QString, text);
+    driver.SelectTabOf(wager);
+    PasteOnto(wager, text);
+    const QString note = Frame(wager)->accessibleDescription();
+    QVERIFY2(note.contains(QLatin1String("left out line")), qPrintable(note));
+    QTRY_VERIFY(QToolTip::isVisible());
+    // The tip is wider than a line of the frame would be: else the row proves nothing.
+    const QFontMetrics metrics(QToolTip::font());
+    QVERIFY(metrics.horizontalAdvance(note) > driver.window().width());
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->inherits("QTipLabel")) tip = w;
+    }
+    QVERIFY(tip != nullptr);
+    // Wrapped within the window's width, every word of the note in it.
+    const QRect window = driver.window().frameGeometry();
+    QVERIFY2(tip->geometry().right() <= window.right() && tip->geometry().left() >= window.left(),
+             qPrintable(QStringLiteral("tip %1 to %2, window %3 to %4")
+                            .arg(tip->geometry().left())
+                            .arg(tip->geometry().right())
+                            .arg(window.left())
+                            .arg(window.right())));
+    QTextDocument shown;
+    shown.setHtml(QToolTip::text());
+    QCOMPARE(shown.toPlainText().simplified(), note.simplified());
 }
 
 void ClipboardTest::noteIsPlainTextAndGoesWhenStale() {

@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -43,11 +44,57 @@ inline Race RaceOf(const ui::RaceSnapshot& snapshot, OddsReading reading, bool b
     return race;
 }
 
+// Whether each pool takes an earlier winner's payoff not entered (ui::kNotEntered).
+inline std::vector<bool> PoolsWithoutPayoffs(const Race& race) {
+    std::vector<bool> without(race.pools.size());
+    for (std::size_t p = 0; p < race.pools.size(); ++p) {
+        const auto earlier = static_cast<std::size_t>(WagerOf(race.pools[p].wager).legs - 1);
+        for (std::size_t k = race.payoffs.size() - std::min(earlier, race.payoffs.size());
+             k < race.payoffs.size(); ++k) {
+            without[p] = without[p] || race.payoffs[k] == ui::kNotEntered;
+        }
+    }
+    return without;
+}
+
 // The engine's table of the race (its last row the totals), or the reason the engine refuses it.
-inline Expected<TextTable> EngineTable(const Race& race) {
-    const Expected<RaceFigures> figures = FiguresOf(race);
-    if (!figures) return Expected<TextTable>::Refused(figures.why());
-    return RaceTableOf(race, *figures, race.scratched);
+// A pool that takes a payoff not entered has no odds and no totals ("-"); every other figure is
+// the engine's whatever that payoff is, here the most.
+inline Expected<TextTable> EngineTable(const Race& given) {
+    Race race = given;
+    const std::vector<bool> without = PoolsWithoutPayoffs(race);
+    std::replace(race.payoffs.begin(), race.payoffs.end(), ui::kNotEntered, kMostPayoff);
+    const Expected<RaceFigures> worked = FiguresOf(race);
+    if (!worked) return Expected<TextTable>::Refused(worked.why());
+    RaceFigures figures = *worked;
+    for (std::size_t p = 0; p < race.pools.size(); ++p) {
+        if (!without[p]) continue;
+        PoolFigures& pool = figures.pools[p];
+        for (PoolRunner& runner : pool.runners) runner.caption = "-";
+        pool.totalPercentCaption = "-";
+        pool.adjustedTotalCaption = "-";
+    }
+    return RaceTableOf(race, figures, race.scratched);
+}
+
+// The engine's reason a race's first pool without all its payoffs shows no odds; empty if none.
+inline std::string NoOddsReason(const Race& race) {
+    const std::vector<bool> without = PoolsWithoutPayoffs(race);
+    for (std::size_t p = 0; p < race.pools.size(); ++p) {
+        if (!without[p]) continue;
+        // The pool alone, with the payoffs entered of those it takes, the last (legs - 1).
+        Race alone;
+        alone.field = race.field;
+        const auto earlier = static_cast<std::size_t>(WagerOf(race.pools[p].wager).legs - 1);
+        for (std::size_t k = race.payoffs.size() - std::min(earlier, race.payoffs.size());
+             k < race.payoffs.size(); ++k) {
+            if (race.payoffs[k] != ui::kNotEntered) alone.payoffs.push_back(race.payoffs[k]);
+        }
+        alone.pools = {{race.pools[p].wager, race.pools[p].unit, {}, true}};
+        const Expected<RaceFigures> refused = FiguresOf(alone);
+        return refused ? std::string() : refused.why();
+    }
+    return {};
 }
 
 // Empty where the tab's table shows every caption of the engine's: its header, then each row
@@ -81,13 +128,17 @@ inline QString TableViolation(const QAbstractItemModel& shown, const TextTable& 
     return {};
 }
 
-// The totals' caption as the tab shows it: the table's last row, "percent total: a, b".
-inline QString TotalsCaption(const TextTable& engine) {
+// The totals' caption as the tab shows it: the table's last row, "percent total: a, b", and
+// why a pool shows no odds ("; no odds: the Pick-4 needs ...").
+inline QString TotalsCaption(const TextTable& engine, const Race& race) {
     const std::vector<std::string>& totals = engine.back();
     QStringList parts;
     for (std::size_t i = 1; i < totals.size(); ++i) parts << QString::fromStdString(totals[i]);
-    return QString::fromStdString(totals.front()) + QStringLiteral(": ") +
-           parts.join(QStringLiteral(", "));
+    QString caption = QString::fromStdString(totals.front()) + QStringLiteral(": ") +
+                      parts.join(QStringLiteral(", "));
+    const std::string reason = NoOddsReason(race);
+    if (!reason.empty()) caption += QStringLiteral("; no odds: ") + QString::fromStdString(reason);
+    return caption;
 }
 
 }  // namespace tallyrun::testing

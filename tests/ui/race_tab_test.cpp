@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
@@ -13,7 +15,9 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QUndoStack>
+#include <algorithm>
 #include <random>
 #include <sstream>
 
@@ -82,6 +86,20 @@ private slots:
     void payoffBoxShowsTheHeldAmount_data();
     void payoffBoxShowsTheHeldAmount();
     void onePoolListGoesIntoTheChosenPool();
+    void onePoolListGivingNothingIsRefused_data();
+    void onePoolListGivingNothingIsRefused();
+    void winnersListGoesIntoTheChosenPool_data();
+    void winnersListGoesIntoTheChosenPool();
+    void poolOutOfTheConsensusIsCountedBackIn();
+    void longNoteIsReadWhole_data();
+    void longNoteIsReadWhole();
+    void pasteNoteSaysWhatIsKept_data();
+    void pasteNoteSaysWhatIsKept();
+    void smallerFieldSaysWhatItHides();
+    void deleteClearsACell_data();
+    void poolWithoutItsPayoffsShowsNoOdds();
+    void runnerStaysInViewScrolledSideways();
+    void deleteClearsACell();
     void pasteNoteTellsWhatWasLeftOut();
     void boardPasteIsTheSharedBoard();
     void boardPasteToTheField_data();
@@ -347,8 +365,8 @@ void RaceTabTest::screenPastTheFieldIsRefused() {
     auto* history = driver.window().findChild<QUndoStack*>();
     const int steps = history->count();
     Paste(QString::fromUtf8(kFivePools));  // runner 16 in a field of 14
-    QVERIFY2(Note().contains(QStringLiteral("runner 16 is outside the field of 14")),
-             qPrintable(Note()));
+    QCOMPARE(Note(), QStringLiteral("Nothing pasted: the screen names runner 16, past the field "
+                                    "of 14; set the field first."));
     QCOMPARE(Captions(), before);
     QCOMPARE(history->count(), steps);
     // A smaller field than the will pays' runners is refused too, and the box shows the field.
@@ -360,7 +378,7 @@ void RaceTabTest::screenPastTheFieldIsRefused() {
         QTest::keyClick(driver.Get(QStringLiteral("cboRaceField")), Qt::Key_Up);
     QCOMPARE(driver.Get<QComboBox>(QStringLiteral("cboRaceField"))->currentText(),
              QStringLiteral("9"));
-    QVERIFY2(Note().startsWith(QLatin1String("Not changed:")), qPrintable(Note()));
+    QCOMPARE(Note(), QStringLiteral("Not changed: runner 9 has a will pay; clear it first."));
     QCOMPARE(Model()->rowCount(), 9);
 }
 
@@ -398,13 +416,16 @@ void RaceTabTest::onePoolListGoesIntoTheChosenPool() {
     QCOMPARE(Headers().mid(0, 5), QStringList({"#", "$2 Double", "Odds", "$1 Pick-4", "Odds"}));
     QVERIFY(driver.Get(QStringLiteral("txtRaceLeg3WinPay"))->isVisible());
     TypeIn(2, 1, QStringLiteral("18"));
+    TypeIn(7, 1, QStringLiteral("30"));  // a runner of the Double alone
     // A payoff below the least is refused, its box as it was.
     driver.EnterPayoff(QStringLiteral("txtRaceLeg2WinPay"), QStringLiteral("2.05"));
     QVERIFY2(Note().startsWith(QStringLiteral("Leg 2's payoff not taken: ")), qPrintable(Note()));
-    QCOMPARE(driver.Text(QStringLiteral("txtRaceLeg2WinPay")), QStringLiteral("2.10"));
+    QCOMPARE(driver.Text(QStringLiteral("txtRaceLeg2WinPay")), QString());  // not entered
     // A list without a heading: the chosen pool's will pays, the Double's kept.
     Paste(QStringLiteral("1 $640.20\n2 $1,210.00\n5 $88.00\n"));
-    QVERIFY2(Note().startsWith(QLatin1String("Pasted a list of the Pick-4 at $1 Pick-4")),
+    // The runners counted are the pool's, not every pool's.
+    QVERIFY2(Note().startsWith(
+                 QLatin1String("Pasted a list of the Pick-4 at $1 Pick-4: will pays of 3 runners")),
              qPrintable(Note()));
     QCOMPARE(Cell(1, 3), QStringLiteral("$640.20"));
     QCOMPARE(Cell(2, 3), QStringLiteral("$1210.00"));
@@ -415,6 +436,376 @@ void RaceTabTest::onePoolListGoesIntoTheChosenPool() {
     QCOMPARE(Headers(),
              QStringList({"#", "$2 Double", "Odds", "Chance", "Fair odds", "Board", "Edge"}));
     QVERIFY(!driver.Get(QStringLiteral("txtRaceLeg2WinPay"))->isVisible());
+}
+
+void RaceTabTest::onePoolListGivingNothingIsRefused_data() {
+    QTest::addColumn<QString>("wager");  // the pool chosen
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");  // part of the note
+    QTest::newRow("words, the Double chosen") << "Daily Double"
+                                              << "hello world"
+                                              << "no will pay in the text; left out line 1";
+    QTest::newRow("words, the Pick-3 chosen") << "Pick-3"
+                                              << "hello world\nnothing here\n"
+                                              << "no will pay in the text; left out line 1";
+    QTest::newRow("a Double's grid, after two winners") << "Daily Double"
+                                                        << "1-1 $24.60\n2-2 $8.20\n"
+                                                        << "follow more than one winner";
+    QTest::newRow("a Pick-4's words, a pool not in the race") << "Pick-4"
+                                                              << "Pick 4 will pays\nnot yet\n"
+                                                              << "Nothing pasted: ";
+}
+
+void RaceTabTest::onePoolListGivingNothingIsRefused() {
+    QFETCH(QString, wager);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    ShowRace();
+    Choose(QStringLiteral("cboRaceField"), QStringLiteral("10"));
+    Paste(QString::fromUtf8(kTwoPools));
+    QVERIFY2(Note().startsWith(QLatin1String("Pasted a screen")), qPrintable(Note()));
+    Choose(QStringLiteral("cboRaceWager"), wager);
+    const QStringList before = Captions();
+    auto* history = driver.window().findChild<QUndoStack*>();
+    const int steps = history->count();
+    Paste(text);
+    // Refused whole with the reader's reason: no pool emptied, no step.
+    QVERIFY2(Note().startsWith(QLatin1String("Nothing pasted: ")), qPrintable(Note()));
+    QVERIFY2(Note().contains(reason), qPrintable(Note()));
+    QCOMPARE(Captions(), before);
+    QCOMPARE(history->count(), steps);
+}
+
+void RaceTabTest::winnersListGoesIntoTheChosenPool_data() {
+    QTest::addColumn<QString>("wager");
+    QTest::addColumn<int>("column");  // the pool's will pay
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("shown");  // runners 1 to 7
+    QTest::newRow("a Double's will-pay screen")
+        << "Daily Double" << 1 << "1-1 $24.60\n1-2 $8.20\n1-3 $11.40\n"
+        << QStringList{"$25.00", "$8.00", "$11.00", "-", "-", "-", "-"};
+    QTest::newRow("a Pick-3's will-pay screen")
+        << "Pick-3" << 3 << "3-1-5 $120\n3-1-6 $80.40\n3-1-7 $1,410.20\n"
+        << QStringList{"-", "-", "SCR", "-", "$120.00", "$80.40", "$1410.20"};
+}
+
+void RaceTabTest::winnersListGoesIntoTheChosenPool() {
+    QFETCH(QString, wager);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QStringList, shown);
+    ShowRace();
+    Choose(QStringLiteral("cboRaceField"), QStringLiteral("10"));
+    Paste(QString::fromUtf8(kTwoPools));
+    Choose(QStringLiteral("cboRaceWager"), wager);
+    Paste(text);
+    QVERIFY2(Note().startsWith(QStringLiteral("Pasted a list of the %1").arg(wager)),
+             qPrintable(Note()));
+    QVERIFY2(!Note().contains(QLatin1String("left out")), qPrintable(Note()));
+    QStringList cells;
+    for (int r = 1; r <= 7; ++r) cells << Cell(r, column);
+    QCOMPARE(cells, shown);
+}
+
+void RaceTabTest::poolOutOfTheConsensusIsCountedBackIn() {
+    ShowRace();
+    Paste(QStringLiteral("#\t$2 DBL\t$1 PK3\n1\t$20\t$60\n2\t$40\t$9O\n3\t$80\t$200\n"));
+    QVERIFY2(Note().contains(QLatin1String("the Pick-3 is left out of the consensus")),
+             qPrintable(Note()));
+    EnterPayoffs({QStringLiteral("5.60"), QStringLiteral("8.40")});
+    TypeIn(2, 3, QStringLiteral("90"));
+    // Typing the missing will pay does not count the pool in: the reader cannot know the
+    // value is the row it did not read. The totals keep saying so.
+    const QString totals = driver.Text(QStringLiteral("lblRaceTotals"));
+    QVERIFY2(totals.contains(QLatin1String("$1 Pick-3")) &&
+                 totals.contains(QLatin1String("not in the consensus")),
+             qPrintable(totals));
+    const QStringList out = Captions();
+    auto* history = driver.window().findChild<QUndoStack*>();
+    const int steps = history->count();
+
+    // The table's context menu, opened with the menu key, offers the pool that is out only.
+    Table()->setFocus(Qt::TabFocusReason);
+    // The menu runs its own loop: what it offers is read, and its entry taken with the keys,
+    // from within it. The entry's place among those the keys reach, or -1.
+    const auto menuOffers = [this](const QString& entry, Qt::Key key = Qt::Key_Menu,
+                                   Qt::KeyboardModifiers modifiers = {}) {
+        int found = -1;
+        QTimer::singleShot(0, Table(), [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) return;
+            QStringList shown;
+            for (QAction* action : menu->actions()) {
+                // The keys pass over what is hidden, a separator, or disabled.
+                if (action->isVisible() && !action->isSeparator() && action->isEnabled()) {
+                    shown << action->text();
+                }
+            }
+            const auto at = shown.indexOf(entry);
+            if (at < 0 ||
+                shown.contains(QStringLiteral("Count the Daily Double in the consensus"))) {
+                menu->close();
+                return;
+            }
+            // Down to the entry, then Enter, as from the keyboard.
+            for (qsizetype i = 0; i <= at; ++i) QTest::keyClick(menu, Qt::Key_Down);
+            if (menu->activeAction() == nullptr || menu->activeAction()->text() != entry) {
+                menu->close();
+                return;
+            }
+            found = static_cast<int>(at);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::keyClick(Table(), key, modifiers);
+        // The offscreen platform gives the window back no activation when the menu closes.
+        QWidget* window = &driver.window();
+        const bool back = QTest::qWaitFor([window] {
+            window->activateWindow();
+            return QApplication::activeWindow() == window;
+        });
+        return back ? found : -2;
+    };
+    QVERIFY(menuOffers(QStringLiteral("Count the Pick-3 in the consensus")) >= 0);
+    QCOMPARE(Note(), QStringLiteral("The Pick-3 counts in the consensus again, with its will pays "
+                                    "as they stand."));
+    QCOMPARE(history->count(), steps + 1);
+    QVERIFY2(!driver.Text(QStringLiteral("lblRaceTotals")).contains(QLatin1String("not in the")),
+             qPrintable(driver.Text(QStringLiteral("lblRaceTotals"))));
+    // The table now is the command line's for its copy: both pools in the consensus.
+    QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QList<QStringList> rows;
+    for (const QString& line : copied.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        rows << line.split(QLatin1Char('\t'));
+    }
+    QCOMPARE(CommandLine(copied, 14, QString()), rows);
+    QVERIFY(Captions() != out);
+    // Once whole, the pool is offered no more; one undo puts it out again.
+    Table()->setFocus(Qt::TabFocusReason);
+    QCOMPARE(menuOffers(QStringLiteral("Count the Pick-3 in the consensus")), -1);
+    QTest::keyClick(Table(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Captions(), out);
+    QVERIFY2(Note().startsWith(QLatin1String("Undone: Race, the Pick-3 counted in the consensus")),
+             qPrintable(Note()));
+    // Shift+F10 opens the menu too.
+    Table()->setFocus(Qt::TabFocusReason);
+    QVERIFY(menuOffers(QStringLiteral("Count the Pick-3 in the consensus"), Qt::Key_F10,
+                       Qt::ShiftModifier) >= 0);
+    QVERIFY2(!driver.Text(QStringLiteral("lblRaceTotals")).contains(QLatin1String("not in the")),
+             qPrintable(driver.Text(QStringLiteral("lblRaceTotals"))));
+}
+
+void RaceTabTest::longNoteIsReadWhole_data() {
+    QTest::addColumn<bool>("compared");  // "compare with the win board" ticked: a taller window
+    QTest::newRow("board unticked") << false;
+    QTest::newRow("board ticked") << true;
+}
+
+void RaceTabTest::longNoteIsReadWhole() {
+    QFETCH(bool, compared);
+    ShowRace();
+    if (compared) driver.Click(QStringLiteral("chkBoardOdds"));
+    // Three pools, a runner scratched in one and priced in two, an amount mistyped: a note of
+    // several lines.
+    Paste(
+        QStringLiteral("#\t$2 DBL\t$1 PK3\t$.50 PK4\n"
+                       "1\t$24.60\t$120.50\t$1,410.20\n"
+                       "1A\t$24.60\t$120.50\t$1,410.20\n"
+                       "2\tSCR\t$45.10\t$600.00\n"
+                       "3\t$11.40\t$4O.10\t$980.00\n"
+                       "4\t$8.20\t$30.60\t$402.00\n"
+                       "5\t$40.00\t$210.00\t$2,900.00\n"));
+    QVERIFY2(Note().contains(QLatin1String("\"$4O.10\" is not an amount")), qPrintable(Note()));
+    auto* area = driver.Get<QScrollArea>(QStringLiteral("scrRaceNote"));
+    auto* note = driver.Get<QLabel>(QStringLiteral("lblRaceNote"));
+    // The note's area lies above the window's check boxes, clear of them.
+    QWidget* box = driver.Get(QStringLiteral("chkTextOdds"));
+    const QRect areaAt(area->mapTo(&driver.window(), QPoint(0, 0)), area->size());
+    const QRect boxAt(box->mapTo(&driver.window(), QPoint(0, 0)), box->size());
+    QVERIFY2(areaAt.bottom() < boxAt.top(),
+             qPrintable(
+                 QStringLiteral("note to %1, box from %2").arg(areaAt.bottom()).arg(boxAt.top())));
+    // Its text is taller than its room at this font: else the row proves nothing.
+    QVERIFY(QTest::qWaitFor([&] { return note->height() >= note->heightForWidth(note->width()); }));
+    QVERIFY2(
+        note->height() > area->viewport()->height(),
+        qPrintable(QStringLiteral("%1 in %2").arg(note->height()).arg(area->viewport()->height())));
+    // The keys scroll the note to its last line: nothing of it is cut.
+    area->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(area, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(area, Qt::Key_PageDown);
+    const QPoint bottom = note->mapTo(area->viewport(), QPoint(0, note->height() - 1));
+    QVERIFY2(area->viewport()->rect().contains(bottom),
+             qPrintable(QStringLiteral("last line at %1 of %2")
+                            .arg(bottom.y())
+                            .arg(area->viewport()->height())));
+}
+
+void RaceTabTest::pasteNoteSaysWhatIsKept_data() {
+    QTest::addColumn<QString>("first");  // pasted before; empty for none
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("said");  // part of the note
+    QTest::newRow("a screen without a board after one with it")
+        << QString::fromUtf8(kFivePools).replace(QLatin1String("16\t"), QLatin1String("14\t"))
+        << QString::fromUtf8(kTwoPools) << "; the board odds of 5 runners are kept from before";
+    QTest::newRow("a jackpot's column")
+        << ""
+        << "#\t$1 DBL\t$.20 Pick 6 Jackpot\n1\t$24.60\t$88,000.00\n2\t$11.40\t$41,000.00\n"
+        << "line 1 (the \"$.20 Pick 6 Jackpot\" column is a jackpot or carryover, read past";
+    QTest::newRow("a carryover's column and a title")
+        << ""
+        << "Race 9  Will Pays\n#\t$2 DBL\tCarryover\n1\t$24.60\t$250,000\n2\t$11.40\t$250,000\n"
+        << "line 2 (the \"Carryover\" column is a jackpot or carryover, read past";
+}
+
+void RaceTabTest::pasteNoteSaysWhatIsKept() {
+    QFETCH(QString, first);
+    QFETCH(QString, screen);
+    QFETCH(QString, said);
+    ShowRace();
+    if (!first.isEmpty()) {
+        Paste(first);
+        QVERIFY2(Note().startsWith(QLatin1String("Pasted a screen")), qPrintable(Note()));
+        QVERIFY2(!Note().contains(QLatin1String("kept from before")), qPrintable(Note()));
+    }
+    Paste(screen);
+    QVERIFY2(Note().startsWith(QLatin1String("Pasted a screen")), qPrintable(Note()));
+    QVERIFY2(Note().contains(said), qPrintable(Note()));
+    // What the command line says of the same text, the window says too.
+    std::istringstream in(screen.toStdString());
+    std::ostringstream out, err;
+    tallyrun::cli::RunOdds({"--screen", "-", "--field", "14", "--legs", "2.10,2.10,2.10,2.10,2.10"},
+                           in, out, err);
+    for (const QString& line : QString::fromStdString(err.str()).split(QLatin1Char('\n'))) {
+        if (!line.contains(QLatin1String("read past"))) continue;
+        const QString why = line.mid(line.indexOf(QLatin1String(": ")) + 2);
+        QVERIFY2(Note().contains(why), qPrintable(why));
+    }
+}
+
+QString BoardText(int from, int to, bool table);
+
+void RaceTabTest::smallerFieldSaysWhatItHides() {
+    ShowRace();
+    QGuiApplication::clipboard()->setText(BoardText(1, 14, false));
+    Table()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Table(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    TypeIn(2, 1, QStringLiteral("12"));
+    const QString board14 = Cell(14, 5);
+    QVERIFY(board14 != QLatin1String("-"));
+    Choose(QStringLiteral("cboRaceField"), QStringLiteral("7"));
+    QCOMPARE(Note(), QStringLiteral("The board odds of runners 8 to 14 past the field of 7 are not "
+                                    "shown; a larger field shows them again."));
+    // The field's steps are one, undone to the field it came from.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Note(), QStringLiteral("Undone: Race, field of 7; the field is 14 again."));
+    QCOMPARE(Model()->rowCount(), 14);
+    QCOMPARE(Cell(14, 5), board14);
+}
+
+void RaceTabTest::deleteClearsACell_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a will pay") << 1 << "24.60";
+    QTest::newRow("board odds") << 5 << "9-2";
+}
+
+void RaceTabTest::deleteClearsACell() {
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    ShowRace();
+    TypeIn(3, 1, QStringLiteral("30"));
+    TypeIn(5, 1, QStringLiteral("12"));
+    const QStringList before = Captions();
+    TypeIn(5, column, typed);
+    QVERIFY(Cell(5, column) != QLatin1String("-"));
+    auto* history = driver.window().findChild<QUndoStack*>();
+    const int steps = history->count();
+    QTest::keyClick(Table(), Qt::Key_Delete);
+    QCOMPARE(Cell(5, column), QStringLiteral("-"));
+    QCOMPARE(history->count(), steps + 1);
+    QCOMPARE(QApplication::focusWidget(), Table());  // no cell opened
+    QTest::keyClick(Table(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Cell(5, column), column == 1 ? QStringLiteral("$25.00") : typed);
+    QTest::keyClick(Table(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Captions(), before);
+}
+
+void RaceTabTest::poolWithoutItsPayoffsShowsNoOdds() {
+    ShowRace();
+    TypeIn(1, 1, QStringLiteral("12"));
+    TypeIn(2, 1, QStringLiteral("30"));
+    EnterPayoffs({QStringLiteral("8.40")});
+    Choose(QStringLiteral("cboRaceWager"), QStringLiteral("Pick-4"));
+    driver.Click(QStringLiteral("cmdRacePool"));
+    Paste(QStringLiteral("1 $400.00\n2 $820.50\n3 $1,640.00\n"));
+    QVERIFY2(Note().startsWith(QLatin1String("Pasted a list of the Pick-4")), qPrintable(Note()));
+    // The new boxes are empty: the Pick-4 shows no odds, and says why; the Double, whose
+    // payoff is entered, its own; the consensus, from the will pays alone, shows.
+    QCOMPARE(driver.Text(QStringLiteral("txtRaceLeg1WinPay")), QString());
+    QCOMPARE(driver.Text(QStringLiteral("txtRaceLeg2WinPay")), QString());
+    const auto noOdds = [this](const QString& given) {
+        const QString totals = driver.Text(QStringLiteral("lblRaceTotals"));
+        return totals.endsWith(
+            QStringLiteral("; no odds: the Pick-4 needs the payoffs of 3 earlier races, and %1.")
+                .arg(given)
+                .chopped(1));
+    };
+    QVERIFY2(noOdds(QStringLiteral("1 is given")),
+             qPrintable(driver.Text(QStringLiteral("lblRaceTotals"))));
+    for (int r = 1; r <= 3; ++r) QCOMPARE(Cell(r, 4), QStringLiteral("-"));
+    QVERIFY(Cell(1, 2) != QLatin1String("-"));
+    QVERIFY(Cell(1, 5) != QLatin1String("-"));
+    const QString chance = Cell(1, 5);
+    // No copy of a race that is not whole.
+    QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(Note(), QStringLiteral("Not copied: the Pick-4 needs the payoffs of 3 earlier races, "
+                                    "and 1 is given."));
+    driver.EnterPayoff(QStringLiteral("txtRaceLeg1WinPay"), QStringLiteral("5.60"));
+    QVERIFY2(noOdds(QStringLiteral("2 are given")),
+             qPrintable(driver.Text(QStringLiteral("lblRaceTotals"))));
+    QCOMPARE(Cell(1, 4), QStringLiteral("-"));
+    driver.EnterPayoff(QStringLiteral("txtRaceLeg2WinPay"), QStringLiteral("12.40"));
+    // Every payoff entered: the odds, the command line's for the copy.
+    QVERIFY(!driver.Text(QStringLiteral("lblRaceTotals")).contains(QLatin1String("no odds")));
+    QVERIFY(Cell(1, 4) != QLatin1String("-"));
+    QCOMPARE(Cell(1, 5), chance);
+    QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QList<QStringList> rows;
+    for (const QString& line : copied.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        rows << line.split(QLatin1Char('\t'));
+    }
+    QCOMPARE(CommandLine(copied, 14, QString()), rows);
+    // Undone, the box is empty again and the odds go.
+    QTest::keyClick(Table(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(driver.Text(QStringLiteral("txtRaceLeg2WinPay")), QString());
+    QCOMPARE(Cell(1, 4), QStringLiteral("-"));
+}
+
+void RaceTabTest::runnerStaysInViewScrolledSideways() {
+    ShowRace();
+    Choose(QStringLiteral("cboRaceField"), QStringLiteral("16"));
+    Paste(QString::fromUtf8(kFivePools));
+    QTableView* table = Table();
+    table->setFocus(Qt::TabFocusReason);
+    table->setCurrentIndex(Model()->index(6, 1));
+    QTest::keyClick(table, Qt::Key_End);  // to the row's last column, the edge
+    QCOMPARE(table->currentIndex(), Model()->index(6, Model()->columnCount() - 1));
+    // The table scrolled sideways, its first pool out of view: else this proves nothing.
+    QVERIFY(table->horizontalScrollBar()->value() > 0);
+    QVERIFY(!table->viewport()->rect().intersects(table->visualRect(Model()->index(6, 1))));
+    // The runner's number, the rows' header, is still beside the row, in its colours, heard.
+    QHeaderView* rows = table->verticalHeader();
+    QVERIFY(rows->isVisible() && rows->width() > 0);
+    const int y = table->visualRect(table->currentIndex()).center().y();
+    QCOMPARE(rows->logicalIndexAt(y), 6);
+    QCOMPARE(Model()->headerData(6, Qt::Vertical).toString(), QStringLiteral("7"));
+    QCOMPARE(Model()->headerData(6, Qt::Vertical, Qt::BackgroundRole),
+             Model()->index(6, 0).data(Qt::BackgroundRole));
+    QCOMPARE(Model()->headerData(6, Qt::Vertical, Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Race, runner 7"));
+    QVERIFY(table->isColumnHidden(0));  // not shown twice
 }
 
 void RaceTabTest::pasteNoteTellsWhatWasLeftOut() {
@@ -591,6 +982,8 @@ void RaceTabTest::copyReadsBackAsTheScreen() {
     ShowRace();
     Choose(QStringLiteral("cboRaceField"), QStringLiteral("16"));
     Paste(QString::fromUtf8(kFivePools));
+    EnterPayoffs({QStringLiteral("4.80"), QStringLiteral("12.60"), QStringLiteral("6.20"),
+                  QStringLiteral("9.00"), QStringLiteral("5.40")});
     TypeIn(5, 1, QStringLiteral("44"));  // a runner of the Double alone
     QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
@@ -686,6 +1079,7 @@ void RaceTabTest::keyboardAndSpokenNames() {
     ShowRace();
     Choose(QStringLiteral("cboRaceWager"), QStringLiteral("Pick-4"));
     driver.Click(QStringLiteral("cmdRacePool"));
+    EnterPayoffs({QStringLiteral("5.60"), QStringLiteral("12.40")});
     QTableView* table = Table();
     table->setFocus(Qt::TabFocusReason);
     table->setCurrentIndex(Model()->index(0, 0));
@@ -739,7 +1133,8 @@ void RaceTabTest::tabKeyOrder() {
     driver.Click(QStringLiteral("cmdRacePool"));  // two payoff boxes
     const QStringList cycle{"TabStrip1",   "cboRaceField",      "cboRaceWager",      "cboRaceUnit",
                             "cmdRacePool", "txtRaceLeg1WinPay", "txtRaceLeg2WinPay", "tblRace",
-                            "chkTextOdds", "chkBoardOdds",      "txtDonate",         "TabStrip1"};
+                            "scrRaceNote", "chkTextOdds",       "chkBoardOdds",      "txtDonate",
+                            "TabStrip1"};
     driver.Get<QTabWidget>(QStringLiteral("TabStrip1"))
         ->findChild<QTabBar*>()
         ->setFocus(Qt::TabFocusReason);
@@ -846,7 +1241,7 @@ void RaceTabTest::changesElsewhereShownOnReturn() {
     const QString cells = tallyrun::testing::TableViolation(*Model(), *table, race.field);
     QVERIFY2(cells.isEmpty(), qPrintable(cells));
     QCOMPARE(driver.Text(QStringLiteral("lblRaceTotals")),
-             tallyrun::testing::TotalsCaption(*table));
+             tallyrun::testing::TotalsCaption(*table, race));
     QVERIFY(Captions() != before);  // the change reached the table
 }
 

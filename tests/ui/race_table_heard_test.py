@@ -495,9 +495,10 @@ def check_screen(window, tallyrun, odds, work, screen, typed):
         # and column.
         columns = len(expected.headers)
         last = expected.printed[-1]
-        route = [("ctrl+End", (FIELD, columns - 1)), ("ctrl+Home", (1, 0))]
-        route += [("Down", (r, 0)) for r in range(2, last + 1)]
-        route += [("Right", (last, c)) for c in range(1, columns)]
+        # The runner is the rows' header, its column hidden: the keys start at the first pool's.
+        route = [("ctrl+End", (FIELD, columns - 1)), ("ctrl+Home", (1, 1))]
+        route += [("Down", (r, 1)) for r in range(2, last + 1)]
+        route += [("Right", (last, c)) for c in range(2, columns)]
         follow(window, expected, route)
 
         # A cell typed in: F2, the text, Enter. The focus goes back to the table, which manages
@@ -505,8 +506,8 @@ def check_screen(window, tallyrun, odds, work, screen, typed):
         # gives the screen with that cell as typed, and so must every other; a refused text
         # changes nothing and the note says why.
         runner, column, text, after, taken = typed
-        route = [("ctrl+Home", (1, 0))] + [("Down", (r, 0)) for r in range(2, runner + 1)]
-        route += [("Right", (runner, c)) for c in range(1, column + 1)]
+        route = [("ctrl+Home", (1, 1))] + [("Down", (r, 1)) for r in range(2, runner + 1)]
+        route += [("Right", (runner, c)) for c in range(2, column + 1)]
         follow(window, expected, route)
         editor = window.key_to_focus("F2", "the cell's editor focused after F2",
                                      lambda f: f[0] == Atspi.Role.TEXT)[2]

@@ -1049,9 +1049,9 @@ QString SoakTest::RaceViolation() const {
         !v.isEmpty())
         return QStringLiteral("Race table: ") + v;
     const QString totals = driver.Text(QStringLiteral("lblRaceTotals"));
-    if (totals != tallyrun::testing::TotalsCaption(*engine))
+    if (totals != tallyrun::testing::TotalsCaption(*engine, race))
         return QStringLiteral("Race totals \"%1\", the engine's \"%2\"")
-            .arg(totals, tallyrun::testing::TotalsCaption(*engine));
+            .arg(totals, tallyrun::testing::TotalsCaption(*engine, race));
     const QString field = driver.Get<QComboBox>(QStringLiteral("cboRaceField"))->currentText();
     if (field != QString::number(race_.field))
         return QStringLiteral("the field box shows %1 for %2").arg(field).arg(race_.field);

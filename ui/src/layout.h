@@ -150,8 +150,9 @@ inline constexpr int kTableTop = 810;
 inline constexpr int kSideMargin = 60;
 // Below the table: the totals, the note, then the room the window's check boxes take over the
 // page.
+inline constexpr int kAboveTotals = 30;
 inline constexpr int kTotalsHeight = 390;  // two lines: five pools' totals wrap
 inline constexpr int kNoteHeight = 585;    // three lines
-inline constexpr int kBelowNote = 420;
+inline constexpr int kBelowNote = 510;
 
 }  // namespace tallyrun::ui::layout::race

@@ -215,6 +215,24 @@ QVariant RaceModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant RaceModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    // The rows' header is the runner's number in its saddle-cloth colours, as the first column
+    // shows it: it stays in view while the table scrolls sideways.
+    if (orientation == Qt::Vertical && section >= 0 && section < rowCount()) {
+        const int runner = section + 1;
+        switch (role) {
+            case Qt::DisplayRole:
+                return Qs(WholeNumberText(runner));
+            case Qt::AccessibleTextRole:
+                return QStringLiteral("Race, runner %1").arg(runner);
+            case Qt::TextAlignmentRole:
+            case Qt::FontRole:
+            case Qt::ForegroundRole:
+            case Qt::BackgroundRole:
+                return data(index(section, 0), role);
+            default:
+                return {};
+        }
+    }
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }

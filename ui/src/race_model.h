@@ -18,6 +18,9 @@ struct RaceView {
     Race race;
     RaceFigures figures;
     FieldTable<bool> scratched{};
+    // Why a pool shows no odds, its earlier winners' payoffs not all entered ("the Pick-4 needs
+    // the payoffs of 3 earlier races, and 2 are given"); empty where every pool has its odds.
+    std::string unworked;
 };
 
 class RaceModel final : public QAbstractTableModel {

@@ -5,11 +5,13 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QUndoStack>
@@ -39,10 +41,26 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
+        // The menu key or Shift+F10 opens the context menu at the current cell.
+        if (event->key() == Qt::Key_Menu ||
+            (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+            const QRect cell = visualRect(currentIndex());
+            const QPoint at = viewport()->mapTo(
+                this, cell.isValid() ? cell.center() : viewport()->rect().center());
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+            QApplication::sendEvent(this, &menu);
+            return;
+        }
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && state() != EditingState && currentIndex().isValid() &&
-            (model()->flags(currentIndex()) & Qt::ItemIsEditable)) {
+        const bool editable = state() != EditingState && currentIndex().isValid() &&
+                              (model()->flags(currentIndex()) & Qt::ItemIsEditable);
+        if (enter && editable) {
             edit(currentIndex());
+            return;
+        }
+        // Delete clears the cell, as a blank typed in it does: one step.
+        if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier && editable) {
+            model()->setData(currentIndex(), QString(), Qt::EditRole);
             return;
         }
         QTableView::keyPressEvent(event);
@@ -72,16 +90,46 @@ int EarlierLegs(const std::vector<Pool>& pools) {
 }
 
 // As many payoffs as the pools' earlier legs, the most recent kept: one added before the
-// oldest starts at the least payoff, as a new tab's boxes do.
+// oldest is not entered (0) until the bettor types it; no pool is worked out from a payoff
+// made up.
 void FitPayoffs(RaceSnapshot& snapshot) {
     const auto legs = static_cast<std::size_t>(EarlierLegs(snapshot.pools));
     std::vector<Cents>& payoffs = snapshot.payoffs;
     if (payoffs.size() > legs)
         payoffs.erase(payoffs.begin(), payoffs.end() - static_cast<std::ptrdiff_t>(legs));
-    while (payoffs.size() < legs) payoffs.insert(payoffs.begin(), kLeastPayoff);
+    while (payoffs.size() < legs) payoffs.insert(payoffs.begin(), kNotEntered);
+}
+
+// The payoffs a pool takes, the last (legs - 1): those entered among them.
+std::vector<Cents> EnteredFor(const Pool& pool, const std::vector<Cents>& payoffs) {
+    const auto earlier = static_cast<std::size_t>(WagerOf(pool.wager).legs - 1);
+    std::vector<Cents> entered;
+    for (std::size_t i = payoffs.size() - std::min(earlier, payoffs.size()); i < payoffs.size();
+         ++i) {
+        if (payoffs[i] != kNotEntered) entered.push_back(payoffs[i]);
+    }
+    return entered;
+}
+
+// A pool's figures without odds: its payoffs are not all entered.
+void WithoutOdds(PoolFigures& pool) {
+    for (PoolRunner& runner : pool.runners) {
+        runner.odds.reset();
+        runner.caption = "-";
+        runner.numberCaption = "-";
+        runner.chance = 0;
+        runner.adjustedOdds.reset();
+        runner.adjustedChance = 0;
+    }
+    pool.totalPercent = 0;
+    pool.totalPercentCaption = "-";
+    pool.adjustedTotal = 0;
+    pool.adjustedTotalCaption = "-";
+    pool.table.clear();
 }
 
 QString PayoffText(Cents cents) {
+    if (cents == kNotEntered) return {};
     return Qs(FormatFixed2(static_cast<double>(cents) / 100));
 }
 
@@ -96,17 +144,40 @@ QString PoolsRead(const std::vector<ScreenPool>& pools) {
     return names.join(QStringLiteral(", "));
 }
 
-// A runner of the text outside the field, or 0: such a screen is refused whole.
-int RunnerPastField(const Screen& screen, int field) {
-    for (int r = kMostRunners; r > field; --r) {
+// "runner 6", "runners 6 and 7", "runners 15 to 20", "runners 3, 5 and 9", rising.
+QString RunnersNamed(const std::vector<int>& runners) {
+    if (runners.size() == 1) return QStringLiteral("runner %1").arg(runners.front());
+    const bool run = runners.size() > 2 &&
+                     runners.back() - runners.front() == static_cast<int>(runners.size()) - 1;
+    if (run) return QStringLiteral("runners %1 to %2").arg(runners.front()).arg(runners.back());
+    QStringList numbers;
+    for (const int r : runners) numbers << QString::number(r);
+    const QString last = numbers.takeLast();
+    return QStringLiteral("runners %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
+}
+
+// The runners of the text outside the field: such a screen is refused whole.
+std::vector<int> RunnersPastField(const Screen& screen, int field) {
+    std::vector<int> past;
+    for (int r = field + 1; r <= kMostRunners; ++r) {
         const auto i = static_cast<std::size_t>(r);
         if (screen.board[i] || screen.scratched[i] ||
             std::any_of(screen.pools.begin(), screen.pools.end(),
                         [i](const ScreenPool& p) { return p.willPays[i] != 0; })) {
-            return r;
+            past.push_back(r);
         }
     }
-    return 0;
+    return past;
+}
+
+// The runners past `field` with board odds in the snapshot, which a field that small does not
+// show (a larger one shows them again).
+std::vector<int> BoardPast(const RaceSnapshot& snapshot, int field) {
+    std::vector<int> past;
+    for (int r = field + 1; r <= kMostRunners; ++r) {
+        if (snapshot.board[static_cast<std::size_t>(r)]) past.push_back(r);
+    }
+    return past;
 }
 
 }  // namespace
@@ -116,6 +187,7 @@ RaceTab::RaceTab(const WindowShared& shared, QWidget* parent) : QWidget(parent),
     state_.pools.push_back(
         {WagerKind::kDailyDouble, WagerOf(WagerKind::kDailyDouble).defaultUnit, {}});
     FitPayoffs(state_);
+    state_.payoffs.back() = kLeastPayoff;  // the Double's box starts as on its own tab
     for (std::size_t r = 1; r <= kRunnerCount; ++r) state_.board[r] = shared_.board[r];
     const Expected<RaceView> view = Work(state_);
     if (view) view_ = *view;
@@ -180,12 +252,18 @@ void RaceTab::BuildControls() {
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     table_->setTabKeyNavigation(false);  // Tab leaves the table; the arrows move inside it
-    table_->verticalHeader()->hide();
+    // The runner's number is the rows' header, which does not scroll sideways; its column, the
+    // model's first (copied and read as the screen's), is not shown twice.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(TwipsToPixels(300));
+    table_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    table_->verticalHeader()->setHighlightSections(false);
+    table_->setColumnHidden(0, true);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setHighlightSections(false);
     connect(model_, &QAbstractItemModel::modelReset, table_, [this] {
-        if (!table_->currentIndex().isValid()) table_->setCurrentIndex(model_->index(0, 0));
+        table_->setColumnHidden(0, true);  // a reset shows every column again
+        if (!table_->currentIndex().isValid()) table_->setCurrentIndex(model_->index(0, 1));
     });
 
     totals_ = new QLabel(this);
@@ -194,17 +272,27 @@ void RaceTab::BuildControls() {
     totals_->setWordWrap(true);
     totals_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    note_ = new QLabel(this);
+    // The note scrolls in its own area, so that a long one is never cut by what lies below.
+    noteArea_ = new QScrollArea(this);
+    noteArea_->setObjectName(QStringLiteral("scrRaceNote"));
+    noteArea_->setAccessibleName(QStringLiteral("Race, note"));
+    noteArea_->setFrameShape(QFrame::NoFrame);
+    noteArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    noteArea_->setWidgetResizable(true);
+    noteArea_->setFocusPolicy(Qt::StrongFocus);  // the keys scroll it
+    note_ = new QLabel(noteArea_);
     note_->setObjectName(QStringLiteral("lblRaceNote"));
     note_->setTextFormat(Qt::PlainText);  // what the clipboard held shows as written
     note_->setWordWrap(true);
     note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    noteArea_->setWidget(note_);
 }
 
 std::vector<QWidget*> RaceTab::FocusChain() const {
     std::vector<QWidget*> chain{field_, wager_, unit_, poolButton_};
     chain.insert(chain.end(), payoffBoxes_.begin(), payoffBoxes_.end());
     chain.push_back(table_);
+    chain.push_back(noteArea_);
     return chain;
 }
 
@@ -213,13 +301,22 @@ void RaceTab::resizeEvent(QResizeEvent* event) {
     // The table takes what the page leaves it; it scrolls inside itself.
     const int wide = width() * kTwipsPerPixel - 2 * race::kSideMargin;
     const int high = height() * kTwipsPerPixel;
-    const int tableHeight = std::max(
-        600, high - race::kTableTop - race::kTotalsHeight - race::kNoteHeight - race::kBelowNote);
-    const int below = race::kTableTop + tableHeight + 30;
+    const int tableHeight =
+        std::max(600, high - race::kTableTop - race::kAboveTotals - race::kTotalsHeight -
+                          race::kNoteHeight - race::kBelowNote);
     table_->setGeometry(ToPixels({race::kSideMargin, race::kTableTop, wide, tableHeight}));
-    totals_->setGeometry(ToPixels({race::kSideMargin, below, wide, race::kTotalsHeight}));
-    note_->setGeometry(
-        ToPixels({race::kSideMargin, below + race::kTotalsHeight, wide, race::kNoteHeight}));
+    PlaceBelowTable();
+}
+
+void RaceTab::PlaceBelowTable() {
+    // The totals take the lines they need, up to their room; the note the rest of the room.
+    const QRect table = table_->geometry();
+    const int below = table.bottom() + 1 + TwipsToPixels(race::kAboveTotals);
+    const int room = TwipsToPixels(race::kTotalsHeight + race::kNoteHeight);
+    const int totals =
+        std::min(TwipsToPixels(race::kTotalsHeight), totals_->heightForWidth(table.width()));
+    totals_->setGeometry(table.left(), below, table.width(), totals);
+    noteArea_->setGeometry(table.left(), below + totals, table.width(), room - totals);
 }
 
 void RaceTab::BuildActions() {
@@ -243,6 +340,17 @@ void RaceTab::BuildActions() {
     connect(undo_, &QAction::triggered, history, &QUndoStack::undo);
     connect(redo_, &QAction::triggered, history, &QUndoStack::redo);
     connect(history, &QUndoStack::indexChanged, this, &RaceTab::UpdateActions);
+    // A pool out of the consensus (a row of its screen was not read) is counted back by the
+    // bettor once its will pays are right: shown for such a pool only.
+    for (const Wager& wager : kWagers) {
+        auto* a =
+            new QAction(QStringLiteral("Count the %1 in the consensus").arg(Qs(wager.name)), this);
+        a->setObjectName(QStringLiteral("actRaceCountIn%1").arg(static_cast<int>(wager.kind)));
+        const WagerKind kind = wager.kind;
+        connect(a, &QAction::triggered, this, [this, kind] { CountIn(kind); });
+        addAction(a);
+        countIn_.push_back(a);
+    }
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     addAction(separator);
@@ -263,6 +371,23 @@ void RaceTab::UpdateActions() {
     for (QAction* action : {paste_, pasteBoard_, copy_}) action->setEnabled(shown);
     undo_->setEnabled(shown && shared_.history.canUndo());
     redo_->setEnabled(shown && shared_.history.canRedo());
+    for (std::size_t k = 0; k < countIn_.size(); ++k) {
+        const int pool = PoolOf(kWagers[k].kind);
+        const bool out = pool >= 0 && !state_.pools[static_cast<std::size_t>(pool)].whole;
+        countIn_[k]->setVisible(out);
+        countIn_[k]->setEnabled(shown && out);
+    }
+}
+
+void RaceTab::CountIn(WagerKind wager) {
+    const int pool = PoolOf(wager);
+    if (pool < 0 || state_.pools[static_cast<std::size_t>(pool)].whole) return;
+    RaceSnapshot wanted = Current();
+    wanted.pools[static_cast<std::size_t>(pool)].whole = true;
+    const QString name = Qs(WagerOf(wager).name);
+    if (!Change(QStringLiteral("the %1 counted in the consensus").arg(name), wanted)) return;
+    Tell(QStringLiteral("The %1 counts in the consensus again, with its will pays as they stand.")
+             .arg(name));
 }
 
 void RaceTab::Tell(const QString& note) {
@@ -292,9 +417,27 @@ Expected<RaceView> RaceTab::Work(const RaceSnapshot& snapshot) const {
     race.reading =
         shared_.straightParlay.isChecked() ? OddsReading::kStraightParlay : OddsReading::kProjected;
     race.betLines = shared_.textOdds.isChecked();
+    // A payoff not entered stands in at the least for the engine: only the odds of the pools
+    // that take it depend on it, and those are shown as none, with the engine's reason. The
+    // will pays' shares, the consensus and the edges do not depend on payoffs.
+    std::replace(race.payoffs.begin(), race.payoffs.end(), kNotEntered, kLeastPayoff);
     Expected<RaceFigures> figures = FiguresOf(race);
     if (!figures) return Expected<RaceView>::Refused(figures.why());
     view.figures = *figures;
+    for (std::size_t p = 0; p < race.pools.size(); ++p) {
+        const Pool& pool = race.pools[p];
+        const std::vector<Cents> entered = EnteredFor(pool, snapshot.payoffs);
+        if (entered.size() == static_cast<std::size_t>(WagerOf(pool.wager).legs - 1)) continue;
+        WithoutOdds(view.figures.pools[p]);
+        if (!view.unworked.empty()) continue;
+        // The engine's own words for the pool with the payoffs entered.
+        Race alone;
+        alone.field = race.field;
+        alone.payoffs = entered;
+        alone.pools = {{pool.wager, pool.unit, {}, true}};
+        const Expected<RaceFigures> refused = FiguresOf(alone);
+        view.unworked = refused ? std::string() : refused.why();
+    }
     return view;
 }
 
@@ -319,10 +462,15 @@ bool RaceTab::Change(const QString& what, const RaceSnapshot& wanted) {
         [this](const RaceSnapshot& snapshot, bool undone, const QString& step) {
             const Expected<RaceView> put = Work(snapshot);
             if (!put) return;
+            const int fieldBefore = state_.field;
             Show(snapshot, *put);
             emit historyApplied();
-            Tell(
-                (undone ? QStringLiteral("Undone: %1.") : QStringLiteral("Redone: %1.")).arg(step));
+            QString told =
+                (undone ? QStringLiteral("Undone: %1") : QStringLiteral("Redone: %1")).arg(step);
+            if (snapshot.field != fieldBefore) {
+                told += QStringLiteral("; the field is %1 again").arg(snapshot.field);
+            }
+            Tell(told + QLatin1Char('.'));
         },
         kind));
     return true;
@@ -347,6 +495,7 @@ void RaceTab::Show(const RaceSnapshot& snapshot, RaceView view) {
     }
     ShowInputs();
     ShowTotals();
+    UpdateActions();
     if (board) emit boardChanged();
 }
 
@@ -356,8 +505,12 @@ void RaceTab::ShowTotals() {
     const std::vector<std::string>& totals = table.back();
     QStringList parts;
     for (std::size_t i = 1; i < totals.size(); ++i) parts << Qs(totals[i]);
-    totals_->setText(Qs(totals.front()) + QStringLiteral(": ") + parts.join(QStringLiteral(", ")));
+    QString text = Qs(totals.front()) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    // A pool whose payoffs are not all entered shows no odds: the standing reason.
+    if (!view_.unworked.empty()) text += QStringLiteral("; no odds: ") + Qs(view_.unworked);
+    totals_->setText(text);
     totals_->setAccessibleName(QStringLiteral("Race, ") + totals_->text());
+    PlaceBelowTable();
 }
 
 void RaceTab::ShowInputs() {
@@ -367,7 +520,11 @@ void RaceTab::ShowInputs() {
         const bool shown = i < legs;
         payoffBoxes_[i]->setVisible(shown);
         payoffCaptions_[i]->setVisible(shown);
-        if (shown) payoffBoxes_[i]->setText(PayoffText(state_.payoffs[i]));
+        if (shown) {
+            payoffBoxes_[i]->setText(PayoffText(state_.payoffs[i]));
+            payoffBoxes_[i]->setPlaceholderText(
+                state_.payoffs[i] == kNotEntered ? QStringLiteral("needed") : QString());
+        }
     }
     const WagerKind wager = ChosenWager();
     const Wager& row = WagerOf(wager);
@@ -442,7 +599,35 @@ bool RaceTab::OnCellTyped(int runner, const RaceModel::Column& column, const std
 void RaceTab::OnFieldChosen(int index) {
     RaceSnapshot wanted = Current();
     wanted.field = index + 1;
-    Change(QStringLiteral("field of %1").arg(wanted.field), wanted);
+    // Will pays past the new field would be lost: they are the bettor's to clear.
+    std::vector<int> priced;
+    for (int r = wanted.field + 1; r <= kMostRunners; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        if (std::any_of(wanted.pools.begin(), wanted.pools.end(),
+                        [i](const Pool& p) { return p.willPays[i] != 0; })) {
+            priced.push_back(r);
+        }
+    }
+    if (!priced.empty()) {
+        Tell(QStringLiteral("Not changed: %1 %2; clear %3 first.")
+                 .arg(RunnersNamed(priced),
+                      priced.size() == 1 ? QStringLiteral("has a will pay")
+                                         : QStringLiteral("have will pays"),
+                      priced.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+        ShowInputs();
+        return;
+    }
+    // Board odds newly past the field are said, with those a step before hid: the field's
+    // steps in a row are one.
+    const std::vector<int> hidden = BoardPast(wanted, wanted.field);
+    const bool hides = hidden.size() > BoardPast(wanted, state_.field).size();
+    if (!Change(QStringLiteral("field of %1").arg(wanted.field), wanted)) return;
+    if (hides) {
+        Tell(QStringLiteral("The board odds of %1 past the field of %2 are not shown; a larger "
+                            "field shows them again.")
+                 .arg(RunnersNamed(hidden))
+                 .arg(wanted.field));
+    }
 }
 
 void RaceTab::OnWagerChosen() {
@@ -481,7 +666,7 @@ void RaceTab::OnPoolButton() {
 void RaceTab::OnPayoffEntered(std::size_t box) {
     if (box >= state_.payoffs.size() || payoffBoxes_[box]->isHidden()) return;
     const QString typed = payoffBoxes_[box]->text();
-    if (typed == PayoffText(state_.payoffs[box])) return;
+    if (typed == PayoffText(state_.payoffs[box])) return;  // an empty box left empty too
     const Expected<Cents> cents = ReadRacePayoff(Std(typed));
     if (!cents) {
         Tell(QStringLiteral("Leg %1's payoff not taken: %2.").arg(box + 1).arg(Qs(cents.why())));
@@ -528,6 +713,7 @@ void RaceTab::Paste() {
     const Expected<Screen> screen = ReadScreen(*text, kMostRunners);
     QString note;
     Screen read;
+    int onePool = -1;  // the pool of a one-pool list among the read pools
     if (screen) {
         read = *screen;
         wanted.pools.clear();
@@ -554,6 +740,19 @@ void RaceTab::Paste() {
             return;
         }
         read = *list;
+        // A list that gives the pool nothing (a text copied by mistake, a layout not read) is
+        // refused whole: it must not empty the pool.
+        const bool any =
+            std::any_of(ours->willPays.begin(), ours->willPays.end(),
+                        [](Cents c) { return c != 0; }) ||
+            std::find(read.scratched.begin(), read.scratched.end(), true) != read.scratched.end();
+        if (!any) {
+            Tell(QStringLiteral("Nothing pasted: ") +
+                 Qs(NothingTakenReason("", read.reported, "no will pay in the text")) +
+                 QLatin1Char('.'));
+            return;
+        }
+        onePool = static_cast<int>(ours - list->pools.begin());
         const Pool taken{ours->wager, ours->unit, ours->willPays, ours->Whole()};
         if (pool >= 0) {
             wanted.pools[static_cast<std::size_t>(pool)] = taken;
@@ -566,20 +765,28 @@ void RaceTab::Paste() {
         }
         note = QStringLiteral("Pasted a list of %1").arg(PoolsRead({*ours}));
     }
-    if (const int past = RunnerPastField(read, wanted.field); past != 0) {
-        Tell(QStringLiteral("Nothing pasted: runner %1 is outside the field of %2.")
-                 .arg(past)
+    if (const std::vector<int> past = RunnersPastField(read, wanted.field); !past.empty()) {
+        Tell(QStringLiteral("Nothing pasted: the %1 %2, past the field of %3; set the field first.")
+                 .arg(screen ? QStringLiteral("screen names") : QStringLiteral("list names"),
+                      RunnersNamed(past))
                  .arg(wanted.field));
         return;
     }
     const bool board = std::any_of(read.board.begin(), read.board.end(),
                                    [](const auto& o) { return o.has_value(); });
+    int keptBoard = 0;  // a screen without a board column keeps the board as it was
+    for (std::size_t r = 1; r <= static_cast<std::size_t>(wanted.field); ++r) {
+        keptBoard += wanted.board[r] ? 1 : 0;
+    }
     if (board) wanted.board = read.board;
     FitPayoffs(wanted);
+    // The runners of what was pasted: a list's of its pool alone, a screen's of every pool.
     int runners = 0;
     for (std::size_t r = 1; r <= static_cast<std::size_t>(wanted.field); ++r) {
-        if (std::any_of(wanted.pools.begin(), wanted.pools.end(),
-                        [r](const Pool& p) { return p.willPays[r] != 0; })) {
+        if (std::any_of(read.pools.begin(), read.pools.end(), [&](const ScreenPool& p) {
+                return (onePool < 0 || &p == &read.pools[static_cast<std::size_t>(onePool)]) &&
+                       p.willPays[r] != 0;
+            })) {
             ++runners;
         }
     }
@@ -587,7 +794,12 @@ void RaceTab::Paste() {
     note += QStringLiteral(": will pays of %1").arg(Plural(runners, "runner"));
     const auto scratched = std::count(read.scratched.begin(), read.scratched.end(), true);
     if (scratched > 0) note += QStringLiteral(", %1 scratched").arg(scratched);
-    if (board) note += QStringLiteral(", and the board");
+    if (board) {
+        note += QStringLiteral(", and the board");
+    } else if (keptBoard > 0) {
+        note += QStringLiteral("; the board odds of %1 are kept from before")
+                    .arg(Plural(keptBoard, "runner"));
+    }
     if (read.payoffs && !wanted.payoffs.empty()) {
         QStringList payoffs;
         for (const Cents payoff : wanted.payoffs) payoffs << PayoffText(payoff);
@@ -599,6 +811,9 @@ void RaceTab::Paste() {
     }
     const QString leftOut = Qs(SummarizeReported(read.reported));
     if (!leftOut.isEmpty()) note += QStringLiteral("; left out ") + leftOut;
+    // What the reader read past and said, as the command line says it: a jackpot's column.
+    const QString readPast = Qs(SummarizeReported(read.readPast));
+    if (!readPast.isEmpty()) note += QStringLiteral("; ") + readPast;
     Tell(note + QLatin1Char('.'));
 }
 
@@ -637,6 +852,11 @@ void RaceTab::PasteBoard() {
 }
 
 void RaceTab::Copy() {
+    // The copy reads back as a race: one whose payoffs are not all entered is no such race.
+    if (!view_.unworked.empty()) {
+        Tell(QStringLiteral("Not copied: %1.").arg(Qs(view_.unworked)));
+        return;
+    }
     const TextTable table = RaceTableOf(view_.race, view_.figures, view_.scratched);
     auto* mime = new QMimeData;
     mime->setText(Qs(ToTabSeparated(table)));

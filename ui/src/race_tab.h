@@ -20,6 +20,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTableView;
 
 namespace tallyrun::ui {
@@ -79,6 +80,9 @@ private:
     void PasteBoard();
     void Copy();
     void UpdateActions();
+    // Counts a pool left out of the consensus back in: one step.
+    void CountIn(WagerKind wager);
+    void PlaceBelowTable();
     void Tell(const QString& note);
 
     WindowShared shared_;
@@ -96,12 +100,14 @@ private:
     QTableView* table_ = nullptr;
     QLabel* totals_ = nullptr;
     QLabel* note_ = nullptr;
+    QScrollArea* noteArea_ = nullptr;
 
     QAction* paste_ = nullptr;
     QAction* pasteBoard_ = nullptr;
     QAction* copy_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    std::vector<QAction*> countIn_;  // by wager, as kWagers
 };
 
 }  // namespace tallyrun::ui

@@ -71,8 +71,11 @@ private:
     bool fresh_ = true;
 };
 
-// What undo puts back of the Race tab: its field, payoffs, pools and scratches, and the board
-// of its whole field, the shared board's runners included.
+// A Race tab's payoff box the bettor has not filled.
+inline constexpr Cents kNotEntered = 0;
+
+// What undo puts back of the Race tab: its field, payoffs (kNotEntered where a box is empty),
+// pools and scratches, and the board of its whole field, the shared board's runners included.
 struct RaceSnapshot {
     int field = 14;
     std::vector<Cents> payoffs;
@@ -82,7 +85,8 @@ struct RaceSnapshot {
 
     bool operator==(const RaceSnapshot& other) const {
         const auto samePool = [](const Pool& a, const Pool& b) {
-            return a.wager == b.wager && a.unit == b.unit && a.willPays == b.willPays;
+            return a.wager == b.wager && a.unit == b.unit && a.willPays == b.willPays &&
+                   a.whole == b.whole;
         };
         return field == other.field && payoffs == other.payoffs && board == other.board &&
                scratched == other.scratched &&

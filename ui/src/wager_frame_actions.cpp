@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
@@ -103,9 +104,12 @@ void WagerFrame::Tell(const QString& note, Note about) {
     // same words for screen readers. The note is plain text: what the clipboard held shows as
     // written, never as markup.
     setAccessibleDescription(note);
-    const QString shown = Qt::mightBeRichText(note)
+    // A note wider than the frame goes as rich text, which a tooltip wraps (a plain one runs
+    // on to the screen's edge), as does one that looks like markup, to show as written.
+    const bool wide = QFontMetrics(QToolTip::font()).horizontalAdvance(note) > width() - 16;
+    const QString shown = Qt::mightBeRichText(note) || wide
                               ? Qt::convertFromPlainText(note, Qt::WhiteSpaceNormal)
-                              : note;  // a tooltip takes what looks like markup as markup
+                              : note;
     QToolTip::showText(mapToGlobal(QPoint(8, height() - 44)), shown, this, rect(), 6000);
 }
 
