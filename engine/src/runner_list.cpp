@@ -884,9 +884,10 @@ private:
     }
 
     // A line of three or more rising runner numbers above another line, where they start at 1
-    // or the line below holds as many values or cells, or values as written, is a tote's numbers:
-    // no reading but the numbers over values takes it. A line of words below ("Post time 4:30
-    // PM") is a note, under no tote's numbers.
+    // or the line below holds as many values, or as many cells of one value each, or values as
+    // written, is a tote's numbers: no reading but the numbers over values takes it. A line of
+    // words below ("Post time 4:30 PM") is a note, under no tote's numbers; nor are cells of
+    // pairs ("6 13  8 18"), which read as the same pairs between one blank would.
     bool IsToteNumbers(const Lines& lines, std::size_t k) const {
         const std::optional<std::vector<int>> numbers = RunnerNumbers(*lines[k]);
         if (!numbers || k + 1 == lines.size()) return false;
@@ -895,7 +896,21 @@ private:
         const ValuesRead under = ReadValues(below);
         return numbers->front() == 1 || (!under.why && !under.plainOnly) ||
                ValuesUnder(below).size() == numbers->size() ||
-               below.cells.size() == numbers->size();
+               (below.cells.size() == numbers->size() && OneValueACell(below));
+    }
+    // Every cell of the line empty, or one value or scratch as written ("5 - 2", "SCR", "-",
+    // "$12,40"): as the numbers over values would take its cells.
+    bool OneValueACell(const Line& line) const {
+        const auto& w = line.words;
+        std::size_t i = 0;
+        while (i < w.size()) {
+            const std::size_t spaced = Spaced(line, i);
+            const std::size_t count = spaced > 0 ? spaced : 1;
+            if (spaced == 0 && !ValueLike(w[i].text)) return false;
+            if (i + count < w.size() && w[i + count].cell == w[i].cell) return false;
+            i += count;
+        }
+        return true;
     }
     std::string ToteNumbersWhy() const {
         return std::string("runner numbers with no ") + grammar_.ValuesNoun() + " under them";

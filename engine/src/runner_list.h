@@ -28,8 +28,9 @@
 // value, nothing is read and the text is refused as reading two (or more) ways, the readings
 // named. Each reading has its own rules: in values alone a plain number never stands before a
 // value of another form ("1 $24.60" is a runner beside its will pay); a line of three or more
-// rising runner numbers above another line (from 1, or over as many values) is a tote's
-// numbers, which only the numbers over values take.
+// rising runner numbers above another line (from 1, or over as many values or cells of a
+// value each) is a tote's numbers, which only the numbers over values take; pairs between two
+// or more blanks ("2 3  4 11") read as pairs between one do.
 //
 // No value: "SCR", "scratched", or "-" in a list. Runner words: "1A" (coupled: its number's
 // interest), "1/1A", "1&1A", "1-1A" (a coupled group: its number), and where the grammar has

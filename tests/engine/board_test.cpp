@@ -193,6 +193,15 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"NumbersOverOdds", "1 2 3 4 5 6\n5-2 9-2 6-1 8-1 12 20\n",
                  "1=5-2 2=9-2 3=6-1 4=8-1 5=12-1 6=20-1"},
         ListCase{"NumbersOverOddsInCells", "1    2      4\n5 - 2  SCR  -\n", "1=5-2 2=SCR"},
+        // Rising runners above cells of one value each are a tote's numbers; above cells of
+        // pairs they are pairs, as between one blank.
+        ListCase{"RisingNumbersOverCellsOfOdds", "2 3 4 11\n5\t\t8\t9\n", "2=5-1 4=8-1 11=9-1"},
+        ListCase{"PlainPairsBetweenTwoBlanks", "2 3  4 11\n6 13  8 18  9 7  10 56\n11 3\n12 12\n",
+                 "2=3-1 4=11-1 6=13-1 8=18-1 9=7-1 10=56-1 11=3-1 12=12-1"},
+        // Two blanks part cells, not pairs: what one blank leaves unclear they leave so too.
+        ListCase{"PlainPairsBetweenTwoBlanksOnOneLine", "2 3  4 11  6 13",
+                 " | 1: reads three ways: runner and board odds pairs, board odds alone for "
+                 "runners 1 to 6, or board odds then runners;"},
         ListCase{"NumbersOverTooFewOdds", "1 2 3 4 5 6\n5-2 9-2 6-1 8-1 12\n",
                  " | 1: has 6 runners over 5 board odds; 2: has 6 runners over 5 board odds;"},
         ListCase{"OneFieldALine", "1\nDancing Brave\n5-2\n2\nSea Bird\n9-2\n", "1=5-2 2=9-2"},

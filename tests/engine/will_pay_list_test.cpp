@@ -133,6 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"PlainPairInAListOfPairs", kDD, "1 $20\n4 45\n12 45 30\n",
                  "1=20 4=45 | 3: \"30\" has no runner or no will pay beside it;"},
         ListCase{"PlainPairsAlone", kDD, "1 20\n12 45\n", "1=20 12=45"},
+        // Pairs between two or more blanks are pairs as between one: rising runners above cells
+        // of pairs are no tote's numbers, and amounts alone would run past runner 14.
+        ListCase{"PlainPairsBetweenTwoBlanks", kDD,
+                 "2 5  6 11\n7 13  8 18  9 27  10 56\n11 30\n12 12\n",
+                 "2=5 6=11 7=13 8=18 9=27 10=56 11=30 12=12"},
+        ListCase{"PairsWithCentsBetweenTwoBlanks", kP3, "1 $24.60  2 $8.20\n3 11.40   4 40\n",
+                 "1=24.60 2=8.20 3=11.40 4=40"},
         ListCase{"PlainNumbersInOrder", kDD, "12 45\n12 45 30\n", "1=12 2=45 3=12 4=45 5=30"},
         ListCase{"AmountsAfterAnUnreadLineAreNotMovedUp", kDD, "20\nabc\n45\n",
                  "1=20 | 2: \"abc\" is not a will pay; 3: after line 2, which was left out, the "
