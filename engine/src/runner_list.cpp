@@ -1008,6 +1008,7 @@ private:
 
     struct Reading {
         std::string name;
+        std::string kind;  // the name without the runners that values alone give
         RunnerValues values;
         std::array<std::optional<std::string>, kRunnerCount + 1> taken;
         std::size_t badLines = 0;  // lines reported, its values' refusals included
@@ -1016,7 +1017,7 @@ private:
     };
 
     Reading Score(std::string name, RunnerValues values) const {
-        Reading reading{std::move(name), std::move(values), {}, 0, {}, false};
+        Reading reading{name, std::move(name), std::move(values), {}, 0, {}, false};
         std::vector<ReportedLine> reported;
         reading.taken = Resolve(
             reading.values, [this](std::string_view word) { return grammar_.Accept(word); },
@@ -1168,8 +1169,52 @@ private:
                 if (r.values.refusal || r.taken != chosen.taken) ways.push_back(&r);
             }
             if (ways.size() > 1) return RefuseTwoWays(*lines.front(), ways, chosen.left);
+            if (const std::optional<std::string> why = OtherWayOfABlock(lines, chosen)) {
+                return Refuse(*lines.front(), *why);
+            }
         }
         return Take(chosen);
+    }
+
+    // Blank lines stop values alone, so a reading that leaves lines out may read best as a
+    // whole and yet not block by block: of each block between blank lines that it leaves some
+    // lines out of, no other reading may take more of the block's lines and give them other
+    // values ("2" / "12" after a blank, then "12" / "61" / "12" / "12": no runner 12 at 61-1
+    // with the last two left out, where odds alone take all four). The reason, or nothing.
+    std::optional<std::string> OtherWayOfABlock(const Lines& lines, const Reading& chosen) {
+        std::size_t start = 0;
+        while (start < lines.size()) {
+            std::size_t end = start + 1;
+            while (end < lines.size() && !AfterBlank(*lines[end])) ++end;
+            const Lines block(lines.begin() + static_cast<std::ptrdiff_t>(start),
+                              lines.begin() + static_cast<std::ptrdiff_t>(end));
+            const bool wholeText = start == 0 && end == lines.size();
+            start = end;
+            const auto inBlock = [&block](int number) {
+                return std::any_of(block.begin(), block.end(),
+                                   [number](const Line* l) { return l->number == number; });
+            };
+            const auto leftHere = static_cast<std::size_t>(
+                std::count_if(chosen.left.begin(), chosen.left.end(), inBlock));
+            if (wholeText || leftHere == 0 || leftHere == block.size()) continue;
+            RunnerValues own;
+            for (const ListEntry& e : chosen.values.entries) {
+                if (inBlock(e.line)) own.entries.push_back(e);
+            }
+            const Reading mine = Score(chosen.name, std::move(own));
+            const Tried tried = TryAll(block);
+            for (const Reading& r : tried.readings) {
+                if (!r.anyTaken || r.values.refusal || r.badLines >= leftHere ||
+                    r.taken == mine.taken) {
+                    continue;
+                }
+                return "reads two ways: " + chosen.name + ", which leaves out " +
+                       LinesText(chosen.left) + ", or " + r.kind + " in lines " +
+                       WholeNumberText(block.front()->number) + " to " +
+                       WholeNumberText(block.back()->number);
+            }
+        }
+        return std::nullopt;
     }
 
     void Take(const Reading& reading) {
