@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "tallyrun/number_text.h"
@@ -1176,42 +1177,56 @@ private:
         return Take(chosen);
     }
 
-    // Blank lines stop values alone, so a reading that leaves lines out may read best as a
-    // whole and yet not block by block: of each block between blank lines that it leaves some
-    // lines out of, no other reading may take more of the block's lines and give them other
-    // values ("2" / "12" after a blank, then "12" / "61" / "12" / "12": no runner 12 at 61-1
-    // with the last two left out, where odds alone take all four). The reason, or nothing.
+    // Blank lines stop values alone, so the lines a reading takes may read one way as a whole
+    // and yet not block by block. Where a line it leaves out is one another reading takes in its
+    // block between blank lines, the lines it takes of each block must read one way on their own
+    // and give the same values: "78", a blank, "10" / "12", a blank, "3" is no runner 10 at
+    // 12-1, where "78" and "10" / "12" may as well be odds alone. The reason, or nothing.
     std::optional<std::string> OtherWayOfABlock(const Lines& lines, const Reading& chosen) {
-        std::size_t start = 0;
-        while (start < lines.size()) {
-            std::size_t end = start + 1;
-            while (end < lines.size() && !AfterBlank(*lines[end])) ++end;
-            const Lines block(lines.begin() + static_cast<std::ptrdiff_t>(start),
-                              lines.begin() + static_cast<std::ptrdiff_t>(end));
-            const bool wholeText = start == 0 && end == lines.size();
-            start = end;
-            const auto inBlock = [&block](int number) {
-                return std::any_of(block.begin(), block.end(),
-                                   [number](const Line* l) { return l->number == number; });
-            };
-            const auto leftHere = static_cast<std::size_t>(
-                std::count_if(chosen.left.begin(), chosen.left.end(), inBlock));
-            if (wholeText || leftHere == 0 || leftHere == block.size()) continue;
+        const auto leftOut = [&chosen](const Line* line) {
+            return std::binary_search(chosen.left.begin(), chosen.left.end(), line->number);
+        };
+        std::vector<Lines> blocks;
+        for (const Line* line : lines) {
+            if (blocks.empty() || AfterBlank(*line)) blocks.emplace_back();
+            blocks.back().push_back(line);
+        }
+        if (blocks.size() < 2) return std::nullopt;  // the lines it takes, read whole, decide
+        const auto decides = [&](const Lines& block) {
+            const Tried tried = TryAll(block);
+            return std::any_of(block.begin(), block.end(), [&](const Line* line) {
+                return leftOut(line) &&
+                       std::any_of(tried.readings.begin(), tried.readings.end(),
+                                   [&](const auto& r) {
+                                       return r.anyTaken && !r.values.refusal &&
+                                              !std::binary_search(r.left.begin(), r.left.end(),
+                                                                  line->number);
+                                   });
+            });
+        };
+        if (std::none_of(blocks.begin(), blocks.end(), decides)) return std::nullopt;
+        for (const Lines& block : blocks) {
+            Lines kept;
+            std::copy_if(block.begin(), block.end(), std::back_inserter(kept),
+                         [&](const Line* line) { return !leftOut(line); });
+            if (kept.empty()) continue;
             RunnerValues own;
             for (const ListEntry& e : chosen.values.entries) {
-                if (inBlock(e.line)) own.entries.push_back(e);
+                if (std::any_of(kept.begin(), kept.end(),
+                                [&e](const Line* l) { return l->number == e.line; })) {
+                    own.entries.push_back(e);
+                }
             }
             const Reading mine = Score(chosen.name, std::move(own));
-            const Tried tried = TryAll(block);
+            const Tried tried = TryAll(kept);
             for (const Reading& r : tried.readings) {
-                if (!r.anyTaken || r.values.refusal || r.badLines >= leftHere ||
-                    r.taken == mine.taken) {
+                if (r.badLines > 0 || !r.anyTaken || r.values.refusal || r.taken == mine.taken) {
                     continue;
                 }
+                std::vector<int> numbers;
+                for (const Line* line : kept) numbers.push_back(line->number);
                 return "reads two ways: " + chosen.name + ", which leaves out " +
-                       LinesText(chosen.left) + ", or " + r.kind + " in lines " +
-                       WholeNumberText(block.front()->number) + " to " +
-                       WholeNumberText(block.back()->number);
+                       LinesText(chosen.left) + ", or " + r.kind + " in " + LinesText(numbers);
             }
         }
         return std::nullopt;

@@ -27,8 +27,8 @@
 // one that leaves out the fewest lines; where two or more do so and give any runner another
 // value, nothing is read and the text is refused as reading two (or more) ways, the readings
 // named. A reading that leaves lines out is taken only where the lines it takes read one way on
-// their own, and no other reading takes more of a block between blank lines that it leaves
-// lines out of and gives them other values. Each reading has its own rules: in values alone a plain
+// their own, and, where a line it leaves out is one another reading takes in its block between
+// blank lines, block by block too. Each reading has its own rules: in values alone a plain
 // number never stands before a value of another form ("1 $24.60" is a runner beside its will pay);
 // a line of three or more rising runner numbers above another line (from 1, or over as many values
 // or cells of a value each) is a tote's numbers, which only the numbers over values take; pairs

@@ -313,11 +313,18 @@ INSTANTIATE_TEST_SUITE_P(
                  " | 1: reads two ways: a runner's number and its board odds on lines of their "
                  "own, which leaves out lines 1 and 6, or what it takes as board odds alone for "
                  "runners 1 to 2;"},
-        // Nor where odds alone take more of a block between blank lines than it does: the
-        // record "12" / "61" would leave out the block's last two lines.
+        // Nor block by block between blank lines, where a line it leaves out may be odds alone:
+        // "12" / "61" is no runner 12's record with the block's last two lines left out.
         ListCase{"LeftOutLinesOfABlockDecideNoRecord", "2\n12\n\n12\n61\n12\n12\n",
                  " | 1: reads two ways: a runner's number and its board odds on lines of their "
-                 "own, which leaves out lines 6 and 7, or board odds alone in lines 4 to 7;"},
+                 "own, which leaves out lines 6 and 7, or board odds alone in lines 1 and 2;"},
+        ListCase{"OddsAloneLeftOutBetweenBlankLinesDecideNoRecord", "78\n\n10\n12\n\n12\n8\n",
+                 " | 1: reads two ways: a runner's number and its board odds on lines of their "
+                 "own, which leaves out line 1, or board odds alone in lines 3 and 4;"},
+        // A note left out decides nothing: the records are read.
+        ListCase{"RecordsBetweenBlankLinesPastANote",
+                 "10\n12\n\n12\n8\n\nOdds subject to change.\n",
+                 "10=12-1 12=8-1 | 7: not a board line;"},
         ListCase{"NoteAfterOddsAloneIsNoRunnersName", "12\n12\n12\nOdds subject to change.\n",
                  "1=12-1 2=12-1 3=12-1 | 4: \"Odds\" is not board odds;"},
         ListCase{"NoteUnderRisingNumbersIsNoTote", "1 2 3 7\nPost time 4:30 PM\n",

@@ -269,10 +269,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "or will pays alone for runners 1 to 4;"},
         ListCase{"RunnerOverItsWillPayFromRunner1", kDD, "1\n$24.60\n2\n$8.20\n3\n$11.40\n",
                  "1=24.60 2=8.20 3=11.40"},
-        // A record that leaves out the rest of its block, which will pays alone take whole.
+        // A record that leaves out the rest of its block, which will pays alone take.
         ListCase{"RecordLeavingOutItsBlockReadsTwoWays", kDD, "3\n$24.60\n\n12\n$61\n$12\n$12\n",
                  " | 1: reads two ways: a runner's number and its will pay on lines of their own, "
-                 "which leaves out lines 6 and 7, or will pays alone in lines 4 to 7;"},
+                 "which leaves out lines 6 and 7, or will pays alone in lines 1 and 2;"},
         ListCase{"RunnerOverItsPlainWillPayReadsTwoWays", kDD, "4\n24\n5\n8\n",
                  " | 1: reads two ways: a runner's number and its will pay on lines of their own, "
                  "or will pays alone for runners 1 to 4;"},
