@@ -43,6 +43,6 @@ node --test web/test/engines.test.mjs
 TALLYRUN_ODDS="$PWD/build/$preset/app/odds/tallyrun-odds" node --test web/test/
 node bench/web/page_bench.mjs
 
-# The fuzzers, a minute each (the round trip's seeds replayed), and the window's soak over more seeds.
+# The fuzzers, a minute each, and the window's soak over more seeds.
 bash fuzz/run.sh
 bash scripts/soak.sh "build/$preset"

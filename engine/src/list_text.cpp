@@ -118,9 +118,16 @@ std::vector<std::string_view> CellsOf(std::string_view line, bool tabbed) {
     std::size_t i = 0;
     while (i < trimmed.size()) {
         if (trimmed[i] == ' ' && i + 1 < trimmed.size() && trimmed[i + 1] == ' ') {
-            cells.push_back(trimmed.substr(start, i - start));
-            while (i < trimmed.size() && trimmed[i] == ' ') ++i;
-            start = i;
+            std::size_t after = i;
+            while (after < trimmed.size() && trimmed[after] == ' ') ++after;
+            // A "$" of its own before an amount is the amount's: "2 $  8.20" as "2 $ 8.20".
+            const bool sign = trimmed[i - 1] == '$' && (i - 1 == start || trimmed[i - 2] == ' ') &&
+                              (IsDigit(trimmed[after]) || trimmed[after] == '.');
+            if (!sign) {
+                cells.push_back(trimmed.substr(start, i - start));
+                start = after;
+            }
+            i = after;
         } else {
             ++i;
         }

@@ -9,7 +9,8 @@
 // and Arabic-Indic digits become digits; and "\r\n" and a lone "\r" end lines as "\n" does.
 //
 // A line's cells lie between tabs where the line has one, else between runs of two or more
-// blanks; a line without either is one cell. A cell's words lie between blanks, and "," and
+// blanks, but for those after a "$" of its own before an amount ("2 $  8.20" is one cell, as
+// "2 $ 8.20" is); a line without either is one cell. A cell's words lie between blanks, and "," and
 // ";" are words of their own (a comma between digits stays in its word: it groups thousands
 // or makes the word no amount). Words never run from one cell into the next.
 

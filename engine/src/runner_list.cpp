@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "tallyrun/number_text.h"
@@ -929,16 +930,35 @@ private:
 
     // A line of three or more rising runner numbers ("1 2 3", "4 5 5A 6") above another line,
     // where they start at 1 or the line below is one of values (plain numbers too) or holds as
-    // many cells, is a tote's numbers: no reading but the numbers over values takes it. A line of
-    // words below ("Post time 4:30 PM") is a note, under no tote's numbers.
+    // many values, or as many cells of one value each, is a tote's numbers: no reading but the
+    // numbers over values takes it. A line of words below ("Post time 4:30 PM") is a note, under
+    // no tote's numbers; nor are cells of plain pairs ("6 13  8 18"), which read as the same
+    // pairs between one blank would.
     bool IsToteNumbers(const Lines& lines, std::size_t k) const {
         const std::optional<std::vector<RunnerWord::Part>> numbers =
             RunnerNumbers(*lines[k], 3, true);
         if (!numbers || k + 1 == lines.size()) return false;
         const Line& below = *lines[k + 1];
         if (IsName(below.words.front().text)) return false;
-        return numbers->front().number == 1 || !ReadValues(below).why ||
-               below.cells.size() == numbers->size();
+        const ValuesRead under = ReadValues(below);
+        const bool plainPairs = under.plainOnly && below.cells.size() > 1 && !OneValueACell(below);
+        return numbers->front().number == 1 || (!under.why && !plainPairs) ||
+               (!under.why && under.items.size() == numbers->size()) ||
+               (below.cells.size() == numbers->size() && OneValueACell(below));
+    }
+    // Every cell of the line empty, or one value or scratch as written ("5 - 2", "SCR", "-",
+    // "$12,40"): as the numbers over values would take its cells.
+    bool OneValueACell(const Line& line) const {
+        const auto& w = line.words;
+        std::size_t i = 0;
+        while (i < w.size()) {
+            const std::size_t spaced = Spaced(line, i);
+            const std::size_t count = spaced > 0 ? spaced : 1;
+            if (spaced == 0 && !ValueLike(w[i].text)) return false;
+            if (i + count < w.size() && w[i + count].cell == w[i].cell) return false;
+            i += count;
+        }
+        return true;
     }
     std::string ToteNumbersWhy() const {
         return std::string("runner numbers with no ") + grammar_.ValuesNoun() + " under them";
@@ -1040,6 +1060,7 @@ private:
 
     struct Reading {
         std::string name;
+        std::string kind;  // the name without the runners that values alone give
         RunnerValues values;
         std::array<std::optional<std::string>, kRunnerCount + 1> taken;
         std::size_t badLines = 0;  // lines reported, its values' refusals included
@@ -1048,7 +1069,7 @@ private:
     };
 
     Reading Score(std::string name, RunnerValues values) const {
-        Reading reading{std::move(name), std::move(values), {}, 0, {}, false};
+        Reading reading{name, std::move(name), std::move(values), {}, 0, {}, false};
         std::vector<ReportedLine> reported;
         reading.taken = Resolve(
             reading.values, [this](std::string_view word) { return grammar_.Accept(word); },
@@ -1207,8 +1228,66 @@ private:
                 if (r.values.refusal || r.taken != chosen.taken) ways.push_back(&r);
             }
             if (ways.size() > 1) return RefuseTwoWays(*lines.front(), ways, chosen.left);
+            if (const std::optional<std::string> why = OtherWayOfABlock(lines, chosen)) {
+                return Refuse(*lines.front(), *why);
+            }
         }
         return Take(chosen);
+    }
+
+    // Blank lines stop values alone, so the lines a reading takes may read one way as a whole
+    // and yet not block by block. Where a line it leaves out is one another reading takes in its
+    // block between blank lines, the lines it takes of each block must read one way on their own
+    // and give the same values: "78", a blank, "10" / "12", a blank, "3" is no runner 10 at
+    // 12-1, where "78" and "10" / "12" may as well be odds alone. The reason, or nothing.
+    std::optional<std::string> OtherWayOfABlock(const Lines& lines, const Reading& chosen) {
+        const auto leftOut = [&chosen](const Line* line) {
+            return std::binary_search(chosen.left.begin(), chosen.left.end(), line->number);
+        };
+        std::vector<Lines> blocks;
+        for (const Line* line : lines) {
+            if (blocks.empty() || AfterBlank(*line)) blocks.emplace_back();
+            blocks.back().push_back(line);
+        }
+        if (blocks.size() < 2) return std::nullopt;  // the lines it takes, read whole, decide
+        const auto decides = [&](const Lines& block) {
+            const Tried tried = TryAll(block);
+            return std::any_of(block.begin(), block.end(), [&](const Line* line) {
+                return leftOut(line) &&
+                       std::any_of(tried.readings.begin(), tried.readings.end(),
+                                   [&](const auto& r) {
+                                       return r.anyTaken && !r.values.refusal &&
+                                              !std::binary_search(r.left.begin(), r.left.end(),
+                                                                  line->number);
+                                   });
+            });
+        };
+        if (std::none_of(blocks.begin(), blocks.end(), decides)) return std::nullopt;
+        for (const Lines& block : blocks) {
+            Lines kept;
+            std::copy_if(block.begin(), block.end(), std::back_inserter(kept),
+                         [&](const Line* line) { return !leftOut(line); });
+            if (kept.empty()) continue;
+            RunnerValues own;
+            for (const ListEntry& e : chosen.values.entries) {
+                if (std::any_of(kept.begin(), kept.end(),
+                                [&e](const Line* l) { return l->number == e.line; })) {
+                    own.entries.push_back(e);
+                }
+            }
+            const Reading mine = Score(chosen.name, std::move(own));
+            const Tried tried = TryAll(kept);
+            for (const Reading& r : tried.readings) {
+                if (r.badLines > 0 || !r.anyTaken || r.values.refusal || r.taken == mine.taken) {
+                    continue;
+                }
+                std::vector<int> numbers;
+                for (const Line* line : kept) numbers.push_back(line->number);
+                return "reads two ways: " + chosen.name + ", which leaves out " +
+                       LinesText(chosen.left) + ", or " + r.kind + " in " + LinesText(numbers);
+            }
+        }
+        return std::nullopt;
     }
 
     void Take(const Reading& reading) {

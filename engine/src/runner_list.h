@@ -27,12 +27,15 @@
 // gives. The text is read by the reading that takes every line, or, where none does, by the
 // one that leaves out the fewest lines; where two or more do so and give any runner another
 // value, nothing is read and the text is refused as reading two (or more) ways, the readings
-// named. Each reading has its own rules: in values alone a plain number never stands before a
-// value of another form ("1 $24.60" is a runner beside its will pay), unless every value of
-// the line is followed by a plain number, the value's runner it may be ("$20 5 $40 6" reads as
-// values then runners too); a line of three or more rising runner numbers ("1 2 3", "4 5 5A
-// 6") above another line (from 1, or over a line of values, plain ones too) is a tote's
-// numbers, which only the numbers over values take.
+// named. A reading that leaves lines out is taken only where the lines it takes read one way on
+// their own, and, where a line it leaves out is one another reading takes in its block between
+// blank lines, block by block too. Each reading has its own rules: in values alone a plain
+// number never stands before a value of another form ("1 $24.60" is a runner beside its will
+// pay), unless every value of the line is followed by a plain number, the value's runner it may
+// be ("$20 5 $40 6" reads as values then runners too); a line of three or more rising runner
+// numbers ("1 2 3", "4 5 5A 6") above another line (from 1, or over a line of values, plain ones
+// too, or cells of a value each) is a tote's numbers, which only the numbers over values take;
+// pairs between two or more blanks ("2 3  4 11") read as pairs between one do.
 //
 // No value: "SCR", "scratched", or "-" in a list. Runner words: "1A" (coupled: its number's
 // interest), "1/1A", "1&1A", "1-1A" (a coupled group: its number), and where the grammar has

@@ -193,6 +193,15 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"NumbersOverOdds", "1 2 3 4 5 6\n5-2 9-2 6-1 8-1 12 20\n",
                  "1=5-2 2=9-2 3=6-1 4=8-1 5=12-1 6=20-1"},
         ListCase{"NumbersOverOddsInCells", "1    2      4\n5 - 2  SCR  -\n", "1=5-2 2=SCR"},
+        // Rising runners above cells of one value each are a tote's numbers; above cells of
+        // pairs they are pairs, as between one blank.
+        ListCase{"RisingNumbersOverCellsOfOdds", "2 3 4 11\n5\t\t8\t9\n", "2=5-1 4=8-1 11=9-1"},
+        ListCase{"PlainPairsBetweenTwoBlanks", "2 3  4 11\n6 13  8 18  9 7  10 56\n11 3\n12 12\n",
+                 "2=3-1 4=11-1 6=13-1 8=18-1 9=7-1 10=56-1 11=3-1 12=12-1"},
+        // Two blanks part cells, not pairs: what one blank leaves unclear they leave so too.
+        ListCase{"PlainPairsBetweenTwoBlanksOnOneLine", "2 3  4 11  6 13",
+                 " | 1: reads three ways: runner and board odds pairs, board odds alone for "
+                 "runners 1 to 6, or board odds then runners;"},
         ListCase{"NumbersOverTooFewOdds", "1 2 3 4 5 6\n5-2 9-2 6-1 8-1 12\n",
                  " | 1: has 6 runners over 5 board odds; 2: has 6 runners over 5 board odds;"},
         ListCase{"OneFieldALine", "1\nDancing Brave\n5-2\n2\nSea Bird\n9-2\n", "1=5-2 2=9-2"},
@@ -304,6 +313,18 @@ INSTANTIATE_TEST_SUITE_P(
                  " | 1: reads two ways: a runner's number and its board odds on lines of their "
                  "own, which leaves out lines 1 and 6, or what it takes as board odds alone for "
                  "runners 1 to 2;"},
+        // Nor block by block between blank lines, where a line it leaves out may be odds alone:
+        // "12" / "61" is no runner 12's record with the block's last two lines left out.
+        ListCase{"LeftOutLinesOfABlockDecideNoRecord", "2\n12\n\n12\n61\n12\n12\n",
+                 " | 1: reads two ways: a runner's number and its board odds on lines of their "
+                 "own, which leaves out lines 6 and 7, or board odds alone in lines 1 and 2;"},
+        ListCase{"OddsAloneLeftOutBetweenBlankLinesDecideNoRecord", "78\n\n10\n12\n\n12\n8\n",
+                 " | 1: reads two ways: a runner's number and its board odds on lines of their "
+                 "own, which leaves out line 1, or board odds alone in lines 3 and 4;"},
+        // A note left out decides nothing: the records are read.
+        ListCase{"RecordsBetweenBlankLinesPastANote",
+                 "10\n12\n\n12\n8\n\nOdds subject to change.\n",
+                 "10=12-1 12=8-1 | 7: not a board line;"},
         ListCase{"NoteAfterOddsAloneIsNoRunnersName", "12\n12\n12\nOdds subject to change.\n",
                  "1=12-1 2=12-1 3=12-1 | 4: \"Odds\" is not board odds;"},
         ListCase{"NoteUnderRisingNumbersIsNoTote", "1 2 3 7\nPost time 4:30 PM\n",

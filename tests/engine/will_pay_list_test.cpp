@@ -133,6 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"PlainPairInAListOfPairs", kDD, "1 $20\n4 45\n12 45 30\n",
                  "1=20 4=45 | 3: \"30\" has no runner or no will pay beside it;"},
         ListCase{"PlainPairsAlone", kDD, "1 20\n12 45\n", "1=20 12=45"},
+        // Pairs between two or more blanks are pairs as between one: rising runners above cells
+        // of pairs are no tote's numbers, and amounts alone would run past runner 14.
+        ListCase{"PlainPairsBetweenTwoBlanks", kDD,
+                 "2 5  6 11\n7 13  8 18  9 27  10 56\n11 30\n12 12\n",
+                 "2=5 6=11 7=13 8=18 9=27 10=56 11=30 12=12"},
+        ListCase{"PairsWithCentsBetweenTwoBlanks", kP3, "1 $24.60  2 $8.20\n3 11.40   4 40\n",
+                 "1=24.60 2=8.20 3=11.40 4=40"},
         ListCase{"PlainNumbersInOrder", kDD, "12 45\n12 45 30\n", "1=12 2=45 3=12 4=45 5=30"},
         ListCase{"AmountsAfterAnUnreadLineAreNotMovedUp", kDD, "20\nabc\n45\n",
                  "1=20 | 2: \"abc\" is not a will pay; 3: after line 2, which was left out, the "
@@ -262,6 +269,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "or will pays alone for runners 1 to 4;"},
         ListCase{"RunnerOverItsWillPayFromRunner1", kDD, "1\n$24.60\n2\n$8.20\n3\n$11.40\n",
                  "1=24.60 2=8.20 3=11.40"},
+        // A record that leaves out the rest of its block, which will pays alone take.
+        ListCase{"RecordLeavingOutItsBlockReadsTwoWays", kDD, "3\n$24.60\n\n12\n$61\n$12\n$12\n",
+                 " | 1: reads two ways: a runner's number and its will pay on lines of their own, "
+                 "which leaves out lines 6 and 7, or will pays alone in lines 1 and 2;"},
         ListCase{"RunnerOverItsPlainWillPayReadsTwoWays", kDD, "4\n24\n5\n8\n",
                  " | 1: reads two ways: a runner's number and its will pay on lines of their own, "
                  "or will pays alone for runners 1 to 4;"},
@@ -269,6 +280,19 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"BlankAfterTheDollar", kP3, "1 $ 24.60\n2 $ 8.20\n", "1=24.60 2=8.20"},
         ListCase{"BlankAfterTheDollarAlone", kDD, "$ 24.60 $ 8.20 $ 11.40\n",
                  "1=24.60 2=8.20 3=11.40"},
+        // Blanks after a "$" of its own before an amount are the amount's, cells or not.
+        ListCase{"BlanksAfterTheDollar", kP3, "1 $  24.60\n2 $   8.20\n", "1=24.60 2=8.20"},
+        ListCase{"BlanksAfterTheDollarAlone", kDD, "$  24.60  $  8.20\n", "1=24.60 2=8.20"},
+        ListCase{"BlanksAfterTheDollarInAPaddedTable", kP3,
+                 "#  Horse     Will Pay\n1  Catch 22  $  24.60\n2  Sea Bird  $  8.20\n",
+                 "1=24.60 2=8.20"},
+        ListCase{"BlanksAfterTheDollarAfterANameCell", kDD,
+                 "1  Catch 22  $  24.60\n2  Sea Bird  $  8.20\n", "1=24.60 2=8.20"},
+        ListCase{"BlanksAfterTheDollarBeforeNoAmount", kDD, "1 $  Catch\n2 $8.20\n",
+                 "2=8.20 | 1: \"Catch\" is neither a runner nor a will pay;"},
+        ListCase{"BlanksAfterTheDollarUnderAScreensHeading", kDD,
+                 "#  $2 DBL  $1 PK3\n1  $  24.60  $  12.30\n2  $  8.20  $  4.10\n",
+                 "1=24.60 2=8.20 | unit 2"},
         ListCase{
             "BlankAfterTheDollarOnce", kDD, "1 $ $24.60\n",
             " | 1: \"1\" is below the least will pay, $3; the runners after it are not known;"},
@@ -299,9 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                  " | 1: \"$24.6O\" is not an amount;"},
         ListCase{"DecimalCommaLeavesTheLineOut", kDD, "7 24,60\n",
                  " | 1: \"24,60\" is not an amount;"},
-        ListCase{"TwoBlanksAfterTheDollarLeaveTheLinesOut", kDD, "5 $  24.60\n6 $  30\n",
-                 " | 1: \"$\" is not an amount; the runners after it are not known; 2: after line "
-                 "1, which was left out, the runners are not known;"},
+        ListCase{"TwoBlanksAfterTheDollarAreOne", kDD, "5 $  24.60\n6 $  30\n", "5=24.60 6=30"},
         ListCase{"PairsLineWithARefusedWillPayGivesNothing", kDD, "1 $20 2 $4O\n3 $30\n",
                  "3=30 | 1: \"$4O\" is not an amount;"},
         // The lines after a line left out name the last one left out for its own reason.

@@ -92,14 +92,15 @@ RunnerTruth DrawWillPay(Choices& choices, bool whole) {
 }
 
 // A will pay as sites write it: "$24.60", "24.60", "$1,410.20", "20.00"; where the layout
-// lets a value hold a blank, as a hurried hand types it too: "$ 24.60".
+// lets a value hold a blank, as a hurried hand types it too: "$ 24.60", "$  24.60".
 std::string WriteWillPay(const RunnerTruth& truth, Choices& choices, bool spaced) {
     std::string whole = truth.canonical.substr(0, truth.canonical.find('.'));
     std::string cents = truth.canonical.size() > whole.size() ? truth.canonical.substr(whole.size())
                                                               : (choices.Percent(15) ? ".00" : "");
     if (whole.size() > 3 && choices.Percent(50)) whole.insert(whole.size() - 3, ",");
     if (!choices.Percent(50)) return whole + cents;
-    return (spaced && choices.Percent(10) ? "$ " : "$") + whole + cents;
+    return (spaced && choices.Percent(10) ? OneOf(choices, {"$ ", "$ ", "$  "}) : "$") + whole +
+           cents;
 }
 
 // Board odds as boards and sites write them. `spaced` lets "5 - 2" be written.
