@@ -335,12 +335,12 @@ private:
 
     // Tables: a heading, its rows, and any heading after them with rows of its own.
     std::optional<Table> Heading(const Line& line) {
-        // "1  Double Trouble  $24.60": a runner's row, whatever its name says.
+        // "1  Double Trouble  $24.60": a runner's row, whatever its name says; "1$ DBL" is a unit.
         if (line.words.size() > 1) {
-            const std::optional<std::int64_t> number =
-                SmallWhole(ScanNumber(line.words.front().text, {}), 2);
-            if (number && *number >= 1 && *number <= grammar_.MostRunners() &&
-                line.words.front().text.size() <= 2) {
+            const std::string_view first = line.words.front().text;
+            const std::optional<std::int64_t> number = SmallWhole(ScanNumber(first, {}), 2);
+            if (number && *number >= 1 && *number <= grammar_.MostRunners() && first.size() <= 2 &&
+                !first.ends_with('$')) {
                 return std::nullopt;
             }
         }

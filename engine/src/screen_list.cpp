@@ -204,7 +204,9 @@ public:
             const Wager& wager = WagerOf(*pool);
             column.pool.wager = *pool;
             column.pool.column = std::string(Trimmed(written));
-            if (named.conflict) {
+            if (named.stray) {
+                if (!why) why = StrayWordWhy(*named.stray) + ", in the " + quoted;
+            } else if (named.conflict) {
                 if (!why) why = "the " + quoted + " names two units";
             } else if (!named.unit) {
                 if (!why) {

@@ -152,6 +152,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "odds\npercent total\t0.00\n",
                    "line 1: the $5 DD is not one of this wager's units\n",
                    1},
+        Invocation{"UnitWrittenWithCentsAfterAPoint",
+                   {"--pick3", "--leg1", "4.20", "--leg2", "5", "--format", "tsv"},
+                   "Pick 3 .50c\n1 $24.60\n2 $8.20\n",
+                   "Pick-3\t$.50 Pick-3\tleg 1 payoff 4.20\tleg 2 payoff 5.00\n#\t$.50 Pick-3 "
+                   "will pay\tprojected odds\n1\t$24.6\t9.37\n2\t$8.2\t3.12\npercent "
+                   "total\t0.34\n",
+                   "",
+                   0},
+        // A number beside the wager that is no unit's is not read past, --unit or not.
+        Invocation{"HeadingWithABareNumber",
+                   {"--pick3", "--unit", ".50", "--format", "tsv"},
+                   "Pick 3 50\n1 $24.60\n2 $8.20\n",
+                   "Pick-3\t$.50 Pick-3\tleg 1 payoff 2.10\tleg 2 payoff 2.10\n#\t$.50 Pick-3 "
+                   "will pay\tprojected odds\npercent total\t0.00\n",
+                   "line 1: the heading's \"50\" names no wager or unit that this reader knows\n",
+                   1},
         Invocation{
             "RefusedLineStillPrintsTheRest",
             {"--format", "tsv"},
