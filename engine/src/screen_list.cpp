@@ -195,7 +195,7 @@ public:
         const auto add = [&](const HeadingColumn& named, std::string_view written,
                              const char* noun = " column") {
             Column column{Column::Kind::kPool, {}};
-            const std::optional<WagerKind> pool = PoolOf(named);
+            const std::optional<WagerKind> pool = PoolNamed(named);
             const std::string quoted = Quoted(Trimmed(written), 30) + noun;
             if (!pool) {
                 if (!why) why = "the " + quoted + " names no pool that ends in the race";
@@ -204,16 +204,21 @@ public:
             const Wager& wager = WagerOf(*pool);
             column.pool.wager = *pool;
             column.pool.column = std::string(Trimmed(written));
+            // "Will Pay" of a list of one pool: at the list's unit, unless it names its own.
+            HeadingColumn unitOf = named;
+            if (named.wager == HeadingWager::kUnnamed && !named.unit && !named.conflict) {
+                unitOf.unit = static_cast<double>(bare_->unit) / 100;
+            }
             if (named.stray) {
                 if (!why) why = StrayWordWhy(*named.stray) + ", in the " + quoted;
             } else if (named.conflict) {
                 if (!why) why = "the " + quoted + " names two units";
-            } else if (!named.unit) {
+            } else if (!unitOf.unit) {
                 if (!why) {
                     why = "the " + quoted + " names no unit of the " + std::string(wager.name);
                 }
             } else {
-                column.pool.unit = static_cast<Cents>(std::llround(*named.unit * 100));
+                column.pool.unit = static_cast<Cents>(std::llround(*unitOf.unit * 100));
                 if (UnitNumber(wager, column.pool.unit) == 0 && !why) {
                     why = "the " + quoted + " names a unit the " + std::string(wager.name) +
                           " has not";
@@ -236,11 +241,11 @@ public:
             const std::string_view text = cells.front();
             const std::vector<HeadingColumn>& named = WagersOf(text);
             const auto ours = std::find_if(named.begin(), named.end(), [&](const HeadingColumn& n) {
-                return bare_ && PoolOf(n) == bare_->wager;
+                return bare_ && PoolNamed(n) == bare_->wager;
             });
             const bool others =
                 std::any_of(named.begin(), named.end(), [&](const HeadingColumn& n) {
-                    return PoolOf(n) && (!bare_ || PoolOf(n) != bare_->wager);
+                    return PoolNamed(n) && (!bare_ || PoolNamed(n) != bare_->wager);
                 });
             const bool willPays = IsWillPaysTitle(text);
             const bool carryover = IsCarryoverNote(text);
@@ -265,6 +270,19 @@ public:
                        detail::RoleOf(text.substr(0, blank)) == detail::CellRole::kRunner) {
                 columns.push_back(add(named.front(), Trimmed(text.substr(blank))));
                 any = true;
+            } else if (bare_ && ours == named.end() && !carryover && !named.empty()) {
+                // A list titled by other wagers ("Pick 3 $.50" over a Pick-4's list): refused,
+                // never taken as the pool's.
+                std::string names;
+                for (std::size_t i = 0; i < named.size(); ++i) {
+                    if (i > 0) names += i + 1 == named.size() ? " and " : ", ";
+                    const std::optional<WagerKind> pool = PoolNamed(named[i]);
+                    names += "the " + (pool ? std::string(WagerOf(*pool).name) : named[i].name);
+                }
+                why = "the list's heading names " + names + ", not the " +
+                      std::string(WagerOf(bare_->wager).name);
+                columns.push_back({Column::Kind::kPool, *bare_});
+                any = true;
             } else if (willPays || carryover || named.size() < 2) {
                 // A title ("Pick 4 Will Pays", "Pick 6 Carryover $250,000"), or no heading.
                 return std::nullopt;
@@ -281,8 +299,8 @@ public:
             // one are.
             if (std::none_of(cells.begin(), cells.end(), [&](std::string_view cell) {
                     const std::vector<HeadingColumn>& named = WagersOf(cell);
-                    return std::any_of(named.begin(), named.end(), [](const HeadingColumn& n) {
-                        return PoolOf(n).has_value() || n.unit.has_value() || n.conflict;
+                    return std::any_of(named.begin(), named.end(), [this](const HeadingColumn& n) {
+                        return PoolNamed(n).has_value() || n.unit.has_value() || n.conflict;
                     });
                 })) {
                 return std::nullopt;
@@ -398,6 +416,15 @@ public:
     }
 
 private:
+    // The pool a heading's column names; a will pay's column that names no wager ("Will Pay",
+    // "$1 Will Pays") is the one pool's of a list, and of no screen's.
+    std::optional<WagerKind> PoolNamed(const HeadingColumn& column) const {
+        if (column.wager == HeadingWager::kUnnamed) {
+            return bare_ ? std::optional<WagerKind>(bare_->wager) : std::nullopt;
+        }
+        return PoolOf(column);
+    }
+
     const std::vector<HeadingColumn>& WagersOf(std::string_view text) {
         auto at = named_.find(text);
         if (at == named_.end())

@@ -473,6 +473,65 @@ TEST(ScreenReader, AListOfOnePoolNamesItsRowsLeftOut) {
               "the Pick-4 is left out of the consensus: line 2 was not read");
 }
 
+struct PoolListCase {
+    const char* name;
+    WagerKind wager;  // of the list, at $.50 where the heading names no unit
+    const char* heading;
+    Cents unit;       // read, 0 where the text is refused
+    const char* why;  // where refused
+};
+
+void PrintTo(const PoolListCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PoolListHeadings : public ::testing::TestWithParam<PoolListCase> {};
+
+// A list of one pool is read under a heading of its wager, or of a will pay's column that names
+// none, at the unit it names; under another wager's, it is refused whole.
+TEST_P(PoolListHeadings, ReadAtTheirUnitOrRefused) {
+    const PoolListCase& c = GetParam();
+    const Expected<Screen> read =
+        ReadPoolList(std::string(c.heading) + "\n1 $24.60\n2 $8.20\n", 14, c.wager, 50);
+    if (c.unit == 0) {
+        ASSERT_FALSE(read) << "read " << read->pools.size() << " pools";
+        EXPECT_EQ(read.why(), c.why);
+        return;
+    }
+    ASSERT_TRUE(read) << read.why();
+    EXPECT_TRUE(read->reported.empty()) << read->reported.front().why;
+    ASSERT_EQ(read->pools.size(), 1u);
+    EXPECT_EQ(read->pools[0].wager, c.wager);
+    EXPECT_EQ(read->pools[0].unit, c.unit);
+    EXPECT_EQ(read->pools[0].willPays[1], 2460);
+    EXPECT_EQ(read->pools[0].willPays[2], 820);
+}
+
+constexpr auto kPick3 = WagerKind::kPick3;
+constexpr auto kPick4 = WagerKind::kPick4;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PoolListHeadings,
+    ::testing::Values(
+        PoolListCase{"ItsWager", kPick4, "Pick 4 $1", 100, ""},
+        PoolListCase{"WillPayColumn", kPick3, "#  Will Pay", 50, ""},
+        PoolListCase{"WillPayColumnWithItsUnit", kPick4, "#  $1 Will Pay", 100, ""},
+        PoolListCase{"WillPayColumnBesideNames", kPick3, "#\tHorse\tWill Pay", 50, ""},
+        PoolListCase{"WillPaysTitle", kPick4, "$1 Will Pays", 100, ""},
+        PoolListCase{"AnotherWager", kPick4, "Pick 3 $.50", 0,
+                     "line 1: the list's heading names the Pick-3, not the Pick-4"},
+        PoolListCase{"TheDouble", kPick3, "DD", 0,
+                     "line 1: the list's heading names the Daily Double, not the Pick-3"},
+        PoolListCase{"ANeighbour", WagerKind::kPick5, "Pick 4 $.50", 0,
+                     "line 1: the list's heading names the Pick-4, not the Pick-5"},
+        PoolListCase{"AWordNoUnitsTitle", kPick4, "Pick 4 50", 0,
+                     "line 1: the heading's \"50\" names no wager or unit that this reader "
+                     "knows, in the \"Pick 4 50\" title"},
+        PoolListCase{"AWordNoUnitsColumn", kPick4, "#\t.50 PK4", 0,
+                     "line 1: the heading's \".50\" names no wager or unit that this reader "
+                     "knows, in the \".50 PK4\" column"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ScreenReader, ConsensusNoteNamesEveryLine) {
     ScreenPool pool;
     pool.wager = WagerKind::kPick3;
