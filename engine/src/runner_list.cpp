@@ -828,10 +828,25 @@ private:
             for (const Pair& pair : pairs.pairs) {
                 const RunnerWord& word = pair.runner;
                 // "1/2" as "1-2": winners before a runner; "1/1A" is a coupled group.
-                const bool slashed =
-                    word.separator == '/' &&
+                const bool unlettered =
                     std::none_of(word.parts.begin(), word.parts.end(),
                                  [](const RunnerWord::Part& p) { return p.lettered; });
+                const bool slashed = word.separator == '/' && unlettered;
+                // "1-5" on a Pick-3's list, "3-1-5" on a Double's: another wager's will pays.
+                if (winners > 0 && (word.separator == '-' || slashed) && unlettered &&
+                    word.parts.size() > 1 &&
+                    word.parts.size() != static_cast<std::size_t>(winners) + 1) {
+                    const std::size_t named = word.parts.size() - 1;
+                    std::string why = Quoted(pair.runnerText) + " names " +
+                                      (named == 1   ? std::string("one earlier winner")
+                                       : named == 2 ? std::string("two earlier winners")
+                                                    : Count(named, "", "earlier winners"));
+                    if (named == 1) why += ", as a Daily Double's will pays do";
+                    if (named == 2) why += ", as a Pick-3's will pays do";
+                    Refuse(*line, why + (winners == 1 ? ": a Daily Double's name one (\"1-5\")"
+                                                      : ": a Pick-3's name two (\"3-1-5\")"));
+                    return;
+                }
                 if ((word.separator != '-' && !slashed) ||
                     word.parts.size() != static_cast<std::size_t>(winners) + 1) {
                     afterWinners = false;

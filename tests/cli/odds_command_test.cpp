@@ -168,6 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "will pay\tprojected odds\npercent total\t0.00\n",
                    "line 1: the heading's \"50\" names no wager or unit that this reader knows\n",
                    1},
+        Invocation{"DoublesLineOnThePick3IsRefused",
+                   {"--pick3", "--format", "tsv"},
+                   "1-1 $24\n",
+                   "Pick-3\t$2 Pick-3\tleg 1 payoff 2.10\tleg 2 payoff 2.10\n#\t$2 Pick-3 will "
+                   "pay\tprojected odds\npercent total\t0.00\n",
+                   "line 1: \"1-1\" names one earlier winner, as a Daily Double's will pays do: a "
+                   "Pick-3's name two (\"3-1-5\")\n",
+                   1},
         Invocation{
             "RefusedLineStillPrintsTheRest",
             {"--format", "tsv"},

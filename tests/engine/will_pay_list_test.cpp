@@ -369,6 +369,23 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"SlashedCoupledGroupIsItsNumber", kDD, "1/1A $24\n2 $30\n", "1=24 2=30"},
         ListCase{"SlashedPick3Grid", kP3, "1/1/1 $24\n1/2/1 $30\n",
                  " | 1: the will pays follow more than one winner of legs 1 and 2: 1-1 and 1-2;"},
+        // Another wager's will pays after its earlier winners: refused whole, never a runner's.
+        ListCase{"DoublesLineOnThePick3", kP3, "1-1 $24\n",
+                 " | 1: \"1-1\" names one earlier winner, as a Daily Double's will pays do: a "
+                 "Pick-3's name two (\"3-1-5\");"},
+        ListCase{"SlashedDoublesLineOnThePick3", kP3, "1/1 $24\n",
+                 " | 1: \"1/1\" names one earlier winner, as a Daily Double's will pays do: a "
+                 "Pick-3's name two (\"3-1-5\");"},
+        ListCase{"DoublesListOnThePick3", kP3, "1-1 $24\n1-2 $30\n",
+                 " | 1: \"1-1\" names one earlier winner, as a Daily Double's will pays do: a "
+                 "Pick-3's name two (\"3-1-5\");"},
+        ListCase{"DoublesLineAmongPick3s", kP3, "3-1-5 $120\n3-6 $80\n",
+                 " | 2: \"3-6\" names one earlier winner, as a Daily Double's will pays do: a "
+                 "Pick-3's name two (\"3-1-5\");"},
+        ListCase{"Pick3sLineOnTheDouble", kDD, "3-1-5 $120\n",
+                 " | 1: \"3-1-5\" names two earlier winners, as a Pick-3's will pays do: a "
+                 "Daily Double's name one (\"1-5\");"},
+        ListCase{"CoupledGroupOnThePick3IsItsNumber", kP3, "1-1A $24\n2 $30\n", "1=24 2=30"},
         ListCase{"UnitInWords", kDD, "One Dollar Daily Double\n1 $20\n2 $40\n",
                  "1=20 2=40 | unit 1"},
         ListCase{"UnitInCentSign", kP3, "50\xC2\xA2 Pick 3\n1 $20\n2 $40\n", "1=20 2=40 | unit 2"},
