@@ -837,10 +837,11 @@ private:
                     word.parts.size() > 1 &&
                     word.parts.size() != static_cast<std::size_t>(winners) + 1) {
                     const std::size_t named = word.parts.size() - 1;
-                    std::string why = Quoted(pair.runnerText) + " names " +
+                    std::string why = "names " +
                                       (named == 1   ? std::string("one earlier winner")
                                        : named == 2 ? std::string("two earlier winners")
-                                                    : Count(named, "", "earlier winners"));
+                                                    : Count(named, "", "earlier winners")) +
+                                      " in " + Quoted(pair.runnerText);
                     if (named == 1) why += ", as a Daily Double's will pays do";
                     if (named == 2) why += ", as a Pick-3's will pays do";
                     Refuse(*line, why + (winners == 1 ? ": a Daily Double's name one (\"1-5\")"

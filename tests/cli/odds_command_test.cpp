@@ -168,14 +168,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "will pay\tprojected odds\npercent total\t0.00\n",
                    "line 1: the heading's \"50\" names no wager or unit that this reader knows\n",
                    1},
-        Invocation{"DoublesLineOnThePick3IsRefused",
-                   {"--pick3", "--format", "tsv"},
-                   "1-1 $24\n",
-                   "Pick-3\t$2 Pick-3\tleg 1 payoff 2.10\tleg 2 payoff 2.10\n#\t$2 Pick-3 will "
-                   "pay\tprojected odds\npercent total\t0.00\n",
-                   "line 1: \"1-1\" names one earlier winner, as a Daily Double's will pays do: a "
-                   "Pick-3's name two (\"3-1-5\")\n",
-                   1},
+        Invocation{
+            "DoublesLineOnThePick3IsRefused",
+            {"--pick3", "--format", "tsv"},
+            "1-1 $24\n",
+            "Pick-3\t$2 Pick-3\tleg 1 payoff 2.10\tleg 2 payoff 2.10\n#\t$2 Pick-3 will "
+            "pay\tprojected odds\npercent total\t0.00\n",
+            "line 1: names one earlier winner in \"1-1\", as a Daily Double's will pays do: a "
+            "Pick-3's name two (\"3-1-5\")\n",
+            1},
         Invocation{
             "RefusedLineStillPrintsTheRest",
             {"--format", "tsv"},
@@ -898,6 +899,11 @@ INSTANTIATE_TEST_SUITE_P(
             "NameDigitsAreNoOdds", "# Horse Odds\n1 Catch 22 5-2\n2 Big Red 9-5\n3 Apollo 11\n",
             "3                 $80            8.29           -       6.00      -",
             "board line 4: \"11\" is the name's or the board odds, which is not clear\n", 1},
+        BoardFileCase{"WinPlaceShowChartIsNoBoard",
+                      "#  Horse  Win  Place  Show\n1  Catch 22  8.40  4.20  3.00\n2  Sea Bird  "
+                      "12.60  6.00  4.00\n",
+                      "percent total 0.80 board total -",
+                      "board line 1: looks like win, place and show payoffs, not board odds\n", 1},
         BoardFileCase{"EmptyOddsColumn", "#\tOdds\tML\n1\t\t3-1\n2\t\t8-1\n",
                       "percent total 0.80 board total -",
                       "board line 1: the \"Odds\" column is empty\n", 1}),

@@ -371,19 +371,19 @@ INSTANTIATE_TEST_SUITE_P(
                  " | 1: the will pays follow more than one winner of legs 1 and 2: 1-1 and 1-2;"},
         // Another wager's will pays after its earlier winners: refused whole, never a runner's.
         ListCase{"DoublesLineOnThePick3", kP3, "1-1 $24\n",
-                 " | 1: \"1-1\" names one earlier winner, as a Daily Double's will pays do: a "
+                 " | 1: names one earlier winner in \"1-1\", as a Daily Double's will pays do: a "
                  "Pick-3's name two (\"3-1-5\");"},
         ListCase{"SlashedDoublesLineOnThePick3", kP3, "1/1 $24\n",
-                 " | 1: \"1/1\" names one earlier winner, as a Daily Double's will pays do: a "
+                 " | 1: names one earlier winner in \"1/1\", as a Daily Double's will pays do: a "
                  "Pick-3's name two (\"3-1-5\");"},
         ListCase{"DoublesListOnThePick3", kP3, "1-1 $24\n1-2 $30\n",
-                 " | 1: \"1-1\" names one earlier winner, as a Daily Double's will pays do: a "
+                 " | 1: names one earlier winner in \"1-1\", as a Daily Double's will pays do: a "
                  "Pick-3's name two (\"3-1-5\");"},
         ListCase{"DoublesLineAmongPick3s", kP3, "3-1-5 $120\n3-6 $80\n",
-                 " | 2: \"3-6\" names one earlier winner, as a Daily Double's will pays do: a "
+                 " | 2: names one earlier winner in \"3-6\", as a Daily Double's will pays do: a "
                  "Pick-3's name two (\"3-1-5\");"},
         ListCase{"Pick3sLineOnTheDouble", kDD, "3-1-5 $120\n",
-                 " | 1: \"3-1-5\" names two earlier winners, as a Pick-3's will pays do: a "
+                 " | 1: names two earlier winners in \"3-1-5\", as a Pick-3's will pays do: a "
                  "Daily Double's name one (\"1-5\");"},
         ListCase{"CoupledGroupOnThePick3IsItsNumber", kP3, "1-1A $24\n2 $30\n", "1=24 2=30"},
         ListCase{"UnitInWords", kDD, "One Dollar Daily Double\n1 $20\n2 $40\n",
