@@ -75,7 +75,7 @@ std::optional<WagerKind> PoolOf(const HeadingColumn& column) {
     }
 }
 
-// The columns Tallyrun writes beside its pools, read past.
+// The columns Tallyrun writes beside its pools, read past ("Odds" only in its own race table).
 bool IsOwnFigure(std::string_view heading) {
     static constexpr std::array<std::string_view, 6> kOwn{"odds",   "projected odds", "parlay odds",
                                                           "chance", "fair odds",      "edge"};
@@ -305,7 +305,28 @@ public:
                 })) {
                 return std::nullopt;
             }
+            // Tallyrun's own tables write "Odds" beside their figures: a race's after each pool,
+            // then "Chance" and "Fair odds"; one pool's with bet lines after "projected odds"
+            // (or "parlay odds"). There "Odds" is its own figure; on any other screen it is the
+            // board's, as the tabs' board reader takes it.
+            const bool ownTable = std::any_of(cells.begin(), cells.end(), [](std::string_view c) {
+                const std::string lowered = Lowered(Trimmed(c));
+                return lowered == "chance" || lowered == "fair odds" ||
+                       lowered == "projected odds" || lowered == "parlay odds" ||
+                       lowered.ends_with(" will pay");
+            });
+            std::optional<std::string_view> board;
             for (const std::string_view cell : cells) {
+                const bool bareOdds = !ownTable && Lowered(Trimmed(cell)) == "odds";
+                if (bareOdds || IsBoardHeading(cell)) {
+                    if (board && !why) {
+                        why = "names two columns of board odds, " + Quoted(Trimmed(*board), 30) +
+                              " and " + Quoted(Trimmed(cell), 30);
+                    }
+                    board = cell;
+                    columns.push_back({Column::Kind::kBoard, {}});
+                    continue;
+                }
                 if (IsJackpotHeading(cell)) {
                     columns.push_back({Column::Kind::kOwn, {}});
                     if (!heading_) jackpots_.emplace_back(Trimmed(cell));
@@ -314,10 +335,6 @@ public:
                 }
                 if (IsOwnFigure(cell)) {
                     columns.push_back({Column::Kind::kOwn, {}});
-                    continue;
-                }
-                if (IsBoardHeading(cell)) {
-                    columns.push_back({Column::Kind::kBoard, {}});
                     continue;
                 }
                 const std::vector<HeadingColumn>& named = WagersOf(cell);

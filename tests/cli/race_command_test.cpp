@@ -220,6 +220,25 @@ INSTANTIATE_TEST_SUITE_P(Titles, TitlesOfOnePool,
                                            std::pair{"AWillPayColumnWithoutNames", "#  Will Pay"}),
                          [](const auto& info) { return std::string(info.param.first); });
 
+// A screen's "Odds" column of board odds is its board, as its "Board" column would be.
+class ScreenOddsColumn : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(ScreenOddsColumn, IsTheBoard) {
+    const auto screen = [](const char* heading) {
+        return std::string("#  $2 DBL  ") + heading + "\n1  $24  5-2\n2  $30  9-2\n";
+    };
+    const Ran odds = Odds({"--screen", "-", "--legs", "4.20"}, screen(GetParam().second));
+    EXPECT_EQ(odds.status, 0) << odds.err;
+    EXPECT_EQ(odds.err, "");
+    EXPECT_NE(odds.out.find("Board   Edge"), std::string::npos) << odds.out;
+    EXPECT_EQ(odds.out, Odds({"--screen", "-", "--legs", "4.20"}, screen("Board")).out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Headings, ScreenOddsColumn,
+                         ::testing::Values(std::pair{"Odds", "Odds"},
+                                           std::pair{"Capitals", "ODDS"}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 struct OtherWagersList {
     const char* name;
     std::vector<std::string> args;

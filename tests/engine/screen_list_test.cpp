@@ -251,12 +251,62 @@ INSTANTIATE_TEST_SUITE_P(Table, BoardHeadings,
                              return name;
                          });
 
-TEST(ScreenReader, AnOddsColumnIsTheProgramsOwnNotTheBoard) {
-    const Expected<Screen> read = ReadScreen("#\t$2 DBL\tOdds\n1\t$10\t4.00\n2\t$12\t5.00\n", 14);
+struct OddsColumnCase {
+    const char* name;
+    const char* text;   // runners 1 and 2, the Double's will pays $10 and $12
+    const char* board;  // runner 1's and 2's board odds, "-" for none, or "" where refused
+    const char* why;
+};
+
+void PrintTo(const OddsColumnCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OddsColumns : public ::testing::TestWithParam<OddsColumnCase> {};
+
+// A screen's "Odds" column is the board, as the tabs' board reader takes it, but in Tallyrun's
+// own tables, whose "Odds" are its figures of a pool: read past there, never the board.
+TEST_P(OddsColumns, AreTheBoardButInTheProgramsOwnTables) {
+    const Expected<Screen> read = ReadScreen(GetParam().text, 14);
+    if (*GetParam().board == '\0') {
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.why(), GetParam().why);
+        return;
+    }
     ASSERT_TRUE(read) << read.why();
-    EXPECT_FALSE(read->board[1].has_value());
+    EXPECT_TRUE(read->reported.empty()) << read->reported.front().why;
+    std::string board;
+    for (std::size_t r = 1; r <= 2; ++r) {
+        board += std::string(r > 1 ? " " : "") + (read->board[r] ? read->board[r]->caption : "-");
+    }
+    EXPECT_EQ(board, GetParam().board);
+    EXPECT_EQ(read->pools.at(0).willPays[1], 1000);
     EXPECT_EQ(read->pools.at(0).willPays[2], 1200);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OddsColumns,
+    ::testing::Values(
+        OddsColumnCase{"SitesOddsAreTheBoard", "#  $2 DBL  Odds\n1  $10  5-2\n2  $12  9-2\n",
+                       "5-2 9-2", ""},
+        OddsColumnCase{"SitesDecimalOdds", "#\t$2 DBL\tOdds\n1\t$10\t4.00\n2\t$12\t5.00\n",
+                       "4-1 5-1", ""},
+        OddsColumnCase{"OwnRaceTable",
+                       "#\t$2 Double\tOdds\tChance\tFair odds\n1\t$10\t4.00\t54.55%\t0.83\n"
+                       "2\t$12\t5.00\t45.45%\t1.20\n",
+                       "- -", ""},
+        OddsColumnCase{"OwnRaceTableWithBetLines",
+                       "#  $2 Double  Odds  Chance  Fair odds\n1  $10  3-1  54.55%  0.83\n"
+                       "2  $12  4-1  45.45%  1.20\n",
+                       "- -", ""},
+        OddsColumnCase{"OwnRaceTableWithItsBoard",
+                       "#\t$2 Double\tOdds\tChance\tFair odds\tBoard\tEdge\n"
+                       "1\t$10\t3-1\t54.55%\t0.83\t5-2\t+91%\n2\t$12\t4-1\t45.45%\t1.20\t-\t-\n",
+                       "5-2 -", ""},
+        OddsColumnCase{"OddsBesideTheBoard",
+                       "#\t$2 DBL\tOdds\tBoard\n1\t$10\t5-2\t3-1\n2\t$12\t9-2\t5-1\n", "",
+                       "line 1: names two columns of board odds, \"Odds\" and \"Board\""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct JackpotCase {
     const char* name;
