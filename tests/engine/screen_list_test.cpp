@@ -222,7 +222,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OnePoolHeading{"Hash", "# $2 DBL", WagerKind::kDailyDouble, 200},
                       OnePoolHeading{"HashHorse", "# Horse $2 DBL", WagerKind::kDailyDouble, 200},
                       OnePoolHeading{"Pgm", "Pgm $1 Pick 3", WagerKind::kPick3, 100},
-                      OnePoolHeading{"PaddedHash", "#  $.50 PK4", WagerKind::kPick4, 50}),
+                      OnePoolHeading{"PaddedHash", "#  $.50 PK4", WagerKind::kPick4, 50},
+                      OnePoolHeading{"CentsAfterAPoint", "#  .50c PK3", WagerKind::kPick3, 50},
+                      OnePoolHeading{"DollarSignAfter", "# 1$ DBL", WagerKind::kDailyDouble, 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class BoardHeadings : public ::testing::TestWithParam<const char*> {};
