@@ -140,12 +140,18 @@ bool IsHeadingWord(const std::vector<Token>& tokens, std::size_t i) {
         "races",  "leg",         "legs", "carryover", "carry",   "over",     "jackpot",
         "#",      "no",          "no.",  "pgm",       "prog",    "program",  "pp",
         "post",   "horse",       "name", "runner"};
+    // Marks between a heading's parts: "Will Pays | Race 5", "Pick 3 \u2014 Race 5".
+    static constexpr std::array<std::string_view, 8> kMarks{
+        "|", "/", ":", ".", "*", "\xE2\x80\x94", "\xE2\x80\x93", "\xE2\x80\xA2"};
     std::string_view word = tokens[i].text;
-    if (word.size() > 1 && word.back() == ':') word.remove_suffix(1);  // "Will Pays:", "Pool:"
+    if (std::find(kMarks.begin(), kMarks.end(), word) != kMarks.end()) return true;
+    // "Will Pays:", "Pool:", "Will Pays.".
+    if (word.size() > 1 && (word.back() == ':' || word.back() == '.')) word.remove_suffix(1);
     if (std::find(kWords.begin(), kWords.end(), word) != kWords.end()) return true;
     if (i == 0) return false;
     std::string_view before = tokens[i - 1].text;
-    if (before.size() > 1 && before.back() == ':') before.remove_suffix(1);
+    if (before.size() > 1 && (before.back() == ':' || before.back() == '.'))
+        before.remove_suffix(1);
     // "Race 7", "Races 5, 6, 7", "Legs 1-3".
     if (detail::AllDigits(word) && word.size() <= 2) {
         for (std::size_t k = i; k-- > 0;) {
