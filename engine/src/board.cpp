@@ -369,12 +369,12 @@ ReadBoard ReadBoardOf(std::string_view text, int field, bool window) {
     for (const detail::ListEntry& entry : values.entries) {
         if (IsDollarAmount(entry.value)) return refuseAsWillPays(entry.line);
     }
-    // Under a bare "Win" heading an amount with two places is the winner's payoff ("8.40"):
-    // decimal odds are read only under a heading that names odds.
+    // Under a bare "Win" heading an amount with two places and a last 0 is the winner's payoff
+    // ("8.40", as payoffs are written): decimal odds so written are read only under a heading
+    // that names odds.
     if (Lowered(Trimmed(values.column)) == "win") {
         for (const detail::ListEntry& entry : values.entries) {
-            const std::optional<LeadingNumber> number = WholeTextNumber(entry.value, {});
-            if (!number || number->fraction.size() != 2) continue;
+            if (!IsCentsAmount(entry.value)) continue;
             list.refusal = "the " + Quoted(entry.value) +
                            " under a \"Win\" heading is a payoff, not board odds; give decimal "
                            "odds under an \"Odds\" heading";

@@ -294,8 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"PayoffsUnderAWinLine", "Win\n1 4.5\n2 12.60\n",
                  " | 3: the \"12.60\" under a \"Win\" heading is a payoff, not board odds; give "
                  "decimal odds under an \"Odds\" heading;"},
-        ListCase{"OddsUnderABareWin", "#  Win\n1  5-2\n2  8\n3  4.5\n",
-                 "1=5-2 2=8-1 3=4.5-1 [Win]"},
+        ListCase{"OddsUnderABareWin", "#  Win\n1  5-2\n2  8\n3  4.5\n4  25.36\n",
+                 "1=5-2 2=8-1 3=4.5-1 4=25.36-1 [Win]"},
         ListCase{"DecimalOddsUnderWinOdds", "#  Horse  Win Odds\n1  Catch 22  8.40\n",
                  "1=8.4-1 [Win Odds]"},
         ListCase{"BoardOddsHeadingIsOneColumn", "Board Odds\n1 5-2\n2 3-1\n",
