@@ -176,6 +176,27 @@ public:
                                                    bool oneText) override {
         std::vector<std::string> names;
         std::vector<OddsColumn> columns;
+        // "Win  Place  Show": a chart's payoffs, or its pools' money, which no board writes.
+        std::vector<std::string> words;
+        for (const std::string_view cell : cells) {
+            const std::string lowered = Lowered(cell);
+            for (std::size_t i = 0; i < lowered.size();) {
+                i = SkipBlanks(lowered, i);
+                const std::size_t start = i;
+                while (i < lowered.size() && !IsBlank(lowered[i])) ++i;
+                if (i > start) words.push_back(lowered.substr(start, i - start));
+            }
+        }
+        const auto has = [&words](std::string_view word) {
+            return std::find(words.begin(), words.end(), word) != words.end();
+        };
+        if (has("win") && (has("place") || has("show"))) {
+            detail::HeadingRead read;
+            read.columns = cells.size();
+            read.refusal = "looks like win, place and show payoffs, not board odds";
+            read.refusesText = true;
+            return read;
+        }
         if (oneText) {
             const std::string_view text = Trimmed(cells.front());
             std::vector<std::string_view> words;
@@ -348,7 +369,20 @@ ReadBoard ReadBoardOf(std::string_view text, int field, bool window) {
     for (const detail::ListEntry& entry : values.entries) {
         if (IsDollarAmount(entry.value)) return refuseAsWillPays(entry.line);
     }
-    if (!values.table && values.column.empty()) {
+    // Under a bare "Win" heading an amount with two places and a last 0 is the winner's payoff
+    // ("8.40", as payoffs are written): decimal odds so written are read only under a heading
+    // that names odds.
+    if (Lowered(Trimmed(values.column)) == "win") {
+        for (const detail::ListEntry& entry : values.entries) {
+            if (!IsCentsAmount(entry.value)) continue;
+            list.refusal = "the " + Quoted(entry.value) +
+                           " under a \"Win\" heading is a payoff, not board odds; give decimal "
+                           "odds under an \"Odds\" heading";
+            list.reported = {{entry.line, list.refusal}};
+            return list;
+        }
+    }
+    if (!values.refusal && !values.table && values.column.empty()) {
         std::optional<int> cents;
         for (const detail::Line& line : lines.lines()) {
             if (detail::IsOwnTitle(line) || detail::IsTotalsLine(line)) continue;

@@ -356,12 +356,12 @@ private:
 
     // Tables: a heading, its rows, and any heading after them with rows of its own.
     std::optional<Table> Heading(const Line& line) {
-        // "1  Double Trouble  $24.60": a runner's row, whatever its name says.
+        // "1  Double Trouble  $24.60": a runner's row, whatever its name says; "1$ DBL" is a unit.
         if (line.words.size() > 1) {
-            const std::optional<std::int64_t> number =
-                SmallWhole(ScanNumber(line.words.front().text, {}), 2);
-            if (number && *number >= 1 && *number <= grammar_.MostRunners() &&
-                line.words.front().text.size() <= 2) {
+            const std::string_view first = line.words.front().text;
+            const std::optional<std::int64_t> number = SmallWhole(ScanNumber(first, {}), 2);
+            if (number && *number >= 1 && *number <= grammar_.MostRunners() && first.size() <= 2 &&
+                !first.ends_with('$')) {
                 return std::nullopt;
             }
         }
@@ -873,10 +873,26 @@ private:
             for (const Pair& pair : pairs.pairs) {
                 const RunnerWord& word = pair.runner;
                 // "1/2" as "1-2": winners before a runner; "1/1A" is a coupled group.
-                const bool slashed =
-                    word.separator == '/' &&
+                const bool unlettered =
                     std::none_of(word.parts.begin(), word.parts.end(),
                                  [](const RunnerWord::Part& p) { return p.lettered; });
+                const bool slashed = word.separator == '/' && unlettered;
+                // "1-5" on a Pick-3's list, "3-1-5" on a Double's: another wager's will pays.
+                if (winners > 0 && (word.separator == '-' || slashed) && unlettered &&
+                    word.parts.size() > 1 &&
+                    word.parts.size() != static_cast<std::size_t>(winners) + 1) {
+                    const std::size_t named = word.parts.size() - 1;
+                    std::string why = "names " +
+                                      (named == 1   ? std::string("one earlier winner")
+                                       : named == 2 ? std::string("two earlier winners")
+                                                    : Count(named, "", "earlier winners")) +
+                                      " in " + Quoted(pair.runnerText);
+                    if (named == 1) why += ", as a Daily Double's will pays do";
+                    if (named == 2) why += ", as a Pick-3's will pays do";
+                    Refuse(*line, why + (winners == 1 ? ": a Daily Double's name one (\"1-5\")"
+                                                      : ": a Pick-3's name two (\"3-1-5\")"));
+                    return;
+                }
                 if ((word.separator != '-' && !slashed) ||
                     word.parts.size() != static_cast<std::size_t>(winners) + 1) {
                     afterWinners = false;

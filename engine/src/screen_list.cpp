@@ -76,7 +76,7 @@ std::optional<WagerKind> PoolOf(const HeadingColumn& column) {
     }
 }
 
-// The columns Tallyrun writes beside its pools, read past.
+// The columns Tallyrun writes beside its pools, read past ("Odds" only in its own race table).
 bool IsOwnFigure(std::string_view heading) {
     static constexpr std::array<std::string_view, 6> kOwn{"odds",   "projected odds", "parlay odds",
                                                           "chance", "fair odds",      "edge"};
@@ -205,7 +205,7 @@ public:
         const auto add = [&](const HeadingColumn& named, std::string_view written,
                              const char* noun = " column") {
             Column column{Column::Kind::kPool, {}};
-            const std::optional<WagerKind> pool = PoolOf(named);
+            const std::optional<WagerKind> pool = PoolNamed(named);
             const std::string quoted = Quoted(Trimmed(written), 30) + noun;
             if (!pool) {
                 if (!why) why = "the " + quoted + " names no pool that ends in the race";
@@ -214,14 +214,21 @@ public:
             const Wager& wager = WagerOf(*pool);
             column.pool.wager = *pool;
             column.pool.column = std::string(Trimmed(written));
-            if (named.conflict) {
+            // "Will Pay" of a list of one pool: at the list's unit, unless it names its own.
+            HeadingColumn unitOf = named;
+            if (named.wager == HeadingWager::kUnnamed && !named.unit && !named.conflict) {
+                unitOf.unit = static_cast<double>(bare_->unit) / 100;
+            }
+            if (named.stray) {
+                if (!why) why = StrayWordWhy(*named.stray) + ", in the " + quoted;
+            } else if (named.conflict) {
                 if (!why) why = "the " + quoted + " names two units";
-            } else if (!named.unit) {
+            } else if (!unitOf.unit) {
                 if (!why) {
                     why = "the " + quoted + " names no unit of the " + std::string(wager.name);
                 }
             } else {
-                column.pool.unit = static_cast<Cents>(std::llround(*named.unit * 100));
+                column.pool.unit = static_cast<Cents>(std::llround(*unitOf.unit * 100));
                 if (UnitNumber(wager, column.pool.unit) == 0 && !why) {
                     why = "the " + quoted + " names a unit the " + std::string(wager.name) +
                           " has not";
@@ -244,11 +251,11 @@ public:
             const std::string_view text = cells.front();
             const std::vector<HeadingColumn>& named = WagersOf(text);
             const auto ours = std::find_if(named.begin(), named.end(), [&](const HeadingColumn& n) {
-                return bare_ && PoolOf(n) == bare_->wager;
+                return bare_ && PoolNamed(n) == bare_->wager;
             });
             const bool others =
                 std::any_of(named.begin(), named.end(), [&](const HeadingColumn& n) {
-                    return PoolOf(n) && (!bare_ || PoolOf(n) != bare_->wager);
+                    return PoolNamed(n) && (!bare_ || PoolNamed(n) != bare_->wager);
                 });
             const bool willPays = IsWillPaysTitle(text);
             const bool carryover = IsCarryoverNote(text);
@@ -273,6 +280,19 @@ public:
                        detail::RoleOf(text.substr(0, blank)) == detail::CellRole::kRunner) {
                 columns.push_back(add(named.front(), Trimmed(text.substr(blank))));
                 any = true;
+            } else if (bare_ && ours == named.end() && !carryover && !named.empty()) {
+                // A list titled by other wagers ("Pick 3 $.50" over a Pick-4's list): refused,
+                // never taken as the pool's.
+                std::string names;
+                for (std::size_t i = 0; i < named.size(); ++i) {
+                    if (i > 0) names += i + 1 == named.size() ? " and " : ", ";
+                    const std::optional<WagerKind> pool = PoolNamed(named[i]);
+                    names += "the " + (pool ? std::string(WagerOf(*pool).name) : named[i].name);
+                }
+                why = "the list's heading names " + names + ", not the " +
+                      std::string(WagerOf(bare_->wager).name);
+                columns.push_back({Column::Kind::kPool, *bare_});
+                any = true;
             } else if (willPays || carryover || named.size() < 2) {
                 // A title ("Pick 4 Will Pays", "Pick 6 Carryover $250,000"), or no heading.
                 return std::nullopt;
@@ -289,13 +309,34 @@ public:
             // one are.
             if (std::none_of(cells.begin(), cells.end(), [&](std::string_view cell) {
                     const std::vector<HeadingColumn>& named = WagersOf(cell);
-                    return std::any_of(named.begin(), named.end(), [](const HeadingColumn& n) {
-                        return PoolOf(n).has_value() || n.unit.has_value() || n.conflict;
+                    return std::any_of(named.begin(), named.end(), [this](const HeadingColumn& n) {
+                        return PoolNamed(n).has_value() || n.unit.has_value() || n.conflict;
                     });
                 })) {
                 return std::nullopt;
             }
+            // Tallyrun's own tables write "Odds" beside their figures: a race's after each pool,
+            // then "Chance" and "Fair odds"; one pool's with bet lines after "projected odds"
+            // (or "parlay odds"). There "Odds" is its own figure; on any other screen it is the
+            // board's, as the tabs' board reader takes it.
+            const bool ownTable = std::any_of(cells.begin(), cells.end(), [](std::string_view c) {
+                const std::string lowered = Lowered(Trimmed(c));
+                return lowered == "chance" || lowered == "fair odds" ||
+                       lowered == "projected odds" || lowered == "parlay odds" ||
+                       lowered.ends_with(" will pay");
+            });
+            std::optional<std::string_view> board;
             for (const std::string_view cell : cells) {
+                const bool bareOdds = !ownTable && Lowered(Trimmed(cell)) == "odds";
+                if (bareOdds || IsBoardHeading(cell)) {
+                    if (board && !why) {
+                        why = "names two columns of board odds, " + Quoted(Trimmed(*board), 30) +
+                              " and " + Quoted(Trimmed(cell), 30);
+                    }
+                    board = cell;
+                    columns.push_back({Column::Kind::kBoard, {}});
+                    continue;
+                }
                 if (IsJackpotHeading(cell)) {
                     columns.push_back({Column::Kind::kOwn, {}});
                     if (!heading_) jackpots_.emplace_back(Trimmed(cell));
@@ -304,10 +345,6 @@ public:
                 }
                 if (IsOwnFigure(cell)) {
                     columns.push_back({Column::Kind::kOwn, {}});
-                    continue;
-                }
-                if (IsBoardHeading(cell)) {
-                    columns.push_back({Column::Kind::kBoard, {}});
                     continue;
                 }
                 const std::vector<HeadingColumn>& named = WagersOf(cell);
@@ -406,6 +443,15 @@ public:
     }
 
 private:
+    // The pool a heading's column names; a will pay's column that names no wager ("Will Pay",
+    // "$1 Will Pays") is the one pool's of a list, and of no screen's.
+    std::optional<WagerKind> PoolNamed(const HeadingColumn& column) const {
+        if (column.wager == HeadingWager::kUnnamed) {
+            return bare_ ? std::optional<WagerKind>(bare_->wager) : std::nullopt;
+        }
+        return PoolOf(column);
+    }
+
     const std::vector<HeadingColumn>& WagersOf(std::string_view text) {
         auto at = named_.find(text);
         if (at == named_.end())

@@ -1,9 +1,11 @@
 #include "tallyrun/wager_words.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "list_text.h"
+#include "tallyrun/list_report.h"
 #include "tallyrun/number_text.h"
 
 namespace tallyrun {
@@ -77,14 +79,27 @@ std::optional<double> WordAmount(const std::string& number, const std::string& u
     return std::nullopt;
 }
 
-// "50c" or "50¢": up to three digits and a cent mark.
-bool CentsWord(std::string_view t) {
-    for (const std::string_view mark : {std::string_view("c"), std::string_view("\xC2\xA2")}) {
-        if (t.size() > mark.size() && t.size() <= mark.size() + 3 && t.ends_with(mark) &&
-            detail::AllDigits(t.substr(0, t.size() - mark.size())))
-            return true;
+// The words of cents after their number: "50 Cent", "50 cts".
+bool CentsName(const std::string& word) {
+    return word == "cent" || word == "cents" || word == "ct" || word == "cts";
+}
+
+// "50c", "50¢", "50ct", "50cts", ".50c", ".50¢": up to three digits, or a point and two, and a
+// cent mark; as dollars.
+std::optional<double> CentsWord(std::string_view t) {
+    for (const std::string_view mark : {std::string_view("cts"), std::string_view("ct"),
+                                        std::string_view("c"), std::string_view("\xC2\xA2")}) {
+        if (!t.ends_with(mark)) continue;
+        const std::string_view number = t.substr(0, t.size() - mark.size());
+        if (!number.empty() && number.size() <= 3 && detail::AllDigits(number)) {
+            return ValueOf(ScanNumber(number, {})) / 100;
+        }
+        // ".50c": the cents after a point, as some sites write a half dollar.
+        if (number.size() == 3 && number.front() == '.' && detail::AllDigits(number.substr(1))) {
+            return ValueOf(ScanNumber(number, {}));
+        }
     }
-    return false;
+    return std::nullopt;
 }
 
 std::optional<UnitAt> UnitAtToken(const std::vector<Token>& tokens, std::size_t i) {
@@ -92,11 +107,15 @@ std::optional<UnitAt> UnitAtToken(const std::vector<Token>& tokens, std::size_t 
     std::optional<UnitAt> unit;
     if (t.size() > 1 && t.front() == '$') {
         if (const std::optional<double> d = Dollars(std::string_view(t).substr(1))) unit = {*d, 1};
+    } else if (t.size() > 1 && t.back() == '$') {
+        // "1$", "0.50$": the sign after the amount.
+        if (const std::optional<double> d = Dollars(std::string_view(t).substr(0, t.size() - 1)))
+            unit = {*d, 1};
     } else if (detail::AllDigits(t) && t.size() <= 3 && i + 1 < tokens.size() &&
-               (tokens[i + 1].text == "cent" || tokens[i + 1].text == "cents")) {
+               CentsName(tokens[i + 1].text)) {
         unit = UnitAt{ValueOf(ScanNumber(t, {})) / 100, 2};
-    } else if (CentsWord(t)) {
-        unit = UnitAt{ValueOf(ScanNumber(t, {})) / 100, 1};  // "50c", "50¢"
+    } else if (const std::optional<double> cents = CentsWord(t)) {
+        unit = UnitAt{*cents, 1};  // "50c", "50¢", ".50c"
     } else if (i + 1 < tokens.size() && WordAmount(t, tokens[i + 1].text)) {
         unit = UnitAt{*WordAmount(t, tokens[i + 1].text), 2};
     } else if (const std::size_t point = t.find('.');
@@ -108,6 +127,42 @@ std::optional<UnitAt> UnitAtToken(const std::vector<Token>& tokens, std::size_t 
         ++unit->length;
     }
     return unit;
+}
+
+// A word that headings write beside the wagers and their units, naming neither: "Will Pays",
+// "Race 7", "Probables", "(Pool: $45,678)", a table's "#" and "Horse". Any other word beside a
+// wager is one this reader does not know, which may be a unit written otherwise ("half dollar",
+// "50p", "(1)"): the heading is not read past it.
+bool IsHeadingWord(const std::vector<Token>& tokens, std::size_t i) {
+    static constexpr std::array<std::string_view, 32> kWords{
+        "will",   "pay",         "pays", "payoff",    "payoffs", "probable", "probables",
+        "approx", "approximate", "and",  "&",         "base",    "pool",     "race",
+        "races",  "leg",         "legs", "carryover", "carry",   "over",     "jackpot",
+        "#",      "no",          "no.",  "pgm",       "prog",    "program",  "pp",
+        "post",   "horse",       "name", "runner"};
+    // Marks between a heading's parts: "Will Pays | Race 5", "Pick 3 \u2014 Race 5".
+    static constexpr std::array<std::string_view, 8> kMarks{
+        "|", "/", ":", ".", "*", "\xE2\x80\x94", "\xE2\x80\x93", "\xE2\x80\xA2"};
+    std::string_view word = tokens[i].text;
+    if (std::find(kMarks.begin(), kMarks.end(), word) != kMarks.end()) return true;
+    // "Will Pays:", "Pool:", "Will Pays.".
+    if (word.size() > 1 && (word.back() == ':' || word.back() == '.')) word.remove_suffix(1);
+    if (std::find(kWords.begin(), kWords.end(), word) != kWords.end()) return true;
+    if (i == 0) return false;
+    std::string_view before = tokens[i - 1].text;
+    if (before.size() > 1 && (before.back() == ':' || before.back() == '.'))
+        before.remove_suffix(1);
+    // "Race 7", "Races 5, 6, 7", "Legs 1-3".
+    if (detail::AllDigits(word) && word.size() <= 2) {
+        for (std::size_t k = i; k-- > 0;) {
+            const std::string_view t = tokens[k].text;
+            if (t == "race" || t == "races" || t == "leg" || t == "legs") return true;
+            if (!detail::AllDigits(t) || t.size() > 2) break;
+        }
+    }
+    // "Pool $45,678", "Carryover $250,000": an amount of money, no unit.
+    return (before == "pool" || before == "carryover" || before == "over" || before == "jackpot") &&
+           WholeTextNumber(word, {.dollar = true, .grouping = true}).has_value();
 }
 
 struct WagerAt {
@@ -160,6 +215,7 @@ std::vector<HeadingColumn> ReadHeadingWagers(std::string_view text) {
     };
     std::vector<HeadingColumn> columns;
     std::vector<Item> items;
+    std::optional<std::string> stray;
     for (std::size_t i = 0; i < tokens.size();) {
         // "(Pool: $45,678)": the pool's size, no unit.
         const bool pool = i > 0 && (tokens[i - 1].text == "pool" || tokens[i - 1].text == "pool:");
@@ -168,7 +224,7 @@ std::vector<HeadingColumn> ReadHeadingWagers(std::string_view text) {
             continue;
         }
         if (const std::optional<WagerAt> wager = WagerAtToken(tokens, i)) {
-            columns.push_back({wager->wager, Joined(tokens, i, wager->length), {}, {}, {}});
+            columns.push_back({wager->wager, Joined(tokens, i, wager->length), {}, {}, {}, {}});
             items.push_back({false, columns.size() - 1, 0, {}, false, i + wager->length});
             i += wager->length;
         } else if (const std::optional<UnitAt> unit = UnitAtToken(tokens, i);
@@ -178,9 +234,12 @@ std::vector<HeadingColumn> ReadHeadingWagers(std::string_view text) {
                              tokens[i].inParentheses, i + unit->length});
             i += unit->length;
         } else {
-            ++i;  // "Will Pays", "Race 5": no wager's and no unit's
+            // "Will Pays", "Race 5": no wager's and no unit's
+            if (!stray && !IsHeadingWord(tokens, i)) stray = tokens[i].written;
+            ++i;
         }
     }
+    for (HeadingColumn& column : columns) column.stray = stray;
     if (columns.empty()) {
         // "Will Pay", "$2 Will Pays": the words of a will-pay column and a unit, nothing else.
         bool will = false, pay = false, other = false;
@@ -196,7 +255,7 @@ std::vector<HeadingColumn> ReadHeadingWagers(std::string_view text) {
             ++i;
         }
         if (!will || !pay || other) return columns;
-        columns.push_back({HeadingWager::kUnnamed, "will pay", {}, {}, {}});
+        columns.push_back({HeadingWager::kUnnamed, "will pay", {}, {}, {}, {}});
         items.insert(items.begin(), Item{false, 0, 0, {}, false, 0});
     }
     for (std::size_t k = 0; k < items.size(); ++k) {
@@ -228,6 +287,10 @@ std::vector<HeadingColumn> ReadHeadingWagers(std::string_view text) {
         }
     }
     return columns;
+}
+
+std::string StrayWordWhy(std::string_view stray) {
+    return "the heading's " + Quoted(stray) + " names no wager or unit that this reader knows";
 }
 
 std::optional<double> ReadUnitWord(std::string_view text) {

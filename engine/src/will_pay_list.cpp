@@ -85,7 +85,9 @@ public:
         read.taken = static_cast<std::size_t>(ours - columns.begin());
         read.column = ours->unit ? ours->unitText + " " + ours->name : ours->name;
         read.refusesText = true;  // the text is taken at the unit it names, or not at all
-        if (ours->conflict) {
+        if (ours->stray) {
+            read.refusal = StrayWordWhy(*ours->stray);
+        } else if (ours->conflict) {
             read.refusal = "names two units of the " + std::string(WagerName()) + ", " +
                            ours->unitText + " and " + *ours->conflict;
         } else if (ours->unit) {

@@ -152,6 +152,31 @@ INSTANTIATE_TEST_SUITE_P(
                    "odds\npercent total\t0.00\n",
                    "line 1: the $5 DD is not one of this wager's units\n",
                    1},
+        Invocation{"UnitWrittenWithCentsAfterAPoint",
+                   {"--pick3", "--leg1", "4.20", "--leg2", "5", "--format", "tsv"},
+                   "Pick 3 .50c\n1 $24.60\n2 $8.20\n",
+                   "Pick-3\t$.50 Pick-3\tleg 1 payoff 4.20\tleg 2 payoff 5.00\n#\t$.50 Pick-3 "
+                   "will pay\tprojected odds\n1\t$24.6\t9.37\n2\t$8.2\t3.12\npercent "
+                   "total\t0.34\n",
+                   "",
+                   0},
+        // A number beside the wager that is no unit's is not read past, --unit or not.
+        Invocation{"HeadingWithABareNumber",
+                   {"--pick3", "--unit", ".50", "--format", "tsv"},
+                   "Pick 3 50\n1 $24.60\n2 $8.20\n",
+                   "Pick-3\t$.50 Pick-3\tleg 1 payoff 2.10\tleg 2 payoff 2.10\n#\t$.50 Pick-3 "
+                   "will pay\tprojected odds\npercent total\t0.00\n",
+                   "line 1: the heading's \"50\" names no wager or unit that this reader knows\n",
+                   1},
+        Invocation{
+            "DoublesLineOnThePick3IsRefused",
+            {"--pick3", "--format", "tsv"},
+            "1-1 $24\n",
+            "Pick-3\t$2 Pick-3\tleg 1 payoff 2.10\tleg 2 payoff 2.10\n#\t$2 Pick-3 will "
+            "pay\tprojected odds\npercent total\t0.00\n",
+            "line 1: names one earlier winner in \"1-1\", as a Daily Double's will pays do: a "
+            "Pick-3's name two (\"3-1-5\")\n",
+            1},
         Invocation{
             "RefusedLineStillPrintsTheRest",
             {"--format", "tsv"},
@@ -891,6 +916,11 @@ INSTANTIATE_TEST_SUITE_P(
             "NameDigitsAreNoOdds", "# Horse Odds\n1 Catch 22 5-2\n2 Big Red 9-5\n3 Apollo 11\n",
             "3                 $80            8.29           -       6.00      -",
             "board line 4: \"11\" is the name's or the board odds, which is not clear\n", 1},
+        BoardFileCase{"WinPlaceShowChartIsNoBoard",
+                      "#  Horse  Win  Place  Show\n1  Catch 22  8.40  4.20  3.00\n2  Sea Bird  "
+                      "12.60  6.00  4.00\n",
+                      "percent total 0.80 board total -",
+                      "board line 1: looks like win, place and show payoffs, not board odds\n", 1},
         BoardFileCase{"EmptyOddsColumn", "#\tOdds\tML\n1\t\t3-1\n2\t\t8-1\n",
                       "percent total 0.80 board total -",
                       "board line 1: the \"Odds\" column is empty\n", 1}),

@@ -215,8 +215,85 @@ INSTANTIATE_TEST_SUITE_P(Titles, TitlesOfOnePool,
                                            std::pair{"TwoPools", "Pick 3 and Pick 4 Will Pays"},
                                            std::pair{"TheRace", "Race 9  Will Pays"},
                                            std::pair{"ACarryover",
-                                                     "Race 9  Pick 6 Carryover $250,000"}),
+                                                     "Race 9  Pick 6 Carryover $250,000"},
+                                           std::pair{"AWillPayColumn", "#  Horse  Will Pay"},
+                                           std::pair{"AWillPayColumnWithoutNames", "#  Will Pay"}),
                          [](const auto& info) { return std::string(info.param.first); });
+
+// A screen's "Odds" column of board odds is its board, as its "Board" column would be.
+class ScreenOddsColumn : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(ScreenOddsColumn, IsTheBoard) {
+    const auto screen = [](const char* heading) {
+        return std::string("#  $2 DBL  ") + heading + "\n1  $24  5-2\n2  $30  9-2\n";
+    };
+    const Ran odds = Odds({"--screen", "-", "--legs", "4.20"}, screen(GetParam().second));
+    EXPECT_EQ(odds.status, 0) << odds.err;
+    EXPECT_EQ(odds.err, "");
+    EXPECT_NE(odds.out.find("Board   Edge"), std::string::npos) << odds.out;
+    EXPECT_EQ(odds.out, Odds({"--screen", "-", "--legs", "4.20"}, screen("Board")).out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Headings, ScreenOddsColumn,
+                         ::testing::Values(std::pair{"Odds", "Odds"},
+                                           std::pair{"Capitals", "ODDS"}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
+struct OtherWagersList {
+    const char* name;
+    std::vector<std::string> args;
+    const char* title;
+    const char* why;
+};
+
+void PrintTo(const OtherWagersList& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A one-pool list titled by another wager is no list of the pool asked for: refused whole, the
+// wagers named, and nothing printed.
+class ListTitledByAnotherWager : public ::testing::TestWithParam<OtherWagersList> {};
+
+TEST_P(ListTitledByAnotherWager, IsRefused) {
+    const Ran ran = Odds(GetParam().args, std::string(GetParam().title) + "\n1 $24.60\n2 $8.20\n");
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err, std::string("tallyrun-odds: line 1: ") + GetParam().why + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, ListTitledByAnotherWager,
+    ::testing::Values(OtherWagersList{"Pick3IntoPick4",
+                                      {"--wager", "pick4", "--legs", "4.20,5,6"},
+                                      "Pick 3 $.50",
+                                      "the list's heading names the Pick-3, not the Pick-4"},
+                      OtherWagersList{"DoubleIntoPick4",
+                                      {"--wager", "pick4", "--legs", "4.20,5,6"},
+                                      "Daily Double",
+                                      "the list's heading names the Daily Double, not the Pick-4"},
+                      OtherWagersList{"Pick3IntoDouble",
+                                      {"--wager", "double", "--legs", "4.20"},
+                                      "Pick 3 $.50",
+                                      "the list's heading names the Pick-3, not the Daily Double"},
+                      OtherWagersList{"DoubleIntoPick3",
+                                      {"--wager", "pick3", "--legs", "4.20,5"},
+                                      "Daily Double $1",
+                                      "the list's heading names the Daily Double, not the Pick-3"},
+                      OtherWagersList{"Pick4IntoPick5",
+                                      {"--wager", "pick5", "--legs", "4.20,5,6,7"},
+                                      "Pick 4 $.50",
+                                      "the list's heading names the Pick-4, not the Pick-5"},
+                      OtherWagersList{"NoPoolOfTheRace",
+                                      {"--wager", "pick4", "--legs", "4.20,5,6"},
+                                      "Exacta $1",
+                                      "the list's heading names the Exacta, not the Pick-4"},
+                      OtherWagersList{
+                          "TwoOthers",
+                          {"--wager", "pick4", "--legs", "4.20,5,6"},
+                          "Double and Pick 3 Will Pays",
+                          "the list's heading names the Daily Double and the Pick-3, not the "
+                          "Pick-4"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The Double and the Pick-3 through the race show the odds the window's tabs show.
 TEST(RaceCommand, TheDoubleAndPick3AsTheirTabs) {

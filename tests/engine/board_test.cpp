@@ -283,6 +283,30 @@ INSTANTIATE_TEST_SUITE_P(
                  "odds\n1\t$20\t7.57\npercent total\t0.12\n",
                  " | 2: names no board odds column;"},
         ListCase{"WinOddsHeadingIsOneColumn", "Win Odds\n1 5-2\n2 3-1\n", "1=5-2 2=3-1 [Win Odds]"},
+        // A chart's win, place and show payoffs, or its pools' money: refused whole.
+        ListCase{"WinPlaceShowPayoffs",
+                 "#  Horse  Win  Place  Show\n1  Catch 22  8.40  4.20  3.00\n2  Sea Bird  12.60  "
+                 "6.00  4.00\n",
+                 " | 1: looks like win, place and show payoffs, not board odds;"},
+        ListCase{"WinPlaceShowPools",
+                 "#  Horse  Win  Place  Show\n1  Catch 22  1234  678  345\n2  Sea Bird  821  410  "
+                 "205\n",
+                 " | 1: looks like win, place and show payoffs, not board odds;"},
+        ListCase{"WinPlaceShowOneBlankApart", "# Horse Win Place Show\n1 Catch 22 8.40 4.20 3.00\n",
+                 " | 1: looks like win, place and show payoffs, not board odds;"},
+        ListCase{"WinAndPlaceTabbed", "#\tWin\tPlace\n1\t8.40\t4.20\n",
+                 " | 1: looks like win, place and show payoffs, not board odds;"},
+        // Under a bare "Win", two places are a payoff's; decimal odds only under "Odds".
+        ListCase{"PayoffsUnderABareWin", "#  Horse  Win\n1  Catch 22  8.40\n2  Sea Bird  12.60\n",
+                 " | 2: the \"8.40\" under a \"Win\" heading is a payoff, not board odds; give "
+                 "decimal odds under an \"Odds\" heading;"},
+        ListCase{"PayoffsUnderAWinLine", "Win\n1 4.5\n2 12.60\n",
+                 " | 3: the \"12.60\" under a \"Win\" heading is a payoff, not board odds; give "
+                 "decimal odds under an \"Odds\" heading;"},
+        ListCase{"OddsUnderABareWin", "#  Win\n1  5-2\n2  8\n3  4.5\n4  25.36\n",
+                 "1=5-2 2=8-1 3=4.5-1 4=25.36-1 [Win]"},
+        ListCase{"DecimalOddsUnderWinOdds", "#  Horse  Win Odds\n1  Catch 22  8.40\n",
+                 "1=8.4-1 [Win Odds]"},
         ListCase{"BoardOddsHeadingIsOneColumn", "Board Odds\n1 5-2\n2 3-1\n",
                  "1=5-2 2=3-1 [Board Odds]"},
         ListCase{"ToteOddsHeadingIsOneColumn", "Tote Odds\n1 5-2\n2 3-1\n",

@@ -222,7 +222,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OnePoolHeading{"Hash", "# $2 DBL", WagerKind::kDailyDouble, 200},
                       OnePoolHeading{"HashHorse", "# Horse $2 DBL", WagerKind::kDailyDouble, 200},
                       OnePoolHeading{"Pgm", "Pgm $1 Pick 3", WagerKind::kPick3, 100},
-                      OnePoolHeading{"PaddedHash", "#  $.50 PK4", WagerKind::kPick4, 50}),
+                      OnePoolHeading{"PaddedHash", "#  $.50 PK4", WagerKind::kPick4, 50},
+                      OnePoolHeading{"CentsAfterAPoint", "#  .50c PK3", WagerKind::kPick3, 50},
+                      OnePoolHeading{"DollarSignAfter", "# 1$ DBL", WagerKind::kDailyDouble, 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class BoardHeadings : public ::testing::TestWithParam<const char*> {};
@@ -251,12 +253,62 @@ INSTANTIATE_TEST_SUITE_P(Table, BoardHeadings,
                              return name;
                          });
 
-TEST(ScreenReader, AnOddsColumnIsTheProgramsOwnNotTheBoard) {
-    const Expected<Screen> read = ReadScreen("#\t$2 DBL\tOdds\n1\t$10\t4.00\n2\t$12\t5.00\n", 14);
+struct OddsColumnCase {
+    const char* name;
+    const char* text;   // runners 1 and 2, the Double's will pays $10 and $12
+    const char* board;  // runner 1's and 2's board odds, "-" for none, or "" where refused
+    const char* why;
+};
+
+void PrintTo(const OddsColumnCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OddsColumns : public ::testing::TestWithParam<OddsColumnCase> {};
+
+// A screen's "Odds" column is the board, as the tabs' board reader takes it, but in Tallyrun's
+// own tables, whose "Odds" are its figures of a pool: read past there, never the board.
+TEST_P(OddsColumns, AreTheBoardButInTheProgramsOwnTables) {
+    const Expected<Screen> read = ReadScreen(GetParam().text, 14);
+    if (*GetParam().board == '\0') {
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.why(), GetParam().why);
+        return;
+    }
     ASSERT_TRUE(read) << read.why();
-    EXPECT_FALSE(read->board[1].has_value());
+    EXPECT_TRUE(read->reported.empty()) << read->reported.front().why;
+    std::string board;
+    for (std::size_t r = 1; r <= 2; ++r) {
+        board += std::string(r > 1 ? " " : "") + (read->board[r] ? read->board[r]->caption : "-");
+    }
+    EXPECT_EQ(board, GetParam().board);
+    EXPECT_EQ(read->pools.at(0).willPays[1], 1000);
     EXPECT_EQ(read->pools.at(0).willPays[2], 1200);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OddsColumns,
+    ::testing::Values(
+        OddsColumnCase{"SitesOddsAreTheBoard", "#  $2 DBL  Odds\n1  $10  5-2\n2  $12  9-2\n",
+                       "5-2 9-2", ""},
+        OddsColumnCase{"SitesDecimalOdds", "#\t$2 DBL\tOdds\n1\t$10\t4.00\n2\t$12\t5.00\n",
+                       "4-1 5-1", ""},
+        OddsColumnCase{"OwnRaceTable",
+                       "#\t$2 Double\tOdds\tChance\tFair odds\n1\t$10\t4.00\t54.55%\t0.83\n"
+                       "2\t$12\t5.00\t45.45%\t1.20\n",
+                       "- -", ""},
+        OddsColumnCase{"OwnRaceTableWithBetLines",
+                       "#  $2 Double  Odds  Chance  Fair odds\n1  $10  3-1  54.55%  0.83\n"
+                       "2  $12  4-1  45.45%  1.20\n",
+                       "- -", ""},
+        OddsColumnCase{"OwnRaceTableWithItsBoard",
+                       "#\t$2 Double\tOdds\tChance\tFair odds\tBoard\tEdge\n"
+                       "1\t$10\t3-1\t54.55%\t0.83\t5-2\t+91%\n2\t$12\t4-1\t45.45%\t1.20\t-\t-\n",
+                       "5-2 -", ""},
+        OddsColumnCase{"OddsBesideTheBoard",
+                       "#\t$2 DBL\tOdds\tBoard\n1\t$10\t5-2\t3-1\n2\t$12\t9-2\t5-1\n", "",
+                       "line 1: names two columns of board odds, \"Odds\" and \"Board\""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct JackpotCase {
     const char* name;
@@ -580,6 +632,65 @@ INSTANTIATE_TEST_SUITE_P(Table, WinnersLists,
                                                            {},
                                                            "more than one winner"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct PoolListCase {
+    const char* name;
+    WagerKind wager;  // of the list, at $.50 where the heading names no unit
+    const char* heading;
+    Cents unit;       // read, 0 where the text is refused
+    const char* why;  // where refused
+};
+
+void PrintTo(const PoolListCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PoolListHeadings : public ::testing::TestWithParam<PoolListCase> {};
+
+// A list of one pool is read under a heading of its wager, or of a will pay's column that names
+// none, at the unit it names; under another wager's, it is refused whole.
+TEST_P(PoolListHeadings, ReadAtTheirUnitOrRefused) {
+    const PoolListCase& c = GetParam();
+    const Expected<Screen> read =
+        ReadPoolList(std::string(c.heading) + "\n1 $24.60\n2 $8.20\n", 14, c.wager, 50);
+    if (c.unit == 0) {
+        ASSERT_FALSE(read) << "read " << read->pools.size() << " pools";
+        EXPECT_EQ(read.why(), c.why);
+        return;
+    }
+    ASSERT_TRUE(read) << read.why();
+    EXPECT_TRUE(read->reported.empty()) << read->reported.front().why;
+    ASSERT_EQ(read->pools.size(), 1u);
+    EXPECT_EQ(read->pools[0].wager, c.wager);
+    EXPECT_EQ(read->pools[0].unit, c.unit);
+    EXPECT_EQ(read->pools[0].willPays[1], 2460);
+    EXPECT_EQ(read->pools[0].willPays[2], 820);
+}
+
+constexpr auto kPick3 = WagerKind::kPick3;
+constexpr auto kPick4 = WagerKind::kPick4;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PoolListHeadings,
+    ::testing::Values(
+        PoolListCase{"ItsWager", kPick4, "Pick 4 $1", 100, ""},
+        PoolListCase{"WillPayColumn", kPick3, "#  Will Pay", 50, ""},
+        PoolListCase{"WillPayColumnWithItsUnit", kPick4, "#  $1 Will Pay", 100, ""},
+        PoolListCase{"WillPayColumnBesideNames", kPick3, "#\tHorse\tWill Pay", 50, ""},
+        PoolListCase{"WillPaysTitle", kPick4, "$1 Will Pays", 100, ""},
+        PoolListCase{"AnotherWager", kPick4, "Pick 3 $.50", 0,
+                     "line 1: the list's heading names the Pick-3, not the Pick-4"},
+        PoolListCase{"TheDouble", kPick3, "DD", 0,
+                     "line 1: the list's heading names the Daily Double, not the Pick-3"},
+        PoolListCase{"ANeighbour", WagerKind::kPick5, "Pick 4 $.50", 0,
+                     "line 1: the list's heading names the Pick-4, not the Pick-5"},
+        PoolListCase{"AWordNoUnitsTitle", kPick4, "Pick 4 50", 0,
+                     "line 1: the heading's \"50\" names no wager or unit that this reader "
+                     "knows, in the \"Pick 4 50\" title"},
+        PoolListCase{"AWordNoUnitsColumn", kPick4, "#\t.50 PK4", 0,
+                     "line 1: the heading's \".50\" names no wager or unit that this reader "
+                     "knows, in the \".50 PK4\" column"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScreenReader, ConsensusNoteNamesEveryLine) {
     ScreenPool pool;

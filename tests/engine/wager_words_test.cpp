@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -63,6 +64,51 @@ TEST(WagerWords, NoUnitWhereNoneIsWritten) {
     }
     EXPECT_TRUE(ReadHeadingWagers("Race 5, 6 furlongs, turf").empty());
 }
+
+// A heading's word that names neither a wager, a unit nor what headings write beside them: the
+// first such, as written, or none.
+struct StrayCase {
+    const char* name;
+    const char* heading;
+    const char* stray;  // "" for none
+};
+
+void PrintTo(const StrayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HeadingStrayWord : public ::testing::TestWithParam<StrayCase> {};
+
+TEST_P(HeadingStrayWord, IsNamedOrNone) {
+    const std::vector<HeadingColumn> columns = ReadHeadingWagers(GetParam().heading);
+    ASSERT_FALSE(columns.empty()) << GetParam().heading;
+    const std::string expected = GetParam().stray;
+    for (const HeadingColumn& column : columns) {
+        EXPECT_EQ(column.stray.value_or(""), expected) << GetParam().heading;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headings, HeadingStrayWord,
+    ::testing::Values(StrayCase{"WillPaysAndRace", "Race 7 Pick 3 Will Pays", ""},
+                      StrayCase{"RacesAndLegs", "Pick 3 (Races 5, 6, 7) Legs 1-3 Probables", ""},
+                      StrayCase{"PoolAmount", "Daily Double Will Pays (Pool: $45,678)", ""},
+                      StrayCase{"CarryoverAmount", "Pick 6 Carryover $250,000", ""},
+                      StrayCase{"TableWords", "# Horse $2 DBL $1 PK3", ""},
+                      StrayCase{"TwoWagersJoined", "Double & Pick 3 Approximate Payoffs:", ""},
+                      StrayCase{"MarksBetweenParts",
+                                "Pick 3 Will Pays \xE2\x80\x94 Race 5 | Probables.", ""},
+                      StrayCase{"EuroAfterAUnit", "Pick 3 .50 \xE2\x82\xAC", "\xE2\x82\xAC"},
+                      StrayCase{"BareNumber", "Pick 3 50", "50"},
+                      StrayCase{"NumberInParentheses", "Pick 3 (1)", "1"},
+                      StrayCase{"OnePlace", "Pick 3 0.5", "0.5"},
+                      StrayCase{"PlainAmountAwayFromTheWager", "Pick 3 Will Pays .50", ".50"},
+                      StrayCase{"Words", "Pick 3 half dollar", "half"},
+                      StrayCase{"CurrencyCode", "Daily Double USD 1", "USD"},
+                      StrayCase{"RaceNumberTooLong", "Race 123 Pick 3", "123"},
+                      StrayCase{"OtherAmount", "Daily Double $45,678.00", "$45,678.00"},
+                      StrayCase{"TrackName", "Belmont Daily Double", "Belmont"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WagerWords, TheGuideListsEveryWord) {
     std::ifstream file(TALLYRUN_GUIDE);

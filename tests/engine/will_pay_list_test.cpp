@@ -461,6 +461,23 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"SlashedCoupledGroupIsItsNumber", kDD, "1/1A $24\n2 $30\n", "1=24 2=30"},
         ListCase{"SlashedPick3Grid", kP3, "1/1/1 $24\n1/2/1 $30\n",
                  " | 1: the will pays follow more than one winner of legs 1 and 2: 1-1 and 1-2;"},
+        // Another wager's will pays after its earlier winners: refused whole, never a runner's.
+        ListCase{"DoublesLineOnThePick3", kP3, "1-1 $24\n",
+                 " | 1: names one earlier winner in \"1-1\", as a Daily Double's will pays do: a "
+                 "Pick-3's name two (\"3-1-5\");"},
+        ListCase{"SlashedDoublesLineOnThePick3", kP3, "1/1 $24\n",
+                 " | 1: names one earlier winner in \"1/1\", as a Daily Double's will pays do: a "
+                 "Pick-3's name two (\"3-1-5\");"},
+        ListCase{"DoublesListOnThePick3", kP3, "1-1 $24\n1-2 $30\n",
+                 " | 1: names one earlier winner in \"1-1\", as a Daily Double's will pays do: a "
+                 "Pick-3's name two (\"3-1-5\");"},
+        ListCase{"DoublesLineAmongPick3s", kP3, "3-1-5 $120\n3-6 $80\n",
+                 " | 2: names one earlier winner in \"3-6\", as a Daily Double's will pays do: a "
+                 "Pick-3's name two (\"3-1-5\");"},
+        ListCase{"Pick3sLineOnTheDouble", kDD, "3-1-5 $120\n",
+                 " | 1: names two earlier winners in \"3-1-5\", as a Pick-3's will pays do: a "
+                 "Daily Double's name one (\"1-5\");"},
+        ListCase{"CoupledGroupOnThePick3IsItsNumber", kP3, "1-1A $24\n2 $30\n", "1=24 2=30"},
         ListCase{"UnitInWords", kDD, "One Dollar Daily Double\n1 $20\n2 $40\n",
                  "1=20 2=40 | unit 1"},
         ListCase{"UnitInCentSign", kP3, "50\xC2\xA2 Pick 3\n1 $20\n2 $40\n", "1=20 2=40 | unit 2"},
@@ -473,8 +490,58 @@ INSTANTIATE_TEST_SUITE_P(
                  "1=24.60 2=8.20"},
         ListCase{"PoolSizeIsNoUnit", kDD, "Daily Double Will Pays (Pool: $45,678)\n1 $20\n2 $40\n",
                  "1=20 2=40"},
+        // An amount beside the wager that is no unit may be anything: the heading is not read.
         ListCase{"ThousandsAfterTheWagerAreNoUnit", kDD, "Daily Double $45,678.00\n1 $20\n",
-                 "1=20"},
+                 " | 1: the heading's \"$45,678.00\" names no wager or unit that this reader "
+                 "knows;"},
+        // Units as sites write them with the mark after the amount, or cents after a point.
+        ListCase{"CentsAfterAPoint", kP3, "Pick 3 .50c\n1 $24.60\n2 $8.20\n",
+                 "1=24.60 2=8.20 | unit 2"},
+        ListCase{"CentSignAfterAPoint", kP3, "Pick 3 .50\xC2\xA2\n1 $24.60\n", "1=24.60 | unit 2"},
+        ListCase{"CentsAsCt", kP3, "Pick 3 50ct\n1 $24.60\n", "1=24.60 | unit 2"},
+        ListCase{"CentsAsCts", kP3, "Pick 3 50cts\n1 $24.60\n", "1=24.60 | unit 2"},
+        ListCase{"CentsAsCtsApart", kP3, "Pick 3 50 cts\n1 $24.60\n", "1=24.60 | unit 2"},
+        ListCase{"DollarSignAfterCents", kP3, "Pick 3 0.50$\n1 $24.60\n", "1=24.60 | unit 2"},
+        ListCase{"DollarSignAfterTheAmount", kDD, "Daily Double 1$\n1 $24.60\n",
+                 "1=24.60 | unit 1"},
+        ListCase{"UnitOfATableColumn", kP3,
+                 "#  Horse  .50c PK3\n1  Catch 22  $24.60\n2  Sea Bird  $8.20\n",
+                 "1=24.60 2=8.20 | unit 2"},
+        // A word or number beside the wager that names neither a unit nor a heading's words may
+        // be the unit written otherwise: refused whole, never read at the tab's unit.
+        ListCase{"OnePlaceAfterThePoint", kP3, "Pick 3 0.5\n1 $24.60\n",
+                 " | 1: the heading's \"0.5\" names no wager or unit that this reader knows;"},
+        ListCase{"OnePlaceInParentheses", kP3, "Pick 3 (.5)\n1 $24.60\n",
+                 " | 1: the heading's \".5\" names no wager or unit that this reader knows;"},
+        ListCase{"BareFifty", kP3, "Pick 3 50\n1 $24.60\n",
+                 " | 1: the heading's \"50\" names no wager or unit that this reader knows;"},
+        ListCase{"BareOne", kP3, "Pick 3 1\n1 $24.60\n",
+                 " | 1: the heading's \"1\" names no wager or unit that this reader knows;"},
+        ListCase{"BareOneInParentheses", kP3, "Pick 3 (1)\n1 $24.60\n",
+                 " | 1: the heading's \"1\" names no wager or unit that this reader knows;"},
+        ListCase{"HalfDollarInWords", kP3, "Pick 3 half dollar\n1 $24.60\n",
+                 " | 1: the heading's \"half\" names no wager or unit that this reader knows;"},
+        ListCase{"PenceAfterADash", kP3, "Pick 3 - 50p\n1 $24.60\n",
+                 " | 1: the heading's \"50p\" names no wager or unit that this reader knows;"},
+        ListCase{"CurrencyCode", kDD, "Daily Double USD 1\n1 $24.60\n",
+                 " | 1: the heading's \"USD\" names no wager or unit that this reader knows;"},
+        ListCase{"EuroSign", kDD,
+                 "Daily Double \xE2\x82\xAC"
+                 "1\n1 $24.60\n",
+                 " | 1: the heading's \"\xE2\x82\xAC"
+                 "1\" names no wager or unit that this "
+                 "reader knows;"},
+        ListCase{"DollarInSlang", kDD, "Daily Double 1 buck\n1 $24.60\n",
+                 " | 1: the heading's \"1\" names no wager or unit that this reader knows;"},
+        ListCase{"PlainAmountAwayFromTheWager", kP3, "Pick 3 Will Pays .50\n1 $24.60\n",
+                 " | 1: the heading's \".50\" names no wager or unit that this reader knows;"},
+        ListCase{"UnknownWordInATableColumn", kP3,
+                 "#  Horse  half dollar PK3\n1  Catch 22  $24.60\n",
+                 " | 1: the heading's \"half\" names no wager or unit that this reader knows;"},
+        // The words headings write beside a wager read past: its race, its legs, its pool.
+        ListCase{"RaceLegsAndPoolBesideTheWager", kP3,
+                 "Race 7 Pick 3 (Races 5, 6, 7) Probables $.50 (Pool: $12,400)\n1 $24.60\n",
+                 "1=24.60 | unit 2"},
         ListCase{"SecondUnitQuotedAsWritten", kDD, "$1 DD\n1 $20\n$2 DD\n2 $40\n",
                  " | 3: names a second wager unit, $2 DD;"},
         ListCase{"GridOnOneLineNamesTheWinners", kDD, "1-1 24 1-2 30 2-1 40\n",

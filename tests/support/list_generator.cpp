@@ -807,6 +807,8 @@ void WriteTable(Draft& draft, Choices& choices) {
                                       ? OneOf(choices, {"Odds", "Win", "Tote", "Board", "Win Odds",
                                                         "Odds to 1", "Board Odds", "Tote Odds"})
                                       : WagerHeading(draft, choices));
+                // Under a bare "Win", two places are a payoff's: decimal odds need "Odds".
+                if (board && heading.back() == "Win") draft.twoPlaces = 0;
                 break;
             case Column::kMorningLine:
                 heading.push_back(OneOf(choices, {"ML", "M/L", "Morning Line"}));
@@ -950,6 +952,7 @@ void WriteSpacedTable(Draft& draft, Choices& choices) {
     const std::string value =
         board ? OneOf(choices, {"Odds", "Win", "Tote", "Board", "Win Odds", "Odds to 1"})
               : WagerHeading(draft, choices, "", other);
+    if (board && value == "Win") draft.twoPlaces = 0;  // two places under it are payoffs
     const std::string otherColumn =
         board ? OneOf(choices, {"ML", "M/L"})
               : (draft.out.kind == ListKind::kPick3 ? OneOf(choices, {"$2 DBL", "$1 Daily Double"})

@@ -297,6 +297,29 @@ void BoardTest::pastedLayoutsAndRefusals_data() {
                                << QStringLiteral(
                                       "Nothing pasted: these look like will pays; "
                                       "paste them with Ctrl+V.");
+    // A chart's win, place and show payoffs, or its pools' money, are no board odds.
+    QTest::newRow("win, place and show payoffs")
+        << QStringLiteral(
+               "#  Horse  Win  Place  Show\n1  Catch 22  8.40  4.20  3.00\n"
+               "2  Sea Bird  12.60  6.00  4.00\n")
+        << QStringList{"-", "-", "-", "-", "9-2", "-"}
+        << QStringLiteral(
+               "Nothing pasted: the text looks like win, place and show payoffs, not "
+               "board odds.");
+    QTest::newRow("win, place and show pools")
+        << QStringLiteral(
+               "#  Horse  Win  Place  Show\n1  Catch 22  1234  678  345\n"
+               "2  Sea Bird  821  410  205\n")
+        << QStringList{"-", "-", "-", "-", "9-2", "-"}
+        << QStringLiteral(
+               "Nothing pasted: the text looks like win, place and show payoffs, not "
+               "board odds.");
+    QTest::newRow("payoffs under a bare Win")
+        << QStringLiteral("#  Horse  Win\n1  Catch 22  8.40\n2  Sea Bird  12.60\n")
+        << QStringList{"-", "-", "-", "-", "9-2", "-"}
+        << QStringLiteral(
+               "Nothing pasted: the \"8.40\" under a \"Win\" heading is a payoff, "
+               "not board odds; give decimal odds under an \"Odds\" heading.");
 }
 
 void BoardTest::pastedLayoutsAndRefusals() {

@@ -181,7 +181,7 @@ void ClipboardTest::pasteLeavesOutWhatItCannotUse() {
 void ClipboardTest::pasteTakesTheHeadingsUnit_data() {
     QTest::addColumn<QString>("heading");
     for (const char* heading : {"Daily Double ($1)", "DD $1", "$1 Daily Double Will Pays",
-                                "Daily Double Will Pays ($1 base)"}) {
+                                "Daily Double Will Pays ($1 base)", "Daily Double 1$"}) {
         QTest::newRow(heading) << QString::fromUtf8(heading);
     }
 }
@@ -215,6 +215,15 @@ void ClipboardTest::pasteOfNothingChangesNothing_data() {
     QTest::newRow("probables grid")
         << "1-1 $24\n1-2 $30\n2-1 $40\n2-2 $50"
         << "Nothing pasted: the will pays follow more than one winner of leg 1: 1 and 2.";
+    // A heading's word that is no unit may be the unit written otherwise: never read past.
+    QTest::newRow("heading of an unknown unit")
+        << "Daily Double USD 1\n1 $12\n2 $40"
+        << "Nothing pasted: the heading's \"USD\" names no wager or unit that this reader "
+           "knows.";
+    QTest::newRow("a Pick-3's will pays") << "3-1-5 $120\n3-1-6 $80"
+                                          << "Nothing pasted: the text names two earlier winners "
+                                             "in \"3-1-5\", as a Pick-3's will pays do: a "
+                                             "Daily Double's name one (\"1-5\").";
 }
 
 void ClipboardTest::pasteOfNothingChangesNothing() {

@@ -100,6 +100,8 @@ private slots:
     void poolWithoutItsPayoffsShowsNoOdds();
     void runnerStaysInViewScrolledSideways();
     void deleteClearsACell();
+    void aListTitledByAnotherWagerChangesNothing_data();
+    void aListTitledByAnotherWagerChangesNothing();
     void pasteNoteTellsWhatWasLeftOut();
     void boardPasteIsTheSharedBoard();
     void boardPasteToTheField_data();
@@ -806,6 +808,30 @@ void RaceTabTest::runnerStaysInViewScrolledSideways() {
     QCOMPARE(Model()->headerData(6, Qt::Vertical, Qt::AccessibleTextRole).toString(),
              QStringLiteral("Race, runner 7"));
     QVERIFY(table->isColumnHidden(0));  // not shown twice
+}
+
+void RaceTabTest::aListTitledByAnotherWagerChangesNothing_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("Pick-4") << QStringLiteral("Pick 4 $.50") << QStringLiteral("the Pick-4");
+    QTest::newRow("Pick-3") << QStringLiteral("Pick 3 ($1)") << QStringLiteral("the Pick-3");
+}
+
+// A one-pool list titled by another wager than the chosen pool's is no list of it: nothing
+// changes, and the note names both.
+void RaceTabTest::aListTitledByAnotherWagerChangesNothing() {
+    QFETCH(QString, title);
+    QFETCH(QString, named);
+    ShowRace();
+    TypeIn(1, 1, QStringLiteral("18"));
+    TypeIn(3, 1, QStringLiteral("40"));
+    const QStringList before = Captions();
+    Paste(title + QStringLiteral("\n1 $24.60\n2 $8.20\n"));
+    QVERIFY2(Note().startsWith(QLatin1String("Nothing pasted: ")), qPrintable(Note()));
+    QVERIFY2(Note().contains(
+                 QStringLiteral("the list's heading names %1, not the Daily Double").arg(named)),
+             qPrintable(Note()));
+    QCOMPARE(Captions(), before);
 }
 
 void RaceTabTest::pasteNoteTellsWhatWasLeftOut() {

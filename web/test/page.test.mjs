@@ -139,6 +139,15 @@ describe('refused entries', () => {
                      'Nothing pasted: these look like will pays; read them as will pays.');
         assert.deepEqual(await page.$$eval('#runners td input[id^="board"]', (inputs) => inputs.map((i) => i.value)),
                          new Array(14).fill(''));
+        // A chart's win, place and show payoffs, and payoffs under a bare "Win", are no board.
+        await paste(page, '#  Horse  Win  Place  Show\n1  Catch 22  8.40  4.20  3.00\n2  Sea Bird  12.60  6.00  4.00', 'Board');
+        assert.equal(await text(page, '#note'),
+                     'Nothing pasted: the text looks like win, place and show payoffs, not board odds.');
+        await paste(page, '#  Horse  Win\n1  Catch 22  8.40\n2  Sea Bird  12.60', 'Board');
+        assert.equal(await text(page, '#note'),
+                     'Nothing pasted: the "8.40" under a "Win" heading is a payoff, not board odds; give decimal odds under an "Odds" heading.');
+        assert.deepEqual(await page.$$eval('#runners td input[id^="board"]', (inputs) => inputs.map((i) => i.value)),
+                         new Array(14).fill(''));
         await context.close();
     });
 });
@@ -530,6 +539,12 @@ describe('a text is read only when there is one reading of it', () => {
         {name: 'two headings that disagree', list: 'Daily Double ($1)\nDaily Double ($2)\n1 $12\n2 $40', line: 2,
          reason: 'names a second wager unit, $2 Daily Double',
          whole: 'Nothing pasted: the text names a second wager unit, $2 Daily Double.'},
+        {name: 'a heading\'s bare number', pick3: true, list: 'Pick 3 50\n1 $12\n2 $40',
+         reason: 'the heading\'s "50" names no wager or unit that this reader knows',
+         whole: 'Nothing pasted: the heading\'s "50" names no wager or unit that this reader knows.'},
+        {name: 'a Double\'s line on the Pick-3', pick3: true, list: '1-1 $24',
+         reason: 'names one earlier winner in "1-1", as a Daily Double\'s will pays do: a Pick-3\'s name two ("3-1-5")',
+         whole: 'Nothing pasted: the text names one earlier winner in "1-1", as a Daily Double\'s will pays do: a Pick-3\'s name two ("3-1-5").'},
         {name: 'values before their runners', pick3: true, list: '$24.60 1\n$8.20 2\n$11.40 3',
          willPays: ['24.60', '8.20', '11.40'], unit: 4, note: 'Pasted the will pays of 3 runners.'},
         {name: 'the Double\'s unit in its heading', list: 'Daily Double ($1)\n1 $12\n2 $40',
@@ -541,6 +556,9 @@ describe('a text is read only when there is one reading of it', () => {
         {name: 'the Double\'s unit as "DD $1"', list: 'DD $1\n1 $12\n2 $40',
          willPays: ['12', '40', ''], unit: 1, odds: ['1.62', '8.29'],
          note: 'Pasted the will pays of 2 runners, at $1 Double, as the heading says.'},
+        {name: 'the Pick-3\'s unit as ".50c"', pick3: true, list: 'Pick 3 .50c\n1 $12\n2 $40',
+         willPays: ['12.00', '40.00', ''], unit: 2,
+         note: 'Pasted the will pays of 2 runners, at $.50 Pick-3, as the heading says.'},
         {name: 'the Pick-3\'s unit in cents', pick3: true, list: '50-Cent Pick-3 Will Pays\n1 $12\n2 $40',
          willPays: ['12.00', '40.00', ''], unit: 2,
          note: 'Pasted the will pays of 2 runners, at $.50 Pick-3, as the heading says.'},

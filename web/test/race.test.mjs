@@ -234,6 +234,12 @@ describe('typed, pasted and refused', () => {
         await page.selectOption('#raceInto', 'pick-4');
         await pasteScreen(page, '#  $2 DBL\n1  $20\n');
         assert.equal(await text(page, '#note'), 'Nothing pasted: the list\'s heading names no Pick-4 column.');
+        // Titled by another wager, the list is no Pick-4's: nothing changes.
+        const titled = await figures(page);
+        await page.selectOption('#raceInto', 'pick-4');
+        await pasteScreen(page, 'Pick 3 $.50\n1 $24.60\n2 $8.20\n');
+        assert.equal(await text(page, '#note'), 'Nothing pasted: line 1: the list\'s heading names the Pick-3, not the Pick-4.');
+        assert.deepEqual(await figures(page), titled);
         // A text that gives the pool nothing changes nothing.
         const before = await figures(page);
         for (const [list, note] of [['hello world\n', 'Nothing pasted: no will pay in the text; left out line 1 ("hello" is not a will pay).'],

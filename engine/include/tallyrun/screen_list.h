@@ -3,9 +3,10 @@
 // race, each heading naming its wager and unit in the words of wager_words.h ("$2 DBL",
 // "$0.50 PK4", "Pick 4 ($.50)", "50c P5"), a row a runner. Cells are amounts ("$24.60",
 // "$15,566.10", to $999,999.99), "SCR" or empty; "1A" is coupled with 1 and must agree with it.
-// A "Board" column is read as board odds, and the columns Tallyrun writes beside its pools
-// ("Odds", "Chance", "Fair odds", "Edge") are read past, so its own output reads back, as are a
-// jackpot's or carryover's columns, said in readPast. Lines
+// A "Board" column is read as board odds, and so is a bare "Odds" column, but in Tallyrun's own
+// tables (beside "Chance" and "Fair odds", or "projected odds"): there the columns it writes
+// beside its pools ("Odds", "Chance", "Fair odds", "Edge") are read past, so its own output
+// reads back. A jackpot's or carryover's columns are read past too, said in readPast. Lines
 // above the heading (titles that name no pool and no unit: "Race 12  Will Pays") are read past
 // and said in readPast; Tallyrun's own titles are read past unsaid. Rows may name their runners
 // though the heading has no column for names.
