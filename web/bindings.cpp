@@ -458,40 +458,50 @@ std::string RaceTableText(const val& in) {
 // lines left out; or why the screen is refused whole.
 val ScreenRead(const Expected<Screen>& screen) {
     if (!screen) return Refused(screen.why());
-    val pools = val::array();
+    // Written as JSON and parsed at once: a value set or pushed a crossing each would cost the
+    // page more than the reading.
+    const auto cents = [](Cents amount) { return WholeNumberText(amount); };
+    std::string json = "{\"ok\":true,\"pools\":[";
     for (const ScreenPool& pool : screen->pools) {
-        val entry = val::object();
-        entry.set("wager", std::string(WagerName(pool.wager)));
-        entry.set("unit", static_cast<double>(pool.unit));
-        entry.set("column", pool.column);
-        entry.set("whole", pool.unread.empty());
-        entry.set("consensusNote", ConsensusNote(pool));  // "the Pick-4 is left out of ..."
-        entry.set("willPays",
-                  ArrayOf(std::vector<double>(pool.willPays.begin(), pool.willPays.end())));
-        pools.call<void>("push", entry);
+        if (json.back() != '[') json += ',';
+        json += "{\"wager\":" + JsonString(WagerName(pool.wager)) +
+                ",\"unit\":" + cents(pool.unit) + ",\"column\":" + JsonString(pool.column) +
+                ",\"whole\":" + (pool.unread.empty() ? "true" : "false") +
+                // "the Pick-4 is left out of ..."
+                ",\"consensusNote\":" + JsonString(ConsensusNote(pool)) + ",\"willPays\":[";
+        for (std::size_t r = 0; r < pool.willPays.size(); ++r) {
+            json += (r ? "," : "") + cents(pool.willPays[r]);
+        }
+        json += "]}";
     }
-    val board = val::array();
-    val scratched = val::array();
+    json += "],\"board\":[";
     for (std::size_t r = 0; r < screen->board.size(); ++r) {
-        board.call<void>("push", screen->board[r] ? val(screen->board[r]->caption) : val::null());
-        scratched.call<void>("push", screen->scratched[r]);
+        json += (r ? "," : "") +
+                (screen->board[r] ? JsonString(screen->board[r]->caption) : std::string("null"));
     }
-    val result = val::object();
-    result.set("ok", true);
-    result.set("pools", pools);
-    result.set("board", board);
-    result.set("scratched", scratched);
+    json += "],\"scratched\":[";
+    for (std::size_t r = 0; r < screen->scratched.size(); ++r) {
+        json += (r ? "," : "") + std::string(screen->scratched[r] ? "true" : "false");
+    }
     // The earlier winners' payoffs in cents, oldest first, where the text is Tallyrun's own copy.
-    val payoffs = val::null();
+    json += "],\"payoffs\":";
     if (screen->payoffs) {
-        payoffs = val::array();
-        for (const Cents payoff : *screen->payoffs)
-            payoffs.call<void>("push", static_cast<double>(payoff));
+        json += '[';
+        for (std::size_t i = 0; i < screen->payoffs->size(); ++i) {
+            json += (i ? "," : "") + cents((*screen->payoffs)[i]);
+        }
+        json += ']';
+    } else {
+        json += "null";
     }
-    result.set("payoffs", payoffs);
-    result.set("reported", Reports(screen->reported));
-    result.set("summary", SummarizeReported(screen->reported));
-    return result;
+    json += ",\"reported\":[";
+    for (const ReportedLine& line : screen->reported) {
+        if (json.back() != '[') json += ',';
+        json +=
+            "{\"line\":" + WholeNumberText(line.line) + ",\"why\":" + JsonString(line.why) + "}";
+    }
+    json += "],\"summary\":" + JsonString(SummarizeReported(screen->reported)) + "}";
+    return val::global("JSON").call<val>("parse", json);
 }
 
 val ReadScreenText(const std::string& text, int field) {
