@@ -9,6 +9,8 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tallyrun/board.h"
 #include "tallyrun/entry_rules.h"
@@ -317,6 +319,22 @@ double HoldWillPay(const std::string& wager, double cents) {
     return static_cast<double>(HeldWillPay(RaceWagerOf(wager), static_cast<Cents>(cents)));
 }
 
+// Numbers handed to the page as one array, in one crossing rather than one a number.
+val ArrayOf(const std::vector<double>& numbers) {
+    return val::global("Array").call<val>(
+        "from", val(emscripten::typed_memory_view(numbers.size(), numbers.data())));
+}
+
+// A pool's will pays read from a screen (cents by runner), each as the pool holds it.
+val HoldWillPays(const std::string& wager, const val& willPays) {
+    const WagerKind kind = RaceWagerOf(wager);
+    std::vector<double> held = emscripten::convertJSArrayToNumberVector<double>(willPays);
+    for (double& cents : held) {
+        cents = static_cast<double>(HeldWillPay(kind, static_cast<Cents>(cents)));
+    }
+    return ArrayOf(held);
+}
+
 // Money as the race's boxes show it: "24.60", "15,566.10".
 std::string CentsText(double cents) {
     return GroupedDollars(static_cast<Cents>(cents)).substr(1);
@@ -377,6 +395,57 @@ val FiguresOfRace(const val& in) {
     return result;
 }
 
+// A caption as the page shows it: without the blanks a column's alignment gives it ("9-2 ").
+std::string_view Unpadded(std::string_view caption) {
+    while (!caption.empty() && caption.front() == ' ') caption.remove_prefix(1);
+    while (!caption.empty() && caption.back() == ' ') caption.remove_suffix(1);
+    return caption;
+}
+
+// What the Race tab shows of the race, as one text of a caption a line (no caption holds a line
+// break): for each runner of the field, per pool the text of its will pay's box ("1,410.20", ""
+// for none) and its odds, then its fair odds, its chance ("" for none), its edge, and "1" where
+// the edge is an overlay ("" where not); a runner the race holds nothing of shows "-" for each
+// figure. Then each pool's percent total and the board total. The captions of the command
+// line's table and the window's; one text, where a value a caption costs the page a crossing
+// each. Or the reason the engine refuses the race.
+val RaceShown(const val& in) {
+    const Race race = RaceOf(in);
+    const Expected<tallyrun::RaceFigures> figures = FiguresOf(race);
+    if (!figures) return Refused(figures.why());
+    std::string shown;
+    shown.reserve(4096);
+    const auto line = [&shown](std::string_view caption) {
+        shown += caption;
+        shown += '\n';
+    };
+    for (std::size_t r = 1; r <= static_cast<std::size_t>(figures->field); ++r) {
+        const bool held =
+            race.board[r] || race.scratched[r] ||
+            std::any_of(figures->pools.begin(), figures->pools.end(),
+                        [r](const PoolFigures& pool) { return pool.runners[r].willPay != 0; });
+        for (std::size_t p = 0; p < figures->pools.size(); ++p) {
+            const Cents cents = race.pools[p].willPays[r];
+            line(cents == 0 ? std::string() : GroupedDollars(cents).substr(1));
+            line(held ? Unpadded(figures->pools[p].runners[r].caption) : "-");
+        }
+        const ConsensusRunner& consensus = figures->runners[r];
+        line(held ? FairOddsCell(consensus) : "-");
+        line(held && consensus.chance ? ChanceCell(consensus) : "");
+        line(held ? consensus.edgeCaption : "-");
+        line(held && consensus.overlay ? "1" : "");
+    }
+    for (const PoolFigures& pool : figures->pools) {
+        line(pool.whole ? pool.totalPercentCaption
+                        : pool.totalPercentCaption + std::string(kNotInTheConsensus));
+    }
+    line(figures->boardTotalCaption);
+    val result = val::object();
+    result.set("ok", true);
+    result.set("shown", shown);
+    return result;
+}
+
 // The race's table as the command line prints it (--screen ... --format tsv) and the window
 // copies it, which reads back as a screen; the page keeps no scratches. Empty where the
 // engine refuses the race.
@@ -392,44 +461,53 @@ std::string RaceTableText(const val& in) {
 // lines left out; or why the screen is refused whole.
 val ScreenRead(const Expected<Screen>& screen) {
     if (!screen) return Refused(screen.why());
-    val pools = val::array();
+    // Written as JSON and parsed at once: a value set or pushed a crossing each would cost the
+    // page more than the reading.
+    const auto cents = [](Cents amount) { return WholeNumberText(amount); };
+    std::string json = "{\"ok\":true,\"pools\":[";
     for (const ScreenPool& pool : screen->pools) {
-        val entry = val::object();
-        entry.set("wager", std::string(WagerName(pool.wager)));
-        entry.set("unit", static_cast<double>(pool.unit));
-        entry.set("column", pool.column);
-        entry.set("whole", pool.Whole());
-        entry.set("consensusNote", ConsensusNote(pool));  // "the Pick-4 is left out of ..."
-        val willPays = val::array();
-        for (const Cents willPay : pool.willPays)
-            willPays.call<void>("push", static_cast<double>(willPay));
-        entry.set("willPays", willPays);
-        pools.call<void>("push", entry);
+        if (json.back() != '[') json += ',';
+        json += "{\"wager\":" + JsonString(WagerName(pool.wager)) +
+                ",\"unit\":" + cents(pool.unit) + ",\"column\":" + JsonString(pool.column) +
+                ",\"whole\":" + (pool.Whole() ? "true" : "false") +
+                // "the Pick-4 is left out of ..."
+                ",\"consensusNote\":" + JsonString(ConsensusNote(pool)) + ",\"willPays\":[";
+        for (std::size_t r = 0; r < pool.willPays.size(); ++r) {
+            json += (r ? "," : "") + cents(pool.willPays[r]);
+        }
+        json += "]}";
     }
-    val board = val::array();
-    val scratched = val::array();
+    json += "],\"board\":[";
     for (std::size_t r = 0; r < screen->board.size(); ++r) {
-        board.call<void>("push", screen->board[r] ? val(screen->board[r]->caption) : val::null());
-        scratched.call<void>("push", screen->scratched[r]);
+        json += (r ? "," : "") +
+                (screen->board[r] ? JsonString(screen->board[r]->caption) : std::string("null"));
     }
-    val result = val::object();
-    result.set("ok", true);
-    result.set("pools", pools);
-    result.set("board", board);
-    result.set("scratched", scratched);
+    json += "],\"scratched\":[";
+    for (std::size_t r = 0; r < screen->scratched.size(); ++r) {
+        json += (r ? "," : "") + std::string(screen->scratched[r] ? "true" : "false");
+    }
     // The earlier winners' payoffs in cents, oldest first, where the text is Tallyrun's own copy.
-    val payoffs = val::null();
+    json += "],\"payoffs\":";
     if (screen->payoffs) {
-        payoffs = val::array();
-        for (const Cents payoff : *screen->payoffs)
-            payoffs.call<void>("push", static_cast<double>(payoff));
+        json += '[';
+        for (std::size_t i = 0; i < screen->payoffs->size(); ++i) {
+            json += (i ? "," : "") + cents((*screen->payoffs)[i]);
+        }
+        json += ']';
+    } else {
+        json += "null";
     }
-    result.set("payoffs", payoffs);
-    result.set("reported", Reports(screen->reported));
-    result.set("summary", SummarizeReported(screen->reported));
+    json += ",\"reported\":[";
+    for (const ReportedLine& line : screen->reported) {
+        if (json.back() != '[') json += ',';
+        json +=
+            "{\"line\":" + WholeNumberText(line.line) + ",\"why\":" + JsonString(line.why) + "}";
+    }
+    json += "],\"summary\":" + JsonString(SummarizeReported(screen->reported));
     // Why a one-pool list that gives its pool nothing is refused whole, as the tabs say it.
-    result.set("nothingTaken", NothingTakenReason({}, screen->reported, "no will pay in the text"));
-    return result;
+    json += ",\"nothingTaken\":" +
+            JsonString(NothingTakenReason({}, screen->reported, "no will pay in the text")) + "}";
+    return val::global("JSON").call<val>("parse", json);
 }
 
 val ReadScreenText(const std::string& text, int field) {
@@ -460,8 +538,10 @@ EMSCRIPTEN_BINDINGS(tallyrun) {
     emscripten::function("wagerTable", &WagerRows);
     emscripten::function("acceptRaceAmount", &AcceptRaceAmount);
     emscripten::function("holdWillPay", &HoldWillPay);
+    emscripten::function("holdWillPays", &HoldWillPays);
     emscripten::function("centsText", &CentsText);
     emscripten::function("raceFigures", &FiguresOfRace);
+    emscripten::function("raceShown", &RaceShown);
     emscripten::function("readScreen", &ReadScreenText);
     emscripten::function("raceTable", &RaceTableText);
     emscripten::function("readPoolList", &ReadPoolListText);

@@ -11,7 +11,17 @@
 namespace tallyrun {
 namespace {
 
-// A JSON string: quotes, backslashes and control characters escaped.
+template <typename Number>
+std::string NumberOrNull(const std::optional<Number>& value) {
+    return value ? PlainNumberText(*value) : "null";
+}
+
+const char* Bool(bool value) {
+    return value ? "true" : "false";
+}
+
+}  // namespace
+
 std::string JsonString(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string quoted = "\"";
@@ -30,17 +40,6 @@ std::string JsonString(std::string_view text) {
     }
     return quoted + "\"";
 }
-
-template <typename Number>
-std::string NumberOrNull(const std::optional<Number>& value) {
-    return value ? PlainNumberText(*value) : "null";
-}
-
-const char* Bool(bool value) {
-    return value ? "true" : "false";
-}
-
-}  // namespace
 
 std::string_view WagerName(WagerKind wager) {
     switch (wager) {

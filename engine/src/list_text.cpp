@@ -190,6 +190,11 @@ std::string Cleaned(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     cleaned.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
+        // Every blank or character read as another starts past ASCII: the rest is copied.
+        if (static_cast<unsigned char>(text[i]) < 0x80 && text[i] != '\r') {
+            cleaned += text[i];
+            continue;
+        }
         if (text[i] == '\r') {
             cleaned += '\n';
             if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
@@ -266,7 +271,26 @@ std::optional<RunnerWord> ReadRunnerWord(std::string_view word) {
     return std::move(at->runner);
 }
 
+namespace {
+
+// Whether a line's text starts with a letter, as every totals line and title does: a runner's
+// row, which starts with its number, is no such line, and is told so without its text lowered.
+bool StartsWithLetter(const Line& line) {
+    const std::string_view text = Trimmed(line.text);
+    return !text.empty() && IsLetter(text.front());
+}
+static_assert(std::all_of(kWagers.begin(), kWagers.end(),
+                          [](const Wager& wager) {
+                              const char first = wager.name.empty() ? '\0' : wager.name.front();
+                              return (first >= 'a' && first <= 'z') ||
+                                     (first >= 'A' && first <= 'Z');
+                          }),
+              "a pool's title starts with its wager's name");
+
+}  // namespace
+
 bool IsTotalsLine(const Line& line) {
+    if (!StartsWithLetter(line)) return false;
     const std::string lowered = Lowered(Trimmed(line.text));
     for (const std::string_view totals : {"percent total", "adjusted total", "board total"}) {
         if (lowered.starts_with(totals)) return true;
@@ -275,6 +299,7 @@ bool IsTotalsLine(const Line& line) {
 }
 
 bool IsOwnTitle(const Line& line) {
+    if (!StartsWithLetter(line)) return false;
     const std::string lowered = Lowered(Trimmed(line.text));
     // A pool's: "Pick-4, $.50 Pick-4, leg 1 payoff 4.00, ...", tabbed or not.
     const bool pool = std::any_of(kWagers.begin(), kWagers.end(), [&](const Wager& wager) {

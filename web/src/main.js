@@ -57,18 +57,20 @@ function inputsOf() {
 }
 
 let figures = null;
-let raceFigures = null;  // {ok, figures} or {ok: false, why}
+let raceShown = null;  // the race's inputs as last shown
 // The figures shown, in the command line's JSON, for a script that reads the page (its tests):
-// a wager's, and the race's.
-Object.defineProperty(window, 'tallyrun', {value: Object.freeze({figures: () => structuredClone(figures),
-                                                                 race: () => structuredClone(raceFigures)})});
+// a wager's, and the race's ({ok, figures} or {ok: false, why}), worked out when asked.
+Object.defineProperty(window, 'tallyrun', {value: Object.freeze({
+    figures: () => structuredClone(figures),
+    race: () => (raceShown ? engine.raceFigures(raceShown) : null)})});
 
 // The Race tab, made from the engine's wager table the first time it is shown.
 let wagerTable = null;
 let raceView = null;
 function showRace() {
     wagerTable ??= engine.wagerTable();
-    raceView ??= new RaceView(document, wagerTable, engine.mostRunners, (box, text) => view.show(box, text));
+    raceView ??= new RaceView(document, wagerTable, engine.mostRunners, (box, text) => view.show(box, text),
+                              (box) => view.typing.delete(box));
 }
 
 // After every change: the engine's figures of the tab shown, shown, kept, and the time it took
@@ -78,8 +80,9 @@ function update(committed = null) {
     view.tabs(state.tab, TABS);
     if (state.tab === 'race') {
         showRace();
-        raceFigures = engine.raceFigures(raceInputs(state, wagerTable));
-        raceView.render(state, raceFigures, engine, earlierRaces(state.race, wagerTable));
+        const inputs = raceInputs(state, wagerTable);
+        raceShown = {...inputs, pools: structuredClone(inputs.pools)};
+        raceView.render(state, engine.raceShown(inputs), engine, earlierRaces(state.race, wagerTable));
     } else {
         figures = engine.figures(inputsOf());
         view.render(state, figures, engine, committed);
@@ -370,7 +373,7 @@ function pasteScreen(text, wager = '') {
     step(() => {
         // As each pool holds them, as a typed will pay is held: a Double's to the dollar.
         const pools = read.pools.map((pool) => ({
-            wager: pool.wager, unit: pool.unit, willPays: pool.willPays.map((cents) => engine.holdWillPay(pool.wager, cents)),
+            wager: pool.wager, unit: pool.unit, willPays: engine.holdWillPays(pool.wager, pool.willPays),
             whole: pool.whole,
         }));
         state.race.pools = into ? state.race.pools.map((pool) => (pool.wager === into.wager ? pools[0] : pool)) : pools;

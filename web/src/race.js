@@ -116,13 +116,27 @@ export function raceEntries(state) {
     const all = new Map([['race.field', race.field], ['race.pools', race.pools.map((p) => p.wager).join(',')]]);
     race.payoffs.forEach((cents, i) => all.set(`race.payoffs.${i}`, cents));
     for (const pool of race.pools) {
-        all.set(`race.${pool.wager}.unit`, pool.unit);
-        all.set(`race.${pool.wager}.whole`, pool.whole);
-        pool.willPays.forEach((cents, r) => { if (r > 0) all.set(`race.${pool.wager}.willPays.${r}`, cents); });
+        const paths = willPayPaths(pool.wager);
+        all.set(paths.unit, pool.unit);
+        all.set(paths.whole, pool.whole);
+        pool.willPays.forEach((cents, r) => { if (r > 0) all.set(paths[r] ?? `race.${pool.wager}.willPays.${r}`, cents); });
     }
-    state.board.forEach((odds, r) => { if (r > 0) all.set(`board.${r}`, odds); });
+    state.board.forEach((odds, r) => { if (r > 0) all.set(BOARD_PATHS[r] ?? `board.${r}`, odds); });
     return all;
 }
+
+// The paths of a pool's entries and the board's, made once: a step records each twice.
+const poolPaths = new Map();
+function willPayPaths(wager) {
+    let paths = poolPaths.get(wager);
+    if (!paths) {
+        paths = Object.assign(Array.from({length: BOARD_RUNNERS + 1}, (_, r) => `race.${wager}.willPays.${r}`),
+                              {unit: `race.${wager}.unit`, whole: `race.${wager}.whole`});
+        poolPaths.set(wager, paths);
+    }
+    return paths;
+}
+const BOARD_PATHS = Array.from({length: BOARD_RUNNERS + 1}, (_, r) => `board.${r}`);
 
 // The race and board those entries hold, put into the state.
 export function putRaceEntries(state, all) {

@@ -22,13 +22,21 @@ function element(doc, tag, props = {}, ...children) {
 }
 
 export class RaceView {
-    constructor(document, table, mostRunners, show) {
+    constructor(document, table, mostRunners, show, forget) {
         this.doc = document;
         this.table = table;  // the engine's wager table
         this.mostRunners = mostRunners;
         this.show = show;  // the page's field filler, which leaves a field being typed in alone
+        this.forget = forget;  // a field taken off the page, no longer being typed in
         this.panel = document.getElementById('race');
         this.shape = null;
+        this.rows = [];  // by runner, as made
+        this.poolItems = new Map();  // by wager, as made
+        this.headings = new Map();
+        this.heading = null;
+        this.units = null;  // the pools and units the choices of a pool were made for
+        this.totalsKey = null;
+        this.totalFigures = [];
         this.build();
     }
 
@@ -84,87 +92,137 @@ export class RaceView {
             scroller, this.refusal, this.totals);
     }
 
-    // The table's rows and columns, made again when the field or the pools change.
+    // The table's rows and columns, arranged again when the field or the pools change: a pool's
+    // column and a runner's row are made the first time they are needed and kept, so that a
+    // screen of other pools or another field moves only the cells that come or go.
     reshape(race) {
-        const doc = this.doc;
         const key = `${race.field}|${race.pools.map((p) => p.wager).join(',')}`;
         if (key === this.shape) return;
         this.shape = key;
-        this.pools.replaceChildren(...race.pools.map((pool) => {
-            const slug = pool.wager.replace(' ', '-');
-            const row = this.table.find((r) => r.wager === pool.wager);
-            const unit = element(doc, 'select', {id: `race-${slug}-unit`});
-            unit.dataset.pool = pool.wager;
-            unit.setAttribute('aria-label', `${row.title} unit`);
-            row.units.forEach((cents, i) => unit.append(element(doc, 'option', {value: String(cents)}, row.unitCaptions[i])));
-            const remove = element(doc, 'button', {type: 'button', id: `race-${slug}-remove`, className: 'remove'}, 'Remove');
-            remove.dataset.pool = pool.wager;
-            remove.setAttribute('aria-label', `Remove the ${row.title} pool`);
-            return element(doc, 'li', {}, unit, remove);
-        }));
-        const head = element(doc, 'tr', {}, element(doc, 'th', {scope: 'col', className: 'runner'}, '#'));
-        this.columns = race.pools.map((pool) => {
-            const willPay = element(doc, 'th', {scope: 'col', className: 'will-pay'});
-            const odds = element(doc, 'th', {scope: 'col', className: 'odds'});
-            head.append(willPay, odds);
-            return {willPay, odds};
-        });
-        head.append(element(doc, 'th', {scope: 'col', className: 'board'}, 'Board'),
-                    element(doc, 'th', {scope: 'col', className: 'consensus'}, 'Fair odds, chance'),
-                    element(doc, 'th', {scope: 'col', className: 'edge'}, 'Edge'));
-        this.head.replaceChildren(head);
+        arrange(this.pools, race.pools.map((pool) => this.poolItem(pool.wager).item));
+        const head = this.headRow();
+        this.columns = race.pools.map((pool) => this.column(pool.wager));
+        arrange(head.row, [head.runner, ...this.columns.flatMap((c) => [c.willPay, c.odds]), ...head.rest]);
         // The columns held in view, measured as the page lays them out, not by a layout of its own.
         this.heldWidths?.disconnect();
-        this.heldWidths = new ResizeObserver(() => this.hold(head));
-        for (const seen of [this.scroller, head.firstChild, this.columns[0].willPay, head.lastChild.previousSibling, head.lastChild]) {
+        this.heldWidths = new ResizeObserver(() => this.hold());
+        for (const seen of [this.scroller, head.runner, this.columns[0].willPay, ...head.rest.slice(1)]) {
             this.heldWidths.observe(seen);
         }
-        this.rows = [];
         const rows = [];
         for (let r = 1; r <= race.field; ++r) {
-            const cloth = element(doc, 'span', {className: `cloth c${r}`});
-            cloth.setAttribute('aria-hidden', 'true');
-            const tr = element(doc, 'tr', {}, element(doc, 'th', {scope: 'row', className: 'runner'}, cloth, String(r)));
-            const cells = race.pools.map((pool) => {
-                const box = moneyBox(doc, `race-${pool.wager.replace(' ', '-')}-${r}`, `Runner ${r} ${this.titleOf(pool.wager)} will pay`);
-                box.dataset.pool = pool.wager;
-                box.dataset.runner = String(r);
-                const odds = element(doc, 'td', {className: 'odds'});
-                tr.append(element(doc, 'td', {className: 'will-pay'}, box), odds);
-                return {box, odds};
-            });
-            const board = element(doc, 'input', {id: `raceBoard${r}`, inputMode: 'text', autocomplete: 'off', spellcheck: false});
-            board.setAttribute('autocapitalize', 'characters');
-            board.setAttribute('aria-label', `Runner ${r} board odds`);
-            board.dataset.runner = String(r);
-            const fair = element(doc, 'span', {className: 'fair'});
-            const chance = element(doc, 'span', {className: 'chance'});
-            const edge = element(doc, 'td', {className: 'edge'});
-            tr.append(element(doc, 'td', {className: 'board'}, board), element(doc, 'td', {className: 'consensus'}, fair, chance), edge);
-            this.rows[r] = {cells, board, fair, chance, edge};
-            rows.push(tr);
+            const row = this.row(r);
+            row.cells = race.pools.map((pool) => this.cell(row, pool.wager));
+            arrange(row.tr, [row.runner, ...row.cells.flatMap((c) => [c.willPay, c.odds]), ...row.rest]);
+            rows.push(row.tr);
         }
-        this.body.replaceChildren(...rows);
+        // What leaves the table is no longer being typed in.
+        for (const row of this.rows.slice(race.field + 1)) {
+            if (!row) continue;
+            this.forget(row.board);
+            for (const cell of row.byPool.values()) this.forget(cell.box);
+        }
+        for (const row of this.rows.slice(1, race.field + 1)) {
+            for (const [wager, cell] of row.byPool) if (!race.pools.some((p) => p.wager === wager)) this.forget(cell.box);
+        }
+        arrange(this.body, rows);
+    }
+
+    // A pool's unit selector and Remove button.
+    poolItem(wager) {
+        let made = this.poolItems.get(wager);
+        if (made) return made;
+        const doc = this.doc;
+        const slug = wager.replace(' ', '-');
+        const row = this.table.find((r) => r.wager === wager);
+        const unit = element(doc, 'select', {id: `race-${slug}-unit`});
+        unit.dataset.pool = wager;
+        unit.setAttribute('aria-label', `${row.title} unit`);
+        row.units.forEach((cents, i) => unit.append(element(doc, 'option', {value: String(cents)}, row.unitCaptions[i])));
+        const remove = element(doc, 'button', {type: 'button', id: `race-${slug}-remove`, className: 'remove'}, 'Remove');
+        remove.dataset.pool = wager;
+        remove.setAttribute('aria-label', `Remove the ${row.title} pool`);
+        made = {item: element(doc, 'li', {}, unit, remove), unit, remove};
+        this.poolItems.set(wager, made);
+        return made;
+    }
+
+    headRow() {
+        if (this.heading) return this.heading;
+        const doc = this.doc;
+        const runner = element(doc, 'th', {scope: 'col', className: 'runner'}, '#');
+        const rest = [element(doc, 'th', {scope: 'col', className: 'board'}, 'Board'),
+                      element(doc, 'th', {scope: 'col', className: 'consensus'}, 'Fair odds, chance'),
+                      element(doc, 'th', {scope: 'col', className: 'edge'}, 'Edge')];
+        const row = element(doc, 'tr', {}, runner, ...rest);
+        this.head.replaceChildren(row);
+        this.heading = {row, runner, rest};
+        return this.heading;
     }
 
     // The runner holds the left of the table; the consensus, just left of the edge, and the edge
     // the right, each while what scrolls between them is still as wide as a will pay's cell. The
     // scroll padding is what they cover, so that a cell focused or scrolled to is brought clear.
-    hold(head) {
+    hold() {
+        const {runner, rest} = this.heading;
         const width = (cell) => cell.getBoundingClientRect().width;
-        const [runner, willPay, consensus, edge] = [head.firstChild, this.columns[0].willPay, head.lastChild.previousSibling,
-                                                    head.lastChild].map(width);
-        const room = this.scroller.clientWidth - runner - willPay;
+        const [runnerWidth, willPay, consensus, edge] = [runner, this.columns[0].willPay, rest[1], rest[2]].map(width);
+        const room = this.scroller.clientWidth - runnerWidth - willPay;
         const holdsEdge = edge <= room;
         const holdsConsensus = holdsEdge && edge + consensus <= room;
         this.grid.classList.toggle('edge-scrolls', !holdsEdge);
         this.grid.classList.toggle('consensus-scrolls', !holdsConsensus);
         this.grid.style.setProperty('--edge-width', `${edge}px`);
-        this.scroller.style.scrollPaddingLeft = `${runner}px`;
+        this.scroller.style.scrollPaddingLeft = `${runnerWidth}px`;
         this.scroller.style.scrollPaddingRight = `${(holdsEdge ? edge : 0) + (holdsConsensus ? consensus : 0)}px`;
     }
 
-    // The race and its figures ({ok, figures} or {ok: false, why}) shown.
+    // A pool's two headings: its will pay's and its odds'.
+    column(wager) {
+        let made = this.headings.get(wager);
+        if (!made) {
+            made = {willPay: element(this.doc, 'th', {scope: 'col', className: 'will-pay'}),
+                    odds: element(this.doc, 'th', {scope: 'col', className: 'odds'})};
+            this.headings.set(wager, made);
+        }
+        return made;
+    }
+
+    // A runner's row, with its board odds, consensus and edge; its pools' cells come with cell().
+    row(r) {
+        if (this.rows[r]) return this.rows[r];
+        const doc = this.doc;
+        const cloth = element(doc, 'span', {className: `cloth c${r}`});
+        cloth.setAttribute('aria-hidden', 'true');
+        const runner = element(doc, 'th', {scope: 'row', className: 'runner'}, cloth, String(r));
+        const board = element(doc, 'input', {id: `raceBoard${r}`, inputMode: 'text', autocomplete: 'off', spellcheck: false});
+        board.setAttribute('autocapitalize', 'characters');
+        board.setAttribute('aria-label', `Runner ${r} board odds`);
+        board.dataset.runner = String(r);
+        const fair = element(doc, 'span', {className: 'fair'});
+        const chance = element(doc, 'span', {className: 'chance'});
+        const edge = element(doc, 'td', {className: 'edge'});
+        const rest = [element(doc, 'td', {className: 'board'}, board), element(doc, 'td', {className: 'consensus'}, fair, chance), edge];
+        this.rows[r] = {tr: element(doc, 'tr', {}, runner, ...rest), runner, rest, r, board, fair, chance, edge,
+                        byPool: new Map(), cells: [], overlay: null};
+        return this.rows[r];
+    }
+
+    // A runner's will pay box and odds in one pool.
+    cell(row, wager) {
+        let made = row.byPool.get(wager);
+        if (made) return made;
+        const box = moneyBox(this.doc, `race-${wager.replace(' ', '-')}-${row.r}`, `Runner ${row.r} ${this.titleOf(wager)} will pay`);
+        box.dataset.pool = wager;
+        box.dataset.runner = String(row.r);
+        made = {box, willPay: element(this.doc, 'td', {className: 'will-pay'}, box), odds: element(this.doc, 'td', {className: 'odds'})};
+        row.byPool.set(wager, made);
+        return made;
+    }
+
+    // The race and what the engine shows of it (raceShown: {ok, shown} or {ok: false, why})
+    // shown. Only what changed is written: a caption the same as shown is left, so that a paste
+    // costs the page the cells it changes.
     render(state, result, engine, earlier) {
         const race = state.race;
         this.reshape(race);
@@ -174,53 +232,92 @@ export class RaceView {
             holder.hidden = back > earlier;
             this.show(box, engine.formatFixed2(race.payoffs[race.payoffs.length - back] / 100));
         }
+        const units = race.pools.map((pool) => `${pool.wager}@${pool.unit}`).join(',');
+        const lone = race.pools.length === 1;
         race.pools.forEach((pool, p) => {
-            this.pools.children[p].firstChild.value = String(pool.unit);
+            const {unit, remove} = this.poolItem(pool.wager);
+            unit.value = String(pool.unit);
+            remove.disabled = lone;
             const caption = this.unitCaption(pool);
-            this.columns[p].willPay.textContent = caption;
-            this.columns[p].odds.textContent = `${this.titleOf(pool.wager)} odds`;
-            this.columns[p].odds.setAttribute('aria-label', `${caption} odds`);
+            write(this.columns[p].willPay, caption);
+            write(this.columns[p].odds, `${this.titleOf(pool.wager)} odds`);
+            label(this.columns[p].odds, `${caption} odds`);
         });
-        this.pools.querySelectorAll('.remove').forEach((button) => { button.disabled = race.pools.length === 1; });
-        const free = this.table.filter((row) => !race.pools.some((pool) => pool.wager === row.wager));
-        const chosen = this.addWager.value;  // kept while it can still be added
-        this.addWager.replaceChildren(...free.map((row) => element(this.doc, 'option', {value: row.wager}, row.title)));
-        if (free.some((row) => row.wager === chosen)) this.addWager.value = chosen;
-        this.addRow.hidden = free.length === 0;
-        // What "Read screen" reads into: the whole screen, or one pool's list.
-        const into = this.doc.getElementById('raceInto');
-        const reading = into.value;
-        into.replaceChildren(element(this.doc, 'option', {value: ''}, 'every pool, a whole screen'),
-                             ...race.pools.map((pool) => element(this.doc, 'option', {value: pool.wager}, `the ${this.unitCaption(pool)} pool`)));
-        if (race.pools.some((pool) => pool.wager === reading)) into.value = reading;
-        this.caption.textContent = `Race of ${race.field} runners`;
-        const figures = result.ok ? result.figures : null;
-        this.refusal.textContent = result.ok ? '' : `The race cannot be worked out: ${result.why}.`;
-        const byRunner = new Map((figures?.runners ?? []).map((row) => [row.runner, row]));
+        if (units !== this.units) {
+            this.units = units;
+            const free = this.table.filter((row) => !race.pools.some((pool) => pool.wager === row.wager));
+            const chosen = this.addWager.value;  // kept while it can still be added
+            this.addWager.replaceChildren(...free.map((row) => element(this.doc, 'option', {value: row.wager}, row.title)));
+            if (free.some((row) => row.wager === chosen)) this.addWager.value = chosen;
+            this.addRow.hidden = free.length === 0;
+            // What "Read screen" reads into: the whole screen, or one pool's list.
+            const into = this.doc.getElementById('raceInto');
+            const reading = into.value;
+            into.replaceChildren(element(this.doc, 'option', {value: ''}, 'every pool, a whole screen'),
+                                 ...race.pools.map((pool) => element(this.doc, 'option', {value: pool.wager}, `the ${this.unitCaption(pool)} pool`)));
+            if (race.pools.some((pool) => pool.wager === reading)) into.value = reading;
+        }
+        write(this.caption, `Race of ${race.field} runners`);
+        write(this.refusal, result.ok ? '' : `The race cannot be worked out: ${result.why}.`);
+        const shown = result.ok ? result.shown.split('\n') : null;
+        let at = 0;
         for (let r = 1; r <= race.field; ++r) {
             const row = this.rows[r];
-            const figure = byRunner.get(r);
             race.pools.forEach((pool, p) => {
                 const cell = row.cells[p];
-                this.show(cell.box, pool.willPays[r] === 0 ? '' : engine.centsText(pool.willPays[r]));
-                cell.odds.textContent = figure ? figure.pools[p].caption.trim() : '-';
+                this.show(cell.box, shown ? shown[at] : pool.willPays[r] === 0 ? '' : engine.centsText(pool.willPays[r]));
+                write(cell.odds, shown ? shown[at + 1] : '-');
+                at += 2;
             });
             this.show(row.board, state.board[r] ?? '');
-            row.fair.textContent = figure?.fair_odds != null ? engine.formatFixed2(figure.fair_odds) : '-';
-            row.chance.textContent = figure?.chance != null ? `${engine.formatFixed2(figure.chance * 100)}%` : '';
-            const edge = figure?.edge_caption ?? '-';
-            row.edge.textContent = edge;
-            row.edge.classList.toggle('overlay', figure?.overlay === true);
-            row.edge.setAttribute('aria-label', figure?.overlay ? `${edge}, overlay` : edge);
+            write(row.fair, shown ? shown[at] : '-');
+            write(row.chance, shown ? shown[at + 1] : '');
+            const edge = shown ? shown[at + 2] : '-';
+            const overlay = shown ? shown[at + 3] === '1' : false;
+            at += 4;
+            write(row.edge, edge);
+            if (overlay !== row.overlay) row.edge.classList.toggle('overlay', overlay);
+            row.overlay = overlay;
+            label(row.edge, overlay ? `${edge}, overlay` : edge);
         }
-        const totals = (figures?.pools ?? []).map((pool, p) =>
-            element(this.doc, 'div', {}, element(this.doc, 'dt', {}, `${this.unitCaption(race.pools[p])} total`),
-                    element(this.doc, 'dd', {}, pool.percent_total_caption +
-                            (race.pools[p].whole === false ? ' not in the consensus' : ''))));
-        if (figures) {
-            totals.push(element(this.doc, 'div', {}, element(this.doc, 'dt', {}, 'Board total'),
-                                element(this.doc, 'dd', {id: 'raceBoardTotal'}, figures.board_total_caption)));
+        // The totals: each pool's percent total, then the board's, while the race is worked out.
+        const totalsKey = shown ? units : '';
+        if (totalsKey !== this.totalsKey) {
+            this.totalsKey = totalsKey;
+            const item = (name, id = '') => {
+                const figure = element(this.doc, 'dd', id ? {id} : {});
+                this.totals.append(element(this.doc, 'div', {}, element(this.doc, 'dt', {}, name), figure));
+                return figure;
+            };
+            this.totals.replaceChildren();
+            this.totalFigures = shown ? [...race.pools.map((pool) => item(`${this.unitCaption(pool)} total`)),
+                                         item('Board total', 'raceBoardTotal')] : [];
         }
-        this.totals.replaceChildren(...totals);
+        this.totalFigures.forEach((figure, i) => write(figure, shown[at + i]));
     }
+}
+
+// A caption written where it changed, into the text it holds: the same text written again would
+// be laid out again, and a text made anew costs more than one changed.
+function write(node, text) {
+    const held = node.firstChild;
+    if (held !== null && held === node.lastChild && held.nodeType === Node.TEXT_NODE) {
+        if (held.data !== text) held.data = text;
+    } else if (node.textContent !== text) {
+        node.textContent = text;
+    }
+}
+
+function label(node, text) {
+    if (node.getAttribute('aria-label') !== text) node.setAttribute('aria-label', text);
+}
+
+// `nodes` made the children of `parent`, in order, moving only those out of place: a child kept
+// where it was keeps its focus and its typing.
+function arrange(parent, nodes) {
+    const kept = new Set(nodes);
+    for (const child of [...parent.children]) if (!kept.has(child)) child.remove();
+    nodes.forEach((node, i) => {
+        if (parent.children[i] !== node) parent.insertBefore(node, parent.children[i] ?? null);
+    });
 }

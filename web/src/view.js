@@ -48,7 +48,7 @@ export class View {
     // shows what was stored of it ("12.70" typed is a Double's $13).
     show(input, text) {
         if (input === this.committed) this.typing.delete(input);
-        if (!this.typing.has(input)) input.value = text;
+        if (!this.typing.has(input) && input.value !== text) input.value = text;
     }
 
     render(state, figures, engine, committed = null) {

@@ -170,3 +170,59 @@ test('a screen read whole into pools in cents, or refused with the reason', asyn
     assert.equal(refused.ok, false);
     assert.ok(refused.why.length > 0);
 });
+
+// What the Race tab shows (one caption a line) against the table the command line prints and the
+// window copies, caption for caption; a runner the table leaves out shows nothing held.
+test('the Race tab\'s captions are the race table\'s', async () => {
+    const races = [
+        ['two pools, a runner in one of them, one on the board alone', race({
+            field: 8, board: Object.assign(Array(25).fill(null), {1: '5-2', 2: '9-1', 6: '3-1'}),
+            pools: [{wager: 'pick-3', unit: 100, willPays: willPays({1: 2460, 2: 4410, 3: 12050, 5: 900})},
+                    {wager: 'pick-4', unit: 50, willPays: willPays({1: 141020, 3: 300200, 4: 70000})}]})],
+        // The Double's will pays to the dollar, as the page holds them.
+        ['five pools of 24 runners to five figures, no board', race({
+            field: 24, payoffs: [500, 840, 320, 1240, 2260],
+            pools: ['daily double', 'pick-3', 'pick-4', 'pick-5', 'pick-6'].map((wager, p) => ({
+                wager, unit: [100, 20, 10, 10, 10][p],
+                willPays: willPays(Object.fromEntries(Array.from({length: 24}, (_, i) =>
+                    [i + 1, p === 0 ? 100 * (3 + ((i + 1) * 131) % 900) : 300 + ((i + 1) * 131 + p * 17) % 9000 * 731]))),
+            }))})],
+        ['a pool left out of the consensus', race({
+            board: Object.assign(Array(25).fill(null), {1: 'EVN', 2: '7-2'}),
+            pools: [{wager: 'pick-4', unit: 50, willPays: willPays({1: 2000, 2: 4000}), whole: false},
+                    {wager: 'daily double', unit: 200, willPays: willPays({1: 1900, 2: 4500, 3: 700})}]})],
+    ];
+    for (const [name, input] of races) {
+        const [shown, tsv] = await page.evaluate((r) => [window.engine.raceShown(r), window.engine.raceTable(r)], input);
+        assert.equal(shown.ok, true, `${name}: ${shown.why}`);
+        const lines = shown.shown.split('\n');
+        const pools = input.pools.length;
+        assert.equal(lines.length, input.field * (2 * pools + 4) + pools + 2, name);  // and the last line's end
+        const [, header, ...rows] = tsv.trimEnd().split('\n').map((line) => line.split('\t'));
+        const totals = rows.pop();
+        const board = header.includes('Board');
+        const byRunner = new Map(rows.map((row) => [Number(row[0]), row]));
+        for (let r = 1; r <= input.field; ++r) {
+            const at = (r - 1) * (2 * pools + 4);
+            const row = byRunner.get(r);
+            for (let p = 0; p < pools; ++p) {
+                const [box, odds] = lines.slice(at + 2 * p, at + 2 * p + 2);
+                const willPay = row?.[1 + 2 * p] ?? '-';
+                assert.equal(box.replaceAll(',', ''), willPay === '-' ? '' : willPay.slice(1).replaceAll(',', ''),
+                             `${name}: runner ${r}, pool ${p + 1}'s will pay`);
+                assert.equal(odds, row?.[2 + 2 * p] ?? '-', `${name}: runner ${r}, pool ${p + 1}'s odds`);
+            }
+            const [fair, chance, edge, overlay] = lines.slice(at + 2 * pools, at + 2 * pools + 4);
+            const rest = row?.slice(1 + 2 * pools) ?? ['-', '-', '-', '-'];
+            assert.deepEqual([chance || '-', fair], rest.slice(0, 2), `${name}: runner ${r}'s consensus`);
+            assert.equal(edge, board ? rest[3] : '-', `${name}: runner ${r}'s edge`);
+            assert.equal(overlay, /^\+[1-9]/.test(edge) ? '1' : '', `${name}: runner ${r}'s overlay`);
+        }
+        const shownTotals = lines.slice(input.field * (2 * pools + 4), -1);
+        assert.deepEqual(shownTotals.slice(0, pools), totals.slice(1, 1 + pools).map((t) => t.split(' ').slice(2).join(' ')), name);
+        if (board) assert.equal(`board total ${shownTotals[pools]}`, totals[1 + pools], name);
+    }
+    const refused = race({field: 8, pools: [{wager: 'pick-4', unit: 50, willPays: willPays({9: 2000})}]});
+    assert.deepEqual(await page.evaluate((r) => window.engine.raceShown(r), refused),
+                     await page.evaluate((r) => window.engine.raceFigures(r), refused));
+});

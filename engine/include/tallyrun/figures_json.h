@@ -20,6 +20,9 @@ std::optional<WagerKind> WagerNamed(std::string_view name);
 std::string_view ReadingName(OddsReading reading);
 std::optional<OddsReading> ReadingNamed(std::string_view name);
 
+// A text as a JSON string: quotes, backslashes and control characters escaped.
+std::string JsonString(std::string_view text);
+
 // Which runners get a row: those with a will pay (or with board odds while compared), as the
 // command line prints them, or all fourteen, as the page shows them.
 enum class JsonRows { kHeld, kEvery };
