@@ -88,6 +88,8 @@ private slots:
     void onePoolListGoesIntoTheChosenPool();
     void onePoolListGivingNothingIsRefused_data();
     void onePoolListGivingNothingIsRefused();
+    void onePoolListScratchingAPricedRunnerIsRefused_data();
+    void onePoolListScratchingAPricedRunnerIsRefused();
     void winnersListGoesIntoTheChosenPool_data();
     void winnersListGoesIntoTheChosenPool();
     void poolOutOfTheConsensusIsCountedBackIn();
@@ -474,6 +476,68 @@ void RaceTabTest::onePoolListGivingNothingIsRefused() {
     // Refused whole with the reader's reason: no pool emptied, no step.
     QVERIFY2(Note().startsWith(QLatin1String("Nothing pasted: ")), qPrintable(Note()));
     QVERIFY2(Note().contains(reason), qPrintable(Note()));
+    QCOMPARE(Captions(), before);
+    QCOMPARE(history->count(), steps);
+}
+
+void RaceTabTest::onePoolListScratchingAPricedRunnerIsRefused_data() {
+    QTest::addColumn<QString>("wager");  // the pool chosen
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("note");  // the whole note of a refusal; the start of one taken
+    QTest::addColumn<bool>("taken");
+    // kTwoPools: runners 1, 2, 4 and 9 priced in both pools, 5 in the Double alone, 3 scratched.
+    QTest::newRow("a pool not in the race, a runner priced in both")
+        << "Pick-4"
+        << "2 SCR\n6 $40.00\n"
+        << "Nothing pasted: runner 2 is scratched in the list but has a will pay in the Daily "
+           "Double and the Pick-3."
+        << false;
+    QTest::newRow("the pool's own will pays replaced, the Double's kept")
+        << "Pick-3"
+        << "5 scr\n1 $100.00\n"
+        << "Nothing pasted: runner 5 is scratched in the list but has a will pay in the Daily "
+           "Double."
+        << false;
+    QTest::newRow("runners priced in the same pools, named together")
+        << "Pick-3"
+        << "2 SCR\n5 SCR\n9 SCR\n"
+        << "Nothing pasted: runners 2, 5 and 9 are scratched in the list but have will pays in "
+           "the Daily Double."
+        << false;
+    QTest::newRow("runners priced in other pools, each with its own")
+        << "Pick-4"
+        << "1 SCR\n5 SCR\n7 $60.00\n"
+        << "Nothing pasted: runner 1 is scratched in the list but has a will pay in the Daily "
+           "Double and the Pick-3; runner 5 is scratched in the list but has a will pay in the "
+           "Daily Double."
+        << false;
+    QTest::newRow("scratches of runners priced nowhere else, taken")
+        << "Pick-3"
+        << "3 SCR\n5 $60.00\n6 SCR\n"
+        << "Pasted a list of the Pick-3 at $1 Pick-3: will pays of 1 runner, 2 scratched" << true;
+}
+
+void RaceTabTest::onePoolListScratchingAPricedRunnerIsRefused() {
+    QFETCH(QString, wager);
+    QFETCH(QString, text);
+    QFETCH(QString, note);
+    QFETCH(bool, taken);
+    ShowRace();
+    Choose(QStringLiteral("cboRaceField"), QStringLiteral("10"));
+    Paste(QString::fromUtf8(kTwoPools));
+    QVERIFY2(Note().startsWith(QLatin1String("Pasted a screen")), qPrintable(Note()));
+    Choose(QStringLiteral("cboRaceWager"), wager);
+    const QStringList before = Captions();
+    auto* history = driver.window().findChild<QUndoStack*>();
+    const int steps = history->count();
+    Paste(text);
+    if (taken) {
+        QVERIFY2(Note().startsWith(note), qPrintable(Note()));
+        QCOMPARE(history->count(), steps + 1);
+        return;
+    }
+    // Refused whole: the race holds no scratched runner with a will pay, and no step is added.
+    QCOMPARE(Note(), note);
     QCOMPARE(Captions(), before);
     QCOMPARE(history->count(), steps);
 }

@@ -78,14 +78,40 @@ QString DescribeRace(const RaceSnapshot& race) {
 }
 
 // As many payoffs as the pools' earlier legs, the most recent kept; one added before the
-// oldest starts at the least payoff.
+// oldest is not entered: no pool is worked out from a payoff the bettor has not typed.
 void FitPayoffs(RaceSnapshot& race) {
     std::size_t legs = 0;
     for (const tallyrun::Pool& pool : race.pools)
         legs = std::max(legs, static_cast<std::size_t>(tallyrun::WagerOf(pool.wager).legs - 1));
     std::vector<tallyrun::Cents>& payoffs = race.payoffs;
     while (payoffs.size() > legs) payoffs.erase(payoffs.begin());
-    while (payoffs.size() < legs) payoffs.insert(payoffs.begin(), tallyrun::kLeastPayoff);
+    while (payoffs.size() < legs) payoffs.insert(payoffs.begin(), tallyrun::ui::kNotEntered);
+}
+
+// A payoff box's text: empty for a payoff not entered.
+QString PayoffShown(tallyrun::Cents payoff) {
+    if (payoff == tallyrun::ui::kNotEntered) return {};
+    return QString::fromStdString(tallyrun::FormatFixed2(static_cast<double>(payoff) / 100));
+}
+
+// Runners as a note names them, rising: "runner 6", "runners 6 and 7", "runners 3, 5 and 9",
+// and a run of three or more "runners 15 to 20".
+QString RunnersWords(const std::vector<int>& runners) {
+    if (runners.size() == 1) return QStringLiteral("runner %1").arg(runners.front());
+    bool run = runners.size() > 2;
+    for (std::size_t i = 1; run && i < runners.size(); ++i) run = runners[i] == runners[i - 1] + 1;
+    if (run) return QStringLiteral("runners %1 to %2").arg(runners.front()).arg(runners.back());
+    QString words = QStringLiteral("runners ");
+    for (std::size_t i = 0; i < runners.size(); ++i) {
+        if (i > 0)
+            words += i + 1 == runners.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
+        words += QString::number(runners[i]);
+    }
+    return words;
+}
+
+QString WagerName(tallyrun::WagerKind wager) {
+    return QString::fromStdString(std::string(tallyrun::WagerOf(wager).name));
 }
 
 // Waits for a condition: first on the events already posted, which settle it at once, then with
@@ -256,6 +282,12 @@ private:
     QString PasteScreen(std::mt19937& rng);
     QString PastePoolList(std::mt19937& rng);
     QString PasteRaceBoard(std::mt19937& rng);
+    QString CopyRace();
+    QString DeleteCell(std::mt19937& rng);
+    QString CountIn(std::mt19937& rng);
+    // Clicks a random cell of the table's: a pool's will pay or, at `pools`, the board; its
+    // runner, or none where the click missed.
+    std::optional<int> ClickCell(std::mt19937& rng, int pick);
     // The race the model expects after a change: taken where the engine takes it, else nothing
     // changes and the tab says so.
     void Expect(const RaceSnapshot& wanted);
@@ -296,7 +328,7 @@ private:
 
     WindowDriver driver;
     QStringList hostile_ = HostileTexts();
-    QString copyViolation_;  // found by the last action, a copy
+    QString actViolation_;  // found by the last action itself: a copy, a cell, a menu
     // What the last action was to the history: a bar's step (its runner), or an undo or a redo
     // that reached the history rather than a text box's own.
     std::optional<int> barStep_;
@@ -341,6 +373,7 @@ WindowState SoakTest::Capture() const {
                              tallyrun::WagerOf(tallyrun::WagerKind::kDailyDouble).defaultUnit,
                              {}}};
         FitPayoffs(state.race);
+        state.race.payoffs.back() = tallyrun::kLeastPayoff;  // the Double's box, as on its tab
         for (std::size_t r = 1; r <= 14; ++r) state.race.board[r] = driver.window().board()[r];
     }
     return state;
@@ -624,7 +657,7 @@ QString SoakTest::Act(std::mt19937& rng) {
         case 18: {
             const bool inBox = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
             Press(Qt::Key_C, Qt::ControlModifier);
-            if (!inBox) copyViolation_ = CopyViolation(wager);
+            if (!inBox) actViolation_ = CopyViolation(wager);
             return QStringLiteral("copy");
         }
         case 19:
@@ -767,7 +800,13 @@ QString SoakTest::TypeInCell(std::mt19937& rng) {
 
 QString SoakTest::EnterRacePayoff(std::mt19937& rng) {
     if (race_.payoffs.empty()) return QStringLiteral("no payoff box");
-    const auto box = static_cast<std::size_t>(rng() % race_.payoffs.size());
+    auto box = static_cast<std::size_t>(rng() % race_.payoffs.size());
+    // Half the time a box the bettor has yet to fill, as one does: a race with its payoffs all
+    // entered shows every odds and copies.
+    const auto empty =
+        std::find(race_.payoffs.begin(), race_.payoffs.end(), tallyrun::ui::kNotEntered);
+    if (empty != race_.payoffs.end() && rng() % 2 == 0)
+        box = static_cast<std::size_t>(empty - race_.payoffs.begin());
     const QString name = QStringLiteral("txtRaceLeg%1WinPay").arg(box + 1);
     const QString text = rng() % 5 == 0   ? QStringLiteral("2.05")
                          : rng() % 4 == 0 ? RandomText(rng)
@@ -777,9 +816,8 @@ QString SoakTest::EnterRacePayoff(std::mt19937& rng) {
     const QString typed = driver.Text(name);
     driver.Key(Qt::Key_Return);
     const QString what = QStringLiteral("payoff %1 \"%2\"").arg(box + 1).arg(typed.left(20));
-    const tallyrun::Cents held = race_.payoffs[box];
-    if (typed == QString::fromStdString(tallyrun::FormatFixed2(static_cast<double>(held) / 100)))
-        return what;
+    // The box as it shows the payoff held, an empty box left empty too, is no change.
+    if (typed == PayoffShown(race_.payoffs[box])) return what;
     const tallyrun::Expected<tallyrun::Cents> cents = tallyrun::ReadRacePayoff(typed.toStdString());
     if (!cents) {
         noteStarts_ = QStringLiteral("Leg %1's payoff not taken: ").arg(box + 1);
@@ -804,6 +842,40 @@ QString SoakTest::StepBox(const char* name, bool down) {
         RaceSnapshot wanted = race_;
         wanted.field = field;
         fieldStep_ = true;
+        // Will pays past a smaller field are the bettor's to clear: the field stays.
+        std::vector<int> priced;
+        for (int r = field + 1; r <= tallyrun::kMostRunners; ++r) {
+            const auto i = static_cast<std::size_t>(r);
+            if (std::any_of(race_.pools.begin(), race_.pools.end(),
+                            [i](const tallyrun::Pool& p) { return p.willPays[i] != 0; }))
+                priced.push_back(r);
+        }
+        if (!priced.empty()) {
+            noteStarts_ =
+                QStringLiteral("Not changed: %1 %2; clear %3 first.")
+                    .arg(RunnersWords(priced),
+                         priced.size() == 1 ? QStringLiteral("has a will pay")
+                                            : QStringLiteral("have will pays"),
+                         priced.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+            return what;
+        }
+        // A smaller field hides the board odds past it, kept for a larger one: a field that
+        // hides more than the one before says which, all of them.
+        const auto boardPast = [this](int from) {
+            std::vector<int> past;
+            for (int r = from + 1; r <= tallyrun::kMostRunners; ++r) {
+                if (race_.board[static_cast<std::size_t>(r)]) past.push_back(r);
+            }
+            return past;
+        };
+        if (const std::vector<int> hidden = boardPast(field);
+            hidden.size() > boardPast(race_.field).size()) {
+            noteStarts_ = QStringLiteral(
+                              "The board odds of %1 past the field of %2 are not shown; a larger "
+                              "field shows them again.")
+                              .arg(RunnersWords(hidden))
+                              .arg(field);
+        }
         Expect(wanted);
     } else if (QLatin1String(name) == QLatin1String("cboRaceWager")) {
         const auto wager = static_cast<int>(wagerChoice_) + by;
@@ -838,17 +910,20 @@ QString SoakTest::PasteScreen(std::mt19937& rng) {
         QStringLiteral("paste a screen, %1").arg(QString::fromStdString(screen.writer));
     // A row the reader cannot tell is left out, and its pools with it out of the consensus.
     const bool whole = screen.unclear.empty();
-    int past = 0;
-    for (int r = tallyrun::kMostRunners; r > race_.field && past == 0; --r) {
+    // A screen naming runners past the field is refused whole, every such runner named.
+    std::vector<int> past;
+    for (int r = race_.field + 1; r <= tallyrun::kMostRunners; ++r) {
         const auto i = static_cast<std::size_t>(r);
         if (screen.scratched[i] ||
             std::any_of(screen.pools.begin(), screen.pools.end(),
                         [i](const tallyrun::ScreenPool& p) { return p.willPays[i] != 0; }))
-            past = r;
+            past.push_back(r);
     }
-    if (past != 0) {
-        noteStarts_ = QStringLiteral("Nothing pasted: runner %1 is outside the field of %2.")
-                          .arg(past)
+    if (!past.empty()) {
+        noteStarts_ = QStringLiteral(
+                          "Nothing pasted: the screen names %1, past the field of %2; set the "
+                          "field first.")
+                          .arg(RunnersWords(past))
                           .arg(race_.field);
         return what;
     }
@@ -876,8 +951,13 @@ QString SoakTest::PastePoolList(std::mt19937& rng) {
     for (int r = 1; r <= most; ++r) {
         if (rng() % 3 == 0) continue;
         const auto i = static_cast<std::size_t>(r);
-        // No "SCR" lines: the reader takes a scratch in a list without a heading as no line
-        // at all, neither read nor reported, which the model cannot hold yet.
+        if (rng() % 8 == 0) {
+            scratched[i] = true;
+            text +=
+                form.arg(r).arg(rng() % 2 == 0 ? QStringLiteral("SCR") : QStringLiteral("scr")) +
+                QLatin1Char('\n');
+            continue;
+        }
         willPays[i] =
             300 + static_cast<tallyrun::Cents>(rng() % (rng() % 3 == 0 ? 99999700u : 300000u));
         QString amount = QString::fromStdString(tallyrun::GroupedDollars(willPays[i]));
@@ -889,14 +969,56 @@ QString SoakTest::PastePoolList(std::mt19937& rng) {
     Table()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Table(), Qt::Key_V, Qt::ControlModifier);
     const QString what = QStringLiteral("paste a list \"%1\"").arg(text.left(40));
-    for (int r = tallyrun::kMostRunners; r > race_.field; --r) {
+    // A runner the list scratches who has a will pay in another pool of the race is a race
+    // the engine refuses: the list is refused whole, each such runner named with its pools.
+    QStringList clashes;
+    std::vector<std::pair<QStringList, std::vector<int>>> byPools;  // pools, their runners
+    for (int r = 1; r <= tallyrun::kMostRunners; ++r) {
         const auto i = static_cast<std::size_t>(r);
-        if (willPays[i] != 0 || scratched[i]) {
-            noteStarts_ = QStringLiteral("Nothing pasted: runner %1 is outside the field of %2.")
-                              .arg(r)
-                              .arg(race_.field);
-            return what;
+        if (!scratched[i]) continue;
+        QStringList pools;
+        for (const tallyrun::Pool& pool : race_.pools) {
+            if (pool.wager != ChosenWager() && pool.willPays[i] != 0)
+                pools << QStringLiteral("the ") + WagerName(pool.wager);
         }
+        if (pools.isEmpty()) continue;
+        const auto same = std::find_if(byPools.begin(), byPools.end(),
+                                       [&pools](const auto& g) { return g.first == pools; });
+        if (same != byPools.end()) {
+            same->second.push_back(r);
+        } else {
+            byPools.push_back({pools, {r}});
+        }
+    }
+    for (const auto& [pools, runners] : byPools) {
+        QStringList names = pools;
+        const QString last = names.takeLast();
+        const QString in = names.isEmpty()
+                               ? last
+                               : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+        clashes << QStringLiteral("%1 %2 scratched in the list but %3 in %4")
+                       .arg(RunnersWords(runners),
+                            runners.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                            runners.size() == 1 ? QStringLiteral("has a will pay")
+                                                : QStringLiteral("have will pays"),
+                            in);
+    }
+    if (!clashes.isEmpty()) {
+        noteStarts_ = QStringLiteral("Nothing pasted: %1.").arg(clashes.join(QStringLiteral("; ")));
+        return what;
+    }
+    std::vector<int> past;
+    for (int r = race_.field + 1; r <= tallyrun::kMostRunners; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        if (willPays[i] != 0 || scratched[i]) past.push_back(r);
+    }
+    if (!past.empty()) {
+        noteStarts_ = QStringLiteral(
+                          "Nothing pasted: the list names %1, past the field of %2; set the "
+                          "field first.")
+                          .arg(RunnersWords(past))
+                          .arg(race_.field);
+        return what;
     }
     RaceSnapshot wanted = race_;
     const tallyrun::Pool taken{ChosenWager(), unitChoice_, willPays, true};
@@ -939,6 +1061,92 @@ QString SoakTest::PasteRaceBoard(std::mt19937& rng) {
     noteStarts_ = QStringLiteral("Pasted the board odds of ");
     Expect(wanted);
     return what;
+}
+
+// Ctrl+C: the race's table, read back as a screen; refused, the clipboard as it was, while a
+// pool shows no odds, its payoffs not all entered (its copy would read back as no such race).
+QString SoakTest::CopyRace() {
+    if (qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr)
+        Table()->setFocus(Qt::TabFocusReason);
+    const QString held = QGuiApplication::clipboard()->text();
+    Press(Qt::Key_C, Qt::ControlModifier);
+    const std::string reason =
+        tallyrun::testing::NoOddsReason(tallyrun::testing::RaceOf(race_, Reading(), BetLines()));
+    if (reason.empty()) {
+        actViolation_ = RaceCopyViolation();
+        return QStringLiteral("copy the race");
+    }
+    noteStarts_ = QStringLiteral("Not copied: %1.").arg(QString::fromStdString(reason));
+    if (QGuiApplication::clipboard()->text() != held)
+        actViolation_ = QStringLiteral("a copy refused changed the clipboard");
+    return QStringLiteral("copy the race, refused");
+}
+
+std::optional<int> SoakTest::ClickCell(std::mt19937& rng, int pick) {
+    const int runner = static_cast<int>(rng() % static_cast<unsigned>(race_.field)) + 1;
+    const int pools = static_cast<int>(race_.pools.size());
+    // The pools' will pays, then the board: "#", a will pay and its odds a pool, the consensus.
+    const int column = pick == pools ? 1 + 2 * pools + 2 : 1 + 2 * pick;
+    const QModelIndex cell = Table()->model()->index(runner - 1, column);
+    Table()->scrollTo(cell);
+    QTest::mouseClick(Table()->viewport(), Qt::LeftButton, {}, Table()->visualRect(cell).center());
+    if (Table()->currentIndex() != cell) return std::nullopt;
+    return runner;
+}
+
+// Delete on a cell clears it without opening it, as a blank typed in it: one step.
+QString SoakTest::DeleteCell(std::mt19937& rng) {
+    const int pools = static_cast<int>(race_.pools.size());
+    const int pick = static_cast<int>(rng() % static_cast<unsigned>(pools + 1));
+    const std::optional<int> runner = ClickCell(rng, pick);
+    if (!runner) return QStringLiteral("a click missed its cell");
+    QTest::keyClick(Table(), Qt::Key_Delete);
+    const bool board = pick == pools;
+    const QString what =
+        QStringLiteral("Delete at runner %1, %2")
+            .arg(*runner)
+            .arg(board ? QStringLiteral("board") : QStringLiteral("pool %1").arg(pick));
+    if (qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr) {
+        actViolation_ = what + QStringLiteral(": the cell opened");
+        return what;
+    }
+    RaceSnapshot wanted = race_;
+    const auto r = static_cast<std::size_t>(*runner);
+    if (board) {
+        wanted.board[r] = std::nullopt;
+    } else {
+        const tallyrun::Expected<tallyrun::Cents> blank = tallyrun::ReadRaceWillPay("");
+        if (!blank) {
+            actViolation_ = what + QStringLiteral(": the entry rules refuse a blank will pay");
+            return what;
+        }
+        wanted.pools[static_cast<std::size_t>(pick)].willPays[r] = *blank;
+    }
+    Expect(wanted);
+    return what;
+}
+
+// The table's menu counts a pool out of the consensus (a row of its screen not read) back in.
+QString SoakTest::CountIn(std::mt19937& rng) {
+    std::vector<tallyrun::WagerKind> out;
+    for (const tallyrun::Pool& pool : race_.pools) {
+        if (!pool.whole) out.push_back(pool.wager);
+    }
+    if (out.empty()) return QStringLiteral("no pool out of the consensus");
+    const tallyrun::WagerKind wager = out[rng() % out.size()];
+    const QString name = WagerName(wager);
+    if (!driver.ChooseFromContextMenu(QStringLiteral("tblRace"),
+                                      QStringLiteral("Count the %1 in the consensus").arg(name))) {
+        actViolation_ = QStringLiteral("the menu offers no count-in of the %1, out").arg(name);
+        return QStringLiteral("count the %1 in the consensus").arg(name);
+    }
+    RaceSnapshot wanted = race_;
+    wanted.pools[static_cast<std::size_t>(PoolOf(wager))].whole = true;
+    noteStarts_ =
+        QStringLiteral("The %1 counts in the consensus again, with its will pays as they stand.")
+            .arg(name);
+    Expect(wanted);
+    return QStringLiteral("count the %1 in the consensus").arg(name);
 }
 
 QString SoakTest::RaceAct(std::mt19937& rng) {
@@ -995,11 +1203,7 @@ QString SoakTest::RaceAct(std::mt19937& rng) {
             Press(Qt::Key_Delete, Qt::ControlModifier);
             return QStringLiteral("clear");
         case 23:
-            if (qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr)
-                Table()->setFocus(Qt::TabFocusReason);
-            Press(Qt::Key_C, Qt::ControlModifier);
-            copyViolation_ = RaceCopyViolation();
-            return QStringLiteral("copy the race");
+            return CopyRace();
         case 24:
         case 25:
         case 26:
@@ -1025,6 +1229,11 @@ QString SoakTest::RaceAct(std::mt19937& rng) {
         case 32:
             driver.Click(QStringLiteral("chkBoardOdds"));
             return QStringLiteral("board box");
+        case 33:
+        case 34:
+            return DeleteCell(rng);
+        case 35:
+            return CountIn(rng);
         default: {
             raceAction_ = false;  // a wager's box left with the focus may take its text
             const int tab = static_cast<int>(rng() % 2);
@@ -1059,14 +1268,19 @@ QString SoakTest::RaceViolation() const {
         auto* box = driver.Get<QLineEdit>(QStringLiteral("txtRaceLeg%1WinPay").arg(i + 1));
         if (box->isVisible() != (i < race_.payoffs.size()))
             return QStringLiteral("payoff box %1 shown: %2").arg(i + 1).arg(box->isVisible());
-        const QString want = i < race_.payoffs.size()
-                                 ? QString::fromStdString(tallyrun::FormatFixed2(
-                                       static_cast<double>(race_.payoffs[i]) / 100))
-                                 : box->text();
+        if (i >= race_.payoffs.size()) continue;
+        const QString want = PayoffShown(race_.payoffs[i]);
         if (box->text() != want)
             return QStringLiteral("payoff box %1 shows %2 for %3")
                 .arg(i + 1)
                 .arg(box->text(), want);
+        // An empty box says what it waits for.
+        const QString hint =
+            race_.payoffs[i] == tallyrun::ui::kNotEntered ? QStringLiteral("needed") : QString();
+        if (box->placeholderText() != hint)
+            return QStringLiteral("payoff box %1 hints \"%2\"")
+                .arg(i + 1)
+                .arg(box->placeholderText());
     }
     const tallyrun::Wager& wager = tallyrun::kWagers.at(wagerChoice_);
     const QString chosen = driver.Get<QComboBox>(QStringLiteral("cboRaceWager"))->currentText();
@@ -1080,6 +1294,17 @@ QString SoakTest::RaceViolation() const {
     if (button !=
         (PoolOf(wager.kind) >= 0 ? QStringLiteral("Remove pool") : QStringLiteral("Add pool")))
         return QStringLiteral("the pool button says %1").arg(button);
+    // The table's menu counts a pool back into the consensus: offered for a pool out only.
+    for (const tallyrun::Wager& w : tallyrun::kWagers) {
+        const int pool = PoolOf(w.kind);
+        const bool out = pool >= 0 && !race_.pools[static_cast<std::size_t>(pool)].whole;
+        auto* count =
+            driver.Get<QAction>(QStringLiteral("actRaceCountIn%1").arg(static_cast<int>(w.kind)));
+        if (count->isVisible() != out || count->isEnabled() != out)
+            return QStringLiteral("the menu's count-in of the %1 offered: %2")
+                .arg(WagerName(w.kind))
+                .arg(count->isVisible());
+    }
     const QString note = driver.Text(QStringLiteral("lblRaceNote"));
     if (noteStarts_ && !note.startsWith(*noteStarts_))
         return QStringLiteral("the note says \"%1\", not \"%2...\"").arg(note, *noteStarts_);
@@ -1189,7 +1414,7 @@ QString SoakTest::WagerViolation(const QString& wager) const {
 }
 
 QString SoakTest::Violation() const {
-    if (!copyViolation_.isEmpty()) return copyViolation_;
+    if (!actViolation_.isEmpty()) return actViolation_;
     const bool ddShown = driver.Get(QStringLiteral("frameDDWillPays"))->isVisible();
     const bool p3Shown = driver.Get(QStringLiteral("frameP3WillPays"))->isVisible();
     const bool raceShown = Shown() == kRace;
@@ -1273,7 +1498,7 @@ void SoakTest::randomActions() {
     wagerChoice_ = 0;
     unitChoice_ = race_.pools.front().unit;
     for (int i = 1; i <= actions; ++i) {
-        copyViolation_.clear();
+        actViolation_.clear();
         const QString wager = Shown();
         const WindowState before = Capture();
         const QString action = Act(rng);

@@ -156,6 +156,50 @@ QString RunnersNamed(const std::vector<int>& runners) {
     return QStringLiteral("runners %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
 }
 
+// Why a one-pool list into `into` cannot be taken: a runner it scratches keeps a will pay in
+// another pool of the race, a race the engine refuses. "runner 3 is scratched in the list but
+// has a will pay in the Daily Double; runners 5 and 7 are ... have will pays in the Pick-3 and
+// the Pick-4": runners grouped by their pools, in the race's order. Empty if none.
+QString ScratchedWithWillPays(const FieldTable<bool>& scratched, const FieldTable<Cents>& listed,
+                              const std::vector<Pool>& pools, WagerKind into) {
+    std::vector<std::pair<std::vector<WagerKind>, std::vector<int>>> groups;  // pools, runners
+    for (int r = 1; r <= kMostRunners; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        if (!scratched[i] || listed[i] != 0) continue;  // a runner listed with a will pay runs
+        std::vector<WagerKind> priced;
+        for (const Pool& pool : pools) {
+            if (pool.wager != into && pool.willPays[i] != 0) priced.push_back(pool.wager);
+        }
+        if (priced.empty()) continue;
+        const auto group = std::find_if(groups.begin(), groups.end(),
+                                        [&priced](const auto& g) { return g.first == priced; });
+        if (group == groups.end()) {
+            groups.push_back({priced, {r}});
+        } else {
+            group->second.push_back(r);
+        }
+    }
+    QStringList clauses;
+    for (const auto& [priced, runners] : groups) {
+        QStringList names;
+        for (const WagerKind wager : priced)
+            names << QStringLiteral("the ") + Qs(WagerOf(wager).name);
+        const QString last = names.takeLast();
+        const QString in =
+            names.isEmpty()
+                ? last
+                : QStringLiteral("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+        const bool one = runners.size() == 1;
+        clauses << QStringLiteral("%1 %2 scratched in the list but %3 in %4")
+                       .arg(RunnersNamed(runners),
+                            one ? QStringLiteral("is") : QStringLiteral("are"),
+                            one ? QStringLiteral("has a will pay")
+                                : QStringLiteral("have will pays"),
+                            in);
+    }
+    return clauses.join(QStringLiteral("; "));
+}
+
 // The runners of the text outside the field: such a screen is refused whole.
 std::vector<int> RunnersPastField(const Screen& screen, int field) {
     std::vector<int> past;
@@ -750,6 +794,14 @@ void RaceTab::Paste() {
             Tell(QStringLiteral("Nothing pasted: ") +
                  Qs(NothingTakenReason("", read.reported, "no will pay in the text")) +
                  QLatin1Char('.'));
+            return;
+        }
+        // A scratch the list gives a runner priced in another pool would hold a race the engine
+        // refuses: the list is refused whole.
+        if (const QString clash =
+                ScratchedWithWillPays(read.scratched, ours->willPays, wanted.pools, wager);
+            !clash.isEmpty()) {
+            Tell(QStringLiteral("Nothing pasted: %1.").arg(clash));
             return;
         }
         onePool = static_cast<int>(ours - list->pools.begin());
