@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "tallyrun/number_text.h"
+#include "tallyrun/wager_table.h"
 
 namespace tallyrun {
 namespace detail {
@@ -887,10 +888,28 @@ private:
                                        : named == 2 ? std::string("two earlier winners")
                                                     : Count(named, "", "earlier winners")) +
                                       " in " + Quoted(pair.runnerText);
-                    if (named == 1) why += ", as a Daily Double's will pays do";
-                    if (named == 2) why += ", as a Pick-3's will pays do";
-                    Refuse(*line, why + (winners == 1 ? ": a Daily Double's name one (\"1-5\")"
-                                                      : ": a Pick-3's name two (\"3-1-5\")"));
+                    // The wagers whose will pays name so many earlier winners: "3-1-5" a Pick-3's.
+                    const auto wagerOf = [](std::size_t earlier) -> const Wager* {
+                        for (const Wager& wager : kWagers) {
+                            if (static_cast<std::size_t>(wager.legs) == earlier + 1) return &wager;
+                        }
+                        return nullptr;
+                    };
+                    if (const Wager* other = wagerOf(named)) {
+                        why += ", as a " + std::string(other->name) + "'s will pays do";
+                    }
+                    static constexpr std::array<std::string_view, 5> kExamples{
+                        "1-5", "3-1-5", "3-1-5-1", "3-1-5-1-2", "3-1-5-1-2-4"};
+                    static constexpr std::array<std::string_view, 5> kCounts{"one", "two", "three",
+                                                                             "four", "five"};
+                    const auto ours = static_cast<std::size_t>(winners);
+                    if (const Wager* own = wagerOf(ours);
+                        own != nullptr && ours <= kCounts.size()) {
+                        why += ": a " + std::string(own->name) + "'s name " +
+                               std::string(kCounts[ours - 1]) + " (\"" +
+                               std::string(kExamples[ours - 1]) + "\")";
+                    }
+                    Refuse(*line, why);
                     return;
                 }
                 if ((word.separator != '-' && !slashed) ||

@@ -630,7 +630,13 @@ INSTANTIATE_TEST_SUITE_P(Table, WinnersLists,
                                                            WagerKind::kDailyDouble,
                                                            "1-1 $24.60\n2-2 $8.20\n",
                                                            {},
-                                                           "more than one winner"}),
+                                                           "more than one winner"},
+                                           WinnersListCase{"APickThreesLineOnThePickFour",
+                                                           WagerKind::kPick4,
+                                                           "1-1-1 $24.60\n",
+                                                           {},
+                                                           "as a Pick-3's will pays do: a "
+                                                           "Pick-4's name three (\"3-1-5-1\")"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct PoolListCase {
