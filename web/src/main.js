@@ -1,7 +1,7 @@
 // The page's wiring: what each control's change means for the state, through the engine's
 // rules, and the figures the engine works out from the state after every change.
 import {loadEngine} from './engine.js';
-import {earlierRaces, raceInputs, racePool, raceSnapshot, racesBack} from './race.js';
+import {earlierRaces, fitPayoffs, poolsWithoutPayoffs, raceInputs, racePool, raceSnapshot, racesBack} from './race.js';
 import {RaceView} from './raceview.js';
 import {History, RUNNERS, STORE, TABS, WAGERS, WAGER_NAMES, freshState, loadState, merge, readStored, restore,
         runners, saveState, snapshot} from './state.js';
@@ -73,6 +73,20 @@ function showRace() {
                               (box) => view.typing.delete(box));
 }
 
+// The pools shown without odds, their earlier winners' payoffs not all entered, by index, and
+// the engine's reason for the first worked out alone with the payoffs entered ("the Pick-4 needs
+// the payoffs of 3 earlier races, and 2 are given"); no reason where none is without.
+function withoutOdds() {
+    const without = poolsWithoutPayoffs(state.race, wagerTable);
+    if (!without.length) return {pools: new Set(), why: ''};
+    const {wager, unit, entered} = without[0];
+    const alone = engine.raceFigures({
+        field: state.race.field, payoffs: entered, pools: [racePool(wager, unit)],
+        board: new Array(state.board.length).fill(null), reading: 'projected', target: null, betLines: false,
+    });
+    return {pools: new Set(without.map((pool) => pool.p)), why: alone.ok ? '' : alone.why};
+}
+
 // After every change: the engine's figures of the tab shown, shown, kept, and the time it took
 // marked.
 function update(committed = null) {
@@ -82,7 +96,7 @@ function update(committed = null) {
         showRace();
         const inputs = raceInputs(state, wagerTable);
         raceShown = {...inputs, pools: structuredClone(inputs.pools)};
-        raceView.render(state, engine.raceShown(inputs), engine, earlierRaces(state.race, wagerTable));
+        raceView.render(state, engine.raceShown(inputs), engine, earlierRaces(state.race, wagerTable), withoutOdds());
     } else {
         figures = engine.figures(inputsOf());
         view.render(state, figures, engine, committed);
@@ -101,7 +115,10 @@ function input() {
 function step(change, what) {
     const take = state.tab === 'race' ? raceSnapshot : snapshot;
     const before = take(state, state.tab);
+    const earlier = state.tab === 'race' ? earlierRaces(state.race, wagerTable) : 0;
     change();
+    // A payoff box that goes with its pool comes back empty, as one a new pool adds.
+    if (state.tab === 'race' && earlierRaces(state.race, wagerTable) < earlier) fitPayoffs(state.race, wagerTable);
     history.record(state.tab, before, take(state, state.tab), `${title()}, ${what}`);
 }
 
@@ -259,7 +276,20 @@ $('race').addEventListener('click', (event) => {
     const button = event.target.closest('button');
     if (button?.id === 'raceAdd') addPool($('raceAddWager').value);
     else if (button?.classList.contains('remove')) removePool(button.dataset.pool);
+    else if (button?.classList.contains('count-in')) countIn(button.dataset.pool);
 });
+
+// A pool out of the consensus, a row of its paste not read, counted in with its will pays as
+// they stand.
+function countIn(wager) {
+    input();
+    const pool = poolOf(wager);
+    if (!pool || pool.whole) return;
+    step(() => { pool.whole = true; }, `the ${wagerTitle(wager)} counted in the consensus`);
+    update();
+    view.tell(`The ${wagerTitle(wager)} counts in the consensus again, with its will pays as they stand.`);
+    $('race-' + wager.replace(' ', '-') + '-unit').focus();
+}
 
 function willPayCommit(wager, r) {
     return (typed) => {
@@ -368,6 +398,25 @@ function pasteScreen(text, wager = '') {
         view.tell(`Nothing pasted: ${read.nothingTaken}.`);
         return update();
     }
+    // A list of one pool that scratches a runner another pool prices is refused whole.
+    if (into) {
+        const priced = [];
+        const pools = new Set();
+        read.scratched.forEach((scratched, r) => {
+            if (!scratched) return;
+            const others = state.race.pools.filter((pool) => pool.wager !== into.wager && pool.willPays[r] !== 0);
+            if (!others.length) return;
+            priced.push(r);
+            for (const pool of others) pools.add(pool.wager);
+        });
+        if (priced.length) {
+            const one = priced.length === 1;
+            const titles = state.race.pools.filter((pool) => pools.has(pool.wager)).map((pool) => `the ${wagerTitle(pool.wager)}`);
+            const named = titles.length === 1 ? titles[0] : `${titles.slice(0, -1).join(', ')} and ${titles.at(-1)}`;
+            view.tell(`Nothing pasted: ${runners(priced)} ${one ? 'is' : 'are'} scratched in the list but ${one ? 'has a will pay' : 'have will pays'} in ${named}.`);
+            return update();
+        }
+    }
     const boarded = read.board.filter((odds) => odds !== null).length;
     const kept = boarded ? 0 : state.board.slice(1, field + 1).filter((odds) => odds).length;
     step(() => {
@@ -399,7 +448,14 @@ function pasteScreen(text, wager = '') {
     update();
 }
 // What a read button did is told just under the buttons, brought on the screen with them.
-const told = () => $('note').scrollIntoView({block: 'nearest'});
+// The browser scrolls to whole pixels: a note whose last fraction of a pixel is still below the
+// screen is brought up the rest of the way.
+const told = () => {
+    const note = $('note');
+    note.scrollIntoView({block: 'nearest'});
+    const below = note.getBoundingClientRect().bottom - innerHeight;
+    if (below > 0) scrollBy(0, Math.ceil(below));
+};
 $('readScreen').addEventListener('click', () => {
     const text = $('list').value;
     const into = $('raceInto').value;
@@ -531,6 +587,11 @@ async function copy() {
     // The race's table reads back as a screen, here, on the command line and in the window.
     const tsv = state.tab === 'race' ? engine.raceTable(raceInputs(state, wagerTable)) : engine.table(inputsOf());
     if (tsv === '') return view.tell('Nothing copied: the race cannot be worked out.');
+    // The copy reads back as a race: one whose payoffs are not all entered is no such race.
+    if (state.tab === 'race') {
+        const without = withoutOdds();
+        if (without.pools.size) return view.tell(`Not copied: ${without.why}.`);
+    }
     copied.value = tsv;
     let done = false;
     try {

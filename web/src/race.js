@@ -10,6 +10,11 @@ export const BOARD_RUNNERS = 24;
 // The payoffs of the five earlier races a Pick-6 needs, oldest first: a pool takes the last of
 // them its legs need, and the tab shows as many as its longest pool takes.
 export const EARLIER_RACES = 5;
+// A payoff box not filled: no pool is worked out from a payoff made up.
+export const NOT_ENTERED = 0;
+// What stands in for a payoff not entered while the engine works the race: only the odds of the
+// pools that take it depend on it, and those are shown as none.
+const STAND_IN = 210;
 
 // An earlier race as its payoff box and the notes name it: "the last race", "3 races back".
 export function racesBack(back) {
@@ -19,7 +24,8 @@ export function racesBack(back) {
 export function freshRace() {
     return {
         field: 14,
-        payoffs: new Array(EARLIER_RACES).fill(210),
+        // The Double's box starts as on its own tab; a box a longer pool adds starts empty.
+        payoffs: [...new Array(EARLIER_RACES - 1).fill(NOT_ENTERED), 210],
         pools: [racePool('daily double', 200)],  // "$2 Double"
     };
 }
@@ -35,12 +41,30 @@ export function earlierRaces(race, table) {
     return Math.max(1, ...race.pools.map((pool) => table.find((row) => row.wager === pool.wager).legs - 1));
 }
 
-// The race as the engine's raceFigures takes it; the board of the runners in the field.
+// The payoffs older than the race's pools need made not entered, as the boxes that go.
+export function fitPayoffs(race, table) {
+    race.payoffs.fill(NOT_ENTERED, 0, EARLIER_RACES - earlierRaces(race, table));
+}
+
+// The pools whose earlier winners' payoffs are not all entered, by index, each with the payoffs
+// it takes that are.
+export function poolsWithoutPayoffs(race, table) {
+    const without = [];
+    race.pools.forEach((pool, p) => {
+        const takes = race.payoffs.slice(EARLIER_RACES - (table.find((row) => row.wager === pool.wager).legs - 1));
+        const entered = takes.filter((cents) => cents !== NOT_ENTERED);
+        if (entered.length !== takes.length) without.push({p, wager: pool.wager, unit: pool.unit, entered});
+    });
+    return without;
+}
+
+// The race as the engine's raceFigures takes it; the board of the runners in the field. A
+// payoff not entered stands in at the least: see poolsWithoutPayoffs.
 export function raceInputs(state, table) {
     const race = state.race;
     return {
         field: race.field,
-        payoffs: race.payoffs.slice(EARLIER_RACES - earlierRaces(race, table)),
+        payoffs: race.payoffs.slice(EARLIER_RACES - earlierRaces(race, table)).map((cents) => (cents === NOT_ENTERED ? STAND_IN : cents)),
         pools: race.pools,
         board: state.board.map((odds, r) => (r <= race.field ? odds : null)),
         reading: 'projected',
@@ -69,12 +93,13 @@ export function readStoredRace(engine, table, saved, into, drop) {
         else drop('race field', `it starts at ${into.field} runners`);
     }
     if (Array.isArray(saved.payoffs) && saved.payoffs.length === EARLIER_RACES) {
+        // A stored payoff stays as it was stored; a box stored empty stays empty.
         saved.payoffs.forEach((cents, i) => {
-            if (heldAmount(engine, 'payoff', cents)) into.payoffs[i] = cents;
-            else drop(`payoff of ${racesBack(EARLIER_RACES - i)}`, 'it starts at 2.10');
+            if (cents === NOT_ENTERED || heldAmount(engine, 'payoff', cents)) into.payoffs[i] = cents;
+            else drop(`payoff of ${racesBack(EARLIER_RACES - i)}`, into.payoffs[i] === NOT_ENTERED ? 'it starts empty' : 'it starts at 2.10');
         });
     } else if (saved.payoffs !== undefined) {
-        drop('race payoffs', 'they start at 2.10');
+        drop('race payoffs', 'the last race\'s starts at 2.10, the others empty');
     }
     if (!Array.isArray(saved.pools)) {
         if (saved.pools !== undefined) drop('race pools', 'the race starts with a $2 Double');

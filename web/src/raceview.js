@@ -2,7 +2,7 @@
 // the field, a payoff box for each earlier race the longest pool needs, the pools with their
 // units, and a table of the runners (per pool its will pay and odds, the board odds, the pools'
 // consensus and the edge). It reads and shows; what a change means is main.js's.
-import {EARLIER_RACES, racesBack} from './race.js';
+import {EARLIER_RACES, NOT_ENTERED, racesBack} from './race.js';
 
 // A box the page types money into: the decimal keypad, no corrections.
 function moneyBox(doc, id, label) {
@@ -142,7 +142,11 @@ export class RaceView {
         const remove = element(doc, 'button', {type: 'button', id: `race-${slug}-remove`, className: 'remove'}, 'Remove');
         remove.dataset.pool = wager;
         remove.setAttribute('aria-label', `Remove the ${row.title} pool`);
-        made = {item: element(doc, 'li', {}, unit, remove), unit, remove};
+        // Shown only while the pool is out of the consensus.
+        const countIn = element(doc, 'button', {type: 'button', id: `race-${slug}-count-in`, className: 'count-in', hidden: true},
+                                `Count the ${row.title} in the consensus`);
+        countIn.dataset.pool = wager;
+        made = {item: element(doc, 'li', {}, unit, countIn, remove), unit, remove, countIn};
         this.poolItems.set(wager, made);
         return made;
     }
@@ -223,21 +227,25 @@ export class RaceView {
     // The race and what the engine shows of it (raceShown: {ok, shown} or {ok: false, why})
     // shown. Only what changed is written: a caption the same as shown is left, so that a paste
     // costs the page the cells it changes.
-    render(state, result, engine, earlier) {
+    // `without`: the pools shown without odds, by index, and the engine's reason ({pools, why}).
+    render(state, result, engine, earlier, without) {
         const race = state.race;
         this.reshape(race);
         this.field.value = String(race.field);  // a choice, never half typed
         for (let back = 1; back < this.payoffs.length; ++back) {
             const {box, holder} = this.payoffs[back];
             holder.hidden = back > earlier;
-            this.show(box, engine.formatFixed2(race.payoffs[race.payoffs.length - back] / 100));
+            const cents = race.payoffs[race.payoffs.length - back];
+            box.placeholder = cents === NOT_ENTERED ? 'needed' : '';
+            this.show(box, cents === NOT_ENTERED ? '' : engine.formatFixed2(cents / 100));
         }
         const units = race.pools.map((pool) => `${pool.wager}@${pool.unit}`).join(',');
         const lone = race.pools.length === 1;
         race.pools.forEach((pool, p) => {
-            const {unit, remove} = this.poolItem(pool.wager);
+            const {unit, remove, countIn} = this.poolItem(pool.wager);
             unit.value = String(pool.unit);
             remove.disabled = lone;
+            countIn.hidden = pool.whole;
             const caption = this.unitCaption(pool);
             write(this.columns[p].willPay, caption);
             write(this.columns[p].odds, `${this.titleOf(pool.wager)} odds`);
@@ -266,7 +274,7 @@ export class RaceView {
             race.pools.forEach((pool, p) => {
                 const cell = row.cells[p];
                 this.show(cell.box, shown ? shown[at] : pool.willPays[r] === 0 ? '' : engine.centsText(pool.willPays[r]));
-                write(cell.odds, shown ? shown[at + 1] : '-');
+                write(cell.odds, shown && !without.pools.has(p) ? shown[at + 1] : '-');
                 at += 2;
             });
             this.show(row.board, state.board[r] ?? '');
@@ -281,7 +289,7 @@ export class RaceView {
             label(row.edge, overlay ? `${edge}, overlay` : edge);
         }
         // The totals: each pool's percent total, then the board's, while the race is worked out.
-        const totalsKey = shown ? units : '';
+        const totalsKey = shown ? `${units}|${without.why !== ''}` : '';
         if (totalsKey !== this.totalsKey) {
             this.totalsKey = totalsKey;
             const item = (name, id = '') => {
@@ -292,10 +300,20 @@ export class RaceView {
             this.totals.replaceChildren();
             this.totalFigures = shown ? [...race.pools.map((pool) => item(`${this.unitCaption(pool)} total`)),
                                          item('Board total', 'raceBoardTotal')] : [];
+            // The standing reason a pool shows no odds, at the end of the totals.
+            this.noOdds = shown && without.why ? item('No odds', 'raceNoOdds') : null;
         }
-        this.totalFigures.forEach((figure, i) => write(figure, shown[at + i]));
+        this.totalFigures.forEach((figure, i) => {
+            const total = shown[at + i];
+            // A pool without odds has no percent total; whether it counts in the consensus stays said.
+            write(figure, without.pools.has(i) ? (race.pools[i].whole ? '-' : `-${NOT_IN_THE_CONSENSUS}`) : total);
+        });
+        if (this.noOdds) write(this.noOdds, without.why);
     }
 }
+
+// What the engine adds to the total of a pool out of the consensus.
+const NOT_IN_THE_CONSENSUS = ' not in the consensus';
 
 // A caption written where it changed, into the text it holds: the same text written again would
 // be laid out again, and a text made anew costs more than one changed.

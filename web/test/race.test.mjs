@@ -433,6 +433,129 @@ async function clearOf(page, id) {
     }, id);
 }
 
+describe('as the window works the race', () => {
+    const fairs = (page) => page.$$eval('#raceTable tbody tr .fair', (cells) => cells.map((c) => c.textContent));
+    const totals = (page) => page.$$eval('#raceTotals div', (items) => items.map((i) => i.textContent));
+
+    // No figure is worked out from a payoff made up: the boxes a longer pool adds start empty,
+    // and the pool shows no odds, with the engine's reason, until they are all entered.
+    test('a payoff not entered is not made up: no odds, the reason, the copy refused; the consensus shown', async () => {
+        const {page, context} = await race({context: {permissions: ['clipboard-read', 'clipboard-write']}});
+        assert.equal(await page.inputValue('#racePayoff1'), '2.10');  // the Double's, as on its own tab
+        await page.selectOption('#raceAddWager', 'pick-4');
+        await page.click('#raceAdd');
+        for (const back of [3, 2]) {
+            assert.equal(await page.inputValue(`#racePayoff${back}`), '', `${back} races back`);
+            assert.equal(await page.getAttribute(`#racePayoff${back}`, 'placeholder'), 'needed');
+        }
+        for (const [id, typed] of [['race-daily-double-1', '20'], ['race-daily-double-2', '40'], ['race-pick-4-1', '1410.20'],
+                                   ['race-pick-4-2', '460.10'], ['raceBoard1', '3-1']]) await enter(page, id, typed);
+        const oddsShown = (p) => page.$$eval(`#raceTable tbody tr:nth-child(-n+2) td.will-pay:nth-of-type(${2 * p + 1}) + td.odds`,
+                                             (cells) => cells.map((c) => c.textContent));
+        assert.deepEqual(await oddsShown(1), ['-', '-'], 'the Pick-4 shows no odds');
+        assert.ok((await oddsShown(0)).every((odds) => odds !== '-'), 'the Double shows its odds');
+        assert.equal(await text(page, '#raceNoOdds'), 'the Pick-4 needs the payoffs of 3 earlier races, and 1 is given');
+        assert.ok((await totals(page)).some((t) => t === '$.50 Pick-4 total-'), JSON.stringify(await totals(page)));
+        const consensus = await fairs(page);
+        assert.ok(consensus.slice(0, 2).every((fair) => fair !== '-'), 'the consensus shown');
+        await page.click('#copy');
+        assert.equal(await text(page, '#note'), 'Not copied: the Pick-4 needs the payoffs of 3 earlier races, and 1 is given.');
+        await enter(page, 'racePayoff2', '5');
+        assert.equal(await text(page, '#raceNoOdds'), 'the Pick-4 needs the payoffs of 3 earlier races, and 2 are given');
+        await enter(page, 'racePayoff3', '8.4');
+        assert.equal(await page.locator('#raceNoOdds').count(), 0);
+        assert.ok((await oddsShown(1)).every((odds) => odds !== '-'), 'the Pick-4 shows its odds');
+        assert.deepEqual(await fairs(page), consensus, 'the consensus does not depend on the payoffs');
+        // With every payoff entered the page works the Pick-4 as the command line does.
+        const file = join(folder, 'pick4.txt');
+        writeFileSync(file, '1 $1,410.20\n2 $460.10\n');
+        const alone = JSON.parse(spawnSync(oddsCommand, ['--wager', 'pick4', '--legs', '8.4,5,2.1', '--format', 'json', file],
+                                           {encoding: 'utf8'}).stdout);
+        assert.deepEqual((await figures(page)).figures.pools[1], alone.pools[0]);
+        await page.click('#copy');
+        assert.equal(await text(page, '#note'), 'Copied the figures of 2 runners.');
+        // Undone, the box is empty again; the stored race keeps it empty.
+        await page.click('#undo');
+        assert.equal(await page.inputValue('#racePayoff3'), '');
+        assert.equal(await text(page, '#raceNoOdds'), 'the Pick-4 needs the payoffs of 3 earlier races, and 2 are given');
+        await page.reload();
+        await page.waitForSelector('#racePayoff3');
+        assert.deepEqual([await page.inputValue('#racePayoff3'), await page.inputValue('#racePayoff2')], ['', '5.00']);
+        // A pool removed takes its boxes; added again, they are empty.
+        await page.click('#race-pick-4-remove');
+        await page.selectOption('#raceAddWager', 'pick-4');
+        await page.click('#raceAdd');
+        assert.deepEqual([await page.inputValue('#racePayoff3'), await page.inputValue('#racePayoff2')], ['', '']);
+        await context.close();
+    });
+
+    test('a pool out of the consensus counted back in: one step, said, stored', async () => {
+        const {page, context} = await race({payoffs: ['5']});
+        await page.selectOption('#raceAddWager', 'pick-3');
+        await page.click('#raceAdd');
+        await setPayoffs(page, ['5', '8.4']);
+        assert.equal(await page.isVisible('#race-pick-3-count-in'), false, 'a pool in the consensus offers nothing');
+        await pasteScreen(page, '#\t$2 DBL\t$1 PK3\n1\t$20\t$60\n2\t$40\t$9O\n3\t$80\t$200\n');
+        await enter(page, 'race-pick-3-2', '90');
+        assert.ok((await totals(page)).some((t) => t.startsWith('$1 Pick-3 total') && t.endsWith(' not in the consensus')),
+                  JSON.stringify(await totals(page)));
+        assert.equal(await page.isVisible('#race-daily-double-count-in'), false, 'the Double is in');
+        const out = await figures(page);
+        assert.equal(await text(page, '#race-pick-3-count-in'), 'Count the Pick-3 in the consensus');
+        await page.click('#race-pick-3-count-in');
+        assert.equal(await text(page, '#note'), 'The Pick-3 counts in the consensus again, with its will pays as they stand.');
+        assert.equal(await page.isVisible('#race-pick-3-count-in'), false);
+        assert.ok((await totals(page)).every((t) => !t.endsWith('not in the consensus')));
+        const counted = await figures(page);
+        assert.notDeepEqual(counted.figures.runners, out.figures.runners, 'the consensus takes the Pick-3');
+        // Its copy is the race the command line works out of it.
+        await page.click('#undo');
+        assert.equal(await text(page, '#note'), 'Undone: Race, the Pick-3 counted in the consensus.');
+        assert.deepEqual(await figures(page), out);
+        assert.equal(await page.isVisible('#race-pick-3-count-in'), true);
+        await page.click('#redo');
+        assert.deepEqual(await figures(page), counted);
+        await page.reload();
+        await page.waitForSelector('#race-pick-3-unit');
+        assert.equal(await page.isVisible('#race-pick-3-count-in'), false, 'stored counted in');
+        assert.deepEqual(await figures(page), counted);
+        await context.close();
+    });
+
+    // A list of one pool scratching a runner another pool prices is refused whole.
+    for (const [name, lists, typed, note] of [
+        ['one runner, one pool', ['1 $20\n3 SCR\n'], [['race-daily-double-3', '30']],
+         'Nothing pasted: runner 3 is scratched in the list but has a will pay in the Daily Double.'],
+        ['two runners, two pools', ['1 $20\n3 SCR\n5 SCR\n'],
+         [['race-daily-double-3', '30'], ['race-pick-4-5', '900']],
+         'Nothing pasted: runners 3 and 5 are scratched in the list but have will pays in the Daily Double and the Pick-4.'],
+    ]) {
+        test(`a one-pool list scratching a runner priced in another pool refused: ${name}`, async () => {
+            const {page, context} = await race();
+            for (const wager of ['pick-3', 'pick-4']) {
+                await page.selectOption('#raceAddWager', wager);
+                await page.click('#raceAdd');
+            }
+            await setPayoffs(page, ['4.2', '5', '8.4']);
+            for (const [id, cents] of typed) await enter(page, id, cents);
+            const before = await figures(page);
+            for (const list of lists) {
+                await page.selectOption('#raceInto', 'pick-3');
+                await pasteScreen(page, list);
+                assert.equal(await text(page, '#note'), note);
+                assert.deepEqual(await figures(page), before, 'nothing changed');
+                assert.equal(await page.isEnabled('#undo'), true);
+            }
+            // Without a will pay elsewhere, the same list is taken.
+            for (const [id] of typed) await enter(page, id, '');
+            await page.selectOption('#raceInto', 'pick-3');
+            await pasteScreen(page, lists[0]);
+            assert.match(await text(page, '#note'), /^Pasted the \S+ Pick-3 list: the will pays of 1 runner, \d scratched\.$/);
+            await context.close();
+        });
+    }
+});
+
 describe('on a phone and at 320 px', () => {
     test('tapped and typed on a 390 x 844 touch screen', async () => {
         const {page, context, errors} = await open(browser, {context: phone});

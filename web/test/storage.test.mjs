@@ -289,8 +289,8 @@ describe('the Race tab kept on the device', () => {
         const {page, context} = await startedFrom(JSON.stringify(stored));
         assert.equal(await page.textContent('#note'), [
             'The stored board odds of runner 16 could not be read; they start empty.',
-            'The stored payoff of 4 races back could not be read; it starts at 2.10.',
-            'The stored payoff of 3 races back could not be read; it starts at 2.10.',
+            'The stored payoff of 4 races back could not be read; it starts empty.',
+            'The stored payoff of 3 races back could not be read; it starts empty.',
             'The stored Pick-4 will pays of runners 2, 3 and 16 could not be read; they start empty.',
             'The stored race pool could not be read; it is left out.',
             'The stored race pool could not be read; it is left out.',
@@ -298,7 +298,10 @@ describe('the Race tab kept on the device', () => {
         ].join(' '));
         const shown = (await race(page)).figures;
         assert.equal(shown.field, 15);
-        assert.deepEqual(shown.inputs.payoffs, [2.1, 5, 8.4]);
+        // The payoff dropped is not made up: its box is empty and the Pick-4 shows no odds.
+        assert.deepEqual(shown.inputs.payoffs.slice(1), [5, 8.4]);
+        assert.equal(await page.inputValue('#racePayoff3'), '');
+        assert.equal(await page.textContent('#raceNoOdds'), 'the Pick-4 needs the payoffs of 3 earlier races, and 2 are given');
         assert.deepEqual(shown.runners.map((r) => [r.runner, r.pools[0].will_pay, r.board_odds]),
                          [[1, 24.6, '5-2'], [2, null, '3-1'], [14, null, '9-2'], [15, null, '5-2']]);
         await enter(page, 'race-pick-4-4', '30');
