@@ -224,7 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OnePoolHeading{"Pgm", "Pgm $1 Pick 3", WagerKind::kPick3, 100},
                       OnePoolHeading{"PaddedHash", "#  $.50 PK4", WagerKind::kPick4, 50},
                       OnePoolHeading{"CentsAfterAPoint", "#  .50c PK3", WagerKind::kPick3, 50},
-                      OnePoolHeading{"DollarSignAfter", "# 1$ DBL", WagerKind::kDailyDouble, 100}),
+                      OnePoolHeading{"DollarSignAfter", "# 1$ DBL", WagerKind::kDailyDouble, 100},
+                      OnePoolHeading{"TrackBeforeTheWager", "Belmont $1 Daily Double",
+                                     WagerKind::kDailyDouble, 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class BoardHeadings : public ::testing::TestWithParam<const char*> {};
@@ -684,6 +686,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "line 1: the list's heading names the Daily Double, not the Pick-3"},
         PoolListCase{"ANeighbour", WagerKind::kPick5, "Pick 4 $.50", 0,
                      "line 1: the list's heading names the Pick-4, not the Pick-5"},
+        PoolListCase{"TrackTitle", kPick4, "Belmont Park Pick 4 Will Pays", 50, ""},
+        PoolListCase{"TrackAndRaceTitle", kPick3, "Saratoga Race 9 Pick 3 ($1)", 100, ""},
+        PoolListCase{"TrackAndAMoneyWord", kPick3, "Belmont Pick 3 half dollar", 0,
+                     "line 1: the heading's \"half\" names no wager or unit that this reader "
+                     "knows, in the \"Belmont Pick 3 half dollar\" title"},
+        PoolListCase{"ANumberInParentheses", kPick3, "Pick 3 (1)", 0,
+                     "line 1: the heading's \"1\" names no wager or unit that this reader "
+                     "knows, in the \"Pick 3 (1)\" title"},
         PoolListCase{"AWordNoUnitsTitle", kPick4, "Pick 4 50", 0,
                      "line 1: the heading's \"50\" names no wager or unit that this reader "
                      "knows, in the \"Pick 4 50\" title"},
