@@ -224,9 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OnePoolHeading{"Pgm", "Pgm $1 Pick 3", WagerKind::kPick3, 100},
                       OnePoolHeading{"PaddedHash", "#  $.50 PK4", WagerKind::kPick4, 50},
                       OnePoolHeading{"CentsAfterAPoint", "#  .50c PK3", WagerKind::kPick3, 50},
-                      OnePoolHeading{"DollarSignAfter", "# 1$ DBL", WagerKind::kDailyDouble, 100},
-                      OnePoolHeading{"TrackBeforeTheWager", "Belmont $1 Daily Double",
-                                     WagerKind::kDailyDouble, 100}),
+                      OnePoolHeading{"DollarSignAfter", "# 1$ DBL", WagerKind::kDailyDouble, 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class BoardHeadings : public ::testing::TestWithParam<const char*> {};
@@ -804,6 +802,8 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"Pick3WillPaysTabbed", "Pick 3\tWill Pays", true},
         TitleCase{"TwoPoolsWillPays", "Double and Pick 3 Will Pays", true},
         TitleCase{"TwoPoolsWillPaysPadded", "Daily Double  Pick 4  Will Pays", true},
+        TitleCase{"TrackAndPoolsWillPays", "Belmont Park  Daily Double  Pick 4  Will Pays", true},
+        TitleCase{"TrackRaceAndPool", "Saratoga Race 9 Pick 4 Probables", true},
         TitleCase{"CarryoverNote", "Race 9  Pick 6 Carryover $250,000", true},
         TitleCase{"JackpotNote", "Pick 6 Jackpot $1,204,332", true},
         TitleCase{"OwnDouble", "Daily Double, $2 Double, leg 1 payoff 8.40", false},
