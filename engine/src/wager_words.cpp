@@ -129,17 +129,54 @@ std::optional<UnitAt> UnitAtToken(const std::vector<Token>& tokens, std::size_t 
     return unit;
 }
 
+// Words of money that name no unit this reader knows, or that stand beside an amount to make one:
+// "half dollar", "1 buck", "USD 1", "base".
+constexpr std::array<std::string_view, 68> kMoneyWords{
+    "dollar",  "dollars",      "buck",    "bucks", "cent",    "cents",    "ct",     "cts",
+    "pence",   "penny",        "pennies", "half",  "quarter", "quarters", "dime",   "dimes",
+    "nickel",  "nickels",      "base",    "min",   "minimum", "mins",     "unit",   "units",
+    "denom",   "denomination", "stake",   "usd",   "eur",     "euro",     "euros",  "gbp",
+    "pound",   "pounds",       "quid",    "cad",   "aud",     "nzd",      "hkd",    "jpy",
+    "yen",     "chf",          "zero",    "one",   "two",     "three",    "four",   "five",
+    "six",     "seven",        "eight",   "nine",  "ten",     "eleven",   "twelve", "fifteen",
+    "twenty",  "thirty",       "forty",   "fifty", "sixty",   "seventy",  "eighty", "ninety",
+    "hundred", "thousand",     "grand",   "cash"};
+
+// A word of letters only: a track's or race's name, "Late", "Card", "Ninth". Accented Latin
+// letters count, and an apostrophe inside ("O'Brien") or a point after ("St."); a digit or any
+// sign ("$", "\u20AC", "\u00A3", "\u00A2") does not.
+bool LettersOnly(std::string_view word) {
+    if (word.size() > 1 && word.back() == '.') word.remove_suffix(1);
+    if (word.empty()) return false;
+    for (std::size_t k = 0; k < word.size(); ++k) {
+        const auto c = static_cast<unsigned char>(word[k]);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) continue;
+        if (c == '\'' && k > 0 && k + 1 < word.size()) continue;
+        if (k + 1 < word.size() && (c == 0xC3 || c == 0xC4 || c == 0xC5)) {
+            const auto next = static_cast<unsigned char>(word[k + 1]);
+            // U+00C0-U+017F, but for the signs U+00D7 and U+00F7.
+            if (next >= 0x80 && next <= 0xBF && !(c == 0xC3 && (next == 0x97 || next == 0xB7))) {
+                ++k;
+                continue;
+            }
+        }
+        return false;
+    }
+    return true;
+}
+
 // A word that headings write beside the wagers and their units, naming neither: "Will Pays",
-// "Race 7", "Probables", "(Pool: $45,678)", a table's "#" and "Horse". Any other word beside a
-// wager is one this reader does not know, which may be a unit written otherwise ("half dollar",
-// "50p", "(1)"): the heading is not read past it.
+// "Race 7", "Probables", "(Pool: $45,678)", a table's "#" and "Horse", and any word of letters
+// that cannot be a unit, as a track's name ("Belmont Park"). A word that may be a unit written
+// otherwise is none of these: a number or sign ("50", "(1)", "\u20AC1", "50p"), a word of money
+// ("half dollar", "buck", "USD"), one letter ("c"), or a word in parentheses ("(half)"); the
+// heading is not read past it.
 bool IsHeadingWord(const std::vector<Token>& tokens, std::size_t i) {
-    static constexpr std::array<std::string_view, 32> kWords{
-        "will",   "pay",         "pays", "payoff",    "payoffs", "probable", "probables",
-        "approx", "approximate", "and",  "&",         "base",    "pool",     "race",
-        "races",  "leg",         "legs", "carryover", "carry",   "over",     "jackpot",
-        "#",      "no",          "no.",  "pgm",       "prog",    "program",  "pp",
-        "post",   "horse",       "name", "runner"};
+    static constexpr std::array<std::string_view, 31> kWords{
+        "will",        "pay",     "pays", "payoff",  "payoffs", "probable", "probables", "approx",
+        "approximate", "and",     "&",    "pool",    "race",    "races",    "leg",       "legs",
+        "carryover",   "carry",   "over", "jackpot", "#",       "no",       "no.",       "pgm",
+        "prog",        "program", "pp",   "post",    "horse",   "name",     "runner"};
     // Marks between a heading's parts: "Will Pays | Race 5", "Pick 3 \u2014 Race 5".
     static constexpr std::array<std::string_view, 8> kMarks{
         "|", "/", ":", ".", "*", "\xE2\x80\x94", "\xE2\x80\x93", "\xE2\x80\xA2"};
@@ -148,6 +185,10 @@ bool IsHeadingWord(const std::vector<Token>& tokens, std::size_t i) {
     // "Will Pays:", "Pool:", "Will Pays.".
     if (word.size() > 1 && (word.back() == ':' || word.back() == '.')) word.remove_suffix(1);
     if (std::find(kWords.begin(), kWords.end(), word) != kWords.end()) return true;
+    if (!tokens[i].inParentheses && word.size() > 1 && LettersOnly(word) &&
+        std::find(kMoneyWords.begin(), kMoneyWords.end(), word) == kMoneyWords.end()) {
+        return true;
+    }
     if (i == 0) return false;
     std::string_view before = tokens[i - 1].text;
     if (before.size() > 1 && (before.back() == ':' || before.back() == '.'))

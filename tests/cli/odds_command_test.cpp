@@ -160,6 +160,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "total\t0.34\n",
                    "",
                    0},
+        // A track's and race's name beside the wager reads past; the unit is the one named.
+        Invocation{"TrackAndRaceBesideTheWager",
+                   {"--pick3", "--leg1", "4.20", "--leg2", "5", "--format", "tsv"},
+                   "Saratoga Race 9 Pick 3 ($.50)\n1 $24.60\n2 $8.20\n",
+                   "Pick-3\t$.50 Pick-3\tleg 1 payoff 4.20\tleg 2 payoff 5.00\n#\t$.50 Pick-3 "
+                   "will pay\tprojected odds\n1\t$24.6\t9.37\n2\t$8.2\t3.12\npercent "
+                   "total\t0.34\n",
+                   "",
+                   0},
+        Invocation{"TrackBesideAUnitInWords",
+                   {"--pick3", "--unit", ".50", "--format", "tsv"},
+                   "Belmont Pick 3 half dollar\n1 $24.60\n2 $8.20\n",
+                   "Pick-3\t$.50 Pick-3\tleg 1 payoff 2.10\tleg 2 payoff 2.10\n#\t$.50 Pick-3 "
+                   "will pay\tprojected odds\npercent total\t0.00\n",
+                   "line 1: the heading's \"half\" names no wager or unit that this reader knows\n",
+                   1},
         // A number beside the wager that is no unit's is not read past, --unit or not.
         Invocation{"HeadingWithABareNumber",
                    {"--pick3", "--unit", ".50", "--format", "tsv"},

@@ -690,6 +690,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "line 1: the list's heading names the Daily Double, not the Pick-3"},
         PoolListCase{"ANeighbour", WagerKind::kPick5, "Pick 4 $.50", 0,
                      "line 1: the list's heading names the Pick-4, not the Pick-5"},
+        PoolListCase{"TrackTitle", kPick4, "Belmont Park Pick 4 Will Pays", 50, ""},
+        PoolListCase{"TrackAndRaceTitle", kPick3, "Saratoga Race 9 Pick 3 ($1)", 100, ""},
+        PoolListCase{"TrackAndAMoneyWord", kPick3, "Belmont Pick 3 half dollar", 0,
+                     "line 1: the heading's \"half\" names no wager or unit that this reader "
+                     "knows, in the \"Belmont Pick 3 half dollar\" title"},
+        PoolListCase{"ANumberInParentheses", kPick3, "Pick 3 (1)", 0,
+                     "line 1: the heading's \"1\" names no wager or unit that this reader "
+                     "knows, in the \"Pick 3 (1)\" title"},
         PoolListCase{"AWordNoUnitsTitle", kPick4, "Pick 4 50", 0,
                      "line 1: the heading's \"50\" names no wager or unit that this reader "
                      "knows, in the \"Pick 4 50\" title"},
@@ -800,6 +808,8 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"Pick3WillPaysTabbed", "Pick 3\tWill Pays", true},
         TitleCase{"TwoPoolsWillPays", "Double and Pick 3 Will Pays", true},
         TitleCase{"TwoPoolsWillPaysPadded", "Daily Double  Pick 4  Will Pays", true},
+        TitleCase{"TrackAndPoolsWillPays", "Belmont Park  Daily Double  Pick 4  Will Pays", true},
+        TitleCase{"TrackRaceAndPool", "Saratoga Race 9 Pick 4 Probables", true},
         TitleCase{"CarryoverNote", "Race 9  Pick 6 Carryover $250,000", true},
         TitleCase{"JackpotNote", "Pick 6 Jackpot $1,204,332", true},
         TitleCase{"OwnDouble", "Daily Double, $2 Double, leg 1 payoff 8.40", false},

@@ -107,7 +107,24 @@ INSTANTIATE_TEST_SUITE_P(
                       StrayCase{"CurrencyCode", "Daily Double USD 1", "USD"},
                       StrayCase{"RaceNumberTooLong", "Race 123 Pick 3", "123"},
                       StrayCase{"OtherAmount", "Daily Double $45,678.00", "$45,678.00"},
-                      StrayCase{"TrackName", "Belmont Daily Double", "Belmont"}),
+                      StrayCase{"TrackName", "Belmont Daily Double", ""},
+                      StrayCase{"TrackAndWillPays", "Belmont Park Pick 4 Will Pays", ""},
+                      StrayCase{"TrackAndRaceNumber", "Saratoga Race 9 Pick 3 Probables", ""},
+                      StrayCase{"TrackBeforeTheUnit", "Gulfstream $1 Daily Double", ""},
+                      StrayCase{"OrdinalAndCard", "Late Card Ninth Race Pick 3", ""},
+                      StrayCase{"AccentedName", "Hip\xC3\xB3" "dromo Pick 3", ""},
+                      StrayCase{"MoneyWordAlone", "Pick 3 half", "half"},
+                      StrayCase{"SlangAfterTheWager", "Daily Double buck", "buck"},
+                      StrayCase{"BaseWithoutAmount", "Pick 3 base", "base"},
+                      StrayCase{"OneLetter", "Pick 3 c", "c"},
+                      StrayCase{"NumberInWords", "Pick 3 fifty", "fifty"},
+                      StrayCase{"PoundSign",
+                                "Pick 3 \xC2\xA3"
+                                "1",
+                                "\xC2\xA3"
+                                "1"},
+                      StrayCase{"WordInParentheses", "Daily Double (Late)", "Late"},
+                      StrayCase{"TrackThenBareNumber", "Belmont Pick 3 50", "50"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WagerWords, TheGuideListsEveryWord) {

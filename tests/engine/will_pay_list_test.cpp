@@ -538,6 +538,17 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"UnknownWordInATableColumn", kP3,
                  "#  Horse  half dollar PK3\n1  Catch 22  $24.60\n",
                  " | 1: the heading's \"half\" names no wager or unit that this reader knows;"},
+        // A track's or race's name beside the wager is no unit: read past, at the named unit or
+        // the tab's; a word of money or a number beside it still refuses the heading.
+        ListCase{"TrackBeforeTheWager", kDD, "Belmont Daily Double\n1 $20\n2 $40\n", "1=20 2=40"},
+        ListCase{"TrackUnitAndWillPays", kDD,
+                 "Belmont Park $1 Daily Double Will Pays\n1 $20\n2 $40\n", "1=20 2=40 | unit 1"},
+        ListCase{"TrackRaceAndUnitInParentheses", kP3, "Saratoga Race 9 Pick 3 ($.50)\n1 $24.60\n",
+                 "1=24.60 | unit 2"},
+        ListCase{"TrackBesideHalfDollar", kP3, "Belmont Pick 3 half dollar\n1 $24.60\n",
+                 " | 1: the heading's \"half\" names no wager or unit that this reader knows;"},
+        ListCase{"TrackBesideABuck", kDD, "Belmont Daily Double buck\n1 $24.60\n",
+                 " | 1: the heading's \"buck\" names no wager or unit that this reader knows;"},
         // The words headings write beside a wager read past: its race, its legs, its pool.
         ListCase{"RaceLegsAndPoolBesideTheWager", kP3,
                  "Race 7 Pick 3 (Races 5, 6, 7) Probables $.50 (Pool: $12,400)\n1 $24.60\n",

@@ -181,7 +181,8 @@ void ClipboardTest::pasteLeavesOutWhatItCannotUse() {
 void ClipboardTest::pasteTakesTheHeadingsUnit_data() {
     QTest::addColumn<QString>("heading");
     for (const char* heading : {"Daily Double ($1)", "DD $1", "$1 Daily Double Will Pays",
-                                "Daily Double Will Pays ($1 base)", "Daily Double 1$"}) {
+                                "Daily Double Will Pays ($1 base)", "Daily Double 1$",
+                                "Belmont Park $1 Daily Double Will Pays"}) {
         QTest::newRow(heading) << QString::fromUtf8(heading);
     }
 }
@@ -219,6 +220,10 @@ void ClipboardTest::pasteOfNothingChangesNothing_data() {
     QTest::newRow("heading of an unknown unit")
         << "Daily Double USD 1\n1 $12\n2 $40"
         << "Nothing pasted: the heading's \"USD\" names no wager or unit that this reader "
+           "knows.";
+    QTest::newRow("a track's name beside a unit in slang")
+        << "Belmont Daily Double 1 buck\n1 $12\n2 $40"
+        << "Nothing pasted: the heading's \"1\" names no wager or unit that this reader "
            "knows.";
     QTest::newRow("a Pick-3's will pays") << "3-1-5 $120\n3-1-6 $80"
                                           << "Nothing pasted: the text names two earlier winners "
