@@ -511,6 +511,16 @@ private:
             const std::size_t runnerAt = table.runnerCell.value_or(0);
             const std::size_t skip = ExtraNameCell(table, line);
             if (skip == kUnclear) return RowRead::kReported;
+            // A tabbed row short of the heading's cells, with a value but not one in every
+            // column ("2\t$45.10" under "#\t$1 DD\t$1 PK3"): which column's is missing is not
+            // clear, and no value is placed by position alone.
+            if (skip == 0 && table.read.columns > 1 && line.cells.size() < table.cells &&
+                line.cells.size() > table.cells - table.read.columns) {
+                Report(line, "the row has " + Count(line.cells.size(), "cell", "cells") +
+                                 " for the heading's " + WholeNumberText(table.cells) +
+                                 ": which column's value is missing is not clear");
+                return RowRead::kReported;
+            }
             const auto cell = [&line, runnerAt, skip](std::size_t at) {
                 if (at > runnerAt) at += skip;
                 return at < line.cells.size() ? line.cells[at] : std::string_view();

@@ -154,7 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "#  Horse  $2 DBL  $1 PK3\n1  Catch 22  $24.60  $120\n3  Route  66  $60\n", 14,
                      3, "\"66\" is the name's or the will pay, which is not clear"},
         ReportedCase{"CoupledDisagrees", "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n1A\t$24.60\t$90\n",
-                     14, 3, "runner 1 has another value on line 2"}),
+                     14, 3, "runner 1 has another value on line 2"},
+        // A tabbed row short of the heading's cells: its value may be either pool's.
+        ReportedCase{"TabbedRowShortOfACell", "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n2\t$45.10\n", 14,
+                     3,
+                     "the row has 2 cells for the heading's 3: which column's value is missing is "
+                     "not clear"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Past the cent, a will pay is rounded as the two tabs' lists round it: on its third decimal,

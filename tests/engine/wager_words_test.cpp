@@ -112,7 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StrayCase{"TrackAndRaceNumber", "Saratoga Race 9 Pick 3 Probables", ""},
                       StrayCase{"TrackBeforeTheUnit", "Gulfstream $1 Daily Double", ""},
                       StrayCase{"OrdinalAndCard", "Late Card Ninth Race Pick 3", ""},
-                      StrayCase{"AccentedName", "Hip\xC3\xB3" "dromo Pick 3", ""},
+                      StrayCase{"AccentedName",
+                                "Hip\xC3\xB3"
+                                "dromo Pick 3",
+                                ""},
                       StrayCase{"MoneyWordAlone", "Pick 3 half", "half"},
                       StrayCase{"SlangAfterTheWager", "Daily Double buck", "buck"},
                       StrayCase{"BaseWithoutAmount", "Pick 3 base", "base"},
