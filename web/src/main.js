@@ -3,7 +3,7 @@
 import {loadEngine} from './engine.js';
 import {earlierRaces, fitPayoffs, poolsWithoutPayoffs, raceInputs, racePool, raceSnapshot, racesBack} from './race.js';
 import {RaceView} from './raceview.js';
-import {History, RUNNERS, STORE, TABS, WAGERS, WAGER_NAMES, freshState, loadState, merge, readStored, restore,
+import {History, RUNNERS, STORE, Stamps, TABS, WAGERS, WAGER_NAMES, freshState, loadState, merge, readStored, restore,
         runners, saveState, snapshot} from './state.js';
 import {View, willPayText} from './view.js';
 
@@ -26,6 +26,8 @@ const storage = (() => {
 })();
 let state = freshState();
 let stored = {};  // as read, with the fields of other releases
+// This page's stamps of the entries' changes, by which another open page's are merged.
+const stamps = new Stamps(Math.random().toString(36).slice(2, 10));
 // The tab a page shows is its own, kept over its reloads; a page opened afresh shows the last
 // one stored.
 const TAB = 'tallyrun.page.tab';
@@ -102,7 +104,8 @@ function update(committed = null) {
         view.render(state, figures, engine, committed);
     }
     view.undoRedo(history.canUndo(), history.canRedo());
-    if (storage) saveState(storage, state, stored);
+    stamps.mark(state);
+    if (storage) saveState(storage, state, stored, stamps);
     performance.measure('tallyrun-response', 'tallyrun-input');
 }
 
@@ -682,7 +685,7 @@ window.addEventListener('storage', (event) => {
     const now = readStored(engine, event.newValue);
     if (now.unreadable) return;
     stored = now.stored;
-    const changed = merge(state, readStored(engine, event.oldValue).state, now.state);
+    const changed = merge(state, stamps, now.state, now.stamps, readStored(engine, event.oldValue).state);
     if (!changed.length) return;
     if (changed.includes(view.about)) view.tell('');  // a note about an entry no longer held
     showUnits();
@@ -723,6 +726,7 @@ engine = await loadEngine();
 const loaded = storage ? loadState(engine, storage) : {state, stored, dropped: []};
 state = loaded.state;
 stored = loaded.stored;
+stamps.load(loaded.stamps ?? new Map(), state);
 try {
     const tab = sessionStorage.getItem(TAB);
     if (TABS.includes(tab)) state.tab = tab;

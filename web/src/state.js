@@ -38,7 +38,8 @@ const VERSION = 3;
 // From each earlier version to the next. Version 1, the first release's, had no version inside;
 // version 3 added the race, the board odds of runners 15 to 24 (board15to24) and raceShown
 // (the Race tab shown; `tab` then holds a wager's), which an older release keeps as fields it
-// does not know, its board of 14 and its tab beside them.
+// does not know, its board of 14 and its tab beside them. The entries' stamps (Stamps) came
+// later without a step: a release without them merges as before.
 const MIGRATIONS = {1: (v1) => ({...v1, version: 2}), 2: (v2) => ({...v2, version: 3})};
 
 const TITLES = {double: 'Daily Double', pick3: 'Pick-3'};
@@ -64,7 +65,7 @@ function kept(value, accept) {
 // `unreadable` where the text is not a state of the page at all.
 export function readStored(engine, text) {
     const state = freshState();
-    const result = {state, stored: {}, dropped: [], unreadable: false};
+    const result = {state, stored: {}, stamps: new Map(), dropped: [], unreadable: false};
     if (text === null || text === undefined) return result;
     let saved;
     try {
@@ -76,6 +77,7 @@ export function readStored(engine, text) {
     if (!Number.isInteger(version) || version < 1) return {...result, unreadable: true};
     for (let v = version; v < VERSION; ++v) saved = MIGRATIONS[v](saved);
     result.stored = saved;
+    result.stamps = readStamps(saved.stamps);
     const drop = (what, then) => result.dropped.push(`The stored ${what} could not be read; ${then}.`);
 
     for (const name of WAGERS) {
@@ -185,8 +187,9 @@ export function loadState(engine, storage) {
 
 // The page's state saved with the stored fields it does not know, so that a newer release's
 // entries outlive an older page.
-export function saveState(storage, state, stored = {}) {
+export function saveState(storage, state, stored = {}, stamps = null) {
     const saved = {...stored, ...state, version: Math.max(VERSION, stored.version ?? 0)};
+    if (stamps) saved.stamps = stamps.toJSON();
     // The board as every release reads it, runners 1 to 14; the race's runners past them beside.
     saved.board = state.board.slice(0, RUNNERS + 1);
     saved.board15to24 = state.board.slice(RUNNERS + 1);
@@ -260,28 +263,90 @@ function entries(state) {
     return all;
 }
 
-// What another page changed (from the state `was` to `now`), brought into this page's state,
-// entry by entry, so that this page's own entries stand where the other left them alone. Gives
-// the paths of the entries it changed here.
-export function merge(state, was, now) {
+// Each entry's last change, stamped [time, page]: two open pages merge entry by entry by these
+// stamps, the later change kept, so that both end with the same entries whichever order the
+// browser delivers or overwrites their saves in. The browser keeps only the last save of the
+// one stored text and names as its old value the save before, which need not be what the other
+// page changed from: a diff against it would take back this page's own change.
+export class Stamps {
+    constructor(page) {
+        this.page = page;
+        this.of = new Map();  // path -> [time, page]
+        this.clock = 0;  // the latest time stamped or seen, so that a stamp follows what it saw
+        this.last = new Map();  // the entries as last stamped or merged
+    }
+    // The stamps a stored state holds, and its entries as read.
+    load(stamps, state) {
+        for (const [path, stamp] of stamps) this.see(path, stamp);
+        this.last = entries(state);
+    }
+    see(path, stamp) {
+        this.of.set(path, stamp);
+        this.clock = Math.max(this.clock, stamp[0]);
+    }
+    // Every entry changed here since the last call, stamped now.
+    mark(state) {
+        const now = entries(state);
+        for (const path of new Set([...this.last.keys(), ...now.keys()])) {
+            if (this.last.get(path) === now.get(path)) continue;
+            this.clock = Math.max(Date.now(), this.clock + 1);
+            this.of.set(path, [this.clock, this.page]);
+        }
+        this.last = now;
+    }
+    toJSON() {
+        return Object.fromEntries(this.of);
+    }
+}
+const ZERO = [0, ''];
+function later(a, b) {
+    return a[0] !== b[0] ? a[0] > b[0] : a[1] > b[1];
+}
+const MOST_STAMPS = 4096;  // far more than the entries of every pool the wager table has
+
+// The stamps of a stored state, those of the form [time, page] only.
+function readStamps(saved) {
+    const stamps = new Map();
+    if (!isObject(saved)) return stamps;
+    for (const [path, stamp] of Object.entries(saved).slice(0, MOST_STAMPS)) {
+        if (Array.isArray(stamp) && stamp.length === 2 && Number.isFinite(stamp[0]) && typeof stamp[1] === 'string') {
+            stamps.set(path, stamp);
+        }
+    }
+    return stamps;
+}
+
+// Another page's saved state `now`, with its stamps, brought into this page's state entry by
+// entry: an entry stamped later there is taken, one stamped later here stands. An entry whose
+// stamps agree but whose value differs was changed by a release that stamps nothing, and is
+// taken where it changed from `was`, the stored state before. Gives the paths of the entries it
+// changed here.
+export function merge(state, stamps, now, nowStamps, was) {
     const before = entries(was);
     const after = entries(now);
     const mine = entries(state);
     const changed = [];
     // A pool the other page removed is entries gone: a path of either state is compared.
-    for (const path of new Set([...before.keys(), ...after.keys()])) {
+    for (const path of new Set([...mine.keys(), ...after.keys(), ...nowStamps.keys()])) {
         const value = after.get(path);
-        if (before.get(path) === value) continue;
-        if (mine.get(path) !== value) changed.push(path);
+        const theirs = nowStamps.get(path) ?? ZERO;
+        const ours = stamps.of.get(path) ?? ZERO;
+        if (later(theirs, ours)) stamps.see(path, theirs);
+        else if (later(ours, theirs) || before.get(path) === value) continue;
+        if (mine.get(path) === value) continue;
+        const keys = path.split('.');
+        const inRace = keys[0] === 'race' || keys[0] === 'board';
+        if (value === undefined && !inRace) continue;  // every release holds these
+        changed.push(path);
         if (value === undefined) mine.delete(path);
         else mine.set(path, value);
-        const keys = path.split('.');
-        if (keys[0] === 'race' || keys[0] === 'board') continue;
+        if (inRace) continue;
         let into = WAGERS.includes(keys[0]) ? state.wagers[keys.shift()] : state;
         while (keys.length > 1) into = into[keys.shift()];
         into[keys[0]] = value;
     }
     putRaceEntries(state, mine);
+    stamps.last = entries(state);
     return changed;
 }
 

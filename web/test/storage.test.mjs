@@ -173,7 +173,7 @@ describe('the stored state across releases', () => {
         assert.equal(await page.isChecked('#adjust'), true);
         const saved = await storedNow(page);
         assert.equal(saved.version, 3);
-        const {race, board15to24, ...wagers} = saved;  // the Race tab's, fresh
+        const {race, board15to24, stamps, ...wagers} = saved;  // the Race tab's, fresh; the merge's
         assert.deepEqual({...wagers, version: undefined, tab: 'pick3'}, {...v1, version: undefined});
         assert.deepEqual([race.field, race.pools.length, board15to24], [14, 1, Array(10).fill(null)]);
         assert.deepEqual(errors, []);
@@ -259,7 +259,7 @@ describe('the Race tab kept on the device', () => {
         await enter(page, 'raceBoard20', '8-1');
         const saved = await storedNow(page);
         assert.equal(saved.version, 3);
-        const {race: kept, board15to24, raceShown, ...rest} = saved;
+        const {race: kept, board15to24, raceShown, stamps, ...rest} = saved;
         assert.deepEqual(rest, {...v2, version: 3});  // every entry of the release before as it was, its tab one it knows
         assert.equal(raceShown, true);
         assert.equal(kept.pools[0].willPays[1], 2500);  // the Double's held to the dollar

@@ -1,0 +1,92 @@
+// Two open pages merging by their stamps, against a model of the browser's one stored text: the
+// last save taken whole, each other page told of it with the save before as its old value, saves
+// and their events delivered in any order the browser's queues allow. Whatever the order, both
+// pages end with the same entries, and an entry only one page changed holds that page's last value.
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+
+import {Stamps, freshState, merge} from '../src/state.js';
+
+// A small generator of its own, so that a seed names one run.
+function random(seed) {
+    let s = seed >>> 0;
+    return (n) => {
+        s = (s + 0x6d2b79f5) >>> 0;
+        let t = Math.imul(s ^ (s >>> 15), 1 | s);
+        t ^= t + Math.imul(t ^ (t >>> 7), 61 | t);
+        return (((t ^ (t >>> 14)) >>> 0) % n);
+    };
+}
+
+// The entries a change may touch: a will pay of either wager, or a runner's board odds.
+const ENTRIES = [
+    ...[1, 2, 3, 4].map((r) => ({name: `double.willPays.${r}`, set: (s, v) => { s.wagers.double.willPays[r] = v; },
+                                 get: (s) => s.wagers.double.willPays[r], value: (n) => 10 + n})),
+    ...[1, 2].map((r) => ({name: `pick3.willPays.${r}`, set: (s, v) => { s.wagers.pick3.willPays[r] = v; },
+                           get: (s) => s.wagers.pick3.willPays[r], value: (n) => 20 + n})),
+    ...[1, 2, 3].map((r) => ({name: `board.${r}`, set: (s, v) => { s.board[r] = v; },
+                              get: (s) => s.board[r], value: (n) => `${n + 1}-1`})),
+];
+
+function run(seed) {
+    const pick = random(seed);
+    const saved = (page) => ({state: structuredClone(page.state), stamps: new Map(page.stamps.of)});
+    let stored = null;  // the browser's one stored text
+    const writes = [];  // saves on their way to the browser, each page's in order
+    const pages = ['one', 'two'].map((id) => {
+        const page = {id, state: freshState(), stamps: new Stamps(id), events: [], last: new Map()};
+        page.stamps.load(new Map(), page.state);
+        return page;
+    });
+    const save = (page) => {
+        page.stamps.mark(page.state);
+        writes.push({from: page, text: saved(page)});
+    };
+    const change = (page) => {
+        const entry = ENTRIES[pick(ENTRIES.length)];
+        const value = entry.value(pick(50));
+        entry.set(page.state, value);
+        page.last.set(entry.name, value);
+        save(page);
+    };
+    const deliver = () => {  // the browser takes the oldest save of one page
+        const page = pages[pick(2)];
+        const at = writes.findIndex((w) => w.from === page);
+        if (at < 0) return false;
+        const [write] = writes.splice(at, 1);
+        const old = stored;
+        stored = write.text;
+        for (const other of pages) if (other !== page) other.events.push({old, now: write.text});
+        return true;
+    };
+    const hear = () => {  // a page takes the oldest event it was sent
+        const page = pages[pick(2)];
+        const event = page.events.shift();
+        if (!event) return false;
+        const was = event.old ?? {state: freshState()};
+        if (merge(page.state, page.stamps, event.now.state, event.now.stamps, was.state).length) save(page);
+        return true;
+    };
+    for (let step = 0; step < 40; ++step) {
+        const act = pick(3);
+        if (act === 0) change(pages[pick(2)]);
+        else if (act === 1) deliver();
+        else hear();
+    }
+    while (writes.length || pages.some((p) => p.events.length)) deliver() || hear();
+    return pages;
+}
+
+test('two pages end with the same entries, whatever the order of saves and events, and lose none', () => {
+    for (let seed = 1; seed <= 1000; ++seed) {
+        const [one, two] = run(seed);
+        for (const entry of ENTRIES) {
+            const [a, b] = [entry.get(one.state), entry.get(two.state)];
+            assert.equal(a, b, `seed ${seed}: ${entry.name} is ${a} in one page and ${b} in the other`);
+            const by = [one, two].filter((p) => p.last.has(entry.name));
+            if (by.length === 1) {
+                assert.equal(a, by[0].last.get(entry.name), `seed ${seed}: ${entry.name}, changed by ${by[0].id} alone`);
+            }
+        }
+    }
+});
