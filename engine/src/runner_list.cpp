@@ -869,7 +869,7 @@ private:
         read.reserve(lines.size());
         for (std::size_t k = 0; k < lines.size(); ++k) {
             read.emplace_back(lines[k], ReadPairs(*lines[k]));
-            if (IsToteNumbers(lines, k)) read.back().second.why = ToteNumbersWhy();
+            if (IsWholeTote(lines, k)) read.back().second.why = ToteNumbersWhy();
         }
         // "1-1", "1-2", "1-3": the winner of the earlier leg, then the runner; every pair must
         // follow the same winners.
@@ -991,6 +991,18 @@ private:
                (!under.why && under.items.size() == numbers->size()) ||
                (below.cells.size() == numbers->size() && OneValueACell(below));
     }
+    // Tote numbers that list the field from runner 1 ("1 2 3 4"), stand in cells of their own
+    // ("3  4  5  6") or hold a coupled entry after its number ("4 5 5A 6") are no runner and
+    // value pairs, either way round. Other rising numbers ("2 5 9 11") are pairs as well as a
+    // tote's, and each reading is compared with the others.
+    bool IsWholeTote(const Lines& lines, std::size_t k) const {
+        if (!IsToteNumbers(lines, k)) return false;
+        const Line& line = *lines[k];
+        const std::vector<RunnerWord::Part> numbers = *RunnerNumbers(line, 3, true);
+        return numbers.front().number == 1 || line.cells.size() == line.words.size() ||
+               std::any_of(numbers.begin(), numbers.end(),
+                           [](const RunnerWord::Part& p) { return p.lettered; });
+    }
     // Every cell of the line empty, or one value or scratch as written ("5 - 2", "SCR", "-",
     // "$12,40"): as the numbers over values would take its cells.
     bool OneValueACell(const Line& line) const {
@@ -1065,7 +1077,7 @@ private:
             const auto& w = line->words;
             std::vector<ListEntry> entries;
             std::optional<std::string> why;
-            if (IsToteNumbers(lines, k)) why = ToteNumbersWhy();
+            if (IsWholeTote(lines, k)) why = ToteNumbersWhy();
             std::size_t i = 0;
             while (i < w.size() && !why) {
                 if (IsSeparator(w[i].text)) {

@@ -202,6 +202,21 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"PlainPairsBetweenTwoBlanksOnOneLine", "2 3  4 11  6 13",
                  " | 1: reads three ways: runner and board odds pairs, board odds alone for "
                  "runners 1 to 6, or board odds then runners;"},
+        // Rising numbers not from runner 1 are a tote's or pairs: each reading is compared.
+        ListCase{"RisingNumbersOverAsManyReadTwoWays", "2 3 4 11\n6 13 8 18\n",
+                 " | 1: reads two ways: runner numbers over board odds, or runner and board odds "
+                 "pairs;"},
+        ListCase{"RisingNumbersInCellsOfTheirOwnAreATotes", "3  4  5  6\n4  4  4  4\n",
+                 "3=4-1 4=4-1 5=4-1 6=4-1"},
+        ListCase{"RisingNumbersSingleSpacedReadTwoWays", "3 4 5 6\n4 4 4 4\n",
+                 " | 1: reads two ways: runner numbers over board odds, or runner and board odds "
+                 "pairs;"},
+        ListCase{"RisingPairsOverAnotherCountArePairs",
+                 "3 16 1 2\n7 2\n2 5 9 11\n6 2 8 7 4 8 5 33\n",
+                 "1=2-1 2=5-1 3=16-1 4=8-1 5=33-1 6=2-1 7=2-1 8=7-1 9=11-1"},
+        ListCase{"RisingPairsNeverOddsAloneForRunners1To14",
+                 "2 6 7 13\n3 12 4 45 9 4 12 12\n5 18\n",
+                 "2=6-1 3=12-1 4=45-1 5=18-1 7=13-1 9=4-1 12=12-1"},
         ListCase{"NumbersOverTooFewOdds", "1 2 3 4 5 6\n5-2 9-2 6-1 8-1 12\n",
                  " | 1: has 6 runners over 5 board odds; 2: has 6 runners over 5 board odds;"},
         ListCase{"OneFieldALine", "1\nDancing Brave\n5-2\n2\nSea Bird\n9-2\n", "1=5-2 2=9-2"},

@@ -348,7 +348,10 @@ using RunnerMap = std::map<int, std::string>;
 
 // A plain number as a value of the list: a will pay of 3 to 9999, or whole odds to 1.
 std::optional<std::string> PlainValue(ListKind kind, const std::string& number) {
-    if (number.empty() || number.size() > 5) return std::nullopt;
+    if (number.empty() || number.size() > 5 ||
+        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
     const int n = std::stoi(number);
     if (IsBoard(kind)) {
         if (n < 1 || n > 999) return std::nullopt;
@@ -385,11 +388,48 @@ std::string Canonical(ListKind kind, const std::string& value) {
     return IsBoard(kind) ? value : PlainNumberText(ParseLeadingNumber(value));
 }
 
+// Every line of plain numbers read as pairs, runner first (`runnerAt` 0) or value first; a
+// runner named twice with the same value is one runner.
+std::optional<RunnerMap> PairsMap(ListKind kind, const std::vector<std::vector<std::string>>& words,
+                                  std::size_t runnerAt) {
+    RunnerMap map;
+    for (const auto& line : words) {
+        if (line.size() % 2 != 0) return std::nullopt;
+        for (std::size_t k = 0; k < line.size(); k += 2) {
+            const std::optional<int> runner = PlainRunner(line[k + runnerAt]);
+            const std::optional<std::string> value = PlainValue(kind, line[k + 1 - runnerAt]);
+            if (!runner || !value) return std::nullopt;
+            const std::string canonical = Canonical(kind, *value);
+            const auto [at, fresh] = map.try_emplace(*runner, canonical);
+            if (!fresh && at->second != canonical) return std::nullopt;
+        }
+    }
+    return map;
+}
+
+// Whether line k of plain numbers may be a tote's runner numbers over line k + 1: three or more
+// rising runner numbers, from runner 1, or over a line of as many numbers, or of numbers parted
+// by one blank (`pairCells`: two blanks part its pairs, which then are pairs, not values).
+bool ToteLine(const std::vector<std::vector<std::string>>& words, std::size_t k, bool pairCells) {
+    const auto& line = words[k];
+    if (k + 1 >= words.size() || line.size() < 3) return false;
+    std::optional<int> last;
+    for (const std::string& w : line) {
+        const std::optional<int> runner = PlainRunner(w);
+        if (!runner || (last && *runner <= *last)) return false;
+        last = runner;
+    }
+    const auto& below = words[k + 1];
+    return PlainRunner(line.front()) == 1 || !pairCells || below.size() <= 2 ||
+           below.size() == line.size();
+}
+
 // Whether a text of plain numbers, each line's words as written (runner and value pairs),
 // reads as another field by values then runners or numbers over values; `alone` is set where
-// values alone (unless separators part the pairs) do.
+// values alone (unless separators part the pairs) do. Values alone never take a line that may
+// be a tote's runner numbers (ToteLine).
 bool OtherReadingFits(const Draft& draft, const std::vector<std::vector<std::string>>& words,
-                      bool separated, bool& alone) {
+                      bool separated, bool& alone, bool pairCells = false) {
     const ListKind kind = draft.out.kind;
     const RunnerMap truth = TruthMap(draft);
     std::vector<RunnerMap> others;
@@ -398,6 +438,8 @@ bool OtherReadingFits(const Draft& draft, const std::vector<std::vector<std::str
         RunnerMap map;
         bool fits = true;
         int runner = 0;
+        for (std::size_t k = 0; k < words.size(); ++k)
+            fits = fits && !ToteLine(words, k, pairCells);
         for (const auto& line : words) {
             for (const std::string& w : line) {
                 const std::optional<std::string> value = PlainValue(kind, w);
@@ -408,20 +450,7 @@ bool OtherReadingFits(const Draft& draft, const std::vector<std::vector<std::str
         alone = fits && map != truth;
     }
     // Values then runners: each pair the other way round.
-    {
-        RunnerMap map;
-        bool fits = true;
-        for (const auto& line : words) {
-            for (std::size_t k = 0; k + 1 < line.size() && fits; k += 2) {
-                const std::optional<std::string> value = PlainValue(kind, line[k]);
-                const std::optional<int> runner = PlainRunner(line[k + 1]);
-                fits = value && runner &&
-                       (!map.contains(*runner) || map[*runner] == Canonical(kind, *value));
-                if (fits) map[*runner] = Canonical(kind, *value);
-            }
-        }
-        if (fits) others.push_back(map);
-    }
+    if (const std::optional<RunnerMap> map = PairsMap(kind, words, 1)) others.push_back(*map);
     // Numbers over values: lines two by two, two or more runners in any order, no two the
     // same, over as many values; no separator among them.
     if (words.size() % 2 == 0 && !separated) {
@@ -635,8 +664,8 @@ void WritePlainPairs(Draft& draft, Choices& choices) {
             lines.back().emplace_back(runners[i], plain(runners[i]));
         }
     }
-    // Three or more rising runner numbers over a line of as many are a tote's: such lines are
-    // joined.
+    // Three or more rising runner numbers from runner 1 are a tote's, never pairs: such lines are
+    // joined. Other rising numbers read as a tote's too, and the readings are compared.
     const auto tote = [&](std::size_t k) {
         if (k + 1 >= lines.size()) return false;
         std::vector<int> numbers;
@@ -647,8 +676,7 @@ void WritePlainPairs(Draft& draft, Choices& choices) {
         for (std::size_t i = 1; i < numbers.size(); ++i) {
             if (numbers[i] <= numbers[i - 1]) return false;
         }
-        return numbers.back() <= kRunnerCount &&
-               (numbers.front() == 1 || lines[k].size() == lines[k + 1].size());
+        return numbers.back() <= kRunnerCount && numbers.front() == 1;
     };
     bool join = false;
     for (std::size_t k = 0; k < lines.size(); ++k) join = join || tote(k);
@@ -673,7 +701,7 @@ void WritePlainPairs(Draft& draft, Choices& choices) {
         for (const int r : on)
             draft.at[static_cast<std::size_t>(r)].push_back(draft.lines.size() - 1);
     }
-    draft.out.twoWays = OtherReadingFits(draft, words, false, draft.aloneTwoWays);
+    draft.out.twoWays = OtherReadingFits(draft, words, false, draft.aloneTwoWays, between == "  ");
 }
 
 // "$24.60 1", "5-2 3": each value before its runner, one or several a line. Where the runner
@@ -1009,7 +1037,18 @@ void WriteNumbersOverValues(Draft& draft, Choices& choices) {
         const std::size_t first = choices.Between(3, runners.size() - 3);
         blocks = {first, runners.size() - first};
     }
+    // Numbers from runner 1, a coupled entry or numbers in cells of their own are a tote's
+    // only; others are pairs too, runner or value first, and then spaced odds ("4 - 1") are
+    // not written: their left may be a runner as well.
+    bool whole = padded || std::any_of(runners.begin(), runners.end(), [&](int r) {
+                     return draft.coupled[static_cast<std::size_t>(r)];
+                 });
+    for (std::size_t at = 0, k = 0; k < blocks.size(); at += blocks[k++]) {
+        whole = whole || runners[at] == 1;
+    }
     std::size_t i = 0;
+    const RunnerMap truth = TruthMap(draft);
+    std::vector<std::vector<std::pair<std::string, std::optional<std::string>>>> units;
     for (const std::size_t count : blocks) {
         // A coupled entry stands after its number, as a tote writes it ("5 5A 6"), with the
         // same value written again.
@@ -1017,10 +1056,10 @@ void WriteNumbersOverValues(Draft& draft, Choices& choices) {
         for (std::size_t k = 0; k < count; ++k) {
             const int r = runners[i + k];
             numbers.push_back(std::to_string(r));
-            values.push_back(ValueText(draft, r, choices, true, false));
+            values.push_back(ValueText(draft, r, choices, whole, false));
             if (draft.coupled[static_cast<std::size_t>(r)]) {
                 numbers.push_back(std::to_string(r) + "A");
-                values.push_back(ValueText(draft, r, choices, true, false));
+                values.push_back(ValueText(draft, r, choices, whole, false));
             }
         }
         std::string over, under;
@@ -1035,6 +1074,14 @@ void WriteNumbersOverValues(Draft& draft, Choices& choices) {
         }
         std::vector<int> on(runners.begin() + static_cast<std::ptrdiff_t>(i),
                             runners.begin() + static_cast<std::ptrdiff_t>(i + count));
+        // As pairs, a number is a plain value, and a value written is the one its runner has.
+        units.emplace_back();
+        for (const std::string& n : numbers) units.back().push_back({n, std::nullopt});
+        units.emplace_back();
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            const int r = std::stoi(numbers[k]);  // "5A" is runner 5's
+            units.back().push_back({values[k], truth.at(r)});
+        }
         draft.lines.push_back(over);
         draft.lines.push_back(under);
         for (const int r : on) {
@@ -1042,6 +1089,28 @@ void WriteNumbersOverValues(Draft& draft, Choices& choices) {
             draft.at[static_cast<std::size_t>(r)].push_back(draft.lines.size() - 1);
         }
         i += count;
+    }
+    if (whole) return;
+    for (const std::size_t runnerAt : {0, 1}) {
+        RunnerMap map;
+        bool fits = true;
+        for (const auto& line : units) {
+            fits = fits && line.size() % 2 == 0;
+            for (std::size_t k = 0; k < line.size() && fits; k += 2) {
+                const std::optional<int> runner = PlainRunner(line[k + runnerAt].first);
+                const auto& [text, canonical] = line[k + 1 - runnerAt];
+                std::optional<std::string> value = canonical;
+                if (!value) {
+                    value = PlainValue(draft.out.kind, text);
+                    if (value) value = Canonical(draft.out.kind, *value);
+                }
+                fits = runner && value;
+                if (!fits) break;
+                const auto [at, fresh] = map.try_emplace(*runner, *value);
+                fits = fresh || at->second == *value;
+            }
+        }
+        draft.out.twoWays = draft.out.twoWays || (fits && map != truth);
     }
 }
 
