@@ -174,6 +174,24 @@ private:
         Table()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(Table(), Qt::Key_V, Qt::ControlModifier);
     }
+    // The tab as it stood before a paste: its captions and the window's history.
+    struct Standing {
+        QStringList captions;
+        QUndoStack* history = nullptr;
+        int steps = 0;
+    };
+    // kTwoPools pasted into a field of 10, then `wager` chosen for a one-pool list.
+    void TwoPoolsChoosing(const QString& wager, Standing& before) {
+        ShowRace();
+        Choose(QStringLiteral("cboRaceField"), QStringLiteral("10"));
+        Paste(QString::fromUtf8(kTwoPools));
+        QVERIFY2(Note().startsWith(QLatin1String("Pasted a screen")), qPrintable(Note()));
+        Choose(QStringLiteral("cboRaceWager"), wager);
+        before.captions = Captions();
+        before.history = driver.window().findChild<QUndoStack*>();
+        QVERIFY(before.history != nullptr);
+        before.steps = before.history->count();
+    }
     void EnterPayoffs(const QStringList& payoffs) {
         for (int i = 0; i < payoffs.size(); ++i) {
             driver.EnterPayoff(QStringLiteral("txtRaceLeg%1WinPay").arg(i + 1), payoffs[i]);
@@ -464,20 +482,15 @@ void RaceTabTest::onePoolListGivingNothingIsRefused() {
     QFETCH(QString, wager);
     QFETCH(QString, text);
     QFETCH(QString, reason);
-    ShowRace();
-    Choose(QStringLiteral("cboRaceField"), QStringLiteral("10"));
-    Paste(QString::fromUtf8(kTwoPools));
-    QVERIFY2(Note().startsWith(QLatin1String("Pasted a screen")), qPrintable(Note()));
-    Choose(QStringLiteral("cboRaceWager"), wager);
-    const QStringList before = Captions();
-    auto* history = driver.window().findChild<QUndoStack*>();
-    const int steps = history->count();
+    Standing before;
+    TwoPoolsChoosing(wager, before);
+    if (QTest::currentTestFailed()) return;
     Paste(text);
     // Refused whole with the reader's reason: no pool emptied, no step.
     QVERIFY2(Note().startsWith(QLatin1String("Nothing pasted: ")), qPrintable(Note()));
     QVERIFY2(Note().contains(reason), qPrintable(Note()));
-    QCOMPARE(Captions(), before);
-    QCOMPARE(history->count(), steps);
+    QCOMPARE(Captions(), before.captions);
+    QCOMPARE(before.history->count(), before.steps);
 }
 
 void RaceTabTest::onePoolListScratchingAPricedRunnerIsRefused_data() {
@@ -522,24 +535,19 @@ void RaceTabTest::onePoolListScratchingAPricedRunnerIsRefused() {
     QFETCH(QString, text);
     QFETCH(QString, note);
     QFETCH(bool, taken);
-    ShowRace();
-    Choose(QStringLiteral("cboRaceField"), QStringLiteral("10"));
-    Paste(QString::fromUtf8(kTwoPools));
-    QVERIFY2(Note().startsWith(QLatin1String("Pasted a screen")), qPrintable(Note()));
-    Choose(QStringLiteral("cboRaceWager"), wager);
-    const QStringList before = Captions();
-    auto* history = driver.window().findChild<QUndoStack*>();
-    const int steps = history->count();
+    Standing before;
+    TwoPoolsChoosing(wager, before);
+    if (QTest::currentTestFailed()) return;
     Paste(text);
     if (taken) {
         QVERIFY2(Note().startsWith(note), qPrintable(Note()));
-        QCOMPARE(history->count(), steps + 1);
+        QCOMPARE(before.history->count(), before.steps + 1);
         return;
     }
     // Refused whole: the race holds no scratched runner with a will pay, and no step is added.
     QCOMPARE(Note(), note);
-    QCOMPARE(Captions(), before);
-    QCOMPARE(history->count(), steps);
+    QCOMPARE(Captions(), before.captions);
+    QCOMPARE(before.history->count(), before.steps);
 }
 
 void RaceTabTest::winnersListGoesIntoTheChosenPool_data() {
