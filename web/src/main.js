@@ -621,13 +621,16 @@ async function copy() {
 $('clear').addEventListener('click', () => whenReady(() => {
     input();
     if (state.tab === 'race') {
+        // The scratches go with the will pays: each is shown in its runner's will-pay cells.
+        const scratches = state.race.scratched.some(Boolean);
         step(() => {
             for (const pool of state.race.pools) {
                 pool.willPays.fill(0);
                 pool.whole = true;
             }
+            state.race.scratched.fill(false);
         }, 'clear');
-        view.tell('Cleared the will pays of every pool; Undo puts them back.');
+        view.tell(`Cleared the will pays${scratches ? ' and scratches' : ''} of every pool; Undo puts them back.`);
         return update();
     }
     step(() => {

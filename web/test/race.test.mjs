@@ -561,6 +561,12 @@ describe('as the window works the race', () => {
         await page.reload();
         await page.waitForSelector('#race-pick-3-4');
         assert.deepEqual([await figures(page), await says('race-daily-double-4')], [listed, ['', 'SCR']]);
+        // Cleared with the will pays, and put back with them.
+        await page.click('#clear');
+        assert.equal(await text(page, '#note'), 'Cleared the will pays and scratches of every pool; Undo puts them back.');
+        assert.deepEqual([await says('race-daily-double-4'), await scratchOf(4)], [['', ''], undefined]);
+        await page.click('#undo');
+        assert.deepEqual([await figures(page), await says('race-daily-double-4')], [listed, ['', 'SCR']]);
         assert.deepEqual(errors, []);
         await context.close();
     });
