@@ -343,7 +343,8 @@ std::string CentsText(double cents) {
 // The page's race as the engine's:
 //   {field: 1..24, payoffs: [cents, oldest first], pools: [{wager: "pick-4", unit: cents,
 //    willPays: [cents by runner, 0 for none]}], board: [captions or null by runner],
-//    reading: "projected" | "straight parlay", target: number | null, betLines}
+//    scratched: [true by runner taken out], reading: "projected" | "straight parlay",
+//    target: number | null, betLines}
 // What the engine's race refuses (a field, a payoff or a will pay out of range, a unit the
 // wager has not) is left to it, with its reason.
 Race RaceOf(const val& in) {
@@ -373,6 +374,14 @@ Race RaceOf(const val& in) {
     for (std::size_t r = 1; r < race.board.size(); ++r) {
         const val odds = board[r];
         if (odds.isString()) race.board[r] = ReadBoardOdds(odds.as<std::string>()).value_or_none();
+    }
+    // A scratch with a will pay, or past the field, is the engine's to refuse.
+    const val scratched = in["scratched"];
+    if (!scratched.isUndefined()) {
+        const auto runners = static_cast<std::size_t>(scratched["length"].as<int>());
+        for (std::size_t r = 1; r < runners && r < race.scratched.size(); ++r) {
+            race.scratched[r] = scratched[r].isTrue();
+        }
     }
     const std::string reading = in["reading"].as<std::string>();
     const std::optional<OddsReading> named = ReadingNamed(reading);
@@ -404,11 +413,11 @@ std::string_view Unpadded(std::string_view caption) {
 
 // What the Race tab shows of the race, as one text of a caption a line (no caption holds a line
 // break): for each runner of the field, per pool the text of its will pay's box ("1,410.20", ""
-// for none) and its odds, then its fair odds, its chance ("" for none), its edge, and "1" where
-// the edge is an overlay ("" where not); a runner the race holds nothing of shows "-" for each
-// figure. Then each pool's percent total and the board total. The captions of the command
-// line's table and the window's; one text, where a value a caption costs the page a crossing
-// each. Or the reason the engine refuses the race.
+// for none or a scratch, which the page shows "SCR") and its odds, then its fair odds, its chance
+// ("" for none), its edge, and "1" where the edge is an overlay ("" where not); a runner the race
+// holds nothing of shows "-" for each figure. Then each pool's percent total and the board total.
+// The captions of the command line's table and the window's; one text, where a value a caption
+// costs the page a crossing each. Or the reason the engine refuses the race.
 val RaceShown(const val& in) {
     const Race race = RaceOf(in);
     const Expected<tallyrun::RaceFigures> figures = FiguresOf(race);
@@ -447,13 +456,13 @@ val RaceShown(const val& in) {
 }
 
 // The race's table as the command line prints it (--screen ... --format tsv) and the window
-// copies it, which reads back as a screen; the page keeps no scratches. Empty where the
-// engine refuses the race.
+// copies it, its scratches "SCR", which reads back as a screen. Empty where the engine refuses
+// the race.
 std::string RaceTableText(const val& in) {
     const Race race = RaceOf(in);
     const Expected<tallyrun::RaceFigures> figures = FiguresOf(race);
     if (!figures) return {};
-    return ToTabSeparated(RaceTableOf(race, *figures, FieldTable<bool>{}));
+    return ToTabSeparated(RaceTableOf(race, *figures, race.scratched));
 }
 
 // A pasted will-pays screen of a race of `field` runners: each pool (wager, unit in cents, its

@@ -113,6 +113,8 @@ private slots:
     void copyBringsThePayoffs_data();
     void copyBringsThePayoffs();
     void keyboardAndSpokenNames();
+    void refusalTypedIsSaidAtOnce_data();
+    void refusalTypedIsSaidAtOnce();
     void tabKeyOrder();
     void contextMenuOffersTheActions();
     void tableIsBroughtOntoTheScreen();
@@ -173,6 +175,24 @@ private:
         QGuiApplication::clipboard()->setText(text);
         Table()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(Table(), Qt::Key_V, Qt::ControlModifier);
+    }
+    // The tab as it stood before a paste: its captions and the window's history.
+    struct Standing {
+        QStringList captions;
+        QUndoStack* history = nullptr;
+        int steps = 0;
+    };
+    // kTwoPools pasted into a field of 10, then `wager` chosen for a one-pool list.
+    void TwoPoolsChoosing(const QString& wager, Standing& before) {
+        ShowRace();
+        Choose(QStringLiteral("cboRaceField"), QStringLiteral("10"));
+        Paste(QString::fromUtf8(kTwoPools));
+        QVERIFY2(Note().startsWith(QLatin1String("Pasted a screen")), qPrintable(Note()));
+        Choose(QStringLiteral("cboRaceWager"), wager);
+        before.captions = Captions();
+        before.history = driver.window().findChild<QUndoStack*>();
+        QVERIFY(before.history != nullptr);
+        before.steps = before.history->count();
     }
     void EnterPayoffs(const QStringList& payoffs) {
         for (int i = 0; i < payoffs.size(); ++i) {
@@ -464,20 +484,15 @@ void RaceTabTest::onePoolListGivingNothingIsRefused() {
     QFETCH(QString, wager);
     QFETCH(QString, text);
     QFETCH(QString, reason);
-    ShowRace();
-    Choose(QStringLiteral("cboRaceField"), QStringLiteral("10"));
-    Paste(QString::fromUtf8(kTwoPools));
-    QVERIFY2(Note().startsWith(QLatin1String("Pasted a screen")), qPrintable(Note()));
-    Choose(QStringLiteral("cboRaceWager"), wager);
-    const QStringList before = Captions();
-    auto* history = driver.window().findChild<QUndoStack*>();
-    const int steps = history->count();
+    Standing before;
+    TwoPoolsChoosing(wager, before);
+    if (QTest::currentTestFailed()) return;
     Paste(text);
     // Refused whole with the reader's reason: no pool emptied, no step.
     QVERIFY2(Note().startsWith(QLatin1String("Nothing pasted: ")), qPrintable(Note()));
     QVERIFY2(Note().contains(reason), qPrintable(Note()));
-    QCOMPARE(Captions(), before);
-    QCOMPARE(history->count(), steps);
+    QCOMPARE(Captions(), before.captions);
+    QCOMPARE(before.history->count(), before.steps);
 }
 
 void RaceTabTest::onePoolListScratchingAPricedRunnerIsRefused_data() {
@@ -522,24 +537,19 @@ void RaceTabTest::onePoolListScratchingAPricedRunnerIsRefused() {
     QFETCH(QString, text);
     QFETCH(QString, note);
     QFETCH(bool, taken);
-    ShowRace();
-    Choose(QStringLiteral("cboRaceField"), QStringLiteral("10"));
-    Paste(QString::fromUtf8(kTwoPools));
-    QVERIFY2(Note().startsWith(QLatin1String("Pasted a screen")), qPrintable(Note()));
-    Choose(QStringLiteral("cboRaceWager"), wager);
-    const QStringList before = Captions();
-    auto* history = driver.window().findChild<QUndoStack*>();
-    const int steps = history->count();
+    Standing before;
+    TwoPoolsChoosing(wager, before);
+    if (QTest::currentTestFailed()) return;
     Paste(text);
     if (taken) {
         QVERIFY2(Note().startsWith(note), qPrintable(Note()));
-        QCOMPARE(history->count(), steps + 1);
+        QCOMPARE(before.history->count(), before.steps + 1);
         return;
     }
     // Refused whole: the race holds no scratched runner with a will pay, and no step is added.
     QCOMPARE(Note(), note);
-    QCOMPARE(Captions(), before);
-    QCOMPARE(history->count(), steps);
+    QCOMPARE(Captions(), before.captions);
+    QCOMPARE(before.history->count(), before.steps);
 }
 
 void RaceTabTest::winnersListGoesIntoTheChosenPool_data() {
@@ -1215,6 +1225,81 @@ void RaceTabTest::keyboardAndSpokenNames() {
              QStringLiteral("Race, runner 7, edge %1, overlay").arg(edge.data().toString()));
     const QModelIndex under = Model()->index(0, 8);
     QVERIFY(!under.data(Qt::FontRole).isValid());
+}
+
+namespace {
+
+// The times a widget is shown, each with the widget that had the focus then.
+class ShownWatch final : public QObject {
+public:
+    explicit ShownWatch(QWidget* watched) : QObject(watched) { watched->installEventFilter(this); }
+    std::vector<QWidget*> focus;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) focus.push_back(QApplication::focusWidget());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void RaceTabTest::refusalTypedIsSaidAtOnce_data() {
+    QTest::addColumn<int>("column");  // of the table with the Double alone
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("note");   // its start
+    QTest::addColumn<QString>("taken");  // typed then in the same cell
+    QTest::newRow("a will pay mistyped") << 1 << "abc"
+                                         << "Runner 7's Daily Double will pay not taken: "
+                                         << "50";
+    QTest::newRow("a will pay below the least") << 1 << "2.50"
+                                                << "Runner 7's Daily Double will pay not taken: "
+                                                << "50";
+    QTest::newRow("board odds mistyped") << 5 << "5-x"
+                                         << "Runner 7's board odds not taken: "
+                                         << "5-2";
+}
+
+// Qt 6.4 announces nothing of its own: a refusal is said as an alert come into view, and as the
+// description of the cell focused. The offscreen platform sends no accessibility event (the
+// AT-SPI test hears them): here the note is an alert shown afresh once the focus is back on the
+// table, and the cell's description is the reason.
+void RaceTabTest::refusalTypedIsSaidAtOnce() {
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, note);
+    QFETCH(QString, taken);
+    ShowRace();
+    QCOMPARE(Model()->headerData(column, Qt::Horizontal).toString(),
+             column == 1 ? QStringLiteral("$2 Double") : QStringLiteral("Board"));
+    auto* shown = driver.Get<QLabel>(QStringLiteral("lblRaceNote"));
+    QAccessibleInterface* heardNote = QAccessible::queryAccessibleInterface(shown);
+    QVERIFY(heardNote != nullptr);
+    QCOMPARE(heardNote->role(), QAccessible::AlertMessage);
+    auto* watch = new ShownWatch(shown);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Table());
+    QVERIFY(table != nullptr && table->tableInterface() != nullptr);
+    const auto description = [table, column] {
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(6, column);
+        return cell != nullptr ? cell->text(QAccessible::Description) : QStringLiteral("no cell");
+    };
+
+    TypeIn(7, column, typed);
+    QVERIFY2(Note().startsWith(note), qPrintable(Note()));
+    QVERIFY2(QTest::qWaitFor([&] { return !watch->focus.empty(); }), "the note not shown afresh");
+    QCOMPARE(watch->focus, std::vector<QWidget*>{Table()});
+    QVERIFY(shown->isVisible());
+    QCOMPARE(heardNote->text(QAccessible::Name), Note());
+    QCOMPARE(Table()->currentIndex(), Model()->index(6, column));
+    QCOMPARE(description(), Note());
+
+    // Taken next, the cell's description goes with the refusal, and nothing is shown afresh.
+    watch->focus.clear();
+    TypeIn(7, column, taken);
+    QVERIFY2(!Note().contains(QLatin1String("not taken")), qPrintable(Note()));
+    QCOMPARE(description(), QString());
+    QApplication::processEvents();
+    QCOMPARE(watch->focus, std::vector<QWidget*>{});
 }
 
 void RaceTabTest::tabKeyOrder() {

@@ -338,8 +338,16 @@ class Window:
     def __init__(self, Atspi, GLib, processes, env):
         self.Atspi, self.GLib, self.processes, self.env = Atspi, GLib, processes, env
         self.focus = []  # (role, name, object) of each object that gained the focus, in order
+        # What a screen reader is told, in order: ("focused", role, name, description) of each
+        # object that gained the focus, ("showing", ...) of each that came into view, and
+        # ("description", ...) of each whose description changed.
+        self.heard = []
         self.listener = Atspi.EventListener.new(self._on_focus)
         self.listener.register("object:state-changed:focused")
+        self.shown = Atspi.EventListener.new(self._on_showing)
+        self.shown.register("object:state-changed:showing")
+        self.described = Atspi.EventListener.new(self._on_description)
+        self.described.register("object:property-change:accessible-description")
 
     def _on_focus(self, event):
         if event.detail1 != 1:
@@ -348,6 +356,21 @@ class Window:
             self.focus.append((event.source.get_role(), event.source.get_name(), event.source))
         except Exception:  # gone before it was asked: a cell of a table since reset
             self.focus.append((None, None, None))
+        self._hear("focused", event.source)
+
+    def _on_showing(self, event):
+        if event.detail1 == 1:
+            self._hear("showing", event.source)
+
+    def _on_description(self, event):
+        self._hear("description", event.source)
+
+    def _hear(self, kind, source):
+        try:
+            self.heard.append((kind, source.get_role(), source.get_name(),
+                               source.get_description()))
+        except Exception:  # gone before it was asked
+            self.heard.append((kind, None, None, None))
 
     def pump(self):
         context = self.GLib.MainContext.default()
@@ -433,6 +456,38 @@ def follow(window, expected, route):
                             lambda f: f[:2] == (window.Atspi.Role.TABLE_CELL, want))
 
 
+def check_refusal_heard(window, heard_when_taken, refusal, cell_name, heard):
+    """A refusal typed is said at once, once the focus is back on the table (whose focused cell
+    a screen reader says then, which must not cut the refusal short): the note comes into view
+    again as an alert, and the focused cell's description becomes the refusal. A text taken is
+    no alert."""
+    Atspi = window.Atspi
+    if heard_when_taken is not None:
+        alerts = [h for h in heard_when_taken if h[0] == "showing" and h[1] == Atspi.Role.ALERT]
+        fail_unless(not alerts, f"a text taken, yet an alert was shown: {alerts}")
+        return
+
+    def after_focus(kind, test):
+        events = heard()
+        back = next((i for i, h in enumerate(events)
+                     if h[0] == "focused" and h[1] in (Atspi.Role.TABLE, Atspi.Role.TABLE_CELL)),
+                    None)
+        if back is None:
+            return None
+        return next((h for h in events[back:] if h[0] == kind and test(h)), None)
+
+    try:
+        window.wait(f"{refusal!r} shown as an alert after the focus came back to the table",
+                    lambda: after_focus("showing", lambda h: h[1] == Atspi.Role.ALERT and
+                                        h[2] == refusal))
+        window.wait(f"{refusal!r} as the description of the focused cell {cell_name!r}",
+                    lambda: after_focus("description", lambda h: h[1] == Atspi.Role.TABLE_CELL
+                                        and h[2] == cell_name and h[3] == refusal))
+    except Failure as failure:
+        told = [(h[0], h[1].value_nick if h[1] else None, h[2], h[3]) for h in heard()]
+        raise Failure(f"{failure}; heard since typing: {told}")
+
+
 def check_screen(window, tallyrun, odds, work, screen, typed):
     Atspi, processes, env = window.Atspi, window.processes, window.env
     screen_file = os.path.join(work, "screen.txt")
@@ -483,8 +538,9 @@ def check_screen(window, tallyrun, odds, work, screen, typed):
         window.wait("the screen on the clipboard", lambda: run(
             ["xclip", "-o", "-selection", "clipboard"], env, check=False).stdout == screen)
         window.key("ctrl+v")
+        # The note is an alert: a refusal typed is said as it comes into view again.
         note = window.wait("the paste's note", lambda: window.find(
-            frame, lambda a: a.get_role() == Atspi.Role.LABEL and "asted" in a.get_name()))
+            frame, lambda a: a.get_role() == Atspi.Role.ALERT and "asted" in a.get_name()))
         fail_unless(note.get_name().startswith("Pasted a screen"),
                     f"the screen was not pasted: {note.get_name()}")
 
@@ -511,6 +567,7 @@ def check_screen(window, tallyrun, odds, work, screen, typed):
         follow(window, expected, route)
         editor = window.key_to_focus("F2", "the cell's editor focused after F2",
                                      lambda f: f[0] == Atspi.Role.TEXT)[2]
+        typing = len(window.heard)
         run(["xdotool", "type", "--delay", "20", text], env)
         window.wait(f"{text!r} in the cell's editor",
                     lambda: editor.get_text(0, -1) == text)
@@ -529,11 +586,14 @@ def check_screen(window, tallyrun, odds, work, screen, typed):
                     f"after Enter the focused cell is heard as {heard!r}, expected "
                     f"{now.row(runner)[column]!r}")
         check_table(Atspi, table, now)
-        said = window.find(frame, lambda a: a.get_role() == Atspi.Role.LABEL and
+        said = window.find(frame, lambda a: a.get_role() == Atspi.Role.ALERT and
                            f"runner {runner}'s" in a.get_name().lower())
         fail_unless(taken == (said is None or "not taken" not in said.get_name()),
                     f"{text!r} {'taken' if taken else 'refused'}, but the note says "
                     f"{said.get_name() if said else None!r}")
+        check_refusal_heard(window, window.heard[typing:] if taken else None,
+                            said.get_name() if said else None, now.row(runner)[column],
+                            lambda: window.heard[typing:])
     finally:
         processes.stop("xclip")
         processes.stop("tallyrun")

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QUndoStack>
 #include <algorithm>
@@ -262,7 +263,12 @@ class SoakTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { driver.Start(); }
+    void init() {
+        // A text formed with a number it has no place for is a fault of the one forming it: Qt
+        // only warns of it, and the soak fails.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^QString::arg: ")));
+        driver.Start();
+    }
     void cleanup() { driver.Stop(); }
     void randomActions();
 
@@ -462,8 +468,13 @@ QString SoakTest::RandomOdds(std::mt19937& rng) {
     static const QStringList kForms{QStringLiteral("%1-%2"),  QStringLiteral("%1/%2"),
                                     QStringLiteral("*%1-%2"), QStringLiteral("%1 - %2"),
                                     QStringLiteral("%1"),     QStringLiteral("EVN")};
-    const auto form = kForms[static_cast<int>(rng() % kForms.size())];
-    return form.arg(rng() % 1200).arg(rng() % 12);
+    const QString& form = kForms[static_cast<int>(rng() % kForms.size())];
+    const auto odds = rng() % 1200;
+    const auto against = rng() % 12;
+    // Each form given as many numbers as it has places for: "EVN" none, "%1" the odds alone.
+    if (form.contains(QLatin1String("%2"))) return form.arg(odds).arg(against);
+    if (form.contains(QLatin1String("%1"))) return form.arg(odds);
+    return form;
 }
 
 QString SoakTest::RandomBoard(std::mt19937& rng) {

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <algorithm>
 
+#include "alert_label.h"
 #include "will_pay_bar.h"
 
 namespace tallyrun::ui {
@@ -37,10 +38,26 @@ private:
     WillPayBar* Bar() const { return static_cast<WillPayBar*>(widget()); }
 };
 
+// An alert, its name what it shows where no other is given.
+class AlertLabelAccessible final : public QAccessibleWidget {
+public:
+    explicit AlertLabelAccessible(AlertLabel* label)
+        : QAccessibleWidget(label, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text type) const override {
+        QString text = QAccessibleWidget::text(type);
+        if (type != QAccessible::Name || !text.isEmpty()) return text;
+        return static_cast<AlertLabel*>(widget())->text();
+    }
+};
+
 QAccessibleInterface* Interface(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) return nullptr;
     if (className == QLatin1String("tallyrun::ui::MainWindow")) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    if (className == QLatin1String("tallyrun::ui::AlertLabel")) {
+        return new AlertLabelAccessible(static_cast<AlertLabel*>(object));
     }
     if (className == QLatin1String("tallyrun::ui::WillPayBar")) {
         return new WillPayBarAccessible(static_cast<WillPayBar*>(object));

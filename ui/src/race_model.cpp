@@ -46,6 +46,7 @@ std::vector<RaceModel::Column> RaceModel::ColumnsOf() const {
 }
 
 void RaceModel::Refresh() {
+    SetRefusal({}, {});  // a refusal is of the figures it left as they were
     std::vector<Column> columns = ColumnsOf();
     const bool reshaped = rows_ != view_.race.field || columns.size() != columns_.size();
     if (reshaped) beginResetModel();
@@ -57,6 +58,11 @@ void RaceModel::Refresh() {
     }
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void RaceModel::SetRefusal(const QModelIndex& cell, const QString& why) {
+    refused_ = cell.isValid() ? QPersistentModelIndex(cell) : QPersistentModelIndex();
+    refusal_ = cell.isValid() ? why : QString();
 }
 
 int RaceModel::WillPayColumn(int pool) const {
@@ -175,6 +181,8 @@ QVariant RaceModel::data(const QModelIndex& index, int role) const {
             return Caption(runner, column);
         case Qt::AccessibleTextRole:
             return Heard(runner, column);
+        case Qt::AccessibleDescriptionRole:
+            return refused_.isValid() && refused_ == index ? refusal_ : QString();
         case Qt::EditRole:
             if (column.kind == Kind::kWillPay) {
                 return Editable(

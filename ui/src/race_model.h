@@ -5,6 +5,7 @@
 // board cells are typed in; what is typed goes to the tab, which takes it or says why not.
 
 #include <QAbstractTableModel>
+#include <QPersistentModelIndex>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     }
     // The column of a pool's will pay, or -1.
     int WillPayColumn(int pool) const;
+    // Why the text typed in `cell` was refused: the cell's description to a screen reader until
+    // the figures are shown again or another refusal is set; none for an invalid cell.
+    void SetRefusal(const QModelIndex& cell, const QString& why);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -62,6 +66,8 @@ private:
     Typed typed_;
     std::vector<Column> columns_;
     int rows_ = 0;
+    QPersistentModelIndex refused_;
+    QString refusal_;
 };
 
 }  // namespace tallyrun::ui

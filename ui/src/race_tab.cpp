@@ -1,5 +1,6 @@
 #include "race_tab.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QUndoStack>
 #include <algorithm>
 
+#include "alert_label.h"
 #include "entry_box.h"
 #include "layout.h"
 #include "qt_text.h"
@@ -324,7 +326,7 @@ void RaceTab::BuildControls() {
     noteArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     noteArea_->setWidgetResizable(true);
     noteArea_->setFocusPolicy(Qt::StrongFocus);  // the keys scroll it
-    note_ = new QLabel(noteArea_);
+    note_ = new AlertLabel(noteArea_);
     note_->setObjectName(QStringLiteral("lblRaceNote"));
     note_->setTextFormat(Qt::PlainText);  // what the clipboard held shows as written
     note_->setWordWrap(true);
@@ -435,9 +437,35 @@ void RaceTab::CountIn(WagerKind wager) {
 }
 
 void RaceTab::Tell(const QString& note) {
+    if (model_ != nullptr) model_->SetRefusal({}, {});  // a note of its own, or none
     note_->setText(note);
     setAccessibleDescription(note);
     note_->setAccessibleName(note);
+}
+
+void RaceTab::SayRefused() {
+    // Once the cell's editor has closed and the focus is back on the cell, so that its being
+    // heard again does not cut the refusal short: the note, an alert, comes into view again,
+    // and the cell's description is the reason, which a screen reader says of the cell focused.
+    const QString why = note_->text();
+    const QPersistentModelIndex cell = table_->currentIndex();
+    QMetaObject::invokeMethod(
+        this,
+        [this, why, cell] {
+            if (note_->text() != why) return;  // another note told since
+            note_->Alert();
+            if (!cell.isValid()) return;
+            model_->SetRefusal(cell, why);
+            if (!QAccessible::isActive()) return;
+            QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table_);
+            QAccessibleTableInterface* table = view ? view->tableInterface() : nullptr;
+            QAccessibleInterface* heard =
+                table ? table->cellAt(cell.row(), cell.column()) : nullptr;
+            if (heard == nullptr) return;
+            QAccessibleEvent described(heard, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&described);
+        },
+        Qt::QueuedConnection);
 }
 
 RaceSnapshot RaceTab::Current() const {
@@ -616,11 +644,15 @@ bool RaceTab::OnCellTyped(int runner, const RaceModel::Column& column, const std
             Tell(QStringLiteral("Runner %1's %2 will pay not taken: %3.")
                      .arg(runner)
                      .arg(name, Qs(cents.why())));
+            SayRefused();
             return false;
         }
         pool.willPays[r] = *cents;
         if (*cents != 0) wanted.scratched[r] = false;  // a runner with a will pay runs
-        return Change(QStringLiteral("runner %1's %2 will pay").arg(runner).arg(name), wanted);
+        if (Change(QStringLiteral("runner %1's %2 will pay").arg(runner).arg(name), wanted))
+            return true;
+        SayRefused();
+        return false;
     }
     if (column.kind == RaceModel::Kind::kBoard) {
         if (QString::fromStdString(text).trimmed().isEmpty()) {
@@ -631,11 +663,14 @@ bool RaceTab::OnCellTyped(int runner, const RaceModel::Column& column, const std
                 Tell(QStringLiteral("Runner %1's board odds not taken: %2.")
                          .arg(runner)
                          .arg(Qs(odds.why())));
+                SayRefused();
                 return false;
             }
             wanted.board[r] = *odds;
         }
-        return Change(QStringLiteral("runner %1's board odds").arg(runner), wanted);
+        if (Change(QStringLiteral("runner %1's board odds").arg(runner), wanted)) return true;
+        SayRefused();
+        return false;
     }
     return false;
 }

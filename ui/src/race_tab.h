@@ -25,6 +25,7 @@ class QTableView;
 
 namespace tallyrun::ui {
 
+class AlertLabel;
 class EntryBox;
 
 class RaceTab final : public QWidget {
@@ -84,6 +85,8 @@ private:
     void CountIn(WagerKind wager);
     void PlaceBelowTable();
     void Tell(const QString& note);
+    // The note, a refusal of what was typed in the table's current cell, said at once.
+    void SayRefused();
 
     WindowShared shared_;
     RaceSnapshot state_;  // the shared board's runners as they stood at the last change here
@@ -99,7 +102,7 @@ private:
     std::vector<EntryBox*> payoffBoxes_;
     QTableView* table_ = nullptr;
     QLabel* totals_ = nullptr;
-    QLabel* note_ = nullptr;
+    AlertLabel* note_ = nullptr;  // what the tab tells; a refusal typed is said at once
     QScrollArea* noteArea_ = nullptr;
 
     QAction* paste_ = nullptr;

@@ -298,7 +298,10 @@ function willPayCommit(wager, r) {
     return (typed) => {
         const accepted = asTyped((t) => engine.acceptRaceAmount('will pay', t), typed);
         if (!accepted.ok) return {why: `Will pay not taken: ${accepted.why}.`};
-        step(() => { poolOf(wager).willPays[r] = engine.holdWillPay(wager, accepted.value); }, `runner ${r}'s ${wagerTitle(wager)} will pay`);
+        step(() => {
+            poolOf(wager).willPays[r] = engine.holdWillPay(wager, accepted.value);
+            if (accepted.value !== 0) state.race.scratched[r] = false;  // a runner with a will pay runs
+        }, `runner ${r}'s ${wagerTitle(wager)} will pay`);
         return {kept: () => {
             const cents = poolOf(wager)?.willPays[r] ?? 0;
             return `Runner ${r}, ${wagerTitle(wager)}: ${cents === 0 ? 'no will pay' : `will pay $${engine.centsText(cents)}`}.`;
@@ -429,6 +432,13 @@ function pasteScreen(text, wager = '') {
             whole: pool.whole,
         }));
         state.race.pools = into ? state.race.pools.map((pool) => (pool.wager === into.wager ? pools[0] : pool)) : pools;
+        // A screen's scratches are the race's; a list's are added, and a runner it prices runs.
+        for (let r = 1; r < state.race.scratched.length; ++r) {
+            const scratched = read.scratched[r] === true;
+            if (!into) state.race.scratched[r] = scratched;
+            else if (scratched) state.race.scratched[r] = true;
+            else if (pools[0].willPays[r] !== 0) state.race.scratched[r] = false;
+        }
         if (boarded) state.board = read.board.map((odds) => odds);
         // A copy of the page's or the window's names its payoffs, the most recent last.
         if (!into && read.payoffs) state.race.payoffs.splice(-read.payoffs.length, read.payoffs.length, ...read.payoffs);
@@ -611,13 +621,16 @@ async function copy() {
 $('clear').addEventListener('click', () => whenReady(() => {
     input();
     if (state.tab === 'race') {
+        // The scratches go with the will pays: each is shown in its runner's will-pay cells.
+        const scratches = state.race.scratched.some(Boolean);
         step(() => {
             for (const pool of state.race.pools) {
                 pool.willPays.fill(0);
                 pool.whole = true;
             }
+            state.race.scratched.fill(false);
         }, 'clear');
-        view.tell('Cleared the will pays of every pool; Undo puts them back.');
+        view.tell(`Cleared the will pays${scratches ? ' and scratches' : ''} of every pool; Undo puts them back.`);
         return update();
     }
     step(() => {

@@ -1,6 +1,6 @@
-// The Race tab's state: the field, the earlier winners' $2 payoffs and the pools that end in the
-// race, each a wager of the engine's table at one of its units with its will pays; money in whole
-// cents, as the engine's race holds it. The board is the page's one board, shared with the
+// The Race tab's state: the field, the earlier winners' $2 payoffs, the pools that end in the
+// race, each a wager of the engine's table at one of its units with its will pays, and the
+// runners scratched; money in whole cents, as the engine's race holds it. The board is the page's one board, shared with the
 // wagers' tabs. Read back from the device value by value through the engine's rules, and undone,
 // redone and merged across open pages entry by entry, as the wagers' tabs are.
 import {runners} from './state.js';
@@ -27,6 +27,9 @@ export function freshRace() {
         // The Double's box starts as on its own tab; a box a longer pool adds starts empty.
         payoffs: [...new Array(EARLIER_RACES - 1).fill(NOT_ENTERED), 210],
         pools: [racePool('daily double', 200)],  // "$2 Double"
+        // By runner, as a screen's "SCR" gives them: a scratched runner has no will pay in any
+        // pool, and one given a will pay runs. Kept past the field, as the board is, for a larger.
+        scratched: new Array(BOARD_RUNNERS + 1).fill(false),
     };
 }
 
@@ -67,6 +70,7 @@ export function raceInputs(state, table) {
         payoffs: race.payoffs.slice(EARLIER_RACES - earlierRaces(race, table)).map((cents) => (cents === NOT_ENTERED ? STAND_IN : cents)),
         pools: race.pools,
         board: state.board.map((odds, r) => (r <= race.field ? odds : null)),
+        scratched: race.scratched.map((scratched, r) => r <= race.field && scratched),
         reading: 'projected',
         target: null,
         betLines: false,
@@ -101,12 +105,17 @@ export function readStoredRace(engine, table, saved, into, drop) {
     } else if (saved.payoffs !== undefined) {
         drop('race payoffs', 'the last race\'s starts at 2.10, the others empty');
     }
-    if (!Array.isArray(saved.pools)) {
-        if (saved.pools !== undefined) drop('race pools', 'the race starts with a $2 Double');
+    readStoredPools(engine, table, saved.pools, into, drop);
+    readStoredScratches(saved.scratched, into, drop);
+}
+
+function readStoredPools(engine, table, saved, into, drop) {
+    if (!Array.isArray(saved)) {
+        if (saved !== undefined) drop('race pools', 'the race starts with a $2 Double');
         return;
     }
     const pools = [];
-    for (const pool of saved.pools) {
+    for (const pool of saved) {
         const row = table.find((r) => r.wager === pool?.wager);
         if (!row || pools.some((p) => p.wager === row.wager) || !row.units.includes(pool.unit)) {
             drop('race pool', 'it is left out');
@@ -133,9 +142,38 @@ export function readStoredRace(engine, table, saved, into, drop) {
     if (pools.length) into.pools = pools;
 }
 
+// The stored scratches, by runner as the state holds them: true or false each, to the most
+// runners. A runner the race's pools price runs, as one is once a will pay is typed for it (a
+// release before scratches keeps them as stored, and may since have priced the runner).
+function readStoredScratches(saved, into, drop) {
+    if (saved === undefined) return;
+    if (!Array.isArray(saved)) {
+        drop('race scratches', 'no runner starts scratched');
+        return;
+    }
+    const refused = [];
+    saved.slice(1, BOARD_RUNNERS + 1).forEach((scratched, i) => {
+        const r = i + 1;
+        if (scratched === true) into.scratched[r] = true;
+        else if (scratched !== false) refused.push(r);
+    });
+    runPriced(into);
+    if (refused.length) {
+        drop(`race ${refused.length === 1 ? 'scratch' : 'scratches'} of ${runners(refused)}`,
+             refused.length === 1 ? 'it starts unscratched' : 'they start unscratched');
+    }
+}
+
+// A runner with a will pay in a pool of the race runs: its scratch goes.
+function runPriced(race) {
+    for (let r = 1; r <= BOARD_RUNNERS; ++r) {
+        if (race.scratched[r] && race.pools.some((pool) => pool.willPays[r] !== 0)) race.scratched[r] = false;
+    }
+}
+
 // The race as entries by path ("race.field", "race.payoffs.4", "race.pools", "race.pick-4.unit",
-// "race.pick-4.willPays.7"), with the board's ("board.7"): what an undo restores and two open
-// pages merge by.
+// "race.pick-4.willPays.7", "race.scratched.3"), with the board's ("board.7"): what an undo
+// restores and two open pages merge by.
 export function raceEntries(state) {
     const race = state.race;
     const all = new Map([['race.field', race.field], ['race.pools', race.pools.map((p) => p.wager).join(',')]]);
@@ -146,6 +184,7 @@ export function raceEntries(state) {
         all.set(paths.whole, pool.whole);
         pool.willPays.forEach((cents, r) => { if (r > 0) all.set(paths[r] ?? `race.${pool.wager}.willPays.${r}`, cents); });
     }
+    race.scratched.forEach((scratched, r) => { if (r > 0) all.set(SCRATCH_PATHS[r] ?? `race.scratched.${r}`, scratched); });
     state.board.forEach((odds, r) => { if (r > 0) all.set(BOARD_PATHS[r] ?? `board.${r}`, odds); });
     return all;
 }
@@ -162,10 +201,12 @@ function willPayPaths(wager) {
     return paths;
 }
 const BOARD_PATHS = Array.from({length: BOARD_RUNNERS + 1}, (_, r) => `board.${r}`);
+const SCRATCH_PATHS = Array.from({length: BOARD_RUNNERS + 1}, (_, r) => `race.scratched.${r}`);
 
-// The race and board those entries hold, put into the state.
+// The race and board those entries hold, put into the state. Entries of two pages, one that
+// scratched a runner and one that priced it, give a runner that runs.
 export function putRaceEntries(state, all) {
-    const race = {field: all.get('race.field'), payoffs: [], pools: []};
+    const race = {field: all.get('race.field'), payoffs: [], pools: [], scratched: [false]};
     for (let i = 0; i < EARLIER_RACES; ++i) race.payoffs.push(all.get(`race.payoffs.${i}`));
     for (const wager of all.get('race.pools').split(',').filter((w) => w !== '')) {
         const pool = racePool(wager, all.get(`race.${wager}.unit`));
@@ -173,6 +214,8 @@ export function putRaceEntries(state, all) {
         for (let r = 1; r <= BOARD_RUNNERS; ++r) pool.willPays[r] = all.get(`race.${wager}.willPays.${r}`) ?? 0;
         race.pools.push(pool);
     }
+    for (let r = 1; r <= BOARD_RUNNERS; ++r) race.scratched[r] = all.get(`race.scratched.${r}`) === true;
+    runPriced(race);
     state.race = race;
     for (let r = 1; r <= BOARD_RUNNERS; ++r) state.board[r] = all.get(`board.${r}`) ?? null;
 }
@@ -216,6 +259,7 @@ export function restoreRace(state, saved, changed, table) {
         const keys = path.split('.');
         if (keys[0] === 'board') return `runner ${keys[1]}'s board odds`;
         if (keys[2] === 'willPays') return `runner ${keys[3]}'s ${table.find((row) => row.wager === keys[1]).title} will pay`;
+        if (keys[1] === 'scratched') return `runner ${keys[2]}'s scratch`;
         if (keys[1] === 'payoffs') return 'a payoff';
         if (keys[1] === 'field') return 'the field';
         return 'the pools';

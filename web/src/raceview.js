@@ -274,6 +274,9 @@ export class RaceView {
             race.pools.forEach((pool, p) => {
                 const cell = row.cells[p];
                 this.show(cell.box, shown ? shown[at] : pool.willPays[r] === 0 ? '' : engine.centsText(pool.willPays[r]));
+                // A scratch is no will pay: its box is empty to type one in, and says "SCR" as the window's cell.
+                const scratch = race.scratched[r] ? 'SCR' : '';
+                if (cell.box.placeholder !== scratch) cell.box.placeholder = scratch;
                 write(cell.odds, shown && !without.pools.has(p) ? shown[at + 1] : '-');
                 at += 2;
             });

@@ -39,7 +39,9 @@ const VERSION = 3;
 // version 3 added the race, the board odds of runners 15 to 24 (board15to24) and raceShown
 // (the Race tab shown; `tab` then holds a wager's), which an older release keeps as fields it
 // does not know, its board of 14 and its tab beside them. The entries' stamps (Stamps) came
-// later without a step: a release without them merges as before.
+// later without a step: a release without them merges as before. So did the race's scratches
+// (race.scratched, by runner): a release without them keeps them as stored, a field of the race
+// it does not know, and this one reads them again (readStoredRace).
 const MIGRATIONS = {1: (v1) => ({...v1, version: 2}), 2: (v2) => ({...v2, version: 3})};
 
 const TITLES = {double: 'Daily Double', pick3: 'Pick-3'};

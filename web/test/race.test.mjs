@@ -53,13 +53,16 @@ function oddsOf(args, screen) {
             table: tsv.stdout.trimEnd().split('\n').map((line) => line.split('\t'))};
 }
 
-// What the page's table shows of each runner: per pool its will pay and odds, then the chance,
-// fair odds, board odds and edge, as the command line's table writes them.
+// What the page's table shows of each runner: per pool its will pay (the box's text, or what it
+// says while empty: "SCR") and odds, then the chance, fair odds, board odds and edge, as the
+// command line's table writes them.
 async function shownRows(page) {
     return page.$$eval('#raceTable tbody tr', (rows) => rows.map((row) => ({
         runner: Number(row.querySelector('th').textContent),
-        pools: [...row.querySelectorAll('td.will-pay')].map((cell) => [cell.querySelector('input').value,
-                                                                      cell.nextElementSibling.textContent]),
+        pools: [...row.querySelectorAll('td.will-pay')].map((cell) => {
+            const box = cell.querySelector('input');
+            return [box.value || box.placeholder, cell.nextElementSibling.textContent];
+        }),
         chance: row.querySelector('.chance').textContent || '-',
         fair: row.querySelector('.fair').textContent,
         board: row.querySelector('td.board input').value || '-',
@@ -94,11 +97,7 @@ describe('a screen pasted, against tallyrun-odds --screen', () => {
             await setPayoffs(page, c.payoffs);
             const shown = await figures(page);
             assert.equal(shown.ok, true, shown.why);
-            // The page keeps no scratches: the command line's rows of runners scratched in every
-            // pool are left aside, as in the copy below.
-            const unscratchedJson = {...expected.json, runners: expected.json.runners.filter(
-                (runner) => !runner.pools.every((pool) => pool.will_pay_caption === 'SCR'))};
-            assert.deepEqual(shown.figures, unscratchedJson);
+            assert.deepEqual(shown.figures, expected.json);
 
             // Caption for caption: the command line's table and the page's.
             const [, header, ...rows] = expected.table;
@@ -113,7 +112,7 @@ describe('a screen pasted, against tallyrun-odds --screen', () => {
                 for (let p = 0; p < pools; ++p) {
                     const [willPay, odds] = [row[1 + 2 * p], row[2 + 2 * p]];
                     assert.equal(on.pools[p][1], odds, `runner ${r}, pool ${p + 1}'s odds`);
-                    const typed = willPay.startsWith('$') ? willPay.slice(1).replaceAll(',', '') : '';
+                    const typed = willPay.startsWith('$') ? willPay.slice(1).replaceAll(',', '') : willPay === 'SCR' ? 'SCR' : '';
                     assert.equal(on.pools[p][0].replaceAll(',', ''), typed, `runner ${r}, pool ${p + 1}'s will pay`);
                 }
                 const rest = row.slice(1 + 2 * pools);
@@ -136,13 +135,12 @@ describe('a screen pasted, against tallyrun-odds --screen', () => {
                 assert.ok(note.includes(number ? `line ${number} (${why})` : line), `"${line}" in "${note}"`);
             }
 
-            // The page's copy is the command line's table (but the scratches, which the page does
-            // not keep), and reads back through it as the same race.
+            // The page's copy is the command line's table, scratches and all, and reads back
+            // through it as the same race.
             await page.click('#copy');
             await page.waitForFunction(() => document.getElementById('note').textContent.startsWith('Copied'));
             const copied = await page.evaluate(() => navigator.clipboard.readText());
-            const unscratched = expected.table.filter((row) => !row.includes('SCR')).map((row) => row.join('\t'));
-            assert.deepEqual(copied.trimEnd().split('\n'), unscratched);
+            assert.deepEqual(copied.trimEnd().split('\n'), expected.table.map((row) => row.join('\t')));
             const again = oddsOf(['--field', String(field), '--legs', c.payoffs.join(',')], copied);
             // A copy holds no row it did not read: a pool that left one out reads back with the
             // same figures of its own, and counts in the consensus again.
@@ -519,6 +517,57 @@ describe('as the window works the race', () => {
         await page.waitForSelector('#race-pick-3-unit');
         assert.equal(await page.isVisible('#race-pick-3-count-in'), false, 'stored counted in');
         assert.deepEqual(await figures(page), counted);
+        await context.close();
+    });
+
+    test('a scratch shown "SCR" as in the window, through undo, redo and a reload; a will pay typed runs it', async () => {
+        const {page, context, errors} = await race();
+        await page.selectOption('#raceAddWager', 'pick-3');
+        await page.click('#raceAdd');
+        await setPayoffs(page, ['5', '8.4']);
+        const says = (id) => page.$eval(`#${id}`, (box) => [box.value, box.placeholder]);
+        const scratchOf = async (r) => (await figures(page)).figures.runners.find((runner) => runner.runner === r)
+            ?.pools.map((pool) => pool.will_pay_caption);
+        await pasteScreen(page, '#\t$2 DBL\t$1 PK3\n1\t$20\t$60\n2\tSCR\tSCR\n3\t$80\t$200\n');
+        assert.match(await text(page, '#note'), /: the will pays of 2 runners, 1 scratched\.$/);
+        const scratched = await figures(page);
+        assert.deepEqual([await says('race-daily-double-2'), await says('race-pick-3-2'), await scratchOf(2)],
+                         [['', 'SCR'], ['', 'SCR'], ['SCR', 'SCR']]);
+        assert.deepEqual(await says('race-daily-double-4'), ['', ''], 'a runner with nothing is no scratch');
+        // A blank typed leaves the scratch; a will pay runs the runner, in every pool.
+        await enter(page, 'race-pick-3-2', '');
+        assert.deepEqual(await scratchOf(2), ['SCR', 'SCR']);
+        await enter(page, 'race-pick-3-2', '45');
+        assert.deepEqual([await says('race-daily-double-2'), await says('race-pick-3-2'), await scratchOf(2)],
+                         [['', ''], ['45.00', ''], ['-', '$45.00']]);
+        const running = await figures(page);
+        await page.click('#undo');
+        assert.deepEqual([await figures(page), await says('race-pick-3-2')], [scratched, ['', 'SCR']], 'undone');
+        await page.click('#redo');
+        assert.deepEqual([await figures(page), await says('race-pick-3-2')], [running, ['45.00', '']], 'redone');
+        await page.click('#undo');
+        // A one-pool list's scratch is added to the race's; a runner it prices runs.
+        await page.selectOption('#raceInto', 'pick-3');
+        await pasteScreen(page, '1 $60\n2 $50\n4 SCR\n');
+        assert.equal(await text(page, '#note'), 'Pasted the $1 Pick-3 list: the will pays of 2 runners, 1 scratched.');
+        assert.deepEqual([await scratchOf(2), await scratchOf(4)], [['-', '$50.00'], ['SCR', 'SCR']]);
+        const listed = await figures(page);
+        // Past a smaller field the scratch is not shown; a larger shows it again.
+        await page.selectOption('#raceField', '3');
+        assert.equal(await scratchOf(4), undefined);
+        await page.selectOption('#raceField', '14');
+        assert.deepEqual(await figures(page), listed);
+        // Stored, and read back as it was.
+        await page.reload();
+        await page.waitForSelector('#race-pick-3-4');
+        assert.deepEqual([await figures(page), await says('race-daily-double-4')], [listed, ['', 'SCR']]);
+        // Cleared with the will pays, and put back with them.
+        await page.click('#clear');
+        assert.equal(await text(page, '#note'), 'Cleared the will pays and scratches of every pool; Undo puts them back.');
+        assert.deepEqual([await says('race-daily-double-4'), await scratchOf(4)], [['', ''], undefined]);
+        await page.click('#undo');
+        assert.deepEqual([await figures(page), await says('race-daily-double-4')], [listed, ['', 'SCR']]);
+        assert.deepEqual(errors, []);
         await context.close();
     });
 

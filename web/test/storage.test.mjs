@@ -309,6 +309,66 @@ describe('the Race tab kept on the device', () => {
         await context.close();
     });
 
+    // The stored scratches, by runner, read again by the rules: true or false each; a runner the
+    // pools price runs; one past the field is kept for a larger field.
+    const priced = Object.assign(Array(25).fill(0), {1: 2000, 4: 3000});
+    for (const [name, scratched, note, shown, larger] of [
+        ['values neither true nor false named, a priced runner runs',
+         [false, false, true, 'yes', true, false, 1, false], 'The stored race scratches of runners 3 and 6 could not be read; they start unscratched.',
+         [2], [2]],
+        ['one such value', [false, false, true, null], 'The stored race scratch of runner 3 could not be read; it starts unscratched.', [2], [2]],
+        ['not a list', {2: true}, 'The stored race scratches could not be read; no runner starts scratched.', [], []],
+        ['a scratch past the field kept for a larger one', Object.assign(Array(25).fill(false), {2: true, 12: true}), '', [2], [2, 12]],
+    ]) {
+        test(`a stored race scratch read by the rules: ${name}`, async () => {
+            const stored = {...v2, version: 3, raceShown: true,
+                            race: {field: 10, payoffs: [0, 0, 0, 0, 840], pools: [{wager: 'daily double', unit: 200, willPays: priced}],
+                                   scratched}};
+            const {page, context, errors} = await startedFrom(JSON.stringify(stored));
+            assert.equal(await page.textContent('#note'), note);
+            const scratches = async () => (await race(page)).figures.runners
+                .filter((r) => r.pools[0].will_pay_caption === 'SCR').map((r) => r.runner);
+            assert.deepEqual(await scratches(), shown);
+            assert.equal((await race(page)).figures.runners.find((r) => r.runner === 4).pools[0].will_pay_caption, '$30.00');
+            await page.selectOption('#raceField', '14');
+            assert.deepEqual(await scratches(), larger);
+            // Saved back as this release holds them, read again the same.
+            const saved = (await storedNow(page)).race.scratched;
+            assert.deepEqual(saved.flatMap((s, r) => (s === true ? [r] : [])), larger);
+            await page.reload();
+            await ready(page);
+            assert.deepEqual([await page.textContent('#note'), await scratches()], ['', larger]);
+            assert.deepEqual(errors, []);
+            await context.close();
+        });
+    }
+
+    test('a scratch pasted in one page shows in the other; a will pay typed there runs the runner in both', async () => {
+        const {page: one, context, errors} = await open(browser);
+        const two = await second(context);
+        for (const page of [one, two]) await page.click('#tab-race');
+        await one.fill('#list', '#  $2 DBL\n1  $20\n2  SCR\n3  $80\n');
+        await one.click('#readScreen');
+        await until(two, 'race-daily-double-1', '20.00');
+        assert.equal(await two.getAttribute('#race-daily-double-2', 'placeholder'), 'SCR');
+        await enter(two, 'race-daily-double-2', '40');
+        await until(one, 'race-daily-double-2', '40.00');
+        assert.equal(await one.getAttribute('#race-daily-double-2', 'placeholder'), '');
+        assert.deepEqual((await race(one)).figures, (await race(two)).figures);
+        // The will pay undone in the second page scratches the runner again, in both.
+        await two.click('#undo');
+        assert.equal(await two.textContent('#note'), "Undone: Race, runner 2's Daily Double will pay.");
+        await until(one, 'race-daily-double-2', '');
+        for (const page of [one, two]) assert.equal(await page.getAttribute('#race-daily-double-2', 'placeholder'), 'SCR');
+        assert.deepEqual((await race(one)).figures, (await race(two)).figures);
+        // The paste undone in the first takes the scratch with it: the step's entries are its own.
+        await one.click('#undo');
+        await until(two, 'race-daily-double-1', '');
+        for (const page of [one, two]) assert.equal(await page.getAttribute('#race-daily-double-2', 'placeholder'), '');
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
     test('a race change in one page shows in the other at once; a pool removed there goes here', async () => {
         const {page: one, context} = await open(browser);
         const two = await second(context);
