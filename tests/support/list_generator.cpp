@@ -460,11 +460,14 @@ bool OtherReadingFits(const Draft& draft, const std::vector<std::vector<std::str
             const auto& over = words[k];
             const auto& under = words[k + 1];
             fits = over.size() >= 2 && over.size() == under.size();
-            std::set<int> seen;
+            std::set<std::string> seen;
             for (std::size_t i = 0; i < over.size() && fits; ++i) {
-                const std::optional<int> runner = PlainRunner(over[i]);
+                // A coupled entry ("3A") is its runner's, its value the same.
+                const bool lettered = over[i].back() >= 'A' && over[i].back() <= 'Z';
+                const std::optional<int> runner =
+                    PlainRunner(lettered ? over[i].substr(0, over[i].size() - 1) : over[i]);
                 const std::optional<std::string> value = PlainValue(kind, under[i]);
-                fits = runner && value && seen.insert(*runner).second &&
+                fits = runner && value && seen.insert(over[i]).second &&
                        (!map.contains(*runner) || map[*runner] == Canonical(kind, *value));
                 if (fits) map[*runner] = Canonical(kind, *value);
             }
@@ -484,7 +487,9 @@ std::optional<std::vector<std::vector<std::string>>> PlainWords(
         words.emplace_back();
         std::string word;
         for (const char c : line + " ") {
-            if (c >= '0' && c <= '9') {
+            // Digits, and a coupled entry's letter after them ("3A").
+            if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z' && !word.empty() &&
+                                           word.back() >= '0' && word.back() <= '9')) {
                 word += c;
                 continue;
             }
