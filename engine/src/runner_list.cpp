@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "tallyrun/number_text.h"
+#include "tallyrun/race.h"
 #include "tallyrun/wager_table.h"
 
 namespace tallyrun {
@@ -669,17 +670,18 @@ private:
     }
 
     // A runner word of a tote's numbers: "5", or coupled, "5A".
-    std::optional<RunnerWord::Part> ToteNumber(std::string_view word) const {
+    std::optional<RunnerWord::Part> ToteNumber(std::string_view word, int most) const {
         const bool lettered = word.size() > 1 && IsLetter(word.back());
         const std::string_view digits = lettered ? word.substr(0, word.size() - 1) : word;
         const std::optional<std::int64_t> n = SmallWhole(ScanNumber(digits, {}), 2);
-        if (!n || !AllDigits(digits) || *n < 1 || *n > grammar_.MostRunners()) return std::nullopt;
+        if (!n || !AllDigits(digits) || *n < 1 || *n > most) return std::nullopt;
         return RunnerWord::Part{static_cast<int>(*n), lettered};
     }
 
     // Runner numbers over values: a line of `least` or more runner numbers in the field, no
     // two the same, coupled entries ("5A") among them; `rising` in the tote's order ("4 5 5A
-    // 6").
+    // 6"), and then of any field a tote has, so that "12 13 14 15" over values on a list of 14
+    // is a tote's numbers whose runner 15 is past the field, never values alone.
     std::optional<std::vector<RunnerWord::Part>> RunnerNumbers(const Line& line, std::size_t least,
                                                                bool rising) const {
         if (line.words.size() < least) return std::nullopt;
@@ -687,8 +689,9 @@ private:
         const auto order = [](const RunnerWord::Part& p) {
             return 2 * p.number + (p.lettered ? 1 : 0);
         };
+        const int most = rising ? kMostRunners : grammar_.MostRunners();
         for (const Word& w : line.words) {
-            const std::optional<RunnerWord::Part> part = ToteNumber(w.text);
+            const std::optional<RunnerWord::Part> part = ToteNumber(w.text, most);
             if (!part) return std::nullopt;
             const bool repeated = std::any_of(numbers.begin(), numbers.end(), [&](const auto& p) {
                 return order(p) == order(*part);

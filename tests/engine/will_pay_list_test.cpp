@@ -354,6 +354,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A tote's numbers with a coupled entry: the entry's will pay must agree with its number's.
         ListCase{"CoupledToteNumbersOverWillPays", kDD, "4 5 5A 6\n$24 $30 $30 $40\n",
                  "4=24 5=30 6=40"},
+        // A tote's numbers past the list's 14 runners are never will pays alone.
+        ListCase{"ToteNumbersPastTheFieldAreNoWillPays", kDD, "12 13 14 15\n$24 $30 $12 $8\n",
+                 " | 1: reads two ways: runner and will pay pairs, which leaves out line 2, or "
+                 "what it takes as will pays alone for runners 1 to 4;"},
+        ListCase{"ToteNumbersPastTheFieldNameTheRunner", kP3, "13 14 15\n$24 $30 $12\n",
+                 " | 2: runner 15 is outside 1 to 14;"},
         ListCase{"CoupledToteNumbersDisagree", kDD, "4 5 5A 6\n$24 $30 $35 $40\n",
                  " | 2: runner 5 has another will pay on line 2;"},
         // Values then runners on one line read as they do one a line.

@@ -13,6 +13,7 @@
 #include "tallyrun/number_text.h"
 #include "tallyrun/odds_table.h"
 #include "tallyrun/pick3.h"
+#include "tallyrun/race.h"
 #include "tallyrun/wager_words.h"
 #include "tallyrun/will_pay_list.h"
 
@@ -413,15 +414,19 @@ std::optional<RunnerMap> PairsMap(ListKind kind, const std::vector<std::vector<s
 bool ToteLine(const std::vector<std::vector<std::string>>& words, std::size_t k, bool pairCells) {
     const auto& line = words[k];
     if (k + 1 >= words.size() || line.size() < 3) return false;
-    std::optional<int> last;
+    // Of any field a tote has: runner 15 on a list of 14 is past the field, not a value.
+    int last = 0;
     for (const std::string& w : line) {
-        const std::optional<int> runner = PlainRunner(w);
-        if (!runner || (last && *runner <= *last)) return false;
+        if (w.size() > 2 ||
+            !std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            return false;
+        }
+        const int runner = std::stoi(w);
+        if (runner <= last || runner > kMostRunners) return false;
         last = runner;
     }
     const auto& below = words[k + 1];
-    return PlainRunner(line.front()) == 1 || !pairCells || below.size() <= 2 ||
-           below.size() == line.size();
+    return line.front() == "1" || !pairCells || below.size() <= 2 || below.size() == line.size();
 }
 
 // Whether a text of plain numbers, each line's words as written (runner and value pairs),
