@@ -35,6 +35,13 @@ std::string Count(std::size_t n, const char* one, const char* many) {
     return WholeNumberText(n) + " " + (n == 1 ? one : many);
 }
 
+// "one" to "six", as a count of earlier winners is said; a greater count in figures.
+std::string CountInWords(std::size_t n) {
+    static constexpr std::array<std::string_view, 6> kWords{"one",  "two",  "three",
+                                                            "four", "five", "six"};
+    return n >= 1 && n <= kWords.size() ? std::string(kWords[n - 1]) : WholeNumberText(n);
+}
+
 // A runner in the list: the runner word as written and what it names.
 struct Pair {
     std::string_view runnerText;
@@ -893,10 +900,8 @@ private:
                     word.parts.size() > 1 &&
                     word.parts.size() != static_cast<std::size_t>(winners) + 1) {
                     const std::size_t named = word.parts.size() - 1;
-                    std::string why = "names " +
-                                      (named == 1   ? std::string("one earlier winner")
-                                       : named == 2 ? std::string("two earlier winners")
-                                                    : Count(named, "", "earlier winners")) +
+                    std::string why = "names " + CountInWords(named) +
+                                      (named == 1 ? " earlier winner" : " earlier winners") +
                                       " in " + Quoted(pair.runnerText);
                     // The wagers whose will pays name so many earlier winners: "3-1-5" a Pick-3's.
                     const auto wagerOf = [](std::size_t earlier) -> const Wager* {
@@ -910,14 +915,11 @@ private:
                     }
                     static constexpr std::array<std::string_view, 5> kExamples{
                         "1-5", "3-1-5", "3-1-5-1", "3-1-5-1-2", "3-1-5-1-2-4"};
-                    static constexpr std::array<std::string_view, 5> kCounts{"one", "two", "three",
-                                                                             "four", "five"};
                     const auto ours = static_cast<std::size_t>(winners);
                     if (const Wager* own = wagerOf(ours);
-                        own != nullptr && ours <= kCounts.size()) {
-                        why += ": a " + std::string(own->name) + "'s name " +
-                               std::string(kCounts[ours - 1]) + " (\"" +
-                               std::string(kExamples[ours - 1]) + "\")";
+                        own != nullptr && ours <= kExamples.size()) {
+                        why += ": a " + std::string(own->name) + "'s name " + CountInWords(ours) +
+                               " (\"" + std::string(kExamples[ours - 1]) + "\")";
                     }
                     Refuse(*line, why);
                     return;
@@ -947,9 +949,11 @@ private:
                     if (prefixes[i][k].lettered) named += 'A';
                 }
             }
+            const std::string legs = winners == 1   ? std::string("leg 1")
+                                     : winners == 2 ? std::string("legs 1 and 2")
+                                                    : "legs 1 to " + WholeNumberText(winners);
             Refuse(*lines.front(), std::string("the ") + grammar_.ValuesNoun() +
-                                       " follow more than one winner of " +
-                                       (winners == 1 ? "leg 1: " : "legs 1 and 2: ") + named);
+                                       " follow more than one winner of " + legs + ": " + named);
             return;
         }
         afterWinners = afterWinners && !prefixes.empty();

@@ -171,9 +171,9 @@ public:
     }
 
     bool IsValue(std::string_view word) const override {
-        // A list of one pool without a heading has no board column: "1-5" is its winner and
-        // runner, no odds.
-        const bool odds = !(bare_ && !heading_);
+        // A list of one pool without a heading, or under its title, has no board column: "1-5"
+        // is its winner and runner, no odds.
+        const bool odds = !OnePoolList();
         return AmountCents(word).has_value() ||
                (odds && !IsDigit(word.empty() ? ' ' : word.back()) &&
                 ReadBoardOdds(word).has_value()) ||
@@ -187,10 +187,11 @@ public:
     bool JoinsSpaced(std::string_view, std::string_view, std::string_view) const override {
         return false;
     }
-    // A list of one pool without a heading may name the same earlier winners before each runner,
-    // as its pool's screen does ("1-5 $24.60" of a Double, "3-1-5-1 $1,410.20" of a Pick-4).
+    // A list of one pool without a heading, or under its title ("Pick 4 Will Pays"), may name
+    // the same earlier winners before each runner, as its pool's screen does ("1-5 $24.60" of a
+    // Double, "3-1-5-1 $1,410.20" of a Pick-4): as many as the wager has legs before the last.
     int EarlierWinners() const override {
-        return bare_ && !heading_ ? WagerOf(bare_->wager).legs - 1 : 0;
+        return OnePoolList() ? WagerOf(bare_->wager).legs - 1 : 0;
     }
     int MostRunners() const override { return kMostRunners; }
     const char* ValueNoun() const override { return "will pay"; }
@@ -245,6 +246,7 @@ public:
             return std::nullopt;
         }
         bool any = false;
+        bool poolTitle = false;  // the one pool's title over a list
         if (oneText) {
             // A line with no cells heads a screen where it names two pools or more, or one
             // after the runner's column ("# $2 DBL").
@@ -264,6 +266,7 @@ public:
                 // A list of one pool may be titled by its wager ("Pick 3 ($.50)", "Double and
                 // Pick 3 Will Pays"), by its race ("Race 9 Will Pays") or by a carryover's note:
                 // its unit is the title's, else the list's, as the will-pay reader takes it.
+                poolTitle = true;
                 if (ours == named.end() || carryover) {
                     columns.push_back({Column::Kind::kPool, *bare_});
                 } else {
@@ -392,6 +395,7 @@ public:
             columns_ = columns;
             headingAt_ = cells.front().data();
         }
+        titled_ = poolTitle && (!heading_ || titled_);  // a table's heading below ends the list
         heading_ = true;
         detail::HeadingRead read;
         read.columns = columns.size();
@@ -443,6 +447,9 @@ public:
     }
 
 private:
+    // The rows are a list of the one pool: no heading, or only a title of the pool above them.
+    bool OnePoolList() const { return bare_ && (!heading_ || titled_); }
+
     // The pool a heading's column names; a will pay's column that names no wager ("Will Pay",
     // "$1 Will Pays") is the one pool's of a list, and of no screen's.
     std::optional<WagerKind> PoolNamed(const HeadingColumn& column) const {
@@ -462,6 +469,7 @@ private:
     std::size_t read_;
     Named& named_;
     bool heading_ = false;
+    bool titled_ = false;  // every heading so far is a title of the one pool, over a list
     const char* headingAt_ = nullptr;  // the first heading's text, within the read text
     std::vector<Column> columns_;
     std::vector<std::string> jackpots_;
