@@ -7,6 +7,7 @@
 
 #include "tallyrun/number_text.h"
 #include "tallyrun/wager_table.h"
+#include "tallyrun/wager_words.h"
 
 namespace tallyrun {
 namespace detail {
@@ -25,6 +26,55 @@ CellRole RoleOf(std::string_view cell) {
         return CellRole::kName;
     }
     return CellRole::kValue;
+}
+
+bool IsHeadingOfCells(const Line& line) {
+    if (line.cells.size() < 2 || line.words.empty() || IsTotalsLine(line) || IsOwnTitle(line)) {
+        return false;
+    }
+    // A row starts with its runner ("1", "3-1-5", "#2"); a heading may start with its unit.
+    const std::string_view first = line.words.front().text;
+    const bool unitFirst = ReadUnitWord(first) ||
+                           (line.words.size() > 1 && ReadUnitWord(std::string(first) + " " +
+                                                                  std::string(line.words[1].text)));
+    if (ReadRunnerAt(first) && !unitFirst) return false;
+    static constexpr std::array<std::string_view, 17> kColumns{
+        "odds", "board",          "board odds", "win odds", "tote", "tote odds", "ml",
+        "m/l",  "morning line",   "win",        "place",    "show", "chance",    "fair odds",
+        "edge", "projected odds", "parlay odds"};
+    for (const std::string_view cell : line.cells) {
+        if (RoleOf(cell) != CellRole::kValue) return false;
+        const std::string lowered = Lowered(Trimmed(cell));
+        if (std::find(kColumns.begin(), kColumns.end(), lowered) != kColumns.end()) return false;
+    }
+    std::string joined;
+    for (const std::string_view cell : line.cells) {
+        if (cell.empty()) continue;
+        joined += std::string(joined.empty() ? "" : " ") + std::string(cell);
+    }
+    const std::string lowered = Lowered(joined);
+    return ReadHeadingWagers(joined).size() == 1 || lowered == "will pays" ||
+           lowered.ends_with(" will pays") || lowered.ends_with(" will pay");
+}
+
+std::string HeadingCellsJoined(std::string_view text, bool (*joins)(const Line&)) {
+    const ListText lines(text);
+    if (std::none_of(lines.lines().begin(), lines.lines().end(), joins)) return std::string(text);
+    std::string joined;
+    for (const Line& line : lines.lines()) {
+        if (joins(line)) {
+            bool any = false;
+            for (const std::string_view cell : line.cells) {
+                if (cell.empty()) continue;
+                joined += std::string(any ? " " : "") + std::string(cell);
+                any = true;
+            }
+        } else {
+            joined += line.text;
+        }
+        joined += '\n';
+    }
+    return joined;
 }
 
 namespace {

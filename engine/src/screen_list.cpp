@@ -106,30 +106,17 @@ bool IsCarryoverNote(std::string_view text) {
 // A line of cells that is a title: its last cell "Will Pays" ("Pick 4  Will Pays", "Pick
 // 3\tWill Pays") or a cell a carryover's note ("Race 9  Pick 6 Carryover $250,000"). Its cells
 // are joined with blanks, so that it is read as one text, as the same title single-spaced is.
+// A heading of one pool parted by blanks or tabs ("Pick 4  ($1)") is one text as well.
 bool IsTitleOfCells(const detail::Line& line) {
     if (line.cells.size() < 2 || detail::ReadRunnerWord(line.cells.front())) return false;
     return Lowered(Trimmed(line.cells.back())) == "will pays" ||
-           std::any_of(line.cells.begin(), line.cells.end(), IsCarryoverNote);
+           std::any_of(line.cells.begin(), line.cells.end(), IsCarryoverNote) ||
+           detail::IsHeadingOfCells(line);
 }
 
 // The text with each title of cells written as one text; the text itself without one.
 std::string TitlesJoined(std::string_view text) {
-    const detail::ListText lines(text);
-    if (std::none_of(lines.lines().begin(), lines.lines().end(), IsTitleOfCells)) {
-        return std::string(text);
-    }
-    std::string joined;
-    for (const detail::Line& line : lines.lines()) {
-        if (IsTitleOfCells(line)) {
-            for (std::size_t i = 0; i < line.cells.size(); ++i) {
-                joined += std::string(i > 0 ? " " : "") + std::string(line.cells[i]);
-            }
-        } else {
-            joined += line.text;
-        }
-        joined += '\n';
-    }
-    return joined;
+    return detail::HeadingCellsJoined(text, IsTitleOfCells);
 }
 
 // A jackpot's or a carryover's column ("$.20 Pick 6 Jackpot", "Carryover"): what a single

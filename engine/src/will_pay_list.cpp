@@ -158,7 +158,8 @@ WillPayList ReadWillPayList(std::string_view text, WagerKind wager) {
         return list;
     }
     WillPayGrammar grammar(wager);
-    const detail::ListText lines(text);
+    const std::string source = detail::HeadingCellsJoined(text, detail::IsHeadingOfCells);
+    const detail::ListText lines(source);
     const detail::RunnerValues values = detail::ReadRunnerValues(lines, grammar);
     list.amounts = detail::Resolve(
         values, [&grammar](std::string_view word) { return grammar.Accept(word); }, "will pay",

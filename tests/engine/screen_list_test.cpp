@@ -765,6 +765,11 @@ INSTANTIATE_TEST_SUITE_P(
         PoolListCase{"ANeighbour", WagerKind::kPick5, "Pick 4 $.50", 0,
                      "line 1: the list's heading names the Pick-4, not the Pick-5"},
         PoolListCase{"TrackTitle", kPick4, "Belmont Park Pick 4 Will Pays", 50, ""},
+        PoolListCase{"PaddedTitle", kPick4, "Belmont Park  Pick 4  ($1)", 100, ""},
+        PoolListCase{"TabbedTitle", kPick4, "Pick 4\t$1", 100, ""},
+        PoolListCase{"PaddedWordsOfTheWager", kPick4, "Pick  4  Will Pays", 50, ""},
+        PoolListCase{"PaddedAnotherWager", kPick4, "Pick 3  $.50", 0,
+                     "line 1: the list's heading names the Pick-3, not the Pick-4"},
         PoolListCase{"TrackAndRaceTitle", kPick3, "Saratoga Race 9 Pick 3 ($1)", 100, ""},
         PoolListCase{"TrackAndAMoneyWord", kPick3, "Belmont Pick 3 half dollar", 0,
                      "line 1: the heading's \"half\" names no wager or unit that this reader "

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "tallyrun/board.h"
 #include "tallyrun/odds_table.h"
@@ -559,6 +560,68 @@ INSTANTIATE_TEST_SUITE_P(
                  " | 1: the will pays follow more than one winner of leg 1: 1 and 2;"},
         ListCase{"WinnerPairsOnOneLine", kDD, "1-1 24 1-2 30\n", "1=24 2=30"},
         ListCase{"BlankLineAmongPairsIsNothing", kDD, "1 $24.60\n\n2 $11.40\n", "1=24.60 2=11.40"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A heading is read the same whatever parts its words: one blank, two or more, or a tab.
+struct SpacedHeadingCase {
+    const char* name;
+    WagerKind wager;
+    const char* heading;   // single-spaced
+    const char* expected;  // of the heading over "1 $24.60" / "2 $8.20"
+};
+
+void PrintTo(const SpacedHeadingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SpacedHeadings : public ::testing::TestWithParam<SpacedHeadingCase> {};
+
+// Each blank of the heading in turn, then all of them, as two blanks, three, or a tab.
+TEST_P(SpacedHeadings, ReadAsSingleSpaced) {
+    const SpacedHeadingCase& c = GetParam();
+    const std::string body = "\n1 $24.60\n2 $8.20\n";
+    ASSERT_EQ(Describe(ReadWillPayList(c.heading + body, c.wager)), c.expected);
+    const std::string heading = c.heading;
+    for (const std::string_view gap : {"  ", "   ", "\t"}) {
+        std::string all;
+        for (std::size_t at = 0; at < heading.size(); ++at) {
+            if (heading[at] != ' ') {
+                all += heading[at];
+                continue;
+            }
+            all += gap;
+            const std::string one =
+                heading.substr(0, at) + std::string(gap) + heading.substr(at + 1);
+            EXPECT_EQ(Describe(ReadWillPayList(one + body, c.wager)), c.expected) << one;
+        }
+        EXPECT_EQ(Describe(ReadWillPayList(all + body, c.wager)), c.expected) << all;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpacedHeadings,
+    ::testing::Values(
+        SpacedHeadingCase{"DoubleWillPays", kDD, "Daily Double Will Pays", "1=24.60 2=8.20"},
+        SpacedHeadingCase{"UnitFirst", kDD, "$1 Daily Double Will Pays", "1=24.60 2=8.20 | unit 1"},
+        SpacedHeadingCase{"UnitInParentheses", kDD, "Daily Double Will Pays ($1 base)",
+                          "1=24.60 2=8.20 | unit 1"},
+        SpacedHeadingCase{"UnitAfter", kDD, "DD $1", "1=24.60 2=8.20 | unit 1"},
+        SpacedHeadingCase{"TrackAndUnit", kDD, "Belmont Park $1 Daily Double Will Pays",
+                          "1=24.60 2=8.20 | unit 1"},
+        SpacedHeadingCase{"PoolAmount", kDD, "Daily Double Will Pays (Pool: $12,400)",
+                          "1=24.60 2=8.20"},
+        SpacedHeadingCase{"RaceWillPays", kDD, "Race 7 Will Pays",
+                          "1=24.60 2=8.20 | 1: \"Race\" is neither a runner nor a will pay;"},
+        SpacedHeadingCase{"FiftyCentPickThree", kP3, "50 Cent Pick 3", "1=24.60 2=8.20 | unit 2"},
+        SpacedHeadingCase{"TrackRacePickThree", kP3, "Saratoga Race 9 Pick 3 ($.50)",
+                          "1=24.60 2=8.20 | unit 2"},
+        SpacedHeadingCase{"AnotherWager", kDD, "Pick 3 Will Pays",
+                          " | 1: names no Daily Double column;"},
+        SpacedHeadingCase{"AStrayNumber", kDD, "Daily Double 50",
+                          " | 1: the heading's \"50\" names no wager or unit that this reader "
+                          "knows;"},
+        SpacedHeadingCase{"UnitTheWagerHasNot", kP3, "Pick 3 ($5)",
+                          " | 1: the $5 Pick 3 is not one of this wager's units;"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WillPayListReader, ReadsTheUsFormUnderACommaLocale) {
