@@ -57,6 +57,36 @@ bool IsHeadingOfCells(const Line& line) {
            lowered.ends_with(" will pays") || lowered.ends_with(" will pay");
 }
 
+std::optional<std::string> ListOnHeadingWhy(std::string_view heading, const char* values) {
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at < heading.size();) {
+        while (at < heading.size() && IsBlank(heading[at])) ++at;
+        const std::size_t start = at;
+        while (at < heading.size() && !IsBlank(heading[at])) ++at;
+        if (at > start) words.push_back(heading.substr(start, at - start));
+    }
+    const auto amount = [](std::string_view word) {
+        while (!word.empty() && (word.back() == ',' || word.back() == ';')) word.remove_suffix(1);
+        const std::optional<LeadingNumber> number =
+            WholeTextNumber(word, {.dollar = true, .grouping = true});
+        return (number && (number->dollar || number->point)) || IsScratch(word);
+    };
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const std::optional<RunnerAt> at = ReadRunnerAt(words[i]);
+        if (!at || ReadUnitWord(words[i])) continue;
+        std::string before;
+        for (std::size_t k = 0; k < i; ++k)
+            before += std::string(k > 0 ? " " : "") + std::string(words[k]);
+        if (ReadHeadingWagers(before).empty()) continue;
+        const bool after = (!at->rest.empty() && amount(at->rest)) ||
+                           (i + 1 < words.size() && amount(words[i + 1]));
+        if (!after) continue;
+        return "the " + std::string(values) + " are on the heading's line, from " +
+               Quoted(words[i]) + ": write them on the lines below the heading";
+    }
+    return std::nullopt;
+}
+
 std::string HeadingCellsJoined(std::string_view text, bool (*joins)(const Line&)) {
     const ListText lines(text);
     if (std::none_of(lines.lines().begin(), lines.lines().end(), joins)) return std::string(text);

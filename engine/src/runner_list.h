@@ -74,6 +74,10 @@ bool IsHeadingOfCells(const Line& line);
 // its cells parted by one blank; the text itself where no line does. Lines keep their numbers.
 std::string HeadingCellsJoined(std::string_view text, bool (*joins)(const Line&));
 
+// Why a heading that runs on into its list ("Daily Double Will Pays 1 $24.60 2 $8.20") is not
+// read: a runner word after the wager's words, and an amount after it. Nothing for any other.
+std::optional<std::string> ListOnHeadingWhy(std::string_view heading, const char* values);
+
 // What a grammar makes of a heading line.
 struct HeadingRead {
     std::size_t columns = 0;             // value columns: all but the runner and name columns

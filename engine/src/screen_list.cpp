@@ -208,6 +208,7 @@ public:
                 unitOf.unit = static_cast<double>(bare_->unit) / 100;
             }
             if (named.stray) {
+                if (!why) why = detail::ListOnHeadingWhy(written, ValuesNoun());
                 if (!why) why = StrayWordWhy(*named.stray) + ", in the " + quoted;
             } else if (named.conflict) {
                 if (!why) why = "the " + quoted + " names two units";

@@ -86,7 +86,9 @@ public:
         read.column = ours->unit ? ours->unitText + " " + ours->name : ours->name;
         read.refusesText = true;  // the text is taken at the unit it names, or not at all
         if (ours->stray) {
-            read.refusal = StrayWordWhy(*ours->stray);
+            read.refusal =
+                oneText ? detail::ListOnHeadingWhy(cells.front(), ValuesNoun()) : std::nullopt;
+            if (!read.refusal) read.refusal = StrayWordWhy(*ours->stray);
         } else if (ours->conflict) {
             read.refusal = "names two units of the " + std::string(WagerName()) + ", " +
                            ours->unitText + " and " + *ours->conflict;

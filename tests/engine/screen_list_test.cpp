@@ -765,6 +765,9 @@ INSTANTIATE_TEST_SUITE_P(
         PoolListCase{"ANeighbour", WagerKind::kPick5, "Pick 4 $.50", 0,
                      "line 1: the list's heading names the Pick-4, not the Pick-5"},
         PoolListCase{"TrackTitle", kPick4, "Belmont Park Pick 4 Will Pays", 50, ""},
+        PoolListCase{"ListOnTheTitlesLine", kPick4, "Pick 4 Will Pays 3-1-5-1 $1,410.20", 0,
+                     "line 1: the will pays are on the heading's line, from \"3-1-5-1\": write "
+                     "them on the lines below the heading"},
         PoolListCase{"PaddedTitle", kPick4, "Belmont Park  Pick 4  ($1)", 100, ""},
         PoolListCase{"TabbedTitle", kPick4, "Pick 4\t$1", 100, ""},
         PoolListCase{"PaddedWordsOfTheWager", kPick4, "Pick  4  Will Pays", 50, ""},

@@ -213,6 +213,19 @@ INSTANTIATE_TEST_SUITE_P(
                  " | 1: the $5 Daily Double is not one of this wager's units;"},
         ListCase{"TwoUnitsInOneHeading", kDD, "$1 Daily Double ($2 base)\n1 $12\n",
                  " | 1: names two units of the Daily Double, $1 and $2 base;"},
+        // A heading that runs on into its list is refused, saying so; a number in the heading
+        // with no will pay after it may be its unit written otherwise, and is named.
+        ListCase{"ListOnTheHeadingsLine", kDD, "Daily Double Will Pays 1 $24.60 2 $8.20\n",
+                 " | 1: the will pays are on the heading's line, from \"1\": write them on the "
+                 "lines below the heading;"},
+        ListCase{"ListOnTheHeadingsLineAfterAColon", kP3, "$1 Pick 3 Will Pays: #1 $120, #2 SCR\n",
+                 " | 1: the will pays are on the heading's line, from \"#1\": write them on the "
+                 "lines below the heading;"},
+        ListCase{"PlainAmountsOnTheHeadingsLine", kP3, "Pick 3 1 120.50 2 80.20\n",
+                 " | 1: the will pays are on the heading's line, from \"1\": write them on the "
+                 "lines below the heading;"},
+        ListCase{"ANumberInTheHeadingIsNamed", kDD, "Daily Double 1 Will Pays\n1 $24\n",
+                 " | 1: the heading's \"1\" names no wager or unit that this reader knows;"},
         ListCase{"HeadingsThatDisagree", kDD, "$1 Double\n1 $12\n$2 Double\n2 $14\n",
                  " | 3: names a second wager unit, $2 Double;"},
         // The common forms of sites.
