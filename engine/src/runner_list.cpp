@@ -235,6 +235,24 @@ private:
         return at;
     }
 
+    // "1-24.60", "2-$8.20": a runner and its value with a thumb's dash for the blank between,
+    // which no reading takes; why, naming the form, or nothing for any other word.
+    std::optional<std::string> DashJoined(std::string_view word) const {
+        const std::size_t dash = word.find('-');
+        if (dash == 0 || dash == std::string_view::npos || dash > 2) return std::nullopt;
+        const std::string_view runner = word.substr(0, dash);
+        const std::string_view value = word.substr(dash + 1);
+        const std::optional<std::int64_t> number = SmallWhole(ScanNumber(runner, {}), 2);
+        if (!AllDigits(runner) || !number || *number < 1 || *number > grammar_.MostRunners() ||
+            (!value.starts_with('$') && value.find('.') == std::string_view::npos) ||
+            !grammar_.IsValue(value)) {
+            return std::nullopt;
+        }
+        return Quoted(word) + " joins runner " + WholeNumberText(*number) + " and its " +
+               grammar_.ValueNoun() + " with \"-\": write a blank between them (\"" +
+               std::string(runner) + " " + std::string(value) + "\")";
+    }
+
     // A runner word that can be nothing else: "1.", "#1", "1:", "1A", "1/1A", "1-5".
     bool IsRunnerWord(std::string_view word) const {
         const std::optional<RunnerAt> at = RunnerAtStart(word);
@@ -286,6 +304,7 @@ private:
             const std::string_view word = w[i].text;
             const std::optional<RunnerAt> at = RunnerAtStart(word);
             if (!at) {
+                if (std::optional<std::string> why = DashJoined(word)) return fail(std::move(*why));
                 if (ValueLike(word) && !IsNone(word)) {
                     return fail(std::string(grammar_.AValue()) + " with no runner number");
                 }
@@ -417,6 +436,9 @@ private:
             } else if (IsRunnerWord(word)) {
                 read.provesPairs = true;  // "1.", "#1", "1A", "1-5": a runner, no value
                 read.why = Quoted(word) + " is not " + grammar_.AValue();
+                return read;
+            } else if (std::optional<std::string> why = DashJoined(word)) {
+                read.why = std::move(why);
                 return read;
             } else if (IsNone(word) || grammar_.IsValue(word) || grammar_.LooksLikeValue(word)) {
                 if (IsNone(word) || grammar_.IsValue(word)) {
@@ -1157,6 +1179,10 @@ private:
                     continue;
                 }
                 std::string_view value = w[i].text;
+                if (std::optional<std::string> joined = DashJoined(value)) {
+                    why = std::move(joined);
+                    break;
+                }
                 if (const std::size_t spaced = Spaced(*line, i)) {
                     value = Joined(*line, i, spaced);
                     i += spaced;

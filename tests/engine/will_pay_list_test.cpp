@@ -226,6 +226,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "lines below the heading;"},
         ListCase{"ANumberInTheHeadingIsNamed", kDD, "Daily Double 1 Will Pays\n1 $24\n",
                  " | 1: the heading's \"1\" names no wager or unit that this reader knows;"},
+        // A thumb's dash for the blank between a runner and its will pay: each line is named
+        // with its form, none after another.
+        ListCase{"DashForTheBlank", kP3, "1-24.60\n2-8.20\n",
+                 " | 1: \"1-24.60\" joins runner 1 and its will pay with \"-\": write a blank "
+                 "between them (\"1 24.60\"); 2: \"2-8.20\" joins runner 2 and its will pay with "
+                 "\"-\": write a blank between them (\"2 8.20\");"},
+        ListCase{"DashForTheBlankBeforeADollar", kDD, "1 $24.60\n2-$8.20\n3 $11.40\n",
+                 "1=24.60 3=11.40 | 2: \"2-$8.20\" joins runner 2 and its will pay with \"-\": "
+                 "write a blank between them (\"2 $8.20\");"},
+        ListCase{"WinnerAndRunnerIsNoDashForTheBlank", kDD, "1-12 $24\n1-14 $30\n", "12=24 14=30"},
         ListCase{"HeadingsThatDisagree", kDD, "$1 Double\n1 $12\n$2 Double\n2 $14\n",
                  " | 3: names a second wager unit, $2 Double;"},
         // The common forms of sites.
