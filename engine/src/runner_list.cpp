@@ -815,7 +815,7 @@ private:
     std::optional<std::vector<std::string_view>> ValuesUnder(const Line& line,
                                                              std::size_t count) const {
         ValuesRead read = ReadValues(line);
-        if (read.why || read.provesPairs) return std::nullopt;
+        if (read.why || (read.provesPairs && !beside_)) return std::nullopt;
         if (read.items.size() == count) return std::move(read.items);
         if (line.cells.size() == count) return line.cells;
         return std::nullopt;
@@ -1365,7 +1365,12 @@ private:
                 if (r->badLines == least) return Take(*r);
             }
         }
-        if (best.size() > 1 && !Agree(best)) return RefuseTwoWays(*lines.front(), best, {}, true);
+        if (best.size() > 1 && !Agree(best)) {
+            if (const std::optional<std::string> why = OverRunnersBeside(lines, best)) {
+                return Refuse(*lines.front(), *why);
+            }
+            return RefuseTwoWays(*lines.front(), best, {}, true);
+        }
         const Reading& chosen = *best.front();
         if (chosen.badLines > 0 && !chosen.values.refusal) {
             // The lines it takes, on their own: every reading that takes them all must agree.
@@ -1388,6 +1393,45 @@ private:
             }
         }
         return Take(chosen);
+    }
+
+    // Runner numbers over values may take a line of a plain number before a value of another
+    // form ("3 4" over "24 30.20"), which the other readings read as a runner beside its value;
+    // where those disagree on what they leave out, the text reads the two ways, and the reason
+    // names them both. Nothing where the numbers over such values do not take every line.
+    std::optional<std::string> OverRunnersBeside(const Lines& lines,
+                                                 const std::vector<const Reading*>& others) {
+        if (others.front()->badLines == 0) return std::nullopt;
+        RunnerValues kept = std::move(values_);
+        values_ = RunnerValues{};
+        beside_ = true;
+        const bool read = ReadNumbersOverValues(lines);
+        beside_ = false;
+        RunnerValues over = std::move(values_);
+        values_ = std::move(kept);
+        if (!read) return std::nullopt;
+        const Reading numbers =
+            Score(std::string("runner numbers over ") + grammar_.ValuesNoun(), std::move(over));
+        if (numbers.badLines > 0 || !numbers.anyTaken || numbers.values.refusal) {
+            return std::nullopt;
+        }
+        static constexpr std::array<const char*, 6> kWays{"two",  "three", "four",
+                                                          "five", "six",   "seven"};
+        std::string why = std::string("reads ") +
+                          kWays.at(std::min(others.size(), kWays.size()) - 1) +
+                          " ways: " + numbers.name + ", or, taking a runner beside its " +
+                          grammar_.ValueNoun() + " below them";
+        const bool same = std::all_of(others.begin(), others.end(), [&](const Reading* r) {
+            return r->left == others.front()->left;
+        });
+        if (same) why += " and leaving out " + LinesText(others.front()->left);
+        why += ", ";
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            if (i > 0) why += i + 1 == others.size() ? ", or " : ", ";
+            why += others[i]->name;
+            if (!same) why += ", which leaves out " + LinesText(others[i]->left);
+        }
+        return why;
     }
 
     // Blank lines stop values alone, so the lines a reading takes may read one way as a whole
@@ -1464,6 +1508,7 @@ private:
     ListGrammar& grammar_;
     std::vector<int> afterBlank_;  // line numbers, rising
     bool provedPairs_ = false;     // a runner stood beside a value on a line read as values alone
+    bool beside_ = false;  // runner numbers over values take a line of a runner beside a value
     Lines content_;
     RunnerValues values_;
 };

@@ -394,10 +394,19 @@ INSTANTIATE_TEST_SUITE_P(
                  " | 1: reads two ways: will pays alone for runners 1 to 4, or will pays then "
                  "runners;"},
         // Readings that tie, each leaving lines out, are named with the lines they leave out;
-        // "24 30.20" is a runner beside its will pay, so no runners stand over it.
+        // "24 30.20" is a runner beside its will pay to them, and two will pays under runners 3
+        // and 4 to the numbers over values, which the reason names too.
         ListCase{"TiedReadingsNameTheLineEachLeavesOut", kDD, "3 4\n24 30.20\n",
-                 " | 1: reads three ways: runner and will pay pairs, will pays alone for runners "
-                 "1 to 2, or will pays then runners; each leaves out line 2;"},
+                 " | 1: reads four ways: runner numbers over will pays, or, taking a runner beside "
+                 "its will pay below them and leaving out line 2, runner and will pay pairs, will "
+                 "pays alone for runners 1 to 2, or will pays then runners;"},
+        ListCase{"NumbersOverARunnerBesideAWillPayOnThePickThree", kP3, "5 6\n20 $30.20\n",
+                 " | 1: reads four ways: runner numbers over will pays, or, taking a runner beside "
+                 "its will pay below them and leaving out line 2, runner and will pay pairs, will "
+                 "pays alone for runners 1 to 2, or will pays then runners;"},
+        // Where the pairs take every line, a runner beside its will pay is read so.
+        ListCase{"ARunnerBesideAWillPayUnderTwoNumbersAsPairs", kDD, "3 4\n7 30.20\n",
+                 "3=4 7=30.20"},
         ListCase{"TiedReadingsNameTheLinesTheyLeaveOut", kDD, "$24.60 $8.20\n3 $11.40 4 $15\n",
                  " | 1: reads two ways: runner and will pay pairs, which leaves out line 1, or "
                  "will pays alone for runners 1 to 2, which leaves out line 2;"},
