@@ -689,6 +689,7 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
     if (text.size() > kListTextLimit) {
         return Expected<Screen>::Refused("the text is over 64 KiB, more than any will-pays screen");
     }
+    if (detail::IsUtf16(text)) return Expected<Screen>::Refused(detail::kUtf16Why);
     const std::string source = TitlesJoined(text);
     const detail::ListText lines(source);
     Screen screen;

@@ -159,6 +159,11 @@ WillPayList ReadWillPayList(std::string_view text, WagerKind wager) {
         list.reported.push_back({1, "the text is over 64 KiB, more than any will-pay list"});
         return list;
     }
+    if (detail::IsUtf16(text)) {
+        list.reported.push_back({1, detail::kUtf16Why});
+        list.refusal = detail::kUtf16Why;
+        return list;
+    }
     WillPayGrammar grammar(wager);
     const std::string source = detail::HeadingCellsJoined(text, detail::IsHeadingOfCells);
     const detail::ListText lines(source);

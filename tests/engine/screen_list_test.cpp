@@ -566,6 +566,32 @@ INSTANTIATE_TEST_SUITE_P(
                    {{}, {}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A screen, a list of one pool or a race's board in UTF-16 (a mark or a zero at every other
+// byte) is refused whole, saying so.
+TEST(ScreenReader, RefusesUtf16SayingSo) {
+    const std::string why = "the text is UTF-16, not UTF-8: save or copy it as UTF-8";
+    const auto utf16 = [](std::string_view ascii, bool little, bool mark) {
+        std::string text = mark ? (little ? "\xFF\xFE" : "\xFE\xFF") : "";
+        for (const char c : ascii) text += little ? std::string{c, '\0'} : std::string{'\0', c};
+        return text;
+    };
+    for (const bool little : {true, false}) {
+        for (const bool mark : {true, false}) {
+            const std::string screen =
+                utf16("#\t$2 DBL\t$1 PK4\n1\t$24\t$1,410.20\n", little, mark);
+            const Expected<Screen> read = ReadScreen(screen, 14);
+            ASSERT_FALSE(read) << little << mark;
+            EXPECT_EQ(read.why(), why);
+            const Expected<Screen> list =
+                ReadPoolList(utf16("3-1-5-1 $1,410.20\n", little, mark), 14, WagerKind::kPick4, 50);
+            ASSERT_FALSE(list) << little << mark;
+            EXPECT_EQ(list.why(), why);
+            const RaceBoard board = ReadRaceBoard(utf16("1 5-2\n", little, mark), 20);
+            EXPECT_EQ(board.refusal, why);
+        }
+    }
+}
+
 TEST(ScreenReader, AListOfOnePoolNamesItsRowsLeftOut) {
     const Expected<Screen> read =
         ReadPoolList("1 $24.60\n2 $12O\n3 $8\n", 8, WagerKind::kPick4, 50);

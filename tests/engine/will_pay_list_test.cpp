@@ -2,6 +2,7 @@
 // "runner=amount ... | unit N | line: why; ...".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <ostream>
 #include <string>
@@ -655,6 +656,58 @@ INSTANTIATE_TEST_SUITE_P(
         SpacedHeadingCase{"UnitTheWagerHasNot", kP3, "Pick 3 ($5)",
                           " | 1: the $5 Pick 3 is not one of this wager's units;"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An ASCII text written in UTF-16, little- or big-endian, with its byte-order mark or without.
+struct Utf16Case {
+    const char* name;
+    bool little;
+    bool mark;
+};
+
+void PrintTo(const Utf16Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string AsUtf16(std::string_view ascii, const Utf16Case& c) {
+    std::string text = c.mark ? (c.little ? "\xFF\xFE" : "\xFE\xFF") : "";
+    for (const char ch : ascii) {
+        text += c.little ? std::string{ch, '\0'} : std::string{'\0', ch};
+    }
+    return text;
+}
+
+class Utf16Texts : public ::testing::TestWithParam<Utf16Case> {};
+
+// Refused whole, saying so, by the will-pay and the board readers: nothing of it is read.
+TEST_P(Utf16Texts, AreRefusedAsUtf16) {
+    const std::string why = "the text is UTF-16, not UTF-8: save or copy it as UTF-8";
+    for (const WagerKind wager : {kDD, kP3}) {
+        const WillPayList list = ReadWillPayList(AsUtf16("1 $24.60\n2 $8.20\n", GetParam()), wager);
+        EXPECT_EQ(Describe(list), " | 1: " + why + ";");
+        EXPECT_EQ(list.refusal, why);
+    }
+    const BoardList board = ReadBoardList(AsUtf16("1 5-2\n2 3-1\n", GetParam()));
+    ASSERT_EQ(board.reported.size(), 1u);
+    EXPECT_EQ(board.reported.front().why, why);
+    EXPECT_EQ(board.refusal, why);
+    EXPECT_FALSE(std::any_of(board.odds.begin(), board.odds.end(),
+                             [](const auto& odds) { return odds.has_value(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, Utf16Texts,
+                         ::testing::Values(Utf16Case{"LittleEndianWithItsMark", true, true},
+                                           Utf16Case{"BigEndianWithItsMark", false, true},
+                                           Utf16Case{"LittleEndianBare", true, false},
+                                           Utf16Case{"BigEndianBare", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// UTF-8 with its byte-order mark is no UTF-16, and reads.
+TEST(WillPayListReader, ReadsUtf8AfterItsByteOrderMark) {
+    EXPECT_EQ(Describe(ReadWillPayList("\xEF\xBB\xBF"
+                                       "1 $24.60\n",
+                                       kP3)),
+              "1=24.60");
+}
 
 TEST(WillPayListReader, ReadsTheUsFormUnderACommaLocale) {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
