@@ -353,6 +353,11 @@ ReadBoard ReadBoardOf(std::string_view text, int field, bool window) {
         list.reported.push_back({1, "the text is over 64 KiB, more than any board"});
         return list;
     }
+    if (detail::IsUtf16(text)) {
+        list.reported.push_back({1, detail::kUtf16Why});
+        list.refusal = detail::kUtf16Why;
+        return list;
+    }
     const detail::ListText lines(text);
     const auto refuseAsWillPays = [&list](int line) {
         list.willPays = true;

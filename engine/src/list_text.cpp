@@ -210,6 +210,25 @@ std::string Cleaned(std::string_view text) {
     return cleaned;
 }
 
+bool IsUtf16(std::string_view text) {
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
+    if (text.size() < 2) return false;
+    // ASCII in UTF-16: every byte at one parity zero, and some byte at the other not.
+    for (std::size_t parity = 0; parity < 2; ++parity) {
+        bool zeros = true;
+        bool other = false;
+        for (std::size_t i = 0; i < text.size() && zeros; ++i) {
+            if (i % 2 == parity) {
+                zeros = text[i] == '\0';
+            } else {
+                other = other || text[i] != '\0';
+            }
+        }
+        if (zeros && other) return true;
+    }
+    return false;
+}
+
 ListText::ListText(std::string_view text) : text_(Cleaned(text)) {
     const std::string_view all(text_);
     std::size_t start = 0;

@@ -42,6 +42,11 @@ bool IsSeparator(std::string_view word);
 // A name's word in a row or a record: "Dancing", "O'Brien", "Mr.", "J.": letters first.
 bool IsNameWord(std::string_view word);
 
+// Text in UTF-16, which no reader takes: a byte-order mark FF FE or FE FF first, or a zero at
+// every other byte, as UTF-16 writes ASCII. Refused with kUtf16Why.
+bool IsUtf16(std::string_view text);
+inline constexpr const char* kUtf16Why = "the text is UTF-16, not UTF-8: save or copy it as UTF-8";
+
 // The text as every reader sees it, cleaned as above; "\r\n" and a lone "\r" as "\n".
 std::string Cleaned(std::string_view text);
 

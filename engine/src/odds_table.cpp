@@ -1,9 +1,11 @@
 #include "tallyrun/odds_table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <iterator>
 
+#include "pool_work.h"
 #include "tallyrun/entry_rules.h"
 #include "tallyrun/number_text.h"
 
@@ -126,7 +128,11 @@ TextTable OddsTableOf(const DailyDoubleState& state, const BookOptions& options)
                      state.DDPercentTarget,
                      {}};
     for (std::size_t r = 1; r <= kRunnerCount; ++r) {
-        if (state.DDWillPay[r] != 0) wager.willPays[r] = "$" + PlainNumberText(state.DDWillPay[r]);
+        if (state.DDWillPay[r] != 0) {
+            wager.willPays[r] =
+                detail::WillPayCaption(WagerOf(WagerKind::kDailyDouble), state.DDWillPay[r],
+                                       Cents{state.DDWillPay[r]} * 100);
+        }
     }
     return TableOf(state, wager, options);
 }
@@ -140,7 +146,11 @@ TextTable OddsTableOf(const Pick3State& state, const BookOptions& options) {
                      state.P3PercentTarget,
                      {}};
     for (std::size_t r = 1; r <= kRunnerCount; ++r) {
-        if (state.P3WillPay[r] != 0) wager.willPays[r] = "$" + PlainNumberText(state.P3WillPay[r]);
+        if (state.P3WillPay[r] != 0) {
+            const double willPay = state.P3WillPay[r];
+            wager.willPays[r] = detail::WillPayCaption(WagerOf(WagerKind::kPick3), willPay,
+                                                       std::llround(willPay * 100));
+        }
     }
     return TableOf(state, wager, options);
 }

@@ -39,15 +39,16 @@ double Held(const Wager& wager, double willPay) {
     return wager.wholeDollars ? std::nearbyint(willPay) : willPay;
 }
 
+}  // namespace
+
 std::string WillPayCaption(const Wager& wager, double willPay, Cents cents) {
-    if (cents > 999'900) return MoneyText(cents);  // past $9,999, as the race writes it
+    if (cents > 999'900) return MoneyText(cents);  // past $9,999, grouped
     const double held = Held(wager, willPay);
     if (wager.wholeDollars) return "$" + WholeNumberText(static_cast<std::int64_t>(held));
-    if (wager.precision == Precision::kSingle) {
-        return "$" + PlainNumberText(static_cast<float>(held));
-    }
-    return "$" + PlainNumberText(held);
+    return MoneyText(static_cast<Cents>(std::llround(held * 100)));
 }
+
+namespace {
 
 // The wagers of the tabs: their own book, in singles, through the window's SettleBook.
 void SingleBook(const PoolInput& pool, const BookInput& book, PoolFigures& figures) {

@@ -3,6 +3,7 @@
 // the tabs' FiguresOf both come here, so that a pool shows the same whichever asks.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "tallyrun/race.h"
@@ -25,6 +26,11 @@ struct BookInput {
 };
 
 PoolFigures WorkOutPool(const PoolInput& pool, const BookInput& book);
+
+// A will pay as the tabs' and the pools' tables write it: to the cent ("$120.50", "$24.60"),
+// a Double's in the whole dollars it holds ("$24"), thousands grouped past $9,999
+// ("$15,566.10"). `cents` is the same will pay in cents.
+std::string WillPayCaption(const Wager& wager, double willPay, Cents cents);
 
 // The consensus of the worked pools and the board over the field: fills the figures'
 // consensusPools, runners and board total.

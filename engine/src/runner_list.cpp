@@ -8,6 +8,7 @@
 #include "tallyrun/number_text.h"
 #include "tallyrun/race.h"
 #include "tallyrun/wager_table.h"
+#include "tallyrun/wager_words.h"
 
 namespace tallyrun {
 namespace detail {
@@ -28,12 +29,98 @@ CellRole RoleOf(std::string_view cell) {
     return CellRole::kValue;
 }
 
+bool IsHeadingOfCells(const Line& line) {
+    if (line.cells.size() < 2 || line.words.empty() || IsTotalsLine(line) || IsOwnTitle(line)) {
+        return false;
+    }
+    // A row starts with its runner ("1", "3-1-5", "#2"); a heading may start with its unit.
+    const std::string_view first = line.words.front().text;
+    const bool unitFirst = ReadUnitWord(first) ||
+                           (line.words.size() > 1 && ReadUnitWord(std::string(first) + " " +
+                                                                  std::string(line.words[1].text)));
+    if (ReadRunnerAt(first) && !unitFirst) return false;
+    static constexpr std::array<std::string_view, 17> kColumns{
+        "odds", "board",          "board odds", "win odds", "tote", "tote odds", "ml",
+        "m/l",  "morning line",   "win",        "place",    "show", "chance",    "fair odds",
+        "edge", "projected odds", "parlay odds"};
+    for (const std::string_view cell : line.cells) {
+        if (RoleOf(cell) != CellRole::kValue) return false;
+        const std::string lowered = Lowered(Trimmed(cell));
+        if (std::find(kColumns.begin(), kColumns.end(), lowered) != kColumns.end()) return false;
+    }
+    std::string joined;
+    for (const std::string_view cell : line.cells) {
+        if (cell.empty()) continue;
+        joined += std::string(joined.empty() ? "" : " ") + std::string(cell);
+    }
+    const std::string lowered = Lowered(joined);
+    return ReadHeadingWagers(joined).size() == 1 || lowered == "will pays" ||
+           lowered.ends_with(" will pays") || lowered.ends_with(" will pay");
+}
+
+std::optional<std::string> ListOnHeadingWhy(std::string_view heading, const char* values) {
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at < heading.size();) {
+        while (at < heading.size() && IsBlank(heading[at])) ++at;
+        const std::size_t start = at;
+        while (at < heading.size() && !IsBlank(heading[at])) ++at;
+        if (at > start) words.push_back(heading.substr(start, at - start));
+    }
+    const auto amount = [](std::string_view word) {
+        while (!word.empty() && (word.back() == ',' || word.back() == ';')) word.remove_suffix(1);
+        const std::optional<LeadingNumber> number =
+            WholeTextNumber(word, {.dollar = true, .grouping = true});
+        return (number && (number->dollar || number->point)) || IsScratch(word);
+    };
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const std::optional<RunnerAt> at = ReadRunnerAt(words[i]);
+        if (!at || ReadUnitWord(words[i])) continue;
+        std::string before;
+        for (std::size_t k = 0; k < i; ++k)
+            before += std::string(k > 0 ? " " : "") + std::string(words[k]);
+        if (ReadHeadingWagers(before).empty()) continue;
+        const bool after = (!at->rest.empty() && amount(at->rest)) ||
+                           (i + 1 < words.size() && amount(words[i + 1]));
+        if (!after) continue;
+        return "the " + std::string(values) + " are on the heading's line, from " +
+               Quoted(words[i]) + ": write them on the lines below the heading";
+    }
+    return std::nullopt;
+}
+
+std::string HeadingCellsJoined(std::string_view text, bool (*joins)(const Line&)) {
+    const ListText lines(text);
+    if (std::none_of(lines.lines().begin(), lines.lines().end(), joins)) return std::string(text);
+    std::string joined;
+    for (const Line& line : lines.lines()) {
+        if (joins(line)) {
+            bool any = false;
+            for (const std::string_view cell : line.cells) {
+                if (cell.empty()) continue;
+                joined += std::string(any ? " " : "") + std::string(cell);
+                any = true;
+            }
+        } else {
+            joined += line.text;
+        }
+        joined += '\n';
+    }
+    return joined;
+}
+
 namespace {
 
 using Lines = std::vector<const Line*>;
 
 std::string Count(std::size_t n, const char* one, const char* many) {
     return WholeNumberText(n) + " " + (n == 1 ? one : many);
+}
+
+// "one" to "six", as a count of earlier winners is said; a greater count in figures.
+std::string CountInWords(std::size_t n) {
+    static constexpr std::array<std::string_view, 6> kWords{"one",  "two",  "three",
+                                                            "four", "five", "six"};
+    return n >= 1 && n <= kWords.size() ? std::string(kWords[n - 1]) : WholeNumberText(n);
 }
 
 // A runner in the list: the runner word as written and what it names.
@@ -149,6 +236,24 @@ private:
         return at;
     }
 
+    // "1-24.60", "2-$8.20": a runner and its value with a thumb's dash for the blank between,
+    // which no reading takes; why, naming the form, or nothing for any other word.
+    std::optional<std::string> DashJoined(std::string_view word) const {
+        const std::size_t dash = word.find('-');
+        if (dash == 0 || dash == std::string_view::npos || dash > 2) return std::nullopt;
+        const std::string_view runner = word.substr(0, dash);
+        const std::string_view value = word.substr(dash + 1);
+        const std::optional<std::int64_t> number = SmallWhole(ScanNumber(runner, {}), 2);
+        if (!AllDigits(runner) || !number || *number < 1 || *number > grammar_.MostRunners() ||
+            (!value.starts_with('$') && value.find('.') == std::string_view::npos) ||
+            !grammar_.IsValue(value)) {
+            return std::nullopt;
+        }
+        return Quoted(word) + " joins runner " + WholeNumberText(*number) + " and its " +
+               grammar_.ValueNoun() + " with \"-\": write a blank between them (\"" +
+               std::string(runner) + " " + std::string(value) + "\")";
+    }
+
     // A runner word that can be nothing else: "1.", "#1", "1:", "1A", "1/1A", "1-5".
     bool IsRunnerWord(std::string_view word) const {
         const std::optional<RunnerAt> at = RunnerAtStart(word);
@@ -200,6 +305,7 @@ private:
             const std::string_view word = w[i].text;
             const std::optional<RunnerAt> at = RunnerAtStart(word);
             if (!at) {
+                if (std::optional<std::string> why = DashJoined(word)) return fail(std::move(*why));
                 if (ValueLike(word) && !IsNone(word)) {
                     return fail(std::string(grammar_.AValue()) + " with no runner number");
                 }
@@ -331,6 +437,9 @@ private:
             } else if (IsRunnerWord(word)) {
                 read.provesPairs = true;  // "1.", "#1", "1A", "1-5": a runner, no value
                 read.why = Quoted(word) + " is not " + grammar_.AValue();
+                return read;
+            } else if (std::optional<std::string> why = DashJoined(word)) {
+                read.why = std::move(why);
                 return read;
             } else if (IsNone(word) || grammar_.IsValue(word) || grammar_.LooksLikeValue(word)) {
                 if (IsNone(word) || grammar_.IsValue(word)) {
@@ -709,7 +818,7 @@ private:
     std::optional<std::vector<std::string_view>> ValuesUnder(const Line& line,
                                                              std::size_t count) const {
         ValuesRead read = ReadValues(line);
-        if (read.why || read.provesPairs) return std::nullopt;
+        if (read.why || (read.provesPairs && !beside_)) return std::nullopt;
         if (read.items.size() == count) return std::move(read.items);
         if (line.cells.size() == count) return line.cells;
         return std::nullopt;
@@ -896,10 +1005,8 @@ private:
                     word.parts.size() > 1 &&
                     word.parts.size() != static_cast<std::size_t>(winners) + 1) {
                     const std::size_t named = word.parts.size() - 1;
-                    std::string why = "names " +
-                                      (named == 1   ? std::string("one earlier winner")
-                                       : named == 2 ? std::string("two earlier winners")
-                                                    : Count(named, "", "earlier winners")) +
+                    std::string why = "names " + CountInWords(named) +
+                                      (named == 1 ? " earlier winner" : " earlier winners") +
                                       " in " + Quoted(pair.runnerText);
                     // The wagers whose will pays name so many earlier winners: "3-1-5" a Pick-3's.
                     const auto wagerOf = [](std::size_t earlier) -> const Wager* {
@@ -913,14 +1020,11 @@ private:
                     }
                     static constexpr std::array<std::string_view, 5> kExamples{
                         "1-5", "3-1-5", "3-1-5-1", "3-1-5-1-2", "3-1-5-1-2-4"};
-                    static constexpr std::array<std::string_view, 5> kCounts{"one", "two", "three",
-                                                                             "four", "five"};
                     const auto ours = static_cast<std::size_t>(winners);
                     if (const Wager* own = wagerOf(ours);
-                        own != nullptr && ours <= kCounts.size()) {
-                        why += ": a " + std::string(own->name) + "'s name " +
-                               std::string(kCounts[ours - 1]) + " (\"" +
-                               std::string(kExamples[ours - 1]) + "\")";
+                        own != nullptr && ours <= kExamples.size()) {
+                        why += ": a " + std::string(own->name) + "'s name " + CountInWords(ours) +
+                               " (\"" + std::string(kExamples[ours - 1]) + "\")";
                     }
                     Refuse(*line, why);
                     return;
@@ -950,9 +1054,11 @@ private:
                     if (prefixes[i][k].lettered) named += 'A';
                 }
             }
+            const std::string legs = winners == 1   ? std::string("leg 1")
+                                     : winners == 2 ? std::string("legs 1 and 2")
+                                                    : "legs 1 to " + WholeNumberText(winners);
             Refuse(*lines.front(), std::string("the ") + grammar_.ValuesNoun() +
-                                       " follow more than one winner of " +
-                                       (winners == 1 ? "leg 1: " : "legs 1 and 2: ") + named);
+                                       " follow more than one winner of " + legs + ": " + named);
             return;
         }
         afterWinners = afterWinners && !prefixes.empty();
@@ -1088,6 +1194,10 @@ private:
                     continue;
                 }
                 std::string_view value = w[i].text;
+                if (std::optional<std::string> joined = DashJoined(value)) {
+                    why = std::move(joined);
+                    break;
+                }
                 if (const std::size_t spaced = Spaced(*line, i)) {
                     value = Joined(*line, i, spaced);
                     i += spaced;
@@ -1270,7 +1380,12 @@ private:
                 if (r->badLines == least) return Take(*r);
             }
         }
-        if (best.size() > 1 && !Agree(best)) return RefuseTwoWays(*lines.front(), best, {}, true);
+        if (best.size() > 1 && !Agree(best)) {
+            if (const std::optional<std::string> why = OverRunnersBeside(lines, best)) {
+                return Refuse(*lines.front(), *why);
+            }
+            return RefuseTwoWays(*lines.front(), best, {}, true);
+        }
         const Reading& chosen = *best.front();
         if (chosen.badLines > 0 && !chosen.values.refusal) {
             // The lines it takes, on their own: every reading that takes them all must agree.
@@ -1293,6 +1408,45 @@ private:
             }
         }
         return Take(chosen);
+    }
+
+    // Runner numbers over values may take a line of a plain number before a value of another
+    // form ("3 4" over "24 30.20"), which the other readings read as a runner beside its value;
+    // where those disagree on what they leave out, the text reads the two ways, and the reason
+    // names them both. Nothing where the numbers over such values do not take every line.
+    std::optional<std::string> OverRunnersBeside(const Lines& lines,
+                                                 const std::vector<const Reading*>& others) {
+        if (others.front()->badLines == 0) return std::nullopt;
+        RunnerValues kept = std::move(values_);
+        values_ = RunnerValues{};
+        beside_ = true;
+        const bool read = ReadNumbersOverValues(lines);
+        beside_ = false;
+        RunnerValues over = std::move(values_);
+        values_ = std::move(kept);
+        if (!read) return std::nullopt;
+        const Reading numbers =
+            Score(std::string("runner numbers over ") + grammar_.ValuesNoun(), std::move(over));
+        if (numbers.badLines > 0 || !numbers.anyTaken || numbers.values.refusal) {
+            return std::nullopt;
+        }
+        static constexpr std::array<const char*, 6> kWays{"two",  "three", "four",
+                                                          "five", "six",   "seven"};
+        std::string why = std::string("reads ") +
+                          kWays.at(std::min(others.size(), kWays.size()) - 1) +
+                          " ways: " + numbers.name + ", or, taking a runner beside its " +
+                          grammar_.ValueNoun() + " below them";
+        const bool same = std::all_of(others.begin(), others.end(), [&](const Reading* r) {
+            return r->left == others.front()->left;
+        });
+        if (same) why += " and leaving out " + LinesText(others.front()->left);
+        why += ", ";
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            if (i > 0) why += i + 1 == others.size() ? ", or " : ", ";
+            why += others[i]->name;
+            if (!same) why += ", which leaves out " + LinesText(others[i]->left);
+        }
+        return why;
     }
 
     // Blank lines stop values alone, so the lines a reading takes may read one way as a whole
@@ -1369,6 +1523,7 @@ private:
     ListGrammar& grammar_;
     std::vector<int> afterBlank_;  // line numbers, rising
     bool provedPairs_ = false;     // a runner stood beside a value on a line read as values alone
+    bool beside_ = false;  // runner numbers over values take a line of a runner beside a value
     Lines content_;
     RunnerValues values_;
 };

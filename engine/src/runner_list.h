@@ -65,6 +65,19 @@ namespace tallyrun::detail {
 enum class CellRole { kRunner, kName, kValue };
 CellRole RoleOf(std::string_view cell);
 
+// A line of cells that is one heading parted by runs of blanks or tabs ("Daily Double  Will
+// Pays", "Belmont Park\tPick 4 ($1)", "Race 7  Will Pays"): no runner word first, no cell a
+// runner's, a name's or an odds column's heading, and its words, read as one text, name one
+// wager's column (or end in "Will Pays"). A heading is read the same whatever parts its words.
+bool IsHeadingOfCells(const Line& line);
+// The text with each line that `joins` (IsHeadingOfCells, or a reader's own titles) written as
+// its cells parted by one blank; the text itself where no line does. Lines keep their numbers.
+std::string HeadingCellsJoined(std::string_view text, bool (*joins)(const Line&));
+
+// Why a heading that runs on into its list ("Daily Double Will Pays 1 $24.60 2 $8.20") is not
+// read: a runner word after the wager's words, and an amount after it. Nothing for any other.
+std::optional<std::string> ListOnHeadingWhy(std::string_view heading, const char* values);
+
 // What a grammar makes of a heading line.
 struct HeadingRead {
     std::size_t columns = 0;             // value columns: all but the runner and name columns

@@ -106,30 +106,17 @@ bool IsCarryoverNote(std::string_view text) {
 // A line of cells that is a title: its last cell "Will Pays" ("Pick 4  Will Pays", "Pick
 // 3\tWill Pays") or a cell a carryover's note ("Race 9  Pick 6 Carryover $250,000"). Its cells
 // are joined with blanks, so that it is read as one text, as the same title single-spaced is.
+// A heading of one pool parted by blanks or tabs ("Pick 4  ($1)") is one text as well.
 bool IsTitleOfCells(const detail::Line& line) {
     if (line.cells.size() < 2 || detail::ReadRunnerWord(line.cells.front())) return false;
     return Lowered(Trimmed(line.cells.back())) == "will pays" ||
-           std::any_of(line.cells.begin(), line.cells.end(), IsCarryoverNote);
+           std::any_of(line.cells.begin(), line.cells.end(), IsCarryoverNote) ||
+           detail::IsHeadingOfCells(line);
 }
 
 // The text with each title of cells written as one text; the text itself without one.
 std::string TitlesJoined(std::string_view text) {
-    const detail::ListText lines(text);
-    if (std::none_of(lines.lines().begin(), lines.lines().end(), IsTitleOfCells)) {
-        return std::string(text);
-    }
-    std::string joined;
-    for (const detail::Line& line : lines.lines()) {
-        if (IsTitleOfCells(line)) {
-            for (std::size_t i = 0; i < line.cells.size(); ++i) {
-                joined += std::string(i > 0 ? " " : "") + std::string(line.cells[i]);
-            }
-        } else {
-            joined += line.text;
-        }
-        joined += '\n';
-    }
-    return joined;
+    return detail::HeadingCellsJoined(text, IsTitleOfCells);
 }
 
 // A jackpot's or a carryover's column ("$.20 Pick 6 Jackpot", "Carryover"): what a single
@@ -171,9 +158,9 @@ public:
     }
 
     bool IsValue(std::string_view word) const override {
-        // A list of one pool without a heading has no board column: "1-5" is its winner and
-        // runner, no odds.
-        const bool odds = !(bare_ && !heading_);
+        // A list of one pool without a heading, or under its title, has no board column: "1-5"
+        // is its winner and runner, no odds.
+        const bool odds = !OnePoolList();
         return AmountCents(word).has_value() ||
                (odds && !IsDigit(word.empty() ? ' ' : word.back()) &&
                 ReadBoardOdds(word).has_value()) ||
@@ -187,10 +174,11 @@ public:
     bool JoinsSpaced(std::string_view, std::string_view, std::string_view) const override {
         return false;
     }
-    // A list of one pool without a heading may name the same earlier winners before each runner,
-    // as its pool's screen does ("1-5 $24.60" of a Double, "3-1-5-1 $1,410.20" of a Pick-4).
+    // A list of one pool without a heading, or under its title ("Pick 4 Will Pays"), may name
+    // the same earlier winners before each runner, as its pool's screen does ("1-5 $24.60" of a
+    // Double, "3-1-5-1 $1,410.20" of a Pick-4): as many as the wager has legs before the last.
     int EarlierWinners() const override {
-        return bare_ && !heading_ ? WagerOf(bare_->wager).legs - 1 : 0;
+        return OnePoolList() ? WagerOf(bare_->wager).legs - 1 : 0;
     }
     int MostRunners() const override { return kMostRunners; }
     const char* ValueNoun() const override { return "will pay"; }
@@ -220,6 +208,7 @@ public:
                 unitOf.unit = static_cast<double>(bare_->unit) / 100;
             }
             if (named.stray) {
+                if (!why) why = detail::ListOnHeadingWhy(written, ValuesNoun());
                 if (!why) why = StrayWordWhy(*named.stray) + ", in the " + quoted;
             } else if (named.conflict) {
                 if (!why) why = "the " + quoted + " names two units";
@@ -245,6 +234,7 @@ public:
             return std::nullopt;
         }
         bool any = false;
+        bool poolTitle = false;  // the one pool's title over a list
         if (oneText) {
             // A line with no cells heads a screen where it names two pools or more, or one
             // after the runner's column ("# $2 DBL").
@@ -264,6 +254,7 @@ public:
                 // A list of one pool may be titled by its wager ("Pick 3 ($.50)", "Double and
                 // Pick 3 Will Pays"), by its race ("Race 9 Will Pays") or by a carryover's note:
                 // its unit is the title's, else the list's, as the will-pay reader takes it.
+                poolTitle = true;
                 if (ours == named.end() || carryover) {
                     columns.push_back({Column::Kind::kPool, *bare_});
                 } else {
@@ -392,6 +383,7 @@ public:
             columns_ = columns;
             headingAt_ = cells.front().data();
         }
+        titled_ = poolTitle && (!heading_ || titled_);  // a table's heading below ends the list
         heading_ = true;
         detail::HeadingRead read;
         read.columns = columns.size();
@@ -443,6 +435,9 @@ public:
     }
 
 private:
+    // The rows are a list of the one pool: no heading, or only a title of the pool above them.
+    bool OnePoolList() const { return bare_ && (!heading_ || titled_); }
+
     // The pool a heading's column names; a will pay's column that names no wager ("Will Pay",
     // "$1 Will Pays") is the one pool's of a list, and of no screen's.
     std::optional<WagerKind> PoolNamed(const HeadingColumn& column) const {
@@ -462,6 +457,7 @@ private:
     std::size_t read_;
     Named& named_;
     bool heading_ = false;
+    bool titled_ = false;  // every heading so far is a title of the one pool, over a list
     const char* headingAt_ = nullptr;  // the first heading's text, within the read text
     std::vector<Column> columns_;
     std::vector<std::string> jackpots_;
@@ -693,6 +689,7 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
     if (text.size() > kListTextLimit) {
         return Expected<Screen>::Refused("the text is over 64 KiB, more than any will-pays screen");
     }
+    if (detail::IsUtf16(text)) return Expected<Screen>::Refused(detail::kUtf16Why);
     const std::string source = TitlesJoined(text);
     const detail::ListText lines(source);
     Screen screen;

@@ -86,7 +86,9 @@ public:
         read.column = ours->unit ? ours->unitText + " " + ours->name : ours->name;
         read.refusesText = true;  // the text is taken at the unit it names, or not at all
         if (ours->stray) {
-            read.refusal = StrayWordWhy(*ours->stray);
+            read.refusal =
+                oneText ? detail::ListOnHeadingWhy(cells.front(), ValuesNoun()) : std::nullopt;
+            if (!read.refusal) read.refusal = StrayWordWhy(*ours->stray);
         } else if (ours->conflict) {
             read.refusal = "names two units of the " + std::string(WagerName()) + ", " +
                            ours->unitText + " and " + *ours->conflict;
@@ -157,8 +159,14 @@ WillPayList ReadWillPayList(std::string_view text, WagerKind wager) {
         list.reported.push_back({1, "the text is over 64 KiB, more than any will-pay list"});
         return list;
     }
+    if (detail::IsUtf16(text)) {
+        list.reported.push_back({1, detail::kUtf16Why});
+        list.refusal = detail::kUtf16Why;
+        return list;
+    }
     WillPayGrammar grammar(wager);
-    const detail::ListText lines(text);
+    const std::string source = detail::HeadingCellsJoined(text, detail::IsHeadingOfCells);
+    const detail::ListText lines(source);
     const detail::RunnerValues values = detail::ReadRunnerValues(lines, grammar);
     list.amounts = detail::Resolve(
         values, [&grammar](std::string_view word) { return grammar.Accept(word); }, "will pay",

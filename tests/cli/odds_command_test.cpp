@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--pick3", "--unit", "$.50", "--format", "tsv"},
                    "50-Cent Pick-3 Will Pays\n1 $120\n",
                    "Pick-3\t$.50 Pick-3\tleg 1 payoff 2.10\tleg 2 payoff 2.10\n#\t$.50 Pick-3 "
-                   "will pay\tprojected odds\n1\t$120\t217.69\npercent total\t0.00\n",
+                   "will pay\tprojected odds\n1\t$120.00\t217.69\npercent total\t0.00\n",
                    "",
                    0},
         Invocation{"UnitThatTheHeadingContradicts",
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--pick3", "--leg1", "4.20", "--leg2", "5", "--format", "tsv"},
                    "Pick 3 .50c\n1 $24.60\n2 $8.20\n",
                    "Pick-3\t$.50 Pick-3\tleg 1 payoff 4.20\tleg 2 payoff 5.00\n#\t$.50 Pick-3 "
-                   "will pay\tprojected odds\n1\t$24.6\t9.37\n2\t$8.2\t3.12\npercent "
+                   "will pay\tprojected odds\n1\t$24.60\t9.37\n2\t$8.20\t3.12\npercent "
                    "total\t0.34\n",
                    "",
                    0},
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--pick3", "--leg1", "4.20", "--leg2", "5", "--format", "tsv"},
                    "Saratoga Race 9 Pick 3 ($.50)\n1 $24.60\n2 $8.20\n",
                    "Pick-3\t$.50 Pick-3\tleg 1 payoff 4.20\tleg 2 payoff 5.00\n#\t$.50 Pick-3 "
-                   "will pay\tprojected odds\n1\t$24.6\t9.37\n2\t$8.2\t3.12\npercent "
+                   "will pay\tprojected odds\n1\t$24.60\t9.37\n2\t$8.20\t3.12\npercent "
                    "total\t0.34\n",
                    "",
                    0},
@@ -652,7 +652,7 @@ TEST_F(OddsCommandBoard, AddsTheComparisonToEveryFormat) {
               "percent total 0.80 board total 0.95\n");
     EXPECT_EQ(Run({"--pick3", "--format", "tsv", "--board", board}), 0);
     EXPECT_NE(out_.str().find("#\t$2 Pick-3 will pay\tprojected odds\tboard odds\tfair odds\tedge\n"
-                              "1\t$20\t9.07\tEVN\t0.75\t+14%\n"),
+                              "1\t$20.00\t9.07\tEVN\t0.75\t+14%\n"),
               std::string::npos)
         << out_.str();
     EXPECT_NE(out_.str().find("percent total\t0.18\tboard total\t0.95\n"), std::string::npos);
@@ -841,7 +841,7 @@ TEST_F(OddsCommandBoard, ARunnerOnTheBoardAloneIsARow) {
               "14                   -               -        20-1          -      -\n"
               "percent total 0.80 board total 0.88\n");
     ASSERT_EQ(Run({"--pick3", "--bet-lines", "--format", "tsv", "--board", board}), 0);
-    EXPECT_NE(out_.str().find("\n3\t$80\t36-1 odds\t36.28\t8-1\t6.00\t+29%\n"
+    EXPECT_NE(out_.str().find("\n3\t$80.00\t36-1 odds\t36.28\t8-1\t6.00\t+29%\n"
                               "4\t-\t-\t-\t9-2\t-\t-\n14\t-\t-\t-\t20-1\t-\t-\n"
                               "percent total\t0.18\tboard total\t0.88\n"),
               std::string::npos)

@@ -152,8 +152,8 @@ TEST(RaceCommand, OnePoolOfALongerWagerPrintsItsTable) {
     EXPECT_EQ(two.out,
               "Pick-4, $2 Pick-4, leg 1 payoff 4.00, leg 2 payoff 4.00, leg 3 payoff 4.00\n"
               "#  $2 Pick-4 will pay  projected odds\n"
-              "1                $100            6.25\n"
-              "2                $400           25.00\n"
+              "1             $100.00            6.25\n"
+              "2             $400.00           25.00\n"
               "percent total 0.18\n");
     // The unit the wager starts on, and a heading's unit taken.
     EXPECT_NE(Odds({"--wager", "pick4", "--legs", "4,4,4"}, "1 $100\n").out.find("25.00"),
@@ -713,7 +713,7 @@ TEST_P(ListLayoutsToTheField, ReadAsALineARunner) {
     EXPECT_EQ(got.status, 0) << got.err;
     EXPECT_EQ(got.err, "");
     EXPECT_EQ(got.out, want.out);
-    EXPECT_NE(want.out.find(" $70.2 "), std::string::npos) << want.out;
+    EXPECT_NE(want.out.find(" $70.20 "), std::string::npos) << want.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(

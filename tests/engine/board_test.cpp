@@ -134,6 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"OneALine", "1 5-2\n#2 9/2\n3: 8-1\n4 EVN\r\n5 *3-1\n",
                  "1=5-2 2=9-2 3=8-1 4=EVN 5=3-1"},
         ListCase{"SeveralOnALine", "1 5-2, 2 3-1; 3 EVN", "1=5-2 2=3-1 3=EVN"},
+        ListCase{"DashForTheBlank", "Odds\n1-2.50\n2 3.40\n",
+                 "2=3.4-1 [Odds] | 2: \"1-2.50\" joins runner 1 and its board odds with \"-\": "
+                 "write a blank between them (\"1 2.50\");"},
         ListCase{"SpacedOddsAfterTheirRunner", "1 5 - 2\n2 9 / 2\n", "1=5-2 2=9-2"},
         ListCase{"OddsAloneInOrder", "5-2 3-1 8-1", "1=5-2 2=3-1 3=8-1"},
         ListCase{"WholeOddsAlone", "5\n8\n3\n", "1=5-1 2=8-1 3=3-1"},

@@ -439,7 +439,7 @@ struct CaptionCase {
 
 class WillPayCaptions : public ::testing::TestWithParam<CaptionCase> {};
 
-// At or below $9,999 as the tabs write them; above, as the screens do.
+// To the cent, a Double's in whole dollars; past $9,999 with thousands grouped, as screens do.
 TEST_P(WillPayCaptions, AsTheTableWritesThem) {
     const CaptionCase& c = GetParam();
     Race race;
@@ -462,10 +462,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CaptionCase{WagerKind::kDailyDouble, 1'556'600, "$15,566.00"},
                       CaptionCase{WagerKind::kDailyDouble, 1'556'650, "$15,566.00"},
                       CaptionCase{WagerKind::kDailyDouble, 1'556'750, "$15,568.00"},
-                      CaptionCase{WagerKind::kPick3, 2460, "$24.6"},
-                      CaptionCase{WagerKind::kPick3, 999'900, "$9999"},
+                      CaptionCase{WagerKind::kPick3, 2460, "$24.60"},
+                      CaptionCase{WagerKind::kPick3, 999'900, "$9999.00"},
                       CaptionCase{WagerKind::kPick3, 999'901, "$9,999.01"},
-                      CaptionCase{WagerKind::kPick4, 2460, "$24.6"},
+                      CaptionCase{WagerKind::kPick4, 2460, "$24.60"},
                       CaptionCase{WagerKind::kPick5, 1'556'610, "$15,566.10"},
                       CaptionCase{WagerKind::kPick6, 99'999'999, "$999,999.99"}));
 
@@ -528,7 +528,7 @@ TEST(Race, NothingOverflowsAtTheTop) {
             ASSERT_TRUE(figures->runners[r].chance.has_value());
             EXPECT_NEAR(*figures->runners[r].chance, 1.0 / kMostRunners, 1e-12);
         }
-        EXPECT_EQ(figures->pools[4].runners[24].willPayCaption, top ? "$999,999.99" : "$3");
+        EXPECT_EQ(figures->pools[4].runners[24].willPayCaption, top ? "$999,999.99" : "$3.00");
         // The Double holds whole dollars, the most of them in range at the top.
         EXPECT_EQ(figures->pools[0].runners[24].willPayCaption, top ? "$999,999.00" : "$3");
         EXPECT_LE(figures->pools[0].runners[24].willPay, kMostWillPay);

@@ -566,6 +566,32 @@ INSTANTIATE_TEST_SUITE_P(
                    {{}, {}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A screen, a list of one pool or a race's board in UTF-16 (a mark or a zero at every other
+// byte) is refused whole, saying so.
+TEST(ScreenReader, RefusesUtf16SayingSo) {
+    const std::string why = "the text is UTF-16, not UTF-8: save or copy it as UTF-8";
+    const auto utf16 = [](std::string_view ascii, bool little, bool mark) {
+        std::string text = mark ? (little ? "\xFF\xFE" : "\xFE\xFF") : "";
+        for (const char c : ascii) text += little ? std::string{c, '\0'} : std::string{'\0', c};
+        return text;
+    };
+    for (const bool little : {true, false}) {
+        for (const bool mark : {true, false}) {
+            const std::string screen =
+                utf16("#\t$2 DBL\t$1 PK4\n1\t$24\t$1,410.20\n", little, mark);
+            const Expected<Screen> read = ReadScreen(screen, 14);
+            ASSERT_FALSE(read) << little << mark;
+            EXPECT_EQ(read.why(), why);
+            const Expected<Screen> list =
+                ReadPoolList(utf16("3-1-5-1 $1,410.20\n", little, mark), 14, WagerKind::kPick4, 50);
+            ASSERT_FALSE(list) << little << mark;
+            EXPECT_EQ(list.why(), why);
+            const RaceBoard board = ReadRaceBoard(utf16("1 5-2\n", little, mark), 20);
+            EXPECT_EQ(board.refusal, why);
+        }
+    }
+}
+
 TEST(ScreenReader, AListOfOnePoolNamesItsRowsLeftOut) {
     const Expected<Screen> read =
         ReadPoolList("1 $24.60\n2 $12O\n3 $8\n", 8, WagerKind::kPick4, 50);
@@ -609,40 +635,109 @@ TEST_P(WinnersLists, ReadTheRunnerAfterTheWinners) {
     EXPECT_TRUE(read->pools[0].Whole());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WinnersLists,
-                         ::testing::Values(WinnersListCase{"DoubleAfterWinnerOne",
-                                                           WagerKind::kDailyDouble,
-                                                           "1-1 $24.60\n1-2 $8.20\n1-3 $11.40\n",
-                                                           {{1, 2460}, {2, 820}, {3, 1140}},
-                                                           ""},
-                                           WinnersListCase{"DoubleAfterWinnerFive",
-                                                           WagerKind::kDailyDouble,
-                                                           "5-2 $20\n5-3 $30\n5-14 $112.00\n",
-                                                           {{2, 2000}, {3, 3000}, {14, 11200}},
-                                                           ""},
-                                           WinnersListCase{"PickThree",
-                                                           WagerKind::kPick3,
-                                                           "3-1-5 $120\n3-1-6 $80.40\n",
-                                                           {{5, 12000}, {6, 8040}},
-                                                           ""},
-                                           WinnersListCase{
-                                               "PickFour",
-                                               WagerKind::kPick4,
-                                               "3-1-5-1 $1,410.20\n3-1-5-2 $610.00\n3-1-5-9 SCR\n",
-                                               {{1, 141020}, {2, 61000}},
-                                               ""},
-                                           WinnersListCase{"TwoWinnersAreAGrid",
-                                                           WagerKind::kDailyDouble,
-                                                           "1-1 $24.60\n2-2 $8.20\n",
-                                                           {},
-                                                           "more than one winner"},
-                                           WinnersListCase{"APickThreesLineOnThePickFour",
-                                                           WagerKind::kPick4,
-                                                           "1-1-1 $24.60\n",
-                                                           {},
-                                                           "as a Pick-3's will pays do: a "
-                                                           "Pick-4's name three (\"3-1-5-1\")"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, WinnersLists,
+    ::testing::Values(WinnersListCase{"DoubleAfterWinnerOne",
+                                      WagerKind::kDailyDouble,
+                                      "1-1 $24.60\n1-2 $8.20\n1-3 $11.40\n",
+                                      {{1, 2460}, {2, 820}, {3, 1140}},
+                                      ""},
+                      WinnersListCase{"DoubleAfterWinnerFive",
+                                      WagerKind::kDailyDouble,
+                                      "5-2 $20\n5-3 $30\n5-14 $112.00\n",
+                                      {{2, 2000}, {3, 3000}, {14, 11200}},
+                                      ""},
+                      WinnersListCase{"PickThree",
+                                      WagerKind::kPick3,
+                                      "3-1-5 $120\n3-1-6 $80.40\n",
+                                      {{5, 12000}, {6, 8040}},
+                                      ""},
+                      WinnersListCase{"PickFour",
+                                      WagerKind::kPick4,
+                                      "3-1-5-1 $1,410.20\n3-1-5-2 $610.00\n3-1-5-9 SCR\n",
+                                      {{1, 141020}, {2, 61000}},
+                                      ""},
+                      WinnersListCase{"TwoWinnersAreAGrid",
+                                      WagerKind::kDailyDouble,
+                                      "1-1 $24.60\n2-2 $8.20\n",
+                                      {},
+                                      "more than one winner"},
+                      WinnersListCase{"APickThreesLineOnThePickFour",
+                                      WagerKind::kPick4,
+                                      "1-1-1 $24.60\n",
+                                      {},
+                                      "as a Pick-3's will pays do: a "
+                                      "Pick-4's name three (\"3-1-5-1\")"},
+                      WinnersListCase{"PickFourUnderItsTitle",
+                                      WagerKind::kPick4,
+                                      "Pick 4 Will Pays\n3-1-5-1 $1,410.20\n3-1-5-2 "
+                                      "$300.00\n",
+                                      {{1, 141020}, {2, 30000}},
+                                      ""},
+                      WinnersListCase{"PickFourSlashed",
+                                      WagerKind::kPick4,
+                                      "3/1/5/1 $1,410.20\n3/1/5/2 $300.00\n",
+                                      {{1, 141020}, {2, 30000}},
+                                      ""},
+                      WinnersListCase{"PickFourUnderARaceTitle",
+                                      WagerKind::kPick4,
+                                      "Race 9 Will Pays\n3-1-5-4 $88\n",
+                                      {{4, 8800}},
+                                      ""},
+                      WinnersListCase{"PickFiveUnderItsTitle",
+                                      WagerKind::kPick5,
+                                      "$1 Pick 5 Will Pays\n2-7-1-1-3 $5,210\n2-7-1-1-6 "
+                                      "SCR\n2-7-1-1-9 $640.40\n",
+                                      {{3, 521000}, {9, 64040}},
+                                      ""},
+                      WinnersListCase{"PickSixUnderItsTitleSlashed",
+                                      WagerKind::kPick6,
+                                      "Pick 6 Will Pays\n1/2/3/4/5/6 $12,000\n1/2/3/4/5/14 "
+                                      "$9,000.50\n",
+                                      {{6, 1200000}, {14, 900050}},
+                                      ""},
+                      WinnersListCase{"DoubleUnderItsTitle",
+                                      WagerKind::kDailyDouble,
+                                      "Daily Double Will Pays\n1-1 $24\n1-2 $30\n",
+                                      {{1, 2400}, {2, 3000}},
+                                      ""},
+                      WinnersListCase{"PickThreeUnderItsTitle",
+                                      WagerKind::kPick3,
+                                      "Pick 3 ($1)\n3-1-5 $120\n3-1-6 $80\n",
+                                      {{5, 12000}, {6, 8000}},
+                                      ""},
+                      WinnersListCase{"PickFourAfterTwoSetsOfWinners",
+                                      WagerKind::kPick4,
+                                      "Pick 4 Will Pays\n3-1-5-1 $1,410.20\n3-1-6-2 $300\n",
+                                      {},
+                                      "follow more than one winner of legs 1 to 3: 3-1-5 and "
+                                      "3-1-6"},
+                      WinnersListCase{"PickSixAfterTwoSetsOfWinners",
+                                      WagerKind::kPick6,
+                                      "1-2-3-4-5-6 $12,000\n1-2-3-4-6-7 $9,000\n",
+                                      {},
+                                      "follow more than one winner of legs 1 to 5: 1-2-3-4-5 "
+                                      "and 1-2-3-4-6"},
+                      WinnersListCase{"APickFoursLinesOnThePickFive",
+                                      WagerKind::kPick5,
+                                      "Pick 5 Will Pays\n3-1-5-1 $1,410.20\n3-1-5-2 $300\n",
+                                      {},
+                                      "names three earlier winners in \"3-1-5-1\", as a "
+                                      "Pick-4's will pays do: a Pick-5's name four "
+                                      "(\"3-1-5-1-2\")"},
+                      WinnersListCase{"APickSixsLineOnThePickFour",
+                                      WagerKind::kPick4,
+                                      "Pick 4 Will Pays\n3/1/5/1/2/4 $1,410.20\n",
+                                      {},
+                                      "names five earlier winners in \"3/1/5/1/2/4\", as a "
+                                      "Pick-6's will pays do: a Pick-4's name three"},
+                      WinnersListCase{"ADoublesLinesOnThePickFourTitled",
+                                      WagerKind::kPick4,
+                                      "Pick 4 Will Pays\n1-1 $24\n1-2 $30\n",
+                                      {},
+                                      "names one earlier winner in \"1-1\", "
+                                      "as a Daily Double's will pays do"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct PoolListCase {
     const char* name;
@@ -696,6 +791,14 @@ INSTANTIATE_TEST_SUITE_P(
         PoolListCase{"ANeighbour", WagerKind::kPick5, "Pick 4 $.50", 0,
                      "line 1: the list's heading names the Pick-4, not the Pick-5"},
         PoolListCase{"TrackTitle", kPick4, "Belmont Park Pick 4 Will Pays", 50, ""},
+        PoolListCase{"ListOnTheTitlesLine", kPick4, "Pick 4 Will Pays 3-1-5-1 $1,410.20", 0,
+                     "line 1: the will pays are on the heading's line, from \"3-1-5-1\": write "
+                     "them on the lines below the heading"},
+        PoolListCase{"PaddedTitle", kPick4, "Belmont Park  Pick 4  ($1)", 100, ""},
+        PoolListCase{"TabbedTitle", kPick4, "Pick 4\t$1", 100, ""},
+        PoolListCase{"PaddedWordsOfTheWager", kPick4, "Pick  4  Will Pays", 50, ""},
+        PoolListCase{"PaddedAnotherWager", kPick4, "Pick 3  $.50", 0,
+                     "line 1: the list's heading names the Pick-3, not the Pick-4"},
         PoolListCase{"TrackAndRaceTitle", kPick3, "Saratoga Race 9 Pick 3 ($1)", 100, ""},
         PoolListCase{"TrackAndAMoneyWord", kPick3, "Belmont Pick 3 half dollar", 0,
                      "line 1: the heading's \"half\" names no wager or unit that this reader "

@@ -23,20 +23,21 @@ struct Block {
 };
 
 // Worked out by the engine when these figures were first held, and again once the copied table
-// gained a row for each runner on the board alone; a change here is a change to what bettors see.
+// gained a row for each runner on the board alone, and once every table wrote will pays to the
+// cent ("$120.50"); a change here is a change to what bettors see.
 constexpr std::array<Block, 12> kBlocks{{
-    {1, 0x68AEBEFD64AADE1E},
-    {2, 0x2ADBBC90CBBA51C1},
-    {3, 0xC248456D66F69E57},
-    {4, 0x27BE272D3669655C},
-    {5, 0xC788FC4A1430D89F},
-    {6, 0xC9CD36FA9AB5AE13},
-    {7, 0x78118AE66DA9249C},
-    {8, 0x70430A105E2F9D88},
-    {9, 0xF23692B21A0C3853},
-    {10, 0x9D7DECD98A85A651},
-    {11, 0x3C7EB0366072D368},
-    {12, 0xD1CA34FF4F4228B2},
+    {1, 0x5800B94735AFA3E6},
+    {2, 0xC120F8552EBCB9E5},
+    {3, 0x1595157F88712215},
+    {4, 0x53A174AD4E9FBCAC},
+    {5, 0xB44799EEB882FA03},
+    {6, 0x5E05B8813257665B},
+    {7, 0xED41588B148ED50A},
+    {8, 0x4EA1F98594B6E286},
+    {9, 0x5BFCF4AE03ED7699},
+    {10, 0xD5EF72C517719A7D},
+    {11, 0x6CA7BB8AE165A174},
+    {12, 0xA1BC1F93AE4C61AE},
 }};
 
 std::uint64_t DigestOfBlock(std::uint64_t seed) {

@@ -2,9 +2,11 @@
 // "runner=amount ... | unit N | line: why; ...".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "tallyrun/board.h"
 #include "tallyrun/odds_table.h"
@@ -212,6 +214,29 @@ INSTANTIATE_TEST_SUITE_P(
                  " | 1: the $5 Daily Double is not one of this wager's units;"},
         ListCase{"TwoUnitsInOneHeading", kDD, "$1 Daily Double ($2 base)\n1 $12\n",
                  " | 1: names two units of the Daily Double, $1 and $2 base;"},
+        // A heading that runs on into its list is refused, saying so; a number in the heading
+        // with no will pay after it may be its unit written otherwise, and is named.
+        ListCase{"ListOnTheHeadingsLine", kDD, "Daily Double Will Pays 1 $24.60 2 $8.20\n",
+                 " | 1: the will pays are on the heading's line, from \"1\": write them on the "
+                 "lines below the heading;"},
+        ListCase{"ListOnTheHeadingsLineAfterAColon", kP3, "$1 Pick 3 Will Pays: #1 $120, #2 SCR\n",
+                 " | 1: the will pays are on the heading's line, from \"#1\": write them on the "
+                 "lines below the heading;"},
+        ListCase{"PlainAmountsOnTheHeadingsLine", kP3, "Pick 3 1 120.50 2 80.20\n",
+                 " | 1: the will pays are on the heading's line, from \"1\": write them on the "
+                 "lines below the heading;"},
+        ListCase{"ANumberInTheHeadingIsNamed", kDD, "Daily Double 1 Will Pays\n1 $24\n",
+                 " | 1: the heading's \"1\" names no wager or unit that this reader knows;"},
+        // A thumb's dash for the blank between a runner and its will pay: each line is named
+        // with its form, none after another.
+        ListCase{"DashForTheBlank", kP3, "1-24.60\n2-8.20\n",
+                 " | 1: \"1-24.60\" joins runner 1 and its will pay with \"-\": write a blank "
+                 "between them (\"1 24.60\"); 2: \"2-8.20\" joins runner 2 and its will pay with "
+                 "\"-\": write a blank between them (\"2 8.20\");"},
+        ListCase{"DashForTheBlankBeforeADollar", kDD, "1 $24.60\n2-$8.20\n3 $11.40\n",
+                 "1=24.60 3=11.40 | 2: \"2-$8.20\" joins runner 2 and its will pay with \"-\": "
+                 "write a blank between them (\"2 $8.20\");"},
+        ListCase{"WinnerAndRunnerIsNoDashForTheBlank", kDD, "1-12 $24\n1-14 $30\n", "12=24 14=30"},
         ListCase{"HeadingsThatDisagree", kDD, "$1 Double\n1 $12\n$2 Double\n2 $14\n",
                  " | 3: names a second wager unit, $2 Double;"},
         // The common forms of sites.
@@ -376,10 +401,19 @@ INSTANTIATE_TEST_SUITE_P(
                  " | 1: reads two ways: will pays alone for runners 1 to 4, or will pays then "
                  "runners;"},
         // Readings that tie, each leaving lines out, are named with the lines they leave out;
-        // "24 30.20" is a runner beside its will pay, so no runners stand over it.
+        // "24 30.20" is a runner beside its will pay to them, and two will pays under runners 3
+        // and 4 to the numbers over values, which the reason names too.
         ListCase{"TiedReadingsNameTheLineEachLeavesOut", kDD, "3 4\n24 30.20\n",
-                 " | 1: reads three ways: runner and will pay pairs, will pays alone for runners "
-                 "1 to 2, or will pays then runners; each leaves out line 2;"},
+                 " | 1: reads four ways: runner numbers over will pays, or, taking a runner beside "
+                 "its will pay below them and leaving out line 2, runner and will pay pairs, will "
+                 "pays alone for runners 1 to 2, or will pays then runners;"},
+        ListCase{"NumbersOverARunnerBesideAWillPayOnThePickThree", kP3, "5 6\n20 $30.20\n",
+                 " | 1: reads four ways: runner numbers over will pays, or, taking a runner beside "
+                 "its will pay below them and leaving out line 2, runner and will pay pairs, will "
+                 "pays alone for runners 1 to 2, or will pays then runners;"},
+        // Where the pairs take every line, a runner beside its will pay is read so.
+        ListCase{"ARunnerBesideAWillPayUnderTwoNumbersAsPairs", kDD, "3 4\n7 30.20\n",
+                 "3=4 7=30.20"},
         ListCase{"TiedReadingsNameTheLinesTheyLeaveOut", kDD, "$24.60 $8.20\n3 $11.40 4 $15\n",
                  " | 1: reads two ways: runner and will pay pairs, which leaves out line 1, or "
                  "will pays alone for runners 1 to 2, which leaves out line 2;"},
@@ -566,6 +600,120 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"WinnerPairsOnOneLine", kDD, "1-1 24 1-2 30\n", "1=24 2=30"},
         ListCase{"BlankLineAmongPairsIsNothing", kDD, "1 $24.60\n\n2 $11.40\n", "1=24.60 2=11.40"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A heading is read the same whatever parts its words: one blank, two or more, or a tab.
+struct SpacedHeadingCase {
+    const char* name;
+    WagerKind wager;
+    const char* heading;   // single-spaced
+    const char* expected;  // of the heading over "1 $24.60" / "2 $8.20"
+};
+
+void PrintTo(const SpacedHeadingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SpacedHeadings : public ::testing::TestWithParam<SpacedHeadingCase> {};
+
+// Each blank of the heading in turn, then all of them, as two blanks, three, or a tab.
+TEST_P(SpacedHeadings, ReadAsSingleSpaced) {
+    const SpacedHeadingCase& c = GetParam();
+    const std::string body = "\n1 $24.60\n2 $8.20\n";
+    ASSERT_EQ(Describe(ReadWillPayList(c.heading + body, c.wager)), c.expected);
+    const std::string heading = c.heading;
+    for (const std::string_view gap : {"  ", "   ", "\t"}) {
+        std::string all;
+        for (std::size_t at = 0; at < heading.size(); ++at) {
+            if (heading[at] != ' ') {
+                all += heading[at];
+                continue;
+            }
+            all += gap;
+            const std::string one =
+                heading.substr(0, at) + std::string(gap) + heading.substr(at + 1);
+            EXPECT_EQ(Describe(ReadWillPayList(one + body, c.wager)), c.expected) << one;
+        }
+        EXPECT_EQ(Describe(ReadWillPayList(all + body, c.wager)), c.expected) << all;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpacedHeadings,
+    ::testing::Values(
+        SpacedHeadingCase{"DoubleWillPays", kDD, "Daily Double Will Pays", "1=24.60 2=8.20"},
+        SpacedHeadingCase{"UnitFirst", kDD, "$1 Daily Double Will Pays", "1=24.60 2=8.20 | unit 1"},
+        SpacedHeadingCase{"UnitInParentheses", kDD, "Daily Double Will Pays ($1 base)",
+                          "1=24.60 2=8.20 | unit 1"},
+        SpacedHeadingCase{"UnitAfter", kDD, "DD $1", "1=24.60 2=8.20 | unit 1"},
+        SpacedHeadingCase{"TrackAndUnit", kDD, "Belmont Park $1 Daily Double Will Pays",
+                          "1=24.60 2=8.20 | unit 1"},
+        SpacedHeadingCase{"PoolAmount", kDD, "Daily Double Will Pays (Pool: $12,400)",
+                          "1=24.60 2=8.20"},
+        SpacedHeadingCase{"RaceWillPays", kDD, "Race 7 Will Pays",
+                          "1=24.60 2=8.20 | 1: \"Race\" is neither a runner nor a will pay;"},
+        SpacedHeadingCase{"FiftyCentPickThree", kP3, "50 Cent Pick 3", "1=24.60 2=8.20 | unit 2"},
+        SpacedHeadingCase{"TrackRacePickThree", kP3, "Saratoga Race 9 Pick 3 ($.50)",
+                          "1=24.60 2=8.20 | unit 2"},
+        SpacedHeadingCase{"AnotherWager", kDD, "Pick 3 Will Pays",
+                          " | 1: names no Daily Double column;"},
+        SpacedHeadingCase{"AStrayNumber", kDD, "Daily Double 50",
+                          " | 1: the heading's \"50\" names no wager or unit that this reader "
+                          "knows;"},
+        SpacedHeadingCase{"UnitTheWagerHasNot", kP3, "Pick 3 ($5)",
+                          " | 1: the $5 Pick 3 is not one of this wager's units;"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An ASCII text written in UTF-16, little- or big-endian, with its byte-order mark or without.
+struct Utf16Case {
+    const char* name;
+    bool little;
+    bool mark;
+};
+
+void PrintTo(const Utf16Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string AsUtf16(std::string_view ascii, const Utf16Case& c) {
+    std::string text = c.mark ? (c.little ? "\xFF\xFE" : "\xFE\xFF") : "";
+    for (const char ch : ascii) {
+        text += c.little ? std::string{ch, '\0'} : std::string{'\0', ch};
+    }
+    return text;
+}
+
+class Utf16Texts : public ::testing::TestWithParam<Utf16Case> {};
+
+// Refused whole, saying so, by the will-pay and the board readers: nothing of it is read.
+TEST_P(Utf16Texts, AreRefusedAsUtf16) {
+    const std::string why = "the text is UTF-16, not UTF-8: save or copy it as UTF-8";
+    for (const WagerKind wager : {kDD, kP3}) {
+        const WillPayList list = ReadWillPayList(AsUtf16("1 $24.60\n2 $8.20\n", GetParam()), wager);
+        EXPECT_EQ(Describe(list), " | 1: " + why + ";");
+        EXPECT_EQ(list.refusal, why);
+    }
+    const BoardList board = ReadBoardList(AsUtf16("1 5-2\n2 3-1\n", GetParam()));
+    ASSERT_EQ(board.reported.size(), 1u);
+    EXPECT_EQ(board.reported.front().why, why);
+    EXPECT_EQ(board.refusal, why);
+    EXPECT_FALSE(std::any_of(board.odds.begin(), board.odds.end(),
+                             [](const auto& odds) { return odds.has_value(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, Utf16Texts,
+                         ::testing::Values(Utf16Case{"LittleEndianWithItsMark", true, true},
+                                           Utf16Case{"BigEndianWithItsMark", false, true},
+                                           Utf16Case{"LittleEndianBare", true, false},
+                                           Utf16Case{"BigEndianBare", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// UTF-8 with its byte-order mark is no UTF-16, and reads.
+TEST(WillPayListReader, ReadsUtf8AfterItsByteOrderMark) {
+    EXPECT_EQ(Describe(ReadWillPayList("\xEF\xBB\xBF"
+                                       "1 $24.60\n",
+                                       kP3)),
+              "1=24.60");
+}
 
 TEST(WillPayListReader, ReadsTheUsFormUnderACommaLocale) {
     const std::string saved = std::setlocale(LC_ALL, nullptr);

@@ -1238,8 +1238,10 @@ void AddHeading(Draft& draft, Choices& choices) {
             ? OneOf(choices, {"Odds", "Tote", "ODDS"})
             : WagerHeading(draft, choices,
                            OneOf(choices, {" will pays", "", " Will Pays"}).c_str());
+    bool unnamed = false;
     if (!IsBoard(draft.out.kind) && choices.Percent(20)) {
         // A will pay's column that names no wager, with the unit or without.
+        unnamed = true;
         draft.out.unitOption.reset();
         heading = OneOf(choices, {"Will Pays", "WILL PAY", "Will Pay"});
         if (choices.Percent(50)) {
@@ -1252,6 +1254,18 @@ void AddHeading(Draft& draft, Choices& choices) {
                       (dollars < 1 ? FormatFixed2(dollars).substr(1) : PlainNumberText(dollars)) +
                       " " + heading;
         }
+    }
+    if (!IsBoard(draft.out.kind) && !unnamed && choices.Percent(20)) {
+        // A track's or race's words before the wager, which a heading reads past.
+        heading = OneOf(choices, {"Belmont Park", "Saratoga Race 9", "Late Card", "Aqueduct"}) +
+                  " " + heading;
+    }
+    if (!IsBoard(draft.out.kind) && choices.Percent(20)) {
+        // Its words parted by two blanks or a tab, as a site's padded title: read the same.
+        const std::string gap = choices.Percent(50) ? "  " : "\t";
+        std::string spaced;
+        for (const char c : heading) spaced += c == ' ' ? gap : std::string(1, c);
+        heading = spaced;
     }
     draft.lines.insert(draft.lines.begin(), heading);
     for (auto& lines : draft.at) {

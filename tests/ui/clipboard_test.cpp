@@ -26,6 +26,12 @@ QString FourteenALine(bool cents) {
     return text;
 }
 
+// A shown will pay as the copied table writes it: a Pick-3's to the cent ("$20" is "$20.00").
+QString AsCopied(const QString& wager, const QString& shown) {
+    if (wager != kP3 || !shown.startsWith(QLatin1Char('$'))) return shown;
+    return QLatin1Char('$') + QString::number(shown.mid(1).toDouble(), 'f', 2);
+}
+
 QStringList Captions(const QStringList& shown) {
     QStringList all = shown;
     while (all.size() < 14) all << QStringLiteral("$0");
@@ -293,7 +299,7 @@ void ClipboardTest::copyThenPasteGivesTheSameWillPays() {
     QVERIFY2(rows.front().contains(QLatin1String("target 1.00")), qPrintable(rows.front()));
     // Runner, will pay and odds as shown, and the odds as a number beside the bet line.
     const QStringList first = rows.at(2).split(QLatin1Char('\t'));
-    QCOMPARE(first.mid(0, 3), (QStringList{"1", willPays[0], odds[0]}));
+    QCOMPARE(first.mid(0, 3), (QStringList{"1", AsCopied(wager, willPays[0]), odds[0]}));
     QVERIFY(first.at(3).contains(QLatin1Char('.')));
     QCOMPARE(rows.back(), QStringLiteral("percent total\t%1\tadjusted total\t%2")
                               .arg(driver.Text(QStringLiteral("lbl%1TotalPercent").arg(wager)),

@@ -10,6 +10,16 @@ using tallyrun::testing::kDD;
 using tallyrun::testing::kP3;
 using tallyrun::testing::WindowDriver;
 
+namespace {
+
+// A shown will pay as the command line writes it: a Pick-3's to the cent ("$20" is "$20.00").
+QString AsWritten(const QString& wager, const QString& shown) {
+    if (wager != kP3 || !shown.startsWith(QLatin1Char('$'))) return shown;
+    return QLatin1Char('$') + QString::number(shown.mid(1).toDouble(), 'f', 2);
+}
+
+}  // namespace
+
 class ReadingTest : public QObject {
     Q_OBJECT
 
@@ -153,7 +163,8 @@ void ReadingTest::commandLineShowsTheSame() {
         const int r = cells.front().toInt(&isRunner);
         if (isRunner) {
             ++rows;
-            QCOMPARE(cells.at(1), driver.Text(WindowDriver::Name("lbl", wager, "WillPay", r)));
+            QCOMPARE(cells.at(1),
+                     AsWritten(wager, driver.Text(WindowDriver::Name("lbl", wager, "WillPay", r))));
             QCOMPARE(cells.at(2), driver.Text(WindowDriver::Name("lbl", wager, "ProjOdds", r)));
         } else if (cells.front() == QLatin1String("percent total")) {
             QCOMPARE(cells.at(1), driver.Text(QStringLiteral("lbl%1TotalPercent").arg(wager)));

@@ -33,7 +33,7 @@ using FieldTable = std::array<T, kMostRunners + 1>;
 // What one pool shows of one runner.
 struct PoolRunner {
     Cents willPay = 0;                // per unit as the wager holds it (a Double's to the dollar)
-    std::string willPayCaption;       // "$24.6", "$15,566.10"; empty without a will pay
+    std::string willPayCaption;       // "$24.60", "$15,566.10"; empty without a will pay
     std::optional<double> odds;       // in the book: above 0
     std::string caption = "-";        // as shown: "5.94", "9-2 ", "-"
     std::string numberCaption = "-";  // the shown odds as a number, also where bet lines show
