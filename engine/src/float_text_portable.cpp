@@ -136,7 +136,7 @@ private:
 
     void Double(int shift) {
         // From the last digit up, into a reversed copy: the carry adds up to 19 digits in front.
-        std::array<std::uint8_t, kMaxDigits + 20> reversed{};
+        std::array<std::uint8_t, kMaxDigits + 20> reversed;  // written before it is read
         int written = 0;
         std::uint64_t carry = 0;
         for (int r = count_ - 1; r >= 0; --r) {
@@ -179,7 +179,7 @@ private:
         Trim();
     }
 
-    std::array<std::uint8_t, kMaxDigits> digits_{};
+    std::array<std::uint8_t, kMaxDigits> digits_;  // only the first count_ are read
     int count_ = 0;
     int point_ = 0;
     bool truncated_ = false;
