@@ -4,9 +4,9 @@
 set -euo pipefail
 
 tallyrun_build_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fonts-dejavu-core)
-# The web page: the engine through Debian's emscripten, with header-only fast_float and fmt; its
-# WebAssembly packed by zopfli.
-tallyrun_web_packages=(cmake ninja-build emscripten libfast-float-dev libfmt-dev zopfli)
+# The web page: the engine through Debian's emscripten; its WebAssembly packed by zopfli, its
+# script minified by terser.
+tallyrun_web_packages=(cmake ninja-build emscripten zopfli terser)
 tallyrun_test_packages=(googletest libgtest-dev libbenchmark-dev locales xvfb xauth x11-utils xdotool
                         strace procps
                         clang libclang-rt-dev clang-format clang-tidy

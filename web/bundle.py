@@ -2,7 +2,7 @@
 """Puts the web page together into one self-contained file, with what installs it beside it.
 
 The engine's glue (an ES module) and the page's own JavaScript modules become one inline module
-script, in the order given, their imports of one another dropped. The engine's WebAssembly goes
+script, in the order given, their imports of one another dropped, minified by terser. The engine's WebAssembly goes
 in as gzip, in base64, in a script element of data (no code, so outside the policy's hashes),
 which the page inflates at start: base64 of the WebAssembly itself would
 gzip to a third more. That gzip is zopfli's, a twentieth smaller than zlib's at its best and
@@ -10,11 +10,12 @@ read by the same inflater. The style sheet and the icon are inlined too. The Con
 exactly those inline script and style blocks, by their SHA-256, and no connection at all.
 
 Usage: bundle.py --engine ENGINE.js --wasm ENGINE.wasm --source WEB_DIR --icon ICON.svg
-                 --png ICON.png --zopfli ZOPFLI --out DIR
+                 --png ICON.png --zopfli ZOPFLI --terser TERSER --out DIR
 """
 import argparse
 import base64
 import hashlib
+import os
 import pathlib
 import re
 import shutil
@@ -38,6 +39,15 @@ def module_body(text, name):
     text = re.sub(r"[ \t]+// [^'\"`\n]*$", "", text, flags=re.M)
     text = re.sub(r"^[ \t]+", "", text, flags=re.M)
     return re.sub(r"^export (default )?", "", text, flags=re.M)
+
+
+def minified(script, terser):
+    # The one module script, its names shortened and its code compressed by terser, which runs
+    # on node from Debian's folder of node modules.
+    paths = [p for p in (os.environ.get("NODE_PATH"), "/usr/share/nodejs") if p]
+    env = dict(os.environ, NODE_PATH=os.pathsep.join(paths))
+    return subprocess.run([terser, "--module", "--compress", "--mangle"], input=script, check=True,
+                          stdout=subprocess.PIPE, text=True, env=env).stdout
 
 
 def lean_style(text):
@@ -68,7 +78,8 @@ def runner_rows(count=14):
 
 def main():
     parser = argparse.ArgumentParser()
-    for name in ("--engine", "--wasm", "--source", "--icon", "--png", "--zopfli", "--out"):
+    for name in ("--engine", "--wasm", "--source", "--icon", "--png", "--zopfli", "--terser",
+                 "--out"):
         parser.add_argument(name, required=True)
     args = parser.parse_args()
     source = pathlib.Path(args.source)
@@ -81,6 +92,7 @@ def main():
                           stdout=subprocess.PIPE).stdout
     packed = base64.b64encode(wasm).decode()
     script = engine + "\n" + "\n".join(module_body((source / m).read_text(), m) for m in MODULES)
+    script = minified(script, args.terser)
     style = lean_style((source / "style.css").read_text())
     icon = base64.b64encode(pathlib.Path(args.icon).read_bytes()).decode()
     policy = "; ".join([

@@ -1,8 +1,8 @@
 #pragma once
 // The floating-point conversions the number texts rest on, and nothing more. Where the standard
 // library's <charconv> has them they come from it; elsewhere (emscripten's libc++ 13 has none)
-// from fast_float and fmt, header-only, which give the same texts and values bit for bit. Both
-// build natively, so that the tests hold one against the other.
+// from the engine's own exact decimal arithmetic, which gives the same texts and values bit for
+// bit. Both build natively, so that the tests hold one against the other.
 
 #include <optional>
 #include <string>

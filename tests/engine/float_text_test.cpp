@@ -1,9 +1,12 @@
-// The portable floating-point texts (fast_float and fmt, for emscripten) against the standard
-// library's, on the same machine: every text and value the same, bit for bit, over special
-// values, subnormals, near-integers, cents, ties and random bit patterns.
+// The portable floating-point texts (the engine's own exact decimal arithmetic, for emscripten)
+// against the standard library's, on the same machine: every text and value the same, bit for
+// bit, over special values, subnormals, near-integers, cents, ties and random bit patterns, and
+// texts of the exact midpoints between neighbouring doubles, at them, just above and just below.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -107,6 +110,64 @@ TEST(PortableFloatText, ReadsAsTheStandardLibraryDoes) {
                 << text;
         }
     }
+}
+
+// The exact decimal text of the midpoint between a positive double and the next one up, in all
+// its digits (long double holds it exactly: the two add up to 54 bits).
+std::string MidpointText(double value) {
+    const long double midpoint =
+        (static_cast<long double>(value) +
+         static_cast<long double>(std::nextafter(value, std::numeric_limits<double>::infinity()))) /
+        2;
+    std::array<char, 1000> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), midpoint,
+                                   std::chars_format::scientific, 800);
+    return {text.data(), end.ptr};
+}
+
+TEST(PortableFloatText, ReadsTiesAndTheirNeighboursAsTheStandardLibraryDoes) {
+    ASSERT_GE(std::numeric_limits<long double>::digits, 54) << "a midpoint needs 54 bits";
+    std::vector<double> values{std::numeric_limits<double>::denorm_min(),
+                               std::numeric_limits<double>::min(),
+                               0x1p52,
+                               0x1p53,
+                               2.675,
+                               0.1};
+    std::mt19937_64 bits(20261221);
+    while (values.size() < 3000) {
+        const double value = std::fabs(FromBits(bits()));
+        if (std::isfinite(value) && value < std::numeric_limits<double>::max()) {
+            values.push_back(value);
+        }
+    }
+    int upward = 0;
+    int downward = 0;
+    for (const double value : values) {
+        const std::string midpoint = MidpointText(value);
+        const std::size_t e = midpoint.find('e');
+        const std::string mantissa = midpoint.substr(0, e);
+        const std::string exponent = midpoint.substr(e);
+        // The tie itself, a hair above it, and its digits cut short (a hair below it).
+        std::string above = mantissa;
+        above += '1';
+        above += exponent;
+        std::vector<std::string> texts{midpoint, above};
+        for (const std::size_t digits : {17, 18, 25, 40, 120}) {
+            texts.push_back(mantissa.substr(0, digits + 1) + exponent);
+        }
+        for (const std::string& text : texts) {
+            const std::optional<double> expected = standard::ParseDecimal(text);
+            const std::optional<double> read = portable::ParseDecimal(text);
+            ASSERT_EQ(read.has_value(), expected.has_value()) << text;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(*expected))
+                << text;
+            upward += static_cast<int>(*expected > value);
+            downward += static_cast<int>(*expected == value);
+        }
+    }
+    // Both ways of rounding were reached, not one alone.
+    EXPECT_GT(upward, 3000);
+    EXPECT_GT(downward, 3000);
 }
 
 }  // namespace
