@@ -81,17 +81,23 @@ function screen(shift, pools = 5) {
     await ready(tab);
     await tab.click('#tab-race');
     await tab.selectOption('#raceField', '24');
+    // To the captions on the screen as well: after the page's handler, the frame it asks for, then
+    // a task after that frame's style, layout and paint.
+    await tab.evaluate(() => document.getElementById('readScreen').addEventListener('click', () =>
+        requestAnimationFrame(() => setTimeout(() => performance.measure('bench-painted', 'tallyrun-input')))));
     await tab.evaluate(() => performance.clearMeasures());
     const pastes = Math.max(20, Math.round(typings / 5));
     for (let i = 0; i < pastes; ++i) {
         await tab.fill('#list', screen(i, i % 10 === 9 ? 4 : 5));
         await tab.click('#readScreen');
+        await tab.waitForFunction((n) => performance.getEntriesByName('bench-painted').length === n, i + 1);
     }
-    const responses = await tab.evaluate(() =>
-        performance.getEntriesByName('tallyrun-response').map((m) => m.duration));
+    const [responses, painted] = await tab.evaluate(() => ['tallyrun-response', 'bench-painted'].map((name) =>
+        performance.getEntriesByName(name).map((m) => m.duration)));
     console.log(`a screen of 24 runners and five pools pasted to captions, CPU slowed ${slowdown} times: median ` +
                 `${quantile(responses, 0.5).toFixed(2)} ms, p99 ${quantile(responses, 0.99).toFixed(2)} ms ` +
-                `over ${responses.length} (goal 16 ms)`);
+                `over ${responses.length} (goal 16 ms); to the frame after them painted: median ` +
+                `${quantile(painted, 0.5).toFixed(2)} ms, p99 ${quantile(painted, 0.99).toFixed(2)} ms`);
     await context.close();
 }
 
