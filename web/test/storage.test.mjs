@@ -491,6 +491,26 @@ describe('the Race tab kept on the device', () => {
         await context.close();
     });
 
+    test('an undo of a larger field beside another page\'s will pay past the smaller keeps the field to hold it', async () => {
+        const {page: one, context, errors} = await open(browser);
+        const two = await second(context);
+        for (const page of [one, two]) await page.click('#tab-race');
+        await one.selectOption('#raceField', '20');
+        await until(two, 'raceField', '20');
+        await enter(two, 'race-daily-double-18', '30');
+        await until(one, 'race-daily-double-18', '30.00');
+        await one.click('#undo');
+        assert.equal(await one.textContent('#note'), "Undone: Race, field; the field is raised from 14 to 18 to hold runner 18's will pay.");
+        await until(two, 'raceField', '18');
+        for (const page of [one, two]) {
+            const shown = await race(page);
+            assert.equal(shown.ok, true, shown.why);
+            assert.deepEqual(shown.figures.runners.map((r) => [r.runner, r.pools[0].will_pay]), [[18, 30]]);
+        }
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
     test('a stored will pay past the stored field is read, the field raised to hold it', async () => {
         const willPays = Object.assign(Array(25).fill(0), {1: 2000, 12: 3000, 13: 4000});
         const stored = {...v2, version: 3, raceShown: true,
