@@ -701,6 +701,7 @@ window.addEventListener('storage', (event) => {
     const changed = merge(state, stamps, now.state, now.stamps, readStored(engine, event.oldValue).state);
     if (!changed.length) return;
     if (changed.includes(view.about)) view.tell('');  // a note about an entry no longer held
+    if (changed.raised) view.tell(changed.raised, 'race.field');
     showUnits();
     update();
 });

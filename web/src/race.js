@@ -85,8 +85,8 @@ function heldAmount(engine, kind, cents) {
 }
 
 // The stored race read back into `into` (a fresh race), each value through the engine's rules;
-// what cannot be read is named through drop(what, then).
-export function readStoredRace(engine, table, saved, into, drop) {
+// what cannot be read is named through drop(what, then), the field raised through tell(note).
+export function readStoredRace(engine, table, saved, into, drop, tell) {
     if (saved === undefined) return;
     if (saved === null || typeof saved !== 'object' || Array.isArray(saved)) {
         drop('race', 'the Race tab starts afresh');
@@ -107,6 +107,11 @@ export function readStoredRace(engine, table, saved, into, drop) {
     }
     readStoredPools(engine, table, saved.pools, into, drop);
     readStoredScratches(saved.scratched, into, drop);
+    // A will pay past the stored field (two pages' saves at once, or a release that let it be) is
+    // read, the field raised to hold it, as two pages' merge does (holdWillPays).
+    const from = into.field;
+    const past = holdWillPays(into);
+    if (past.length) tell(`The stored race field of ${from} is raised to ${into.field} to hold ${willPaysOf(past)}.`);
 }
 
 function readStoredPools(engine, table, saved, into, drop) {
@@ -127,7 +132,7 @@ function readStoredPools(engine, table, saved, into, drop) {
         if (Array.isArray(pool.willPays)) {
             pool.willPays.forEach((cents, r) => {
                 if (r === 0 || cents === 0) return;
-                if (r <= into.field && heldAmount(engine, 'will pay', cents)) read.willPays[r] = cents;
+                if (r <= BOARD_RUNNERS && heldAmount(engine, 'will pay', cents)) read.willPays[r] = cents;
                 else refused.push(r);
             });
         } else if (pool.willPays !== undefined) {
@@ -171,6 +176,28 @@ function runPriced(race) {
     }
 }
 
+// The runners past the field with a will pay in a pool, the field raised to the last of them;
+// none where every will pay is in the field. The race must stay one the engine works out, and a
+// single page refuses a smaller field over will pays, so where two pages' entries merged (a
+// smaller field in one, a will pay past it in the other at once), a stored state, or an undo
+// beside another page's will pay, leave one past the field, the field grows to hold it: a
+// function of the entries, so every page holding them agrees, and no will pay is lost. Board odds
+// and scratches past the field are kept as they are, for a larger field, and need no raise.
+export function holdWillPays(race) {
+    const past = [];
+    for (let r = race.field + 1; r <= BOARD_RUNNERS; ++r) {
+        if (race.pools.some((pool) => pool.willPays[r] !== 0)) past.push(r);
+    }
+    if (past.length) race.field = past.at(-1);
+    return past;
+}
+
+// Those runners' will pays as a note names them: "runner 12's will pay", "the will pays of runners
+// 12 and 13".
+export function willPaysOf(past) {
+    return past.length === 1 ? `runner ${past[0]}'s will pay` : `the will pays of ${runners(past)}`;
+}
+
 // The race as entries by path ("race.field", "race.payoffs.4", "race.pools", "race.pick-4.unit",
 // "race.pick-4.willPays.7", "race.scratched.3"), with the board's ("board.7"): what an undo
 // restores and two open pages merge by.
@@ -204,7 +231,8 @@ const BOARD_PATHS = Array.from({length: BOARD_RUNNERS + 1}, (_, r) => `board.${r
 const SCRATCH_PATHS = Array.from({length: BOARD_RUNNERS + 1}, (_, r) => `race.scratched.${r}`);
 
 // The race and board those entries hold, put into the state. Entries of two pages, one that
-// scratched a runner and one that priced it, give a runner that runs.
+// scratched a runner and one that priced it, give a runner that runs; a will pay past the field
+// raises the field (holdWillPays). Gives the field they held and the runners it was raised for.
 export function putRaceEntries(state, all) {
     const race = {field: all.get('race.field'), payoffs: [], pools: [], scratched: [false]};
     for (let i = 0; i < EARLIER_RACES; ++i) race.payoffs.push(all.get(`race.payoffs.${i}`));
@@ -216,8 +244,11 @@ export function putRaceEntries(state, all) {
     }
     for (let r = 1; r <= BOARD_RUNNERS; ++r) race.scratched[r] = all.get(`race.scratched.${r}`) === true;
     runPriced(race);
+    const from = race.field;
+    const past = holdWillPays(race);
     state.race = race;
     for (let r = 1; r <= BOARD_RUNNERS; ++r) state.board[r] = all.get(`board.${r}`) ?? null;
+    return {from, past};
 }
 
 // What an undo puts back of the Race tab: its every entry and the board's.
@@ -233,13 +264,14 @@ export function restoreRace(state, saved, changed, table) {
     const was = new Map(now);
     const kept = [];
     for (const path of new Set([...saved.entries.keys(), ...changed.entries.keys()])) {
-        const value = saved.entries.get(path);
-        const left = changed.entries.get(path);
+        const value = held(saved.entries, path);
+        const left = held(changed.entries, path);
         if (value === left) continue;
-        if (now.get(path) === left) {
+        const current = held(now, path);
+        if (current === left) {
             if (value === undefined) now.delete(path);
             else now.set(path, value);
-        } else if (now.get(path) !== value) {
+        } else if (current !== value) {
             kept.push(path);
         }
     }
@@ -253,8 +285,9 @@ export function restoreRace(state, saved, changed, table) {
         }
     }
     now.set('race.pools', pools.join(','));
-    putRaceEntries(state, now);
-    if (!kept.length) return null;
+    const {from, past} = putRaceEntries(state, now);
+    const raised = past.length ? `the field is raised from ${from} to ${state.race.field} to hold ${willPaysOf(past)}` : '';
+    if (!kept.length) return raised || null;
     const names = kept.map((path) => {
         const keys = path.split('.');
         if (keys[0] === 'board') return `runner ${keys[1]}'s board odds`;
@@ -265,5 +298,17 @@ export function restoreRace(state, saved, changed, table) {
         return 'the pools';
     }).filter((name, i, all) => all.indexOf(name) === i);
     const list = names.length === 1 ? names[0] : `${names.slice(0, -1).join(', ')} and ${names.at(-1)}`;
-    return `${list} ${kept.length > 1 || names[0].endsWith('odds') ? 'were' : 'was'} changed in another page, kept`;
+    const note = `${list} ${kept.length > 1 || names[0].endsWith('odds') ? 'were' : 'was'} changed in another page, kept`;
+    return raised ? `${note}; ${raised}` : note;
+}
+
+// An entry as a step compares it: one of a pool not in the race is the pool's empty entry (no
+// will pay, read whole), so that a pool an undo took away and another page's entry brought back,
+// its will pays 0, is the same as the pool the step never had.
+function held(entries, path) {
+    const value = entries.get(path);
+    if (value !== undefined || !path.startsWith('race.')) return value;
+    const key = path.split('.')[2];
+    if (key === 'willPays') return 0;
+    return key === 'whole' ? true : undefined;
 }

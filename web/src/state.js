@@ -3,7 +3,7 @@
 // value in it has passed the engine's rules; the figures are the engine's, worked out from it.
 // It is kept on the device, and its changes of will pays, units, pools and board are steps of
 // an undo history.
-import {BOARD_RUNNERS, freshRace, putRaceEntries, raceEntries, readStoredRace, restoreRace} from './race.js';
+import {BOARD_RUNNERS, freshRace, putRaceEntries, raceEntries, readStoredRace, restoreRace, willPaysOf} from './race.js';
 
 export const RUNNERS = 14;
 export const WAGERS = ['double', 'pick3'];
@@ -159,7 +159,7 @@ export function readStored(engine, text) {
     } else if (saved.board15to24 !== undefined) {
         drop('board odds of runners 15 to 24', 'they start empty');
     }
-    readStoredRace(engine, engine.wagerTable(), saved.race, state.race, drop);
+    readStoredRace(engine, engine.wagerTable(), saved.race, state.race, drop, (note) => result.dropped.push(note));
     if (saved.raceShown === true) state.tab = 'race';
     return result;
 }
@@ -322,7 +322,10 @@ function readStamps(saved) {
 // entry: an entry stamped later there is taken, one stamped later here stands. An entry whose
 // stamps agree but whose value differs was changed by a release that stamps nothing, and is
 // taken where it changed from `was`, the stored state before. Gives the paths of the entries it
-// changed here.
+// changed here, and as `raised` the note of a field raised to hold a will pay past it: the merged
+// entries of a smaller field in one page and a will pay past it in the other, at once, would be a
+// race the page cannot work out, so the field grows to hold it (holdWillPays), a change of this
+// page stamped at its next save, that both pages make alike from the same entries.
 export function merge(state, stamps, now, nowStamps, was) {
     const before = entries(was);
     const after = entries(now);
@@ -347,9 +350,16 @@ export function merge(state, stamps, now, nowStamps, was) {
         while (keys.length > 1) into = into[keys.shift()];
         into[keys[0]] = value;
     }
-    putRaceEntries(state, mine);
+    const {from, past} = putRaceEntries(state, mine);
     stamps.last = entries(state);
-    return changed;
+    let raised = null;
+    if (past.length) {
+        stamps.last.set('race.field', from);  // the raise is this page's change, stamped as one
+        if (!changed.includes('race.field')) changed.push('race.field');
+        raised = `Race of ${state.race.field} runners: a field of ${from} and ${willPaysOf(past)} came from two pages at ` +
+                 `once; the field is raised to hold ${past.length === 1 ? 'it' : 'them'}.`;
+    }
+    return Object.assign(changed, {raised});
 }
 
 function same(a, b) {

@@ -18,8 +18,18 @@ function random(seed) {
     };
 }
 
-// The entries a change may touch: a will pay of either wager, or a runner's board odds.
+// A race's will pay of runner r, in its Daily Double.
+const raceWillPay = (r) => ({name: `race.daily double.willPays.${r}`,
+                             set: (s, v) => { s.race.pools[0].willPays[r] = v; },
+                             get: (s) => s.race.pools[0].willPays[r], value: (n) => 1000 + 100 * n});
+// The entries a change may touch: a will pay of either wager, a runner's board odds, the race's
+// field (a smaller one refused, as the page refuses it, while a will pay lies past it) and a will
+// pay of the race in the field of 8 or past it.
+const FIELD = {name: 'race.field', set: (s, v) => { s.race.field = v; }, get: (s) => s.race.field,
+               value: (n) => (n % 2 ? 8 : 14),
+               refused: (s, v) => s.race.pools.some((pool) => pool.willPays.some((cents, r) => r > v && cents !== 0))};
 const ENTRIES = [
+    FIELD, raceWillPay(5), raceWillPay(12),
     ...[1, 2, 3, 4].map((r) => ({name: `double.willPays.${r}`, set: (s, v) => { s.wagers.double.willPays[r] = v; },
                                  get: (s) => s.wagers.double.willPays[r], value: (n) => 10 + n})),
     ...[1, 2].map((r) => ({name: `pick3.willPays.${r}`, set: (s, v) => { s.wagers.pick3.willPays[r] = v; },
@@ -45,6 +55,7 @@ function run(seed) {
     const change = (page) => {
         const entry = ENTRIES[pick(ENTRIES.length)];
         const value = entry.value(pick(50));
+        if (entry.refused?.(page.state, value)) return;
         entry.set(page.state, value);
         page.last.set(entry.name, value);
         save(page);
@@ -80,7 +91,17 @@ function run(seed) {
 test('two pages end with the same entries, whatever the order of saves and events, and lose none', () => {
     for (let seed = 1; seed <= 1000; ++seed) {
         const [one, two] = run(seed);
+        // A race the page works out: no will pay past the field, a field only raised to hold one.
+        for (const page of [one, two]) {
+            const past = page.state.race.pools.flatMap((pool) => pool.willPays.flatMap((cents, r) => (r > page.state.race.field && cents !== 0 ? [r] : [])));
+            assert.deepEqual(past, [], `seed ${seed}: page ${page.id} has will pays past the field of ${page.state.race.field}`);
+        }
+        const fieldBy = [one, two].filter((p) => p.last.has(FIELD.name));
+        if (fieldBy.length === 1 && one.state.race.field !== fieldBy[0].last.get(FIELD.name)) {
+            assert.equal(one.state.race.field, 12, `seed ${seed}: the field is ${one.state.race.field}, set to ${fieldBy[0].last.get(FIELD.name)} by ${fieldBy[0].id} alone, raised to no will pay`);
+        }
         for (const entry of ENTRIES) {
+            if (entry === FIELD && fieldBy.length === 1) continue;
             const [a, b] = [entry.get(one.state), entry.get(two.state)];
             assert.equal(a, b, `seed ${seed}: ${entry.name} is ${a} in one page and ${b} in the other`);
             const by = [one, two].filter((p) => p.last.has(entry.name));

@@ -291,19 +291,21 @@ describe('the Race tab kept on the device', () => {
             'The stored board odds of runner 16 could not be read; they start empty.',
             'The stored payoff of 4 races back could not be read; it starts empty.',
             'The stored payoff of 3 races back could not be read; it starts empty.',
-            'The stored Pick-4 will pays of runners 2, 3 and 16 could not be read; they start empty.',
+            'The stored Pick-4 will pays of runners 2 and 3 could not be read; they start empty.',
             'The stored race pool could not be read; it is left out.',
             'The stored race pool could not be read; it is left out.',
             'The stored race pool could not be read; it is left out.',
+            // Runner 16's will pay, past the stored field, is read with the field raised.
+            "The stored race field of 15 is raised to 16 to hold runner 16's will pay.",
         ].join(' '));
         const shown = (await race(page)).figures;
-        assert.equal(shown.field, 15);
+        assert.equal(shown.field, 16);
         // The payoff dropped is not made up: its box is empty and the Pick-4 shows no odds.
         assert.deepEqual(shown.inputs.payoffs.slice(1), [5, 8.4]);
         assert.equal(await page.inputValue('#racePayoff3'), '');
         assert.equal(await page.textContent('#raceNoOdds'), 'the Pick-4 needs the payoffs of 3 earlier races, and 2 are given');
         assert.deepEqual(shown.runners.map((r) => [r.runner, r.pools[0].will_pay, r.board_odds]),
-                         [[1, 24.6, '5-2'], [2, null, '3-1'], [14, null, '9-2'], [15, null, '5-2']]);
+                         [[1, 24.6, '5-2'], [2, null, '3-1'], [14, null, '9-2'], [15, null, '5-2'], [16, 40, null]]);
         await enter(page, 'race-pick-4-4', '30');
         assert.equal((await storedNow(page)).race.theme, 'night');
         await context.close();
@@ -403,6 +405,124 @@ describe('the Race tab kept on the device', () => {
         assert.deepEqual(shown.runners.map((r) => [r.runner, r.pools.map((p) => p.will_pay), r.board_odds]),
                          [[2, [null, 650], null], [3, [null, null], '7-2']]);
         await until(two, 'race-pick-4-1', '');
+        await context.close();
+    });
+
+    test('a Race redo of a paste gives back the pool its undo left for another page\'s will pay, that one kept', async () => {
+        const {page: one, context, errors} = await open(browser);
+        const two = await second(context);
+        for (const page of [one, two]) await page.click('#tab-race');
+        await one.fill('#list', '#\t$2 DBL\t$1 PK3\n1\t$10\t$50\n3\t$20\t$90\n4\t$30\t$150\n');
+        await one.click('#readScreen');
+        await one.fill('#list', '#  $2 DBL  $1 PK3  $.50 PK4\n1  $20  $100  $1,410.20\n3  $40  $200  $310\n4  $80  $300  $2,200\n');
+        await one.click('#readScreen');
+        await until(two, 'race-pick-4-4', '2,200.00');
+        await enter(two, 'race-pick-4-3', '999');
+        await until(one, 'race-pick-4-3', '999.00');
+        const willPays = async (page) => (await race(page)).figures.runners.map((r) => [r.runner, r.pools.map((p) => p.will_pay)]);
+        await one.click('#undo');
+        assert.equal(await one.textContent('#note'),
+                     "Undone: Race, pasted screen; runner 3's Pick-4 will pay was changed in another page, kept.");
+        assert.deepEqual(await willPays(one), [[1, [10, 50, null]], [3, [20, 90, 999]], [4, [30, 150, null]]]);
+        await one.click('#redo');
+        assert.equal(await one.textContent('#note'),
+                     "Redone: Race, pasted screen; runner 3's Pick-4 will pay was changed in another page, kept.");
+        assert.deepEqual(await willPays(one), [[1, [20, 100, 1410.2]], [3, [40, 200, 999]], [4, [80, 300, 2200]]]);
+        await until(two, 'race-pick-4-1', '1,410.20');
+        assert.deepEqual((await race(two)).figures, (await race(one)).figures);
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
+    // Each page's storage events held until both have changed, as two changes at the same moment
+    // are: neither page has heard the other's; then delivered in order. The holder listens before
+    // the page's own listener, added before the page's script runs.
+    const holder = () => {
+        window.held = null;
+        window.addEventListener('storage', (event) => {
+            if (!window.held) return;
+            window.held.push({key: event.key, oldValue: event.oldValue, newValue: event.newValue});
+            event.stopImmediatePropagation();
+        });
+    };
+    const hold = (page) => page.evaluate(() => { window.held = []; });
+    const release = (page) => page.evaluate(() => {
+        const held = window.held;
+        window.held = null;
+        for (const event of held) window.dispatchEvent(new StorageEvent('storage', {...event, storageArea: localStorage}));
+    });
+    // Until the page holds a save of the other's whose race has this field, or this will pay.
+    const heard = (page, {field, runner, cents}) => page.waitForFunction(([f, r, c]) => window.held.some((event) => {
+        const race = JSON.parse(event.newValue).race;
+        return f !== undefined ? race.field === f : race.pools[0].willPays[r] === c;
+    }), [field, runner, cents]);
+
+    test('a smaller field in one page and a will pay past it in the other at once: the field raised in both, nothing lost', async () => {
+        const {page: one, context, errors} = await open(browser);
+        await context.addInitScript(holder);
+        await one.reload();
+        await ready(one);
+        const two = await second(context);
+        for (const page of [one, two]) await page.click('#tab-race');
+        await one.fill('#list', '#  $2 DBL\n1  $20\n2  $40\n3  $80\n');
+        await one.click('#readScreen');
+        await until(two, 'race-daily-double-3', '80.00');
+        for (const page of [one, two]) await hold(page);
+        await one.selectOption('#raceField', '8');
+        await enter(two, 'race-daily-double-12', '30');
+        await heard(two, {field: 8});
+        await heard(one, {runner: 12, cents: 3000});
+        const raised = "Race of 12 runners: a field of 8 and runner 12's will pay came from two pages at once; the field is raised to hold it.";
+        for (const page of [one, two]) {
+            await release(page);
+            await until(page, 'raceField', '12');
+            assert.equal(await page.textContent('#note'), raised);
+        }
+        await until(one, 'race-daily-double-12', '30.00');
+        const [a, b] = [await race(one), await race(two)];
+        assert.equal(a.ok, true, a.why);
+        assert.deepEqual(a.figures.runners.map((r) => [r.runner, r.pools[0].will_pay]), [[1, 20], [2, 40], [3, 80], [12, 30]]);
+        assert.deepEqual(b, a);
+        await two.reload();
+        await ready(two);
+        assert.deepEqual([await two.textContent('#note'), await two.inputValue('#raceField'), await two.inputValue('#race-daily-double-12')],
+                         ['', '12', '30.00']);
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
+    test('an undo of a larger field beside another page\'s will pay past the smaller keeps the field to hold it', async () => {
+        const {page: one, context, errors} = await open(browser);
+        const two = await second(context);
+        for (const page of [one, two]) await page.click('#tab-race');
+        await one.selectOption('#raceField', '20');
+        await until(two, 'raceField', '20');
+        await enter(two, 'race-daily-double-18', '30');
+        await until(one, 'race-daily-double-18', '30.00');
+        await one.click('#undo');
+        assert.equal(await one.textContent('#note'), "Undone: Race, field; the field is raised from 14 to 18 to hold runner 18's will pay.");
+        await until(two, 'raceField', '18');
+        for (const page of [one, two]) {
+            const shown = await race(page);
+            assert.equal(shown.ok, true, shown.why);
+            assert.deepEqual(shown.figures.runners.map((r) => [r.runner, r.pools[0].will_pay]), [[18, 30]]);
+        }
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
+    test('a stored will pay past the stored field is read, the field raised to hold it', async () => {
+        const willPays = Object.assign(Array(25).fill(0), {1: 2000, 12: 3000, 13: 4000});
+        const stored = {...v2, version: 3, raceShown: true,
+                        race: {field: 8, payoffs: [0, 0, 0, 0, 840], pools: [{wager: 'daily double', unit: 200, willPays}]}};
+        const {page, context, errors} = await startedFrom(JSON.stringify(stored));
+        assert.equal(await page.textContent('#note'), 'The stored race field of 8 is raised to 13 to hold the will pays of runners 12 and 13.');
+        const shown = await race(page);
+        assert.equal(shown.ok, true, shown.why);
+        assert.equal(shown.figures.field, 13);
+        assert.deepEqual(shown.figures.runners.filter((r) => r.pools[0].will_pay !== null).map((r) => [r.runner, r.pools[0].will_pay]),
+                         [[1, 20], [12, 30], [13, 40]]);
+        assert.deepEqual(errors, []);
         await context.close();
     });
 });
