@@ -19,28 +19,15 @@ bool RunsOn(std::string_view text, const LeadingNumber& number) {
     return (next == ',' || next == '.') && IsDigit(text[number.end + 1]);
 }
 
-// A typed will pay, as the readers see it (TypedAsPasted): its "$" read past, its number and
-// whether the window refuses it.
-struct TypedWillPay {
-    bool refused = false;
-    double value = 0;
-    LeadingNumber number;  // in the text after the "$"
-};
-
-TypedWillPay ReadTypedWillPay(std::string_view typed, WillPayEntry entry) {
-    TypedWillPay result;
-    const LeadingNumber first = ScanLeadingNumber(typed);
-    if (first.begin == typed.size()) return result;  // empty or blank: clears the will pay
-    if (typed[first.begin] == '$') typed.remove_prefix(first.begin + 1);
-    result.number = ScanLeadingNumber(typed);
-    result.value = ValueOf(result.number);
-    result.refused = !result.number.HasDigits() || RunsOn(typed, result.number) ||
-                     !IsAcceptedWillPay(result.value, entry);
-    return result;
+// Whether a wager tab's box takes the typed will pay: blank, or a number in the bars' range.
+bool IsTaken(const TypedWillPay& read, WillPayEntry entry) {
+    return read.read == TypedWillPay::Read::kBlank ||
+           (read.read == TypedWillPay::Read::kNumber && IsAcceptedWillPay(read.value, entry));
 }
 
-// Hundredths of the typed number, rounded half away from zero on its decimal digits.
-double CentsAsTyped(const LeadingNumber& span) {
+// Hundredths of the typed number as a whole count, rounded half away from zero on its decimal
+// digits; an infinity from ten billion on.
+double HundredthsAsTyped(const LeadingNumber& span) {
     const std::string digits = std::string(span.whole) + std::string(span.fraction);
     // Digits before the point of value * 100.
     const long long point = static_cast<long long>(span.whole.size()) + span.exponent + 2;
@@ -54,11 +41,42 @@ double CentsAsTyped(const LeadingNumber& span) {
     const bool roundUp = point >= 0 && point < static_cast<long long>(digits.size()) &&
                          digits[static_cast<std::size_t>(point)] >= '5';
     if (roundUp) ++cents;
-    const double value = static_cast<double>(cents) / 100.0;
+    const auto value = static_cast<double>(cents);
     return span.negative ? -value : value;
 }
 
+// The typed number kept to the cent.
+double CentsAsTyped(const LeadingNumber& span) {
+    return HundredthsAsTyped(span) / 100.0;
+}
+
 }  // namespace
+
+TypedWillPay ReadTypedWillPay(std::string_view typed) {
+    TypedWillPay result;
+    const LeadingNumber first = ScanLeadingNumber(typed);
+    if (first.begin == typed.size()) return result;  // empty or blank: no will pay
+    if (typed[first.begin] == '$') typed.remove_prefix(first.begin + 1);
+    const LeadingNumber number = ScanLeadingNumber(typed);
+    if (!number.HasDigits()) {
+        result.read = TypedWillPay::Read::kNoNumber;
+        return result;
+    }
+    if (RunsOn(typed, number)) {
+        result.read = TypedWillPay::Read::kMistyped;
+        return result;
+    }
+    result.read = TypedWillPay::Read::kNumber;
+    result.value = ValueOf(number);
+    // Counted digit by digit only where that is short: a zero is none, past 10^8 an infinity.
+    const double magnitude = std::fabs(result.value);
+    if (magnitude > 1e8) {
+        result.cents = std::copysign(std::numeric_limits<double>::infinity(), result.value);
+    } else if (magnitude > 0) {
+        result.cents = HundredthsAsTyped(number);
+    }
+    return result;
+}
 
 std::string TypedAsPasted(std::string_view typed) {
     return detail::Cleaned(typed);
@@ -89,20 +107,16 @@ bool IsMistypedNumber(std::string_view text) {
 }
 
 std::optional<std::int16_t> AcceptDailyDoubleWillPay(std::string_view typed, WillPayEntry entry) {
-    const std::string text = TypedAsPasted(typed);
-    const TypedWillPay read = ReadTypedWillPay(text, entry);
-    if (read.refused) return std::nullopt;
+    const TypedWillPay read = ReadTypedWillPay(TypedAsPasted(typed));
+    if (!IsTaken(read, entry)) return std::nullopt;
     return RoundToPosition(read.value);  // the double is rounded: 3.4999999 is 3
 }
 
 std::optional<float> AcceptPick3WillPay(std::string_view typed, WillPayEntry entry) {
-    const std::string text = TypedAsPasted(typed);
-    const TypedWillPay read = ReadTypedWillPay(text, entry);
-    if (read.refused) return std::nullopt;
-    if (read.value == 0) return 0.0f;
-    const double cents = CentsAsTyped(read.number);
+    const TypedWillPay read = ReadTypedWillPay(TypedAsPasted(typed));
+    if (!IsTaken(read, entry)) return std::nullopt;
     // Rounding to the cent can reach 9999 ("9998.996") but never leaves the scroll bar's range.
-    return static_cast<float>(std::fmin(cents, kWillPayCeiling));
+    return static_cast<float>(std::fmin(read.cents / 100, kWillPayCeiling));
 }
 
 std::optional<double> AcceptPayoff(std::string_view text) {

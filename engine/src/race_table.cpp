@@ -127,9 +127,26 @@ TextTable RaceTableOf(const Race& race, const RaceFigures& figures,
 }
 
 Expected<Cents> ReadRaceWillPay(std::string_view typed) {
-    if (typed.find_first_not_of(" \t") == std::string_view::npos) return Cents{0};
-    return ReadAmount(typed, {kLeastWillPay, kMostWillPay, " is below the least will pay, $3",
-                              " is above the most, $999,999.99"});
+    using Result = Expected<Cents>;
+    const TypedWillPay read = ReadTypedWillPay(TypedAsPasted(typed));
+    switch (read.read) {
+        case TypedWillPay::Read::kBlank:
+            return Cents{0};
+        case TypedWillPay::Read::kMistyped:
+            return Result::Refused(Quoted(typed) + " is mistyped");
+        case TypedWillPay::Read::kNoNumber:
+            return Result::Refused(Quoted(typed) + " is not an amount");
+        case TypedWillPay::Read::kNumber:
+            break;
+    }
+    if (read.value < 0) return Result::Refused(Quoted(typed) + " is not an amount");
+    if (read.cents < static_cast<double>(kLeastWillPay)) {
+        return Result::Refused(Quoted(typed) + " is below the least will pay, $3");
+    }
+    if (read.cents > static_cast<double>(kMostWillPay)) {
+        return Result::Refused(Quoted(typed) + " is above the most, $999,999.99");
+    }
+    return static_cast<Cents>(read.cents);
 }
 
 Expected<Cents> ReadRacePayoff(std::string_view typed) {

@@ -53,7 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"SecondPoint", "5.60.4", 0, "mistyped"},
                       TypedCase{"Negative", "-5", 0, "not an amount"},
                       TypedCase{"Words", "abc", 0, "not an amount"},
-                      TypedCase{"TrailingText", "12 dollars", 0, "not an amount"}),
+                      TypedCase{"TextAfterTheNumber", "12 dollars", 1200, ""},
+                      TypedCase{"LettersAfterTheNumber", "45abc", 4500, ""},
+                      TypedCase{"BlankAfterTheDollar", "$ 24.60", 2460, ""},
+                      TypedCase{"BlanksAfterTheDollarGrouped", " $  1,410.20", 141020, ""},
+                      TypedCase{"DollarAlone", "$ ", 0, "not an amount"},
+                      TypedCase{"MistypedAfterTheDollar", "$ 6,20", 0, "mistyped"},
+                      TypedCase{"DollarBelowTheLeast", "$ 2.99", 0, "below the least will pay"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class RacePayoffTest : public ::testing::TestWithParam<TypedCase> {};

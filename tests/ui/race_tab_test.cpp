@@ -37,6 +37,14 @@ namespace {
 constexpr int kRaceTab = 2;
 
 // Two pools and a scratch, ten runners.
+// Runners 2 and 4 scratched in three pools; the Pick-4's column holds the will pays at $.50.
+const char* const kScratchedInThree =
+    "#\t$2 DBL\t$1 PK3\t$0.50 PK4\n"
+    "1\t$20.00\t$60.00\t$300.00\n"
+    "2\tSCR\tSCR\tSCR\n"
+    "3\t$80.00\t$200.00\t$900.00\n"
+    "4\tSCR\tSCR\tSCR\n";
+
 const char* const kTwoPools =
     "#\t$2 DBL\t$1 PK3\n"
     "1\t$24.60\t$120.50\n"
@@ -90,6 +98,8 @@ private slots:
     void onePoolListGivingNothingIsRefused();
     void onePoolListScratchingAPricedRunnerIsRefused_data();
     void onePoolListScratchingAPricedRunnerIsRefused();
+    void willPayToARaceScratch_data();
+    void willPayToARaceScratch();
     void winnersListGoesIntoTheChosenPool_data();
     void winnersListGoesIntoTheChosenPool();
     void poolOutOfTheConsensusIsCountedBackIn();
@@ -349,6 +359,22 @@ void RaceTabTest::typedCells_data() {
     QTest::newRow("no number") << "abc"
                                << "$50.00"
                                << "is not an amount";
+    // The rule of the wagers' will-pay boxes: a blank after the "$", text after the number.
+    QTest::newRow("a blank after the dollar") << "$ 24.60"
+                                              << "$25.00"
+                                              << "";
+    QTest::newRow("a blank after the dollar, whole dollars") << "$ 45"
+                                                             << "$45.00"
+                                                             << "";
+    QTest::newRow("letters after the number") << "45abc"
+                                              << "$45.00"
+                                              << "";
+    QTest::newRow("a dollar alone") << "$ "
+                                    << "$50.00"
+                                    << "is not an amount";
+    QTest::newRow("mistyped after the dollar") << "$ 6,20"
+                                               << "$50.00"
+                                               << "is mistyped";
 }
 
 void RaceTabTest::typedCells() {
@@ -552,14 +578,86 @@ void RaceTabTest::onePoolListScratchingAPricedRunnerIsRefused() {
     QCOMPARE(before.history->count(), before.steps);
 }
 
+void RaceTabTest::willPayToARaceScratch_data() {
+    QTest::addColumn<QString>("wager");  // the pool chosen for a list; empty where typed
+    QTest::addColumn<QString>("text");   // the list pasted, or the will pay typed
+    QTest::addColumn<int>("column");     // the cell typed into: runner 2's will pay in a pool
+    QTest::addColumn<QString>("note");   // the whole note
+    // kScratchedInThree; the page's Race tab says the same (race.test.mjs).
+    QTest::newRow("a list's will pay to a runner the race scratches")
+        << "Pick-3"
+        << "1 $60\n2 $50\n"
+        << 0
+        << "Nothing pasted: runner 2 has a will pay in the list but is scratched in the Daily "
+           "Double and the Pick-4.";
+    QTest::newRow("two runners, named together")
+        << "Pick-4"
+        << "2 $500\n4 $700\n"
+        << 0
+        << "Nothing pasted: runners 2 and 4 have will pays in the list but are scratched in the "
+           "Daily Double and the Pick-3.";
+    QTest::newRow("a scratch against a will pay and a will pay against a scratch")
+        << "Pick-3"
+        << "1 SCR\n2 $50\n"
+        << 0
+        << "Nothing pasted: runner 1 is scratched in the list but has a will pay in the Daily "
+           "Double and the Pick-4; runner 2 has a will pay in the list but is scratched in the "
+           "Daily Double and the Pick-4.";
+    QTest::newRow("typed in the Pick-4: it runs, the other pools named")
+        << ""
+        << "500" << 5
+        << "Runner 2 runs again: its scratch is taken off in the Daily Double and the Pick-3.";
+    QTest::newRow("typed in the Double: it runs, the other pools named")
+        << ""
+        << "30" << 1
+        << "Runner 2 runs again: its scratch is taken off in the Pick-3 and the Pick-4.";
+}
+
+void RaceTabTest::willPayToARaceScratch() {
+    QFETCH(QString, wager);
+    QFETCH(QString, text);
+    QFETCH(int, column);
+    QFETCH(QString, note);
+    ShowRace();
+    Paste(QString::fromUtf8(kScratchedInThree));
+    QVERIFY2(Note().startsWith(QLatin1String("Pasted a screen of 3 pools")), qPrintable(Note()));
+    QVERIFY2(Headers().value(5) == QLatin1String("$.50 Pick-4"), qPrintable(Headers().join('|')));
+    for (const int c : {1, 3, 5}) QCOMPARE(Cell(2, c), QStringLiteral("SCR"));
+    auto* history = driver.window().findChild<QUndoStack*>();
+    QVERIFY(history != nullptr);
+    const int steps = history->count();
+    const QStringList before = Captions();
+    if (!wager.isEmpty()) {
+        Choose(QStringLiteral("cboRaceWager"), wager);
+        Paste(text);
+        // Refused whole: every scratch and will pay as it was, and no step added.
+        QCOMPARE(Note(), note);
+        QCOMPARE(Captions(), before);
+        QCOMPARE(history->count(), steps);
+        return;
+    }
+    // The bettor's own act: the runner runs in every pool, and the note says so.
+    TypeIn(2, column, text);
+    QCOMPARE(Note(), note);
+    QCOMPARE(history->count(), steps + 1);
+    for (const int c : {1, 3, 5}) {
+        if (c != column) QCOMPARE(Cell(2, c), QStringLiteral("-"));
+    }
+    QVERIFY2(Cell(2, column).startsWith(QLatin1Char('$')), qPrintable(Cell(2, column)));
+    for (const int c : {1, 3, 5}) QCOMPARE(Cell(4, c), QStringLiteral("SCR"));  // 4 still out
+    // Undone, the scratch is back in every pool.
+    history->undo();
+    QCOMPARE(Captions(), before);
+}
+
 void RaceTabTest::winnersListGoesIntoTheChosenPool_data() {
     QTest::addColumn<QString>("wager");
     QTest::addColumn<int>("column");  // the pool's will pay
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("shown");  // runners 1 to 7
     QTest::newRow("a Double's will-pay screen")
-        << "Daily Double" << 1 << "1-1 $24.60\n1-2 $8.20\n1-3 $11.40\n"
-        << QStringList{"$25.00", "$8.00", "$11.00", "-", "-", "-", "-"};
+        << "Daily Double" << 1 << "1-1 $24.60\n1-2 $8.20\n1-4 $11.40\n"
+        << QStringList{"$25.00", "$8.00", "SCR", "$11.00", "-", "-", "-"};  // 3 stays out
     QTest::newRow("a Pick-3's will-pay screen")
         << "Pick-3" << 3 << "3-1-5 $120\n3-1-6 $80.40\n3-1-7 $1,410.20\n"
         << QStringList{"-", "-", "SCR", "-", "$120.00", "$80.40", "$1410.20"};

@@ -803,7 +803,12 @@ QString SoakTest::TypeInCell(std::mt19937& rng) {
             return what;
         }
         pool.willPays[r] = *cents;
-        if (*cents != 0) wanted.scratched[r] = false;  // a runner with a will pay runs
+        // A runner with a will pay runs, and the note says its scratch is taken off.
+        if (*cents != 0 && wanted.scratched[r]) {
+            wanted.scratched[r] = false;
+            noteStarts_ =
+                QStringLiteral("Runner %1 runs again: its scratch is taken off").arg(runner);
+        }
     }
     Expect(wanted);
     return what;
@@ -1013,6 +1018,28 @@ QString SoakTest::PastePoolList(std::mt19937& rng) {
                             runners.size() == 1 ? QStringLiteral("has a will pay")
                                                 : QStringLiteral("have will pays"),
                             in);
+    }
+    // Nor may a will pay of the list take off a scratch the race holds in its other pools.
+    QStringList others;
+    for (const tallyrun::Pool& pool : race_.pools) {
+        if (pool.wager != ChosenWager()) others << QStringLiteral("the ") + WagerName(pool.wager);
+    }
+    std::vector<int> running;
+    for (int r = 1; r <= race_.field; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        if (race_.scratched[i] && willPays[i] != 0) running.push_back(r);
+    }
+    if (!others.isEmpty() && !running.empty()) {
+        const QString last = others.takeLast();
+        const QString in = others.isEmpty()
+                               ? last
+                               : others.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+        const bool one = running.size() == 1;
+        clashes << QStringLiteral("%1 %2 in the list but %3 scratched in %4")
+                       .arg(RunnersWords(running),
+                            one ? QStringLiteral("has a will pay")
+                                : QStringLiteral("have will pays"),
+                            one ? QStringLiteral("is") : QStringLiteral("are"), in);
     }
     if (!clashes.isEmpty()) {
         noteStarts_ = QStringLiteral("Nothing pasted: %1.").arg(clashes.join(QStringLiteral("; ")));

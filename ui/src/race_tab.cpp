@@ -158,6 +158,27 @@ QString RunnersNamed(const std::vector<int>& runners) {
     return QStringLiteral("runners %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
 }
 
+// "the Daily Double", "the Daily Double and the Pick-3", "the Daily Double, the Pick-3 and ...".
+QString PoolsNamed(const std::vector<WagerKind>& wagers) {
+    QStringList names;
+    for (const WagerKind wager : wagers) names << QStringLiteral("the ") + Qs(WagerOf(wager).name);
+    if (names.isEmpty()) return {};
+    const QString last = names.takeLast();
+    return names.isEmpty()
+               ? last
+               : QStringLiteral("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+}
+
+// The race's pools other than `into`, in the race's order: those that hold a scratched runner
+// scratched while `into` is written.
+std::vector<WagerKind> OtherPools(const std::vector<Pool>& pools, WagerKind into) {
+    std::vector<WagerKind> others;
+    for (const Pool& pool : pools) {
+        if (pool.wager != into) others.push_back(pool.wager);
+    }
+    return others;
+}
+
 // Why a one-pool list into `into` cannot be taken: a runner it scratches keeps a will pay in
 // another pool of the race, a race the engine refuses. "runner 3 is scratched in the list but
 // has a will pay in the Daily Double; runners 5 and 7 are ... have will pays in the Pick-3 and
@@ -183,14 +204,7 @@ QString ScratchedWithWillPays(const FieldTable<bool>& scratched, const FieldTabl
     }
     QStringList clauses;
     for (const auto& [priced, runners] : groups) {
-        QStringList names;
-        for (const WagerKind wager : priced)
-            names << QStringLiteral("the ") + Qs(WagerOf(wager).name);
-        const QString last = names.takeLast();
-        const QString in =
-            names.isEmpty()
-                ? last
-                : QStringLiteral("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+        const QString in = PoolsNamed(priced);
         const bool one = runners.size() == 1;
         clauses << QStringLiteral("%1 %2 scratched in the list but %3 in %4")
                        .arg(RunnersNamed(runners),
@@ -200,6 +214,35 @@ QString ScratchedWithWillPays(const FieldTable<bool>& scratched, const FieldTabl
                             in);
     }
     return clauses.join(QStringLiteral("; "));
+}
+
+// Why a one-pool list into `into` cannot be taken, the other way round: it gives a will pay to
+// a runner the race holds scratched in its other pools, a scratch a list must not take off
+// unsaid. "runner 2 has a will pay in the list but is scratched in the Daily Double and the
+// Pick-3". Only the runners of the field; empty if none.
+QString PricedWhileScratched(const FieldTable<bool>& scratched, const FieldTable<Cents>& listed,
+                             const std::vector<Pool>& pools, WagerKind into, int field) {
+    const std::vector<WagerKind> others = OtherPools(pools, into);
+    if (others.empty()) return {};
+    std::vector<int> runners;
+    for (int r = 1; r <= field && r <= kMostRunners; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        if (scratched[i] && listed[i] != 0) runners.push_back(r);
+    }
+    if (runners.empty()) return {};
+    const bool one = runners.size() == 1;
+    return QStringLiteral("%1 %2 in the list but %3 scratched in %4")
+        .arg(RunnersNamed(runners),
+             one ? QStringLiteral("has a will pay") : QStringLiteral("have will pays"),
+             one ? QStringLiteral("is") : QStringLiteral("are"), PoolsNamed(others));
+}
+
+// "Runner 2 runs again: its scratch is taken off in the Daily Double and the Pick-3." The
+// page's words too.
+QString RunsAgainNote(int runner, const std::vector<WagerKind>& others) {
+    QString note = QStringLiteral("Runner %1 runs again: its scratch is taken off").arg(runner);
+    if (!others.empty()) note += QStringLiteral(" in ") + PoolsNamed(others);
+    return note + QLatin1Char('.');
 }
 
 // The runners of the text outside the field: such a screen is refused whole.
@@ -648,9 +691,15 @@ bool RaceTab::OnCellTyped(int runner, const RaceModel::Column& column, const std
             return false;
         }
         pool.willPays[r] = *cents;
-        if (*cents != 0) wanted.scratched[r] = false;  // a runner with a will pay runs
-        if (Change(QStringLiteral("runner %1's %2 will pay").arg(runner).arg(name), wanted))
+        // A runner with a will pay runs: the bettor's own act, which the note says, since it
+        // takes off the scratch in every pool.
+        const bool runsAgain = *cents != 0 && wanted.scratched[r];
+        if (runsAgain) wanted.scratched[r] = false;
+        const WagerKind typedInto = pool.wager;
+        if (Change(QStringLiteral("runner %1's %2 will pay").arg(runner).arg(name), wanted)) {
+            if (runsAgain) Tell(RunsAgainNote(runner, OtherPools(wanted.pools, typedInto)));
             return true;
+        }
         SayRefused();
         return false;
     }
@@ -833,10 +882,16 @@ void RaceTab::Paste() {
         }
         // A scratch the list gives a runner priced in another pool would hold a race the engine
         // refuses: the list is refused whole.
-        if (const QString clash =
-                ScratchedWithWillPays(read.scratched, ours->willPays, wanted.pools, wager);
-            !clash.isEmpty()) {
-            Tell(QStringLiteral("Nothing pasted: %1.").arg(clash));
+        // Nor may it take off a scratch of the race's other pools unsaid.
+        QStringList clashes;
+        for (const QString& clash :
+             {ScratchedWithWillPays(read.scratched, ours->willPays, wanted.pools, wager),
+              PricedWhileScratched(wanted.scratched, ours->willPays, wanted.pools, wager,
+                                   wanted.field)}) {
+            if (!clash.isEmpty()) clashes << clash;
+        }
+        if (!clashes.isEmpty()) {
+            Tell(QStringLiteral("Nothing pasted: %1.").arg(clashes.join(QStringLiteral("; "))));
             return;
         }
         onePool = static_cast<int>(ours - list->pools.begin());

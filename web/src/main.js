@@ -294,15 +294,29 @@ function countIn(wager) {
     $('race-' + wager.replace(' ', '-') + '-unit').focus();
 }
 
+// "the Daily Double", "the Daily Double and the Pick-3", "the Daily Double, the Pick-3 and ...".
+function poolsNamed(wagers) {
+    const titles = wagers.map((wager) => `the ${wagerTitle(wager)}`);
+    return titles.length === 1 ? titles[0] : `${titles.slice(0, -1).join(', ')} and ${titles.at(-1)}`;
+}
+// The race's pools other than `wager`, in the race's order: those that hold a scratched runner
+// scratched while `wager` is written.
+const otherPools = (wager) => state.race.pools.map((pool) => pool.wager).filter((other) => other !== wager);
+
 function willPayCommit(wager, r) {
     return (typed) => {
         const accepted = asTyped((t) => engine.acceptRaceAmount('will pay', t), typed);
         if (!accepted.ok) return {why: `Will pay not taken: ${accepted.why}.`};
+        // A runner with a will pay runs: the bettor's own act, which the note says, since it
+        // takes off the scratch in every pool.
+        const runsAgain = accepted.value !== 0 && state.race.scratched[r] === true;
+        const others = otherPools(wager);
         step(() => {
             poolOf(wager).willPays[r] = engine.holdWillPay(wager, accepted.value);
-            if (accepted.value !== 0) state.race.scratched[r] = false;  // a runner with a will pay runs
+            if (accepted.value !== 0) state.race.scratched[r] = false;
         }, `runner ${r}'s ${wagerTitle(wager)} will pay`);
         return {kept: () => {
+            if (runsAgain) return `Runner ${r} runs again: its scratch is taken off${others.length ? ` in ${poolsNamed(others)}` : ''}.`;
             const cents = poolOf(wager)?.willPays[r] ?? 0;
             return `Runner ${r}, ${wagerTitle(wager)}: ${cents === 0 ? 'no will pay' : `will pay $${engine.centsText(cents)}`}.`;
         }};
@@ -415,11 +429,23 @@ function pasteScreen(text, wager = '') {
             priced.push(r);
             for (const pool of others) pools.add(pool.wager);
         });
+        const clashes = [];
         if (priced.length) {
             const one = priced.length === 1;
-            const titles = state.race.pools.filter((pool) => pools.has(pool.wager)).map((pool) => `the ${wagerTitle(pool.wager)}`);
-            const named = titles.length === 1 ? titles[0] : `${titles.slice(0, -1).join(', ')} and ${titles.at(-1)}`;
-            view.tell(`Nothing pasted: ${runners(priced)} ${one ? 'is' : 'are'} scratched in the list but ${one ? 'has a will pay' : 'have will pays'} in ${named}.`);
+            const named = poolsNamed(state.race.pools.filter((pool) => pools.has(pool.wager)).map((pool) => pool.wager));
+            clashes.push(`${runners(priced)} ${one ? 'is' : 'are'} scratched in the list but ${one ? 'has a will pay' : 'have will pays'} in ${named}`);
+        }
+        // Nor may it take off a scratch of the race's other pools unsaid.
+        const others = otherPools(into.wager);
+        const listed = read.pools[0].willPays;
+        const runAgain = [];
+        for (let r = 1; r <= field; ++r) if (state.race.scratched[r] === true && listed[r] !== 0) runAgain.push(r);
+        if (others.length && runAgain.length) {
+            const one = runAgain.length === 1;
+            clashes.push(`${runners(runAgain)} ${one ? 'has a will pay' : 'have will pays'} in the list but ${one ? 'is' : 'are'} scratched in ${poolsNamed(others)}`);
+        }
+        if (clashes.length) {
+            view.tell(`Nothing pasted: ${clashes.join('; ')}.`);
             return update();
         }
     }

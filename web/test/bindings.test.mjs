@@ -136,7 +136,9 @@ test('a race\'s will pay or payoff typed: in cents by the boxes\' rules, or refu
         ['will pay', '', {ok: true, value: 0}],
         ['will pay', '2.99', {ok: false, why: '"2.99" is below the least will pay, $3'}],
         ['will pay', '1000000', {ok: false, why: '"1000000" is above the most, $999,999.99'}],
-        ['will pay', '1e300', {ok: false, why: '"1e300" is not an amount'}],  // money is not written with exponents
+        ['will pay', '1e300', {ok: false, why: '"1e300" is above the most, $999,999.99'}],
+        ['will pay', '$ 24.60', {ok: true, value: 2460}],  // read as the wagers' boxes read it
+        ['will pay', '45abc', {ok: true, value: 4500}],
         ['will pay', '12,40', {ok: false, why: '"12,40" is mistyped'}],
         ['will pay', 'SCR', {ok: false, why: '"SCR" is not an amount'}],
         ['payoff', '2.10', {ok: true, value: 210}],

@@ -184,6 +184,12 @@ describe('typed, pasted and refused', () => {
             ['race-daily-double-4', '2.50', '', 'Will pay not taken: "2.50" is below the least will pay, $3.'],
             ['race-daily-double-2', '12,40', '20.00', 'Will pay not taken: "12,40" is mistyped.'],
             ['race-daily-double-5', '1000000', '', 'Will pay not taken: "1000000" is above the most, $999,999.99.'],
+            // As the wagers' will-pay boxes read it: a blank after the "$", text after the number.
+            ['race-daily-double-6', '$ 24.60', '25.00', 'Runner 6, Daily Double: will pay $25.00.'],
+            ['race-daily-double-7', '$ 45', '45.00', 'Runner 7, Daily Double: will pay $45.00.'],
+            ['race-daily-double-8', '45abc', '45.00', 'Runner 8, Daily Double: will pay $45.00.'],
+            ['race-daily-double-9', '$ ', '', 'Will pay not taken: "$ " is not an amount.'],
+            ['race-daily-double-9', '$ 6,20', '', 'Will pay not taken: "$ 6,20" is mistyped.'],
             ['racePayoff1', '2.05', '8.40', 'Payoff not taken: "2.05" is below the least payoff, 2.10.'],
         ];
         for (const [id, typed, held, note] of cases) {
@@ -200,7 +206,8 @@ describe('typed, pasted and refused', () => {
         }
         // The odds of the will pays taken, as the engine works them out.
         const shown = (await figures(page)).figures;
-        assert.deepEqual(shown.runners.map((r) => [r.runner, r.pools[0].will_pay]), [[1, 1410], [2, 20], [3, 12]]);
+        assert.deepEqual(shown.runners.map((r) => [r.runner, r.pools[0].will_pay]),
+                         [[1, 1410], [2, 20], [3, 12], [6, 25], [7, 45], [8, 45]]);
         assert.deepEqual(shown.inputs.payoffs, [8.4]);
         await context.close();
     });
@@ -538,6 +545,7 @@ describe('as the window works the race', () => {
         await enter(page, 'race-pick-3-2', '');
         assert.deepEqual(await scratchOf(2), ['SCR', 'SCR']);
         await enter(page, 'race-pick-3-2', '45');
+        assert.equal(await text(page, '#note'), 'Runner 2 runs again: its scratch is taken off in the Daily Double.');
         assert.deepEqual([await says('race-daily-double-2'), await says('race-pick-3-2'), await scratchOf(2)],
                          [['', ''], ['45.00', ''], ['-', '$45.00']]);
         const running = await figures(page);
@@ -545,9 +553,14 @@ describe('as the window works the race', () => {
         assert.deepEqual([await figures(page), await says('race-pick-3-2')], [scratched, ['', 'SCR']], 'undone');
         await page.click('#redo');
         assert.deepEqual([await figures(page), await says('race-pick-3-2')], [running, ['45.00', '']], 'redone');
+        // A one-pool list's will pay does not take off a scratch the race holds in its other pools.
         await page.click('#undo');
-        // A one-pool list's scratch is added to the race's; a runner it prices runs.
         await page.selectOption('#raceInto', 'pick-3');
+        await pasteScreen(page, '1 $60\n2 $50\n4 SCR\n');
+        assert.equal(await text(page, '#note'), 'Nothing pasted: runner 2 has a will pay in the list but is scratched in the Daily Double.');
+        assert.deepEqual(await figures(page), scratched, 'nothing changed');
+        // A one-pool list's scratch is added to the race's; a runner it prices, running, runs on.
+        await page.click('#redo');
         await pasteScreen(page, '1 $60\n2 $50\n4 SCR\n');
         assert.equal(await text(page, '#note'), 'Pasted the $1 Pick-3 list: the will pays of 2 runners, 1 scratched.');
         assert.deepEqual([await scratchOf(2), await scratchOf(4)], [['-', '$50.00'], ['SCR', 'SCR']]);
@@ -600,6 +613,53 @@ describe('as the window works the race', () => {
             await page.selectOption('#raceInto', 'pick-3');
             await pasteScreen(page, lists[0]);
             assert.match(await text(page, '#note'), /^Pasted the \S+ Pick-3 list: the will pays of 1 runner, \d scratched\.$/);
+            await context.close();
+        });
+    }
+});
+
+// Runners 2 and 4 scratched in three pools. The window's Race tab says the same
+// (race_tab_test.cpp, willPayToARaceScratch).
+const scratchedInThree = '#\t$2 DBL\t$1 PK3\t$0.50 PK4\n1\t$20.00\t$60.00\t$300.00\n2\tSCR\tSCR\tSCR\n' +
+    '3\t$80.00\t$200.00\t$900.00\n4\tSCR\tSCR\tSCR\n';
+describe('a will pay to a runner the race holds scratched', () => {
+    for (const [name, into, typed, note] of [
+        ['a list\'s will pay to a runner the race scratches', 'pick-3', '1 $60\n2 $50\n',
+         'Nothing pasted: runner 2 has a will pay in the list but is scratched in the Daily Double and the Pick-4.'],
+        ['two runners, named together', 'pick-4', '2 $500\n4 $700\n',
+         'Nothing pasted: runners 2 and 4 have will pays in the list but are scratched in the Daily Double and the Pick-3.'],
+        ['a scratch against a will pay and a will pay against a scratch', 'pick-3', '1 SCR\n2 $50\n',
+         'Nothing pasted: runner 1 is scratched in the list but has a will pay in the Daily Double and the Pick-4; ' +
+         'runner 2 has a will pay in the list but is scratched in the Daily Double and the Pick-4.'],
+        ['typed in the Pick-4: it runs, the other pools named', 'race-pick-4-2', '500',
+         'Runner 2 runs again: its scratch is taken off in the Daily Double and the Pick-3.'],
+        ['typed in the Double: it runs, the other pools named', 'race-daily-double-2', '30',
+         'Runner 2 runs again: its scratch is taken off in the Pick-3 and the Pick-4.'],
+    ]) {
+        test(name, async () => {
+            const {page, context} = await race();
+            await pasteScreen(page, scratchedInThree);
+            assert.match(await text(page, '#note'), /^Pasted 3 pools, /);
+            const before = await figures(page);
+            const captions = (r) => before.figures.runners.find((runner) => runner.runner === r).pools.map((p) => p.will_pay_caption);
+            assert.deepEqual([captions(2), captions(4)], [['SCR', 'SCR', 'SCR'], ['SCR', 'SCR', 'SCR']]);
+            if (!into.startsWith('race-')) {
+                await page.selectOption('#raceInto', into);
+                await pasteScreen(page, typed);
+                assert.equal(await text(page, '#note'), note);
+                assert.deepEqual(await figures(page), before, 'nothing changed');
+            } else {
+                await enter(page, into, typed);
+                assert.equal(await text(page, '#note'), note);
+                const after = (await figures(page)).figures.runners;
+                const pools = after.find((runner) => runner.runner === 2).pools.map((p) => p.will_pay_caption);
+                assert.equal(pools.filter((c) => c === '-').length, 2, `the other pools run it: ${pools}`);
+                assert.equal(pools.filter((c) => c.startsWith('$')).length, 1, `${pools}`);
+                assert.deepEqual(after.find((runner) => runner.runner === 4).pools.map((p) => p.will_pay_caption),
+                                 ['SCR', 'SCR', 'SCR'], 'runner 4 still scratched');
+                await page.click('#undo');
+                assert.deepEqual(await figures(page), before, 'undone, the scratch is back');
+            }
             await context.close();
         });
     }
@@ -664,7 +724,7 @@ describe('on a phone and at 320 px', () => {
             await page.tap('#race-daily-double-1');
             assert.equal(await page.evaluate(() => document.activeElement.id), 'race-daily-double-1');
             const steps = [['tap', 'race-daily-double-8', null], ['Tab', 'race-pick-3-8', null], ['Tab', 'race-pick-4-8', '2.99'],
-                           ['Tab', 'race-pick-5-8', '+5'], ['tap', 'raceBoard9', 'abc'], ['tap', 'race-daily-double-9', '12,40'],
+                           ['Tab', 'race-pick-5-8', '$1,4102'], ['tap', 'raceBoard9', 'abc'], ['tap', 'race-daily-double-9', '12,40'],
                            ['Shift+Tab', 'raceBoard8', 'x']];
             for (const [how, id, typed] of steps) {
                 if (how === 'tap') await page.tap(`#${id}`, {timeout: 5000});

@@ -41,6 +41,20 @@ std::string TypedAsPasted(std::string_view typed);
 // decimal point and a digit ("6,20", "5.607.4"). Such a text is refused, never cut short.
 bool IsMistypedNumber(std::string_view text);
 
+// A typed will pay as every will-pay box reads it, the wagers' tabs and the Race tab's cells
+// alike, in a text already cleaned (TypedAsPasted): blanks, a "$" and blanks after it, then a
+// number as ScanLeadingNumber reads it; the text after the number is ignored ("45abc" is 45).
+// Each box then holds the value to its own range.
+struct TypedWillPay {
+    enum class Read { kBlank, kNoNumber, kMistyped, kNumber };
+    Read read = Read::kBlank;
+    double value = 0;  // the number, its sign kept; 0 unless read
+    // Hundredths, rounded half away from zero on the digits as typed ("12.345" is 1235); an
+    // infinity past $100,000,000.
+    double cents = 0;
+};
+TypedWillPay ReadTypedWillPay(std::string_view cleaned);
+
 // Typed will pays. A leading "$" (after blanks) is read past; an empty or blank text clears the
 // will pay (0); a text without a leading number, or mistyped, is refused (nullopt), as is one
 // out of range. The Daily Double rounds the double half to even; the Pick-3 keeps the cents,

@@ -29,9 +29,10 @@ inline constexpr std::string_view kNotInTheConsensus = " not in the consensus";
 TextTable RaceTableOf(const Race& race, const RaceFigures& figures,
                       const FieldTable<bool>& scratched);
 
-// A will pay typed for a race's pool, in whole cents: blanks around it, a leading "$" and
-// thousands commas; past the cent rounded half away from zero on the digits as typed, as the
-// wagers' tabs take money; blank clears it (0). Refused with the reason: no amount, mistyped,
+// A will pay typed for a race's pool, in whole cents, read by the rule of the wagers' will-pay
+// boxes (ReadTypedWillPay: a "$" with or without a blank after it, thousands commas, the text
+// after the number ignored) and held to the race's range; past the cent rounded half away from
+// zero on the digits as typed; blank clears it (0). Refused with the reason: no amount, mistyped,
 // below $3 or above $999,999.99.
 Expected<Cents> ReadRaceWillPay(std::string_view typed);
 // An earlier winner's $2 payoff typed in its box, in whole cents: the same forms, $2.10 to
