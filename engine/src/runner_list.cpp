@@ -175,8 +175,11 @@ struct PairsRead {
 struct ValuesRead {
     std::vector<std::string_view> items;  // "-" and scratches as written
     std::optional<std::string> why;
-    bool provesPairs = false;  // a runner stands beside its value: "1 $24.60", "3 SCR"
-    bool plainOnly = true;     // nothing but plain numbers
+    bool provesPairs = false;     // a runner stands beside its value: "1 $24.60", "3 SCR"
+    std::string_view pairRunner;  // the plain number that stands so, and its value
+    bool mistypedBeside = false;  // a plain number before a mistyped value: "1 $24,60"
+    std::string_view pairValue;
+    bool plainOnly = true;  // nothing but plain numbers
 };
 
 class Reader {
@@ -415,6 +418,15 @@ private:
             }
             if (i < w.size() && !IsSeparator(w[i].text) && !AllDigits(w[i].text) &&
                 !IsNextRunner(w[i].text) && (ValueLike(w[i].text) || Spaced(line, i) > 0)) {
+                // "1)24.60 2)8.20": the next pair is written as one word, its runner glued on.
+                const std::optional<RunnerAt> glued = RunnerAtStart(w[i].text);
+                if (glued && !glued->rest.empty() && ValueLike(glued->rest)) {
+                    return fail(Quoted(w[i].text) + " is runner " +
+                                WholeNumberText(glued->runner.parts.back().number) + " and its " +
+                                grammar_.ValueNoun() +
+                                " written as one word after another pair: part such pairs "
+                                "with commas or write them one a line");
+                }
                 return fail(std::string("two ") + grammar_.ValuesNoun() + " for runner " +
                             WholeNumberText(pair.runner.parts.back().number));
             }
@@ -448,7 +460,12 @@ private:
         std::size_t inSegment = 0;
         std::size_t most = 0;  // items in a segment that starts with a plain number
         bool plainFirst = false;
-        const auto value = [&] {
+        std::string_view plain;  // the last plain number
+        const auto value = [&](std::string_view word) {
+            if (afterPlain && !plainAfterValue && !read.provesPairs) {
+                read.pairRunner = plain;
+                read.pairValue = word;
+            }
             if (afterPlain) (plainAfterValue ? beforeNext : read.provesPairs) = true;
             afterPlain = false;
             alternating = alternating && tokens++ % 2 == 0;
@@ -469,7 +486,7 @@ private:
                 if (inSegment++ == 0) plainFirst = false;
                 read.items.push_back(Joined(line, i, spaced));
                 read.plainOnly = false;
-                value();
+                value(read.items.back());
                 i += spaced;
                 continue;
             }
@@ -477,6 +494,7 @@ private:
             if (AllDigits(word)) {
                 plainAfterValue = !afterPlain && tokens > 0 && inSegment > 1;
                 afterPlain = true;
+                plain = word;
                 alternating = alternating && tokens++ % 2 == 1;
             } else if (IsRunnerWord(word)) {
                 read.provesPairs = true;  // "1.", "#1", "1A", "1-5": a runner, no value
@@ -487,8 +505,9 @@ private:
                 return read;
             } else if (IsNone(word) || grammar_.IsValue(word) || grammar_.LooksLikeValue(word)) {
                 if (IsNone(word) || grammar_.IsValue(word)) {
-                    value();
+                    value(word);
                 } else {
+                    read.mistypedBeside = read.mistypedBeside || afterPlain;
                     afterPlain = false;  // a mistyped value, refused by name
                     alternating = alternating && tokens++ % 2 == 0;
                 }
@@ -1216,10 +1235,22 @@ private:
             const Line& line = *lines[k];
             const ValuesRead read = ReadValues(line);
             std::optional<std::string> why = read.why;
-            provedPairs_ = provedPairs_ || read.provesPairs;
+            // "1 $24,60" reads as no list, and is named by its pair's value, not by its "1".
+            provedPairs_ = provedPairs_ || read.provesPairs || read.mistypedBeside;
             if (!why && read.provesPairs) {
                 why = std::string("a runner beside its ") + grammar_.ValueNoun() + ", among " +
                       grammar_.ValuesNoun() + " alone";
+                // "210 60.40": no race has runner 210; the plain number is written as a runner is.
+                const std::optional<std::int64_t> number =
+                    SmallWhole(ScanNumber(read.pairRunner, {}), 4);
+                if (!read.pairRunner.empty() && AllDigits(read.pairRunner) &&
+                    (!number || *number > kMostRunners)) {
+                    why = Quoted(read.pairRunner) + " is a plain number before " +
+                          Quoted(read.pairValue) + ", as a runner is written beside its " +
+                          grammar_.ValueNoun() + ", among " + grammar_.ValuesNoun() +
+                          " alone: write it as " + Quoted(std::string(read.pairRunner) + ".00") +
+                          " or with \"$\"";
+                }
             }
             if (!why && IsToteNumbers(lines, k)) why = ToteNumbersWhy();
             if (!why && k > 0 && AfterBlank(line)) {

@@ -171,6 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
                  " [Odds] | 2: the heading names a post position, \"PP\", and a program number, "
                  "\"Pgm\", and the row's cells do not lie under the heading's: which is the "
                  "runner is not clear;"},
+        ListCase{"GluedPairsOnOneLine", "1:5-2 2:3-1 3:9-2\n",
+                 " | 1: \"2:3-1\" is runner 2 and its board odds written as one word after "
+                 "another pair: part such pairs with commas or write them one a line;"},
         ListCase{"TwoMorningLines", "#\tML\tM/L\n1\t3-1\t3-1\n",
                  " | 1: names more than one morning-line column and no board odds;"},
         ListCase{"RefusedLines", "1 5-2\n2 0-1\n3 1000\n15 3-1\nRace 5 odds\n",

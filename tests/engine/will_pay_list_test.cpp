@@ -214,6 +214,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "runner is not clear; 3: the heading names a post position, \"PP\", and a "
                  "program number, \"Pgm\", and the row's cells do not lie under the heading's: "
                  "which is the runner is not clear;"},
+        // Refused forms, each named by its own fault.
+        ListCase{"GluedPairsOnOneLine", kDD, "1)24.60 2)8.20\n",
+                 " | 1: \"2)8.20\" is runner 2 and its will pay written as one word after another "
+                 "pair: part such pairs with commas or write them one a line;"},
+        ListCase{"GluedWholeDollarPairsOnOneLine", kP3, "1:24 2:30 3:12\n",
+                 " | 1: \"3:12\" is runner 3 and its will pay written as one word after another "
+                 "pair: part such pairs with commas or write them one a line;"},
+        ListCase{"PlainNumberPastAnyRunnerAmongWillPaysAlone", kP3, "120.50 45.10\n210 60.40\n",
+                 "1=120.50 2=45.10 | 2: \"210\" is a plain number before \"60.40\", as a runner "
+                 "is written beside its will pay, among will pays alone: write it as \"210.00\" "
+                 "or with \"$\";"},
+        ListCase{"DecimalCommaAfterARunner", kDD, "1 $24,60\n2 $8,20\n",
+                 " | 1: \"$24,60\" is not an amount; 2: \"$8,20\" is not an amount;"},
+        ListCase{"DecimalCommaInPairsOnALine", kDD, "1 24,60 2 8,20\n",
+                 " | 1: \"24,60\" is not an amount; 1: \"8,20\" is not an amount;"},
         ListCase{"RowShorterThanItsHeading", kP3, "Horse\t#\t$1 PK3\n4.\n5\t6\t$20\n",
                  "6=20 | unit 3 | 2: has 0 will pays for 1 column;"},
         ListCase{"HeaderUnits", kP3, "$.20 Pick-3\n1 $30\n", "1=30 | unit 1"},
