@@ -507,7 +507,9 @@ private:
                 if (IsNone(word) || grammar_.IsValue(word)) {
                     value(word);
                 } else {
-                    read.mistypedBeside = read.mistypedBeside || afterPlain;
+                    read.mistypedBeside =
+                        read.mistypedBeside ||
+                        (afterPlain && std::any_of(word.begin(), word.end(), IsDigit));
                     afterPlain = false;  // a mistyped value, refused by name
                     alternating = alternating && tokens++ % 2 == 0;
                 }

@@ -390,8 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"RefusedWordLeavesItsLineOut", kDD, "$24.60 $8.20 $ +11.40 $15\n",
                  " | 1: \"$\" is not an amount; the runners after it are not known;"},
         ListCase{"MistypedCentsLeaveTheRunnerNumberUnread", kDD, "7 $24,60\n8 $8,20\n",
-                 " | 1: \"$24,60\" is not an amount; 2: after line 1, which was left out, the "
-                 "runners are not known;"},
+                 " | 1: \"$24,60\" is not an amount; 2: \"$8,20\" is not an amount;"},
         ListCase{"LetterOInTheCentsLeavesTheLineOut", kDD, "7 $24.6O\n",
                  " | 1: \"$24.6O\" is not an amount;"},
         ListCase{"DecimalCommaLeavesTheLineOut", kDD, "7 24,60\n",
