@@ -13,20 +13,56 @@
 namespace tallyrun {
 namespace detail {
 
+namespace {
+
+enum class RunnerKind { kNone, kProgram, kPost };
+
+RunnerKind RunnerKindOf(std::string_view cell) {
+    static constexpr std::array<std::string_view, 7> kProgram{"#",    "no",      "no.",    "pgm",
+                                                              "prog", "program", "horse #"};
+    static constexpr std::array<std::string_view, 2> kPost{"pp", "post"};
+    const std::string lowered = Lowered(cell);
+    if (std::find(kProgram.begin(), kProgram.end(), lowered) != kProgram.end()) {
+        return RunnerKind::kProgram;
+    }
+    if (std::find(kPost.begin(), kPost.end(), lowered) != kPost.end()) return RunnerKind::kPost;
+    return RunnerKind::kNone;
+}
+
+}  // namespace
+
 CellRole RoleOf(std::string_view cell) {
-    static constexpr std::array<std::string_view, 9> kRunnerHeadings{
-        "#", "no", "no.", "pgm", "prog", "program", "pp", "post", "horse #"};
     static constexpr std::array<std::string_view, 6> kNameHeadings{"horse",  "name",   "horse name",
                                                                    "runner", "jockey", "trainer"};
+    if (RunnerKindOf(cell) != RunnerKind::kNone) return CellRole::kRunner;
     const std::string lowered = Lowered(cell);
-    if (std::find(kRunnerHeadings.begin(), kRunnerHeadings.end(), lowered) !=
-        kRunnerHeadings.end()) {
-        return CellRole::kRunner;
-    }
     if (std::find(kNameHeadings.begin(), kNameHeadings.end(), lowered) != kNameHeadings.end()) {
         return CellRole::kName;
     }
     return CellRole::kValue;
+}
+
+RunnerColumns RunnerColumnsOf(std::span<const std::string_view> cells) {
+    RunnerColumns columns;
+    std::optional<std::size_t> program;
+    std::optional<std::size_t> post;
+    for (std::size_t i = 0; i < cells.size() && !columns.refusal; ++i) {
+        const RunnerKind kind = RunnerKindOf(cells[i]);
+        if (kind == RunnerKind::kNone) continue;
+        std::optional<std::size_t>& first = kind == RunnerKind::kProgram ? program : post;
+        if (first) {
+            columns.refusal =
+                "the " + Quoted(Trimmed(cells[*first])) + " and " + Quoted(Trimmed(cells[i])) +
+                " columns are both " +
+                (kind == RunnerKind::kProgram ? "program numbers" : "post positions") +
+                ": which is the runner is not clear";
+        }
+        first = i;
+    }
+    if (columns.refusal) return columns;
+    columns.runner = program ? program : post;
+    if (program && post) columns.pastCell = post;
+    return columns;
 }
 
 bool IsHeadingOfCells(const Line& line) {
@@ -139,8 +175,11 @@ struct PairsRead {
 struct ValuesRead {
     std::vector<std::string_view> items;  // "-" and scratches as written
     std::optional<std::string> why;
-    bool provesPairs = false;  // a runner stands beside its value: "1 $24.60", "3 SCR"
-    bool plainOnly = true;     // nothing but plain numbers
+    bool provesPairs = false;     // a runner stands beside its value: "1 $24.60", "3 SCR"
+    std::string_view pairRunner;  // the plain number that stands so, and its value
+    bool mistypedBeside = false;  // a plain number before a mistyped value: "1 $24,60"
+    std::string_view pairValue;
+    bool plainOnly = true;  // nothing but plain numbers
 };
 
 class Reader {
@@ -178,7 +217,15 @@ private:
         bool tabbed = false;
         std::size_t cells = 0;
         std::optional<std::size_t> runnerCell;
+        std::optional<std::size_t> pastCell;  // a post position beside the runner's
+        // A post position and a program number the heading names, where its rows may not lie
+        // under its cells: such a row is reported, never read by the order of its words.
+        std::optional<std::string> twoRunners;
         std::size_t takenCell = 0;  // the value column's cell in the heading
+        // The last of the runner's and the post position's cells: a name's cell follows it.
+        std::size_t RunnerEnd() const {
+            return std::max(runnerCell.value_or(0), pastCell.value_or(0));
+        }
         HeadingRead read;
     };
 
@@ -371,6 +418,15 @@ private:
             }
             if (i < w.size() && !IsSeparator(w[i].text) && !AllDigits(w[i].text) &&
                 !IsNextRunner(w[i].text) && (ValueLike(w[i].text) || Spaced(line, i) > 0)) {
+                // "1)24.60 2)8.20": the next pair is written as one word, its runner glued on.
+                const std::optional<RunnerAt> glued = RunnerAtStart(w[i].text);
+                if (glued && !glued->rest.empty() && ValueLike(glued->rest)) {
+                    return fail(Quoted(w[i].text) + " is runner " +
+                                WholeNumberText(glued->runner.parts.back().number) + " and its " +
+                                grammar_.ValueNoun() +
+                                " written as one word after another pair: part such pairs "
+                                "with commas or write them one a line");
+                }
                 return fail(std::string("two ") + grammar_.ValuesNoun() + " for runner " +
                             WholeNumberText(pair.runner.parts.back().number));
             }
@@ -404,7 +460,12 @@ private:
         std::size_t inSegment = 0;
         std::size_t most = 0;  // items in a segment that starts with a plain number
         bool plainFirst = false;
-        const auto value = [&] {
+        std::string_view plain;  // the last plain number
+        const auto value = [&](std::string_view word) {
+            if (afterPlain && !plainAfterValue && !read.provesPairs) {
+                read.pairRunner = plain;
+                read.pairValue = word;
+            }
             if (afterPlain) (plainAfterValue ? beforeNext : read.provesPairs) = true;
             afterPlain = false;
             alternating = alternating && tokens++ % 2 == 0;
@@ -425,7 +486,7 @@ private:
                 if (inSegment++ == 0) plainFirst = false;
                 read.items.push_back(Joined(line, i, spaced));
                 read.plainOnly = false;
-                value();
+                value(read.items.back());
                 i += spaced;
                 continue;
             }
@@ -433,6 +494,7 @@ private:
             if (AllDigits(word)) {
                 plainAfterValue = !afterPlain && tokens > 0 && inSegment > 1;
                 afterPlain = true;
+                plain = word;
                 alternating = alternating && tokens++ % 2 == 1;
             } else if (IsRunnerWord(word)) {
                 read.provesPairs = true;  // "1.", "#1", "1A", "1-5": a runner, no value
@@ -443,8 +505,11 @@ private:
                 return read;
             } else if (IsNone(word) || grammar_.IsValue(word) || grammar_.LooksLikeValue(word)) {
                 if (IsNone(word) || grammar_.IsValue(word)) {
-                    value();
+                    value(word);
                 } else {
+                    read.mistypedBeside =
+                        read.mistypedBeside ||
+                        (afterPlain && std::any_of(word.begin(), word.end(), IsDigit));
                     afterPlain = false;  // a mistyped value, refused by name
                     alternating = alternating && tokens++ % 2 == 0;
                 }
@@ -482,16 +547,37 @@ private:
         table.cells = line.cells.size();
         std::vector<std::string_view> valueCells;
         std::vector<std::size_t> valueIndex;
+        std::optional<std::string> runnersWhy;
+        if (line.cells.size() > 1) {
+            RunnerColumns runners = RunnerColumnsOf(line.cells);
+            table.runnerCell = runners.runner;
+            table.pastCell = runners.pastCell;
+            runnersWhy = std::move(runners.refusal);
+        } else {
+            std::vector<std::string_view> words;
+            for (const Word& word : line.words) words.push_back(word.text);
+            const RunnerColumns runners = RunnerColumnsOf(words);
+            if (runners.pastCell) {
+                table.twoRunners = "the heading names a post position, " +
+                                   Quoted(words[*runners.pastCell]) + ", and a program number, " +
+                                   Quoted(words[*runners.runner]);
+            }
+        }
+        if (table.pastCell) {
+            table.twoRunners = "the heading names a post position, " +
+                               Quoted(Trimmed(line.cells[*table.pastCell])) +
+                               ", and a program number, " +
+                               Quoted(Trimmed(line.cells[*table.runnerCell]));
+        }
         for (std::size_t i = 0; i < line.cells.size(); ++i) {
             const CellRole role = line.cells.size() > 1 ? RoleOf(line.cells[i]) : CellRole::kValue;
-            if (role == CellRole::kRunner && !table.runnerCell) table.runnerCell = i;
             if (role != CellRole::kValue) continue;
             valueCells.push_back(line.cells[i]);
             valueIndex.push_back(i);
         }
         if (valueCells.empty()) return std::nullopt;
         std::optional<HeadingRead> read = grammar_.ReadHeading(valueCells, line.cells.size() == 1);
-        if (!read && table.runnerCell) {
+        if (!read && (table.runnerCell || runnersWhy)) {
             // A table's heading all the same ("#", "Pgm"), of no use to this list.
             read = HeadingRead{valueCells.size(),
                                0,
@@ -500,6 +586,10 @@ private:
         }
         if (!read) return std::nullopt;
         table.read = std::move(*read);
+        if (runnersWhy) {
+            table.read.refusal = std::move(runnersWhy);
+            table.read.refusesText = true;
+        }
         if (line.cells.size() > 1 && table.read.taken < valueIndex.size()) {
             table.takenCell = valueIndex[table.read.taken];
         }
@@ -619,6 +709,7 @@ private:
         if ((table.tabbed && line.tabbed) ||
             (table.cells > 1 && line.cells.size() == table.cells)) {
             const std::size_t runnerAt = table.runnerCell.value_or(0);
+            const std::size_t runnerEnd = table.RunnerEnd();
             const std::size_t skip = ExtraNameCell(table, line);
             if (skip == kUnclear) return RowRead::kReported;
             // A tabbed row short of the heading's cells, with a value but not one in every
@@ -631,14 +722,15 @@ private:
                                  ": which column's value is missing is not clear");
                 return RowRead::kReported;
             }
-            const auto cell = [&line, runnerAt, skip](std::size_t at) {
-                if (at > runnerAt) at += skip;
+            const auto cell = [&line, runnerEnd, skip](std::size_t at) {
+                if (at > runnerEnd) at += skip;
                 return at < line.cells.size() ? line.cells[at] : std::string_view();
             };
             const std::string_view runner = cell(runnerAt);
             // The first word of the cell after the name's, which follows the runner's.
             for (std::size_t i = 1; i < line.words.size(); ++i) {
-                if (line.words[i].cell != runnerAt + 2 || line.words[i - 1].cell != runnerAt + 1) {
+                if (line.words[i].cell != runnerEnd + 2 ||
+                    line.words[i - 1].cell != runnerEnd + 1) {
                     continue;
                 }
                 if (const std::optional<std::string> why =
@@ -654,6 +746,12 @@ private:
                 return RowRead::kReported;
             }
             return AddRow(line, runner, cell(table.takenCell));
+        }
+        if (table.twoRunners) {
+            Report(line, *table.twoRunners +
+                             ", and the row's cells do not lie under the heading's: which is "
+                             "the runner is not clear");
+            return RowRead::kReported;
         }
         // Where the name ends: the one place after which the values fill the columns.
         std::optional<std::size_t> split;
@@ -721,7 +819,7 @@ private:
     std::size_t ExtraNameCell(const Table& table, const Line& line) {
         std::size_t filled = line.cells.size();
         while (filled > 0 && line.cells[filled - 1].empty()) --filled;  // "$24.60\t\t"
-        const std::size_t nameAt = table.runnerCell.value_or(0) + 1;
+        const std::size_t nameAt = table.RunnerEnd() + 1;
         const std::vector<std::string_view>& heading = table.heading->cells;
         const bool namesColumn =
             nameAt < heading.size() && RoleOf(heading[nameAt]) == CellRole::kName;
@@ -1139,10 +1237,22 @@ private:
             const Line& line = *lines[k];
             const ValuesRead read = ReadValues(line);
             std::optional<std::string> why = read.why;
-            provedPairs_ = provedPairs_ || read.provesPairs;
+            // "1 $24,60" reads as no list, and is named by its pair's value, not by its "1".
+            provedPairs_ = provedPairs_ || read.provesPairs || read.mistypedBeside;
             if (!why && read.provesPairs) {
                 why = std::string("a runner beside its ") + grammar_.ValueNoun() + ", among " +
                       grammar_.ValuesNoun() + " alone";
+                // "210 60.40": no race has runner 210; the plain number is written as a runner is.
+                const std::optional<std::int64_t> number =
+                    SmallWhole(ScanNumber(read.pairRunner, {}), 4);
+                if (!read.pairRunner.empty() && AllDigits(read.pairRunner) &&
+                    (!number || *number > kMostRunners)) {
+                    why = Quoted(read.pairRunner) + " is a plain number before " +
+                          Quoted(read.pairValue) + ", as a runner is written beside its " +
+                          grammar_.ValueNoun() + ", among " + grammar_.ValuesNoun() +
+                          " alone: write it as " + Quoted(std::string(read.pairRunner) + ".00") +
+                          " or with \"$\"";
+                }
             }
             if (!why && IsToteNumbers(lines, k)) why = ToteNumbersWhy();
             if (!why && k > 0 && AfterBlank(line)) {

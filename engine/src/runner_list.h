@@ -65,6 +65,17 @@ namespace tallyrun::detail {
 enum class CellRole { kRunner, kName, kValue };
 CellRole RoleOf(std::string_view cell);
 
+// The runner's columns of a heading's cells. A program number ("#", "Pgm", "Program": the
+// betting interest, on the saddle cloth, the tote and the ticket) beside a post position ("PP",
+// "Post"): the program number is the runner, the post position read past. Two columns of one
+// kind: which is the runner is not clear, and the text is refused naming both.
+struct RunnerColumns {
+    std::optional<std::size_t> runner;    // the runner's cell
+    std::optional<std::size_t> pastCell;  // a post position beside the program number
+    std::optional<std::string> refusal;
+};
+RunnerColumns RunnerColumnsOf(std::span<const std::string_view> cells);
+
 // A line of cells that is one heading parted by runs of blanks or tabs ("Daily Double  Will
 // Pays", "Belmont Park\tPick 4 ($1)", "Race 7  Will Pays"): no runner word first, no cell a
 // runner's, a name's or an odds column's heading, and its words, read as one text, name one

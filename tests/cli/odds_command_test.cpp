@@ -224,8 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "7 $24,60\n8 $8,20\n",
                    "Daily Double\t$2 Double\tleg 1 payoff 4.20\n#\t$2 Double will pay\tprojected "
                    "odds\npercent total\t0.00\n",
-                   "line 1: \"$24,60\" is not an amount\nline 2: after line 1, which was left out, "
-                   "the runners are not known\n",
+                   "line 1: \"$24,60\" is not an amount\nline 2: \"$8,20\" is not an amount\n",
                    1},
         Invocation{"ProbablesGridIsRefused",
                    {"--format", "tsv"},

@@ -155,6 +155,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "Pgm  Horse          M/L   Tote\n1    Dancing Brave  3-1   "
                  "5/2\n2    Sea Bird       8-1   9-2\n",
                  "1=5-2 2=9-2 [Tote]"},
+        // The program number is the runner beside a post position, which is read past.
+        ListCase{"PostBeforeProgram",
+                 "PP\tPgm\tHorse\tOdds\n1\t2\tAlpha\t5-2\n2\t1\tBravo\t3-1\n3\t3\tCharlie\t9-2\n",
+                 "1=3-1 2=5-2 3=9-2 [Odds]"},
+        ListCase{"PostBeforeProgramPadded",
+                 "Post  Program  Horse   Tote\n1     2A       Alpha   5-2\n2     1        Bravo   "
+                 "3-1\n3     2        Charlie  5-2\n",
+                 "1=3-1 2=5-2 [Tote]"},
+        ListCase{"ProgramBeforePost", "#\tPP\tOdds\n4\t1\t5-2\n1\t2\t3-1\n", "1=3-1 4=5-2 [Odds]"},
+        ListCase{"TwoProgramNumbers", "#\tNo.\tOdds\n1\t2\t5-2\n",
+                 " | 1: the \"#\" and \"No.\" columns are both program numbers: which is the "
+                 "runner is not clear;"},
+        ListCase{"PostAndProgramSingleSpaced", "PP Pgm Odds\n1 2 5-2\n",
+                 " [Odds] | 2: the heading names a post position, \"PP\", and a program number, "
+                 "\"Pgm\", and the row's cells do not lie under the heading's: which is the "
+                 "runner is not clear;"},
+        ListCase{"GluedPairsOnOneLine", "1:5-2 2:3-1 3:9-2\n",
+                 " | 1: \"2:3-1\" is runner 2 and its board odds written as one word after "
+                 "another pair: part such pairs with commas or write them one a line;"},
         ListCase{"TwoMorningLines", "#\tML\tM/L\n1\t3-1\t3-1\n",
                  " | 1: names more than one morning-line column and no board odds;"},
         ListCase{"RefusedLines", "1 5-2\n2 0-1\n3 1000\n15 3-1\nRace 5 odds\n",

@@ -88,6 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "and each pool with its unit (\"#  $2 DBL  $1 PK3\")"},
         RefusedCase{"OnlyAJackpot", "#\t$.20 Pick 6 Jackpot\n1\t$50,000.00\n2\t$88,000.00\n",
                     "the heading names no pool but a jackpot, whose figures are no will pays"},
+        RefusedCase{"TwoProgramNumbers", "Pgm\t#\tHorse\t$2 DBL\t$1 PK3\n1\t2\tA\t$24.60\t$100\n",
+                    "line 1: the \"Pgm\" and \"#\" columns are both program numbers: which is "
+                    "the runner is not clear"},
+        RefusedCase{"TwoPostPositions", "PP  Post  $2 DBL  $1 PK3\n1  2  $24.60  $100\n",
+                    "line 1: the \"PP\" and \"Post\" columns are both post positions: which is "
+                    "the runner is not clear"},
         RefusedCase{"SecondHeadingOtherColumns",
                     "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n#\t$2 DBL\t$1 PK3\t$.50 PK4\n",
                     "line 3: a second heading names other columns than the first"}),
@@ -230,6 +236,58 @@ INSTANTIATE_TEST_SUITE_P(
                       OnePoolHeading{"PaddedHash", "#  $.50 PK4", WagerKind::kPick4, 50},
                       OnePoolHeading{"CentsAfterAPoint", "#  .50c PK3", WagerKind::kPick3, 50},
                       OnePoolHeading{"DollarSignAfter", "# 1$ DBL", WagerKind::kDailyDouble, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PostAndProgramCase {
+    const char* name;
+    const char* text;
+};
+
+void PrintTo(const PostAndProgramCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PostAndProgram : public ::testing::TestWithParam<PostAndProgramCase> {};
+
+// Alpha, program 2, drew post 1; Bravo, program 1, post 2: every pool's will pay and the board
+// go to the program number, whichever column comes first and however the cells are parted.
+TEST_P(PostAndProgram, TheProgramNumberIsTheRunner) {
+    const Expected<Screen> read = ReadScreen(GetParam().text, 14);
+    ASSERT_TRUE(read) << read.why();
+    EXPECT_TRUE(read->reported.empty()) << read->reported.front().why;
+    ASSERT_EQ(read->pools.size(), 2u);
+    EXPECT_EQ(read->pools[0].willPays[1], 820);
+    EXPECT_EQ(read->pools[0].willPays[2], 2460);
+    EXPECT_EQ(read->pools[1].willPays[1], 4510);
+    EXPECT_EQ(read->pools[1].willPays[2], 12050);
+    EXPECT_EQ(read->pools[0].willPays[3], 0);
+    ASSERT_TRUE(read->board[1].has_value());
+    EXPECT_EQ(read->board[1]->caption, "3-1");
+    ASSERT_TRUE(read->board[2].has_value());
+    EXPECT_EQ(read->board[2]->caption, "5-2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PostAndProgram,
+    ::testing::Values(
+        PostAndProgramCase{
+            "Tabbed",
+            "PP\tPgm\tHorse\t$2 DBL\t$1 PK3\tOdds\n1\t2\tAlpha\t$24.60\t$120.50\t5-2\n"
+            "2\t1\tBravo\t$8.20\t$45.10\t3-1\n"},
+        PostAndProgramCase{
+            "Padded",
+            "PP  Pgm  Horse  $2 DBL  $1 PK3   Board\n1   2    Alpha  $24.60  $120.50  "
+            "5-2\n2   1    Bravo  $8.20   $45.10   3-1\n"},
+        PostAndProgramCase{"ProgramFirst",
+                           "Program\tPost\tHorse\t$2 DBL\t$1 PK3\tOdds\n2\t1\tAlpha\t$24.60\t"
+                           "$120.50\t5-2\n1\t2\tBravo\t$8.20\t$45.10\t3-1\n"},
+        PostAndProgramCase{"NoNames",
+                           "PP\t#\t$2 DBL\t$1 PK3\tWin Odds\n1\t2\t$24.60\t$120.50\t5-2\n"
+                           "2\t1\t$8.20\t$45.10\t3-1\n"},
+        PostAndProgramCase{
+            "CoupledProgram",
+            "PP\tPgm\tHorse\t$2 DBL\t$1 PK3\tOdds\n1\t2\tAlpha\t$24.60\t$120.50\t5-2\n"
+            "2\t1\tBravo\t$8.20\t$45.10\t3-1\n3\t1A\tCharlie\t$8.20\t$45.10\t3-1\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class BoardHeadings : public ::testing::TestWithParam<const char*> {};

@@ -181,6 +181,54 @@ INSTANTIATE_TEST_SUITE_P(
                  "2=11 | unit 3 | 2: the row has 3 cells for the heading's 2: which cell is extra "
                  "is not "
                  "clear;"},
+        // The program number is the runner beside a post position, which is read past.
+        ListCase{"PostBeforeProgram", kDD,
+                 "PP\tPgm\tHorse\t$2 DBL\n1\t2\tAlpha\t$24.60\n2\t1\tBravo\t$8.20\n"
+                 "3\t3\tCharlie\t$30.00\n",
+                 "1=8.20 2=24.60 3=30.00 | unit 2"},
+        ListCase{"PostBeforeProgramPadded", kDD,
+                 "PP  Pgm  Horse    $2 DBL\n1   2    Alpha    $24.60\n2   1    Bravo    $8.20\n",
+                 "1=8.20 2=24.60 | unit 2"},
+        ListCase{"ProgramBeforePost", kDD,
+                 "Program\tPost\tHorse\t$2 DBL\n2\t1\tAlpha\t$24.60\n1\t2\tBravo\t$8.20\n",
+                 "1=8.20 2=24.60 | unit 2"},
+        ListCase{"PostBeforeHashWithoutNames", kP3, "Post\t#\t$1 PK3\n1\t5\t$8.20\n2\t2\t$24.60\n",
+                 "2=24.60 5=8.20 | unit 3"},
+        ListCase{"CoupledProgramBesidePost", kDD,
+                 "PP\tPgm\tHorse\t$2 DBL\n1\t1\tAlpha\t$24.60\n2\t1A\tBravo\t$24.60\n"
+                 "3\t2\tCharlie\t$30.00\n",
+                 "1=24.60 2=30.00 | unit 2"},
+        ListCase{"CoupledProgramBesidePostDisagrees", kDD,
+                 "PP\tPgm\tHorse\t$2 DBL\n1\t1\tAlpha\t$24.60\n2\t1A\tBravo\t$8.20\n",
+                 "1=24.60 | unit 2 | 3: runner 1 has another will pay on line 2;"},
+        ListCase{"TwoProgramNumbers", kDD, "Pgm\t#\tHorse\t$2 DBL\n1\t2\tAlpha\t$24.60\n",
+                 " | 1: the \"Pgm\" and \"#\" columns are both program numbers: which is the "
+                 "runner is not clear;"},
+        ListCase{"TwoPostPositions", kP3, "PP  Post  $1 PK3\n1  2  $24.60\n",
+                 " | 1: the \"PP\" and \"Post\" columns are both post positions: which is the "
+                 "runner is not clear;"},
+        ListCase{"PostAndProgramSingleSpaced", kDD,
+                 "PP Pgm Horse $2 DBL\n1 2 Alpha $24.60\n2 1 Bravo $8.20\n",
+                 " | unit 2 | 2: the heading names a post position, \"PP\", and a program number, "
+                 "\"Pgm\", and the row's cells do not lie under the heading's: which is the "
+                 "runner is not clear; 3: the heading names a post position, \"PP\", and a "
+                 "program number, \"Pgm\", and the row's cells do not lie under the heading's: "
+                 "which is the runner is not clear;"},
+        // Refused forms, each named by its own fault.
+        ListCase{"GluedPairsOnOneLine", kDD, "1)24.60 2)8.20\n",
+                 " | 1: \"2)8.20\" is runner 2 and its will pay written as one word after another "
+                 "pair: part such pairs with commas or write them one a line;"},
+        ListCase{"GluedWholeDollarPairsOnOneLine", kP3, "1:24 2:30 3:12\n",
+                 " | 1: \"3:12\" is runner 3 and its will pay written as one word after another "
+                 "pair: part such pairs with commas or write them one a line;"},
+        ListCase{"PlainNumberPastAnyRunnerAmongWillPaysAlone", kP3, "120.50 45.10\n210 60.40\n",
+                 "1=120.50 2=45.10 | 2: \"210\" is a plain number before \"60.40\", as a runner "
+                 "is written beside its will pay, among will pays alone: write it as \"210.00\" "
+                 "or with \"$\";"},
+        ListCase{"DecimalCommaAfterARunner", kDD, "1 $24,60\n2 $8,20\n",
+                 " | 1: \"$24,60\" is not an amount; 2: \"$8,20\" is not an amount;"},
+        ListCase{"DecimalCommaInPairsOnALine", kDD, "1 24,60 2 8,20\n",
+                 " | 1: \"24,60\" is not an amount; 1: \"8,20\" is not an amount;"},
         ListCase{"RowShorterThanItsHeading", kP3, "Horse\t#\t$1 PK3\n4.\n5\t6\t$20\n",
                  "6=20 | unit 3 | 2: has 0 will pays for 1 column;"},
         ListCase{"HeaderUnits", kP3, "$.20 Pick-3\n1 $30\n", "1=30 | unit 1"},
@@ -342,8 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"RefusedWordLeavesItsLineOut", kDD, "$24.60 $8.20 $ +11.40 $15\n",
                  " | 1: \"$\" is not an amount; the runners after it are not known;"},
         ListCase{"MistypedCentsLeaveTheRunnerNumberUnread", kDD, "7 $24,60\n8 $8,20\n",
-                 " | 1: \"$24,60\" is not an amount; 2: after line 1, which was left out, the "
-                 "runners are not known;"},
+                 " | 1: \"$24,60\" is not an amount; 2: \"$8,20\" is not an amount;"},
         ListCase{"LetterOInTheCentsLeavesTheLineOut", kDD, "7 $24.6O\n",
                  " | 1: \"$24.6O\" is not an amount;"},
         ListCase{"DecimalCommaLeavesTheLineOut", kDD, "7 24,60\n",
