@@ -674,8 +674,9 @@ void WritePlainPairs(Draft& draft, Choices& choices) {
             lines.back().emplace_back(runners[i], plain(runners[i]));
         }
     }
-    // Three or more rising runner numbers from runner 1 are a tote's, never pairs: such lines are
-    // joined. Other rising numbers read as a tote's too, and the readings are compared.
+    // Three or more rising runner numbers from runner 1, of any field a tote has, are a tote's,
+    // never pairs: such lines are joined. Other rising numbers read as a tote's too, and the
+    // readings are compared.
     const auto tote = [&](std::size_t k) {
         if (k + 1 >= lines.size()) return false;
         std::vector<int> numbers;
@@ -686,7 +687,7 @@ void WritePlainPairs(Draft& draft, Choices& choices) {
         for (std::size_t i = 1; i < numbers.size(); ++i) {
             if (numbers[i] <= numbers[i - 1]) return false;
         }
-        return numbers.back() <= kRunnerCount && numbers.front() == 1;
+        return numbers.back() <= kMostRunners && numbers.front() == 1;
     };
     bool join = false;
     for (std::size_t k = 0; k < lines.size(); ++k) join = join || tote(k);
