@@ -1071,6 +1071,47 @@ private:
         return true;
     }
 
+    // "4" / "5" / "6" over "$24" / "$30" / "$40": a column of runner numbers copied, then the
+    // column of their values, as many, each written in a form a runner number is not ("$",
+    // odds' "-", SCR). Values alone read such a text too, and the two are compared.
+    bool ReadNumbersThenValues(const Lines& lines) {
+        std::vector<int> numbers;
+        std::size_t k = 0;
+        for (; k < lines.size(); ++k) {
+            const auto& w = lines[k]->words;
+            const bool plain = !w.empty() && std::all_of(w.begin(), w.end(), [](const Word& x) {
+                return AllDigits(x.text) && x.text.size() <= 2;
+            });
+            if (!plain) break;
+            for (const Word& x : w) {
+                const std::optional<RunnerWord::Part> part = ToteNumber(x.text, kMostRunners);
+                if (!part ||
+                    std::find(numbers.begin(), numbers.end(), part->number) != numbers.end()) {
+                    return false;
+                }
+                numbers.push_back(part->number);
+            }
+        }
+        // One line of numbers over values is the numbers over values themselves.
+        if (k < 2 || k == lines.size()) return false;
+        std::vector<ListEntry> entries;
+        for (; k < lines.size(); ++k) {
+            const ValuesRead read = ReadValues(*lines[k]);
+            if (read.why || read.provesPairs) {
+                Report(*lines[k], NotALine());
+                continue;
+            }
+            for (const std::string_view item : read.items) {
+                if (AllDigits(item) || entries.size() == numbers.size()) return false;
+                entries.push_back({lines[k]->number, numbers[entries.size()], false,
+                                   item == "-" ? std::string_view() : item});
+            }
+        }
+        if (entries.size() != numbers.size()) return false;
+        values_.entries = std::move(entries);
+        return true;
+    }
+
     // --- lines of pairs, of values alone, of values then runners ---
 
     // Runner and value pairs, one or several a line; a line that does not read is reported.
@@ -1382,6 +1423,8 @@ private:
             if (read()) tried.readings.push_back(Score(std::move(name), std::move(values_)));
         };
         attempt("runner numbers over " + values, [&] { return ReadNumbersOverValues(lines); });
+        attempt("runner numbers, then their " + values,
+                [&] { return ReadNumbersThenValues(lines); });
         attempt("a runner's number and its " + std::string(grammar_.ValueNoun()) +
                     " on lines of their own",
                 [&] { return ReadRecords(lines); });

@@ -426,6 +426,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A tote's numbers with a coupled entry: the entry's will pay must agree with its number's.
         ListCase{"CoupledToteNumbersOverWillPays", kDD, "4 5 5A 6\n$24 $30 $30 $40\n",
                  "4=24 5=30 6=40"},
+        // A column of runner numbers copied, then the column of their will pays.
+        ListCase{"ANumberColumnThenItsWillPaysReadsTwoWays", kDD, "4\n5\n6\n$24\n$30\n$40\n",
+                 " | 1: reads two ways: runner numbers, then their will pays, or will pays alone "
+                 "for runners 1 to 6;"},
+        ListCase{"ToteNumbersWrappedThenTheirWillPays", kDD,
+                 "1 2 3\n4 5 6\n$24 $30 $40\n$50 $60 $70\n", "1=24 2=30 3=40 4=50 5=60 6=70"},
         // A tote's numbers past the list's 14 runners are never will pays alone.
         ListCase{"ToteNumbersPastTheFieldAreNoWillPays", kDD, "12 13 14 15\n$24 $30 $12 $8\n",
                  " | 1: reads two ways: runner and will pay pairs, which leaves out line 2, or "
