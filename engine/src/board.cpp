@@ -208,20 +208,21 @@ public:
             }
             for (std::size_t k = 0; k < words.size();) {
                 // The longest column's name at k: "Win Odds", "Odds to 1" are one column each.
+                // So is a runner's or a name's column: "Post Position", "Horse Name".
                 std::size_t length = std::min<std::size_t>(3, words.size() - k);
                 OddsColumn column = OddsColumn::kNone;
                 std::string name;
+                bool runnerOrName = false;
                 for (; length > 0; --length) {
                     name = words[k];
                     for (std::size_t j = 1; j < length; ++j) (name += ' ') += words[k + j];
-                    if (length > 1 || detail::RoleOf(name) == detail::CellRole::kValue) {
-                        column = ColumnOf(name);
-                    }
-                    if (column != OddsColumn::kNone || length == 1) break;
+                    runnerOrName = detail::RoleOf(name) != detail::CellRole::kValue;
+                    if (!runnerOrName) column = ColumnOf(name);
+                    if (runnerOrName || column != OddsColumn::kNone || length == 1) break;
                 }
                 if (length == 0) length = 1;
                 k += length;
-                if (length == 1 && detail::RoleOf(name) != detail::CellRole::kValue) continue;
+                if (runnerOrName) continue;
                 if (column == OddsColumn::kNone) return std::nullopt;  // prose, not a heading
                 names.push_back(std::move(name));
                 columns.push_back(column);

@@ -18,10 +18,20 @@ namespace {
 enum class RunnerKind { kNone, kProgram, kPost };
 
 RunnerKind RunnerKindOf(std::string_view cell) {
-    static constexpr std::array<std::string_view, 7> kProgram{"#",    "no",      "no.",    "pgm",
-                                                              "prog", "program", "horse #"};
-    static constexpr std::array<std::string_view, 2> kPost{"pp", "post"};
-    const std::string lowered = Lowered(cell);
+    // The program number as screens, tote pages and programs head it; the post position too.
+    static constexpr std::array<std::string_view, 16> kProgram{
+        "#",    "no",      "no.",          "pgm",        "pgm#",    "pgm #",
+        "prog", "prog.",   "prog#",        "prog #",     "program", "program #",
+        "p#",   "horse #", "saddle cloth", "saddlecloth"};
+    static constexpr std::array<std::string_view, 10> kPost{
+        "pp",       "p.p.",      "pp.", "post", "post position",
+        "post pos", "post pos.", "pos", "pos.", "gate"};
+    // Blanks inside a cell are one blank: "Post  Position" in a tabbed cell.
+    std::string lowered;
+    for (const char c : Lowered(Trimmed(cell))) {
+        if (IsBlank(c) && (lowered.empty() || lowered.back() == ' ')) continue;
+        lowered += IsBlank(c) ? ' ' : c;
+    }
     if (std::find(kProgram.begin(), kProgram.end(), lowered) != kProgram.end()) {
         return RunnerKind::kProgram;
     }
@@ -530,6 +540,21 @@ private:
 
     // --- the layouts ---
 
+    // A heading's words, a runner column's two words as one ("Prog #", "Saddle Cloth").
+    static std::vector<std::string_view> HeadingWords(const Line& line) {
+        std::vector<std::string_view> words;
+        for (std::size_t i = 0; i < line.words.size(); ++i) {
+            if (i + 1 < line.words.size() && line.words[i].cell == line.words[i + 1].cell &&
+                RoleOf(Joined(line, i, 2)) == CellRole::kRunner) {
+                words.push_back(Joined(line, i, 2));
+                ++i;
+            } else {
+                words.push_back(line.words[i].text);
+            }
+        }
+        return words;
+    }
+
     // Tables: a heading, its rows, and any heading after them with rows of its own.
     std::optional<Table> Heading(const Line& line) {
         // "1  Double Trouble  $24.60": a runner's row, whatever its name says; "1$ DBL" is a unit.
@@ -554,8 +579,7 @@ private:
             table.pastCell = runners.pastCell;
             runnersWhy = std::move(runners.refusal);
         } else {
-            std::vector<std::string_view> words;
-            for (const Word& word : line.words) words.push_back(word.text);
+            const std::vector<std::string_view> words = HeadingWords(line);
             const RunnerColumns runners = RunnerColumnsOf(words);
             if (runners.pastCell) {
                 table.twoRunners = "the heading names a post position, " +
@@ -625,10 +649,10 @@ private:
     void ReadRows(const Table& table, const Lines& rows) {
         // A heading of one column that names no runner's or name's column ("$1 Double will
         // pays") starts a list.
-        const auto& words = table.heading->words;
+        const std::vector<std::string_view> words = HeadingWords(*table.heading);
         if (table.cells == 1 && table.read.columns == 1 &&
             std::all_of(words.begin(), words.end(),
-                        [](const Word& w) { return RoleOf(w.text) == CellRole::kValue; })) {
+                        [](std::string_view w) { return RoleOf(w) == CellRole::kValue; })) {
             return ReadBody(rows);
         }
         values_.table = true;

@@ -65,7 +65,7 @@ namespace tallyrun::detail {
 enum class CellRole { kRunner, kName, kValue };
 CellRole RoleOf(std::string_view cell);
 
-// The runner's columns of a heading's cells. A program number ("#", "Pgm", "Program": the
+// The runner's columns of a heading's cells. A program number ("#", "Pgm", "Prog #": the
 // betting interest, on the saddle cloth, the tote and the ticket) beside a post position ("PP",
 // "Post"): the program number is the runner, the post position read past. Two columns of one
 // kind: which is the runner is not clear, and the text is refused naming both.

@@ -140,6 +140,21 @@ bool IsBoardHeading(std::string_view heading) {
     return std::find(kBoard.begin(), kBoard.end(), lowered) != kBoard.end();
 }
 
+// Where a one-text heading's runner column ends, its first word or two ("#", "Saddle Cloth")
+// and the blank after them; npos where it starts with none.
+std::size_t RunnerWordsEnd(std::string_view text) {
+    const std::size_t first = text.find(' ');
+    if (first == std::string_view::npos) return first;
+    const std::size_t second = text.find(' ', first + 1);
+    if (second != std::string_view::npos &&
+        detail::RoleOf(text.substr(0, second)) == detail::CellRole::kRunner) {
+        return second;
+    }
+    return detail::RoleOf(text.substr(0, first)) == detail::CellRole::kRunner
+               ? first
+               : std::string_view::npos;
+}
+
 struct Column {
     enum class Kind { kPool, kBoard, kOwn } kind = Kind::kOwn;
     ScreenPool pool;  // for a pool
@@ -266,9 +281,8 @@ public:
                     columns.push_back(add(title, text, " title"));
                 }
                 any = true;
-            } else if (const std::size_t blank = text.find(' ');
-                       !willPays && !carryover && named.size() == 1 && blank != text.npos &&
-                       detail::RoleOf(text.substr(0, blank)) == detail::CellRole::kRunner) {
+            } else if (const std::size_t blank = RunnerWordsEnd(text);
+                       !willPays && !carryover && named.size() == 1 && blank != text.npos) {
                 columns.push_back(add(named.front(), Trimmed(text.substr(blank))));
                 any = true;
             } else if (bare_ && ours == named.end() && !carryover && !named.empty()) {
@@ -343,7 +357,10 @@ public:
                     why = "the " + Quoted(Trimmed(cell), 30) + " column names more than one pool";
                 }
                 if (named.empty()) {
-                    if (!why) why = "the " + Quoted(Trimmed(cell), 30) + " column names no wager";
+                    if (!why) {
+                        why = "the " + Quoted(Trimmed(cell), 30) +
+                              " column is not known as a runner, post or wager column";
+                    }
                     columns.push_back({Column::Kind::kOwn, {}});
                     continue;
                 }

@@ -172,11 +172,12 @@ bool LettersOnly(std::string_view word) {
 // ("half dollar", "buck", "USD"), one letter ("c"), or a word in parentheses ("(half)"); the
 // heading is not read past it.
 bool IsHeadingWord(const std::vector<Token>& tokens, std::size_t i) {
-    static constexpr std::array<std::string_view, 31> kWords{
-        "will",        "pay",     "pays", "payoff",  "payoffs", "probable", "probables", "approx",
-        "approximate", "and",     "&",    "pool",    "race",    "races",    "leg",       "legs",
-        "carryover",   "carry",   "over", "jackpot", "#",       "no",       "no.",       "pgm",
-        "prog",        "program", "pp",   "post",    "horse",   "name",     "runner"};
+    static constexpr std::array<std::string_view, 35> kWords{
+        "will",   "pay",         "pays",      "payoff", "payoffs", "probable", "probables",
+        "approx", "approximate", "and",       "&",      "pool",    "race",     "races",
+        "leg",    "legs",        "carryover", "carry",  "over",    "jackpot",  "#",
+        "no",     "no.",         "pgm",       "prog",   "program", "pp",       "post",
+        "horse",  "name",        "runner",    "pgm#",   "prog#",   "p#",       "p.p"};
     // Marks between a heading's parts: "Will Pays | Race 5", "Pick 3 \u2014 Race 5".
     static constexpr std::array<std::string_view, 8> kMarks{
         "|", "/", ":", ".", "*", "\xE2\x80\x94", "\xE2\x80\x93", "\xE2\x80\xA2"};

@@ -164,6 +164,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "3-1\n3     2        Charlie  5-2\n",
                  "1=3-1 2=5-2 [Tote]"},
         ListCase{"ProgramBeforePost", "#\tPP\tOdds\n4\t1\t5-2\n1\t2\t3-1\n", "1=3-1 4=5-2 [Odds]"},
+        ListCase{"PostPositionBesideProgHash",
+                 "Post Position\tProg #\tOdds\n1\t2\t5-2\n2\t1\t3-1\n", "1=3-1 2=5-2 [Odds]"},
+        ListCase{"GateBesideSaddleClothPadded",
+                 "Gate  Saddle Cloth  Horse  Tote\n1     2             Alpha  5-2\n2     1     "
+                 "        Bravo  3-1\n",
+                 "1=3-1 2=5-2 [Tote]"},
+        ListCase{"SaddleClothSingleSpaced", "Saddle Cloth Horse Odds\n1 Alpha 5-2\n2 Bravo 3-1\n",
+                 "1=5-2 2=3-1 [Odds]"},
+        ListCase{"PostPositionAndProgramSingleSpaced", "Post Position Pgm# Odds\n1 2 5-2\n",
+                 " [Odds] | 2: the heading names a post position, \"Post Position\", and a program "
+                 "number, \"Pgm#\", and the row's cells do not lie under the heading's: which is "
+                 "the runner is not clear;"},
         ListCase{"TwoProgramNumbers", "#\tNo.\tOdds\n1\t2\t5-2\n",
                  " | 1: the \"#\" and \"No.\" columns are both program numbers: which is the "
                  "runner is not clear;"},

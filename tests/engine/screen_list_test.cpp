@@ -75,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NotAPool", "#\t$2 Exacta\t$1 PK3\n1\t$24.60\t$100\n",
                     "line 1: the \"$2 Exacta\" column names no pool that ends in the race"},
         RefusedCase{"NoWager", "#\t$2 DBL\tPrice\n1\t$24.60\t$100\n",
-                    "line 1: the \"Price\" column names no wager"},
+                    "line 1: the \"Price\" column is not known as a runner, post or wager "
+                    "column"},
+        RefusedCase{"UnknownColumnBesideTheRunner", "Pgm\tWt\t$2 DBL\n1\t122\t$24.60\n",
+                    "line 1: the \"Wt\" column is not known as a runner, post or wager column"},
         RefusedCase{"UnnamedWillPay", "#\t$2 DBL\t$2 Will Pay\n1\t$24.60\t$100\n",
                     "line 1: the \"$2 Will Pay\" column names no pool that ends in the race"},
         RefusedCase{"OneColumnTwoPools", "#\t$2 DBL $1 PK3\t$.50 PK4\n1\t$24.60\t$100\n",
@@ -289,6 +292,59 @@ INSTANTIATE_TEST_SUITE_P(
             "PP\tPgm\tHorse\t$2 DBL\t$1 PK3\tOdds\n1\t2\tAlpha\t$24.60\t$120.50\t5-2\n"
             "2\t1\tBravo\t$8.20\t$45.10\t3-1\n3\t1A\tCharlie\t$8.20\t$45.10\t3-1\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct RunnerHeadingCase {
+    const char* name;
+    const char* post;     // the post position's heading
+    const char* program;  // the program number's
+};
+
+void PrintTo(const RunnerHeadingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RunnerHeadings : public ::testing::TestWithParam<RunnerHeadingCase> {};
+
+// Each way screens head the program number and the post position: Alpha, program 2, post 1,
+// and Bravo, program 1, post 2, tabbed and padded, get their program number's will pays.
+TEST_P(RunnerHeadings, NameTheProgramNumberAndThePost) {
+    const RunnerHeadingCase& c = GetParam();
+    for (const char* between : {"\t", "   "}) {
+        const std::string text = std::string(c.post) + between + c.program + between + "Horse" +
+                                 between + "$2 DBL\n1" + between + "2" + between + "Alpha" +
+                                 between + "$24.60\n2" + between + "1" + between + "Bravo" +
+                                 between + "$8.20\n";
+        const Expected<Screen> read = ReadScreen(text, 14);
+        ASSERT_TRUE(read) << read.why() << "\n" << text;
+        EXPECT_TRUE(read->reported.empty()) << read->reported.front().why << "\n" << text;
+        ASSERT_EQ(read->pools.size(), 1u);
+        EXPECT_EQ(read->pools[0].willPays[2], 2460) << text;
+        EXPECT_EQ(read->pools[0].willPays[1], 820) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RunnerHeadings,
+                         ::testing::Values(RunnerHeadingCase{"ProgHash", "PP", "Prog #"},
+                                           RunnerHeadingCase{"ProgHashJoined", "PP", "Prog#"},
+                                           RunnerHeadingCase{"PgmHashJoined", "Post", "Pgm#"},
+                                           RunnerHeadingCase{"PHash", "PP", "P#"},
+                                           RunnerHeadingCase{"SaddleCloth", "PP", "Saddle Cloth"},
+                                           RunnerHeadingCase{"PostPositionDotted", "P.P.", "Pgm"},
+                                           RunnerHeadingCase{"PostPosition", "Post Position", "#"},
+                                           RunnerHeadingCase{"PostPos", "Post Pos", "Program"},
+                                           RunnerHeadingCase{"Pos", "Pos", "Prog #"},
+                                           RunnerHeadingCase{"Gate", "Gate", "No."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A single-spaced heading names a program number of two words as one: the runner's column.
+TEST(ScreenReader, ProgramNumberOfTwoWordsSingleSpaced) {
+    const Expected<Screen> read = ReadScreen("Saddle Cloth $2 DBL\n1 $24.60\n2 $8.20\n", 14);
+    ASSERT_TRUE(read) << read.why();
+    EXPECT_TRUE(read->reported.empty()) << read->reported.front().why;
+    ASSERT_EQ(read->pools.size(), 1u);
+    EXPECT_EQ(read->pools[0].column, "$2 DBL");
+    EXPECT_EQ(read->pools[0].willPays[1], 2460);
+}
 
 class BoardHeadings : public ::testing::TestWithParam<const char*> {};
 
