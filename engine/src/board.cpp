@@ -137,9 +137,7 @@ OddsColumn ColumnOf(std::string_view cell) {
     for (const std::string_view odds : {"odds", "win", "win odds", "odds to 1"}) {
         if (name == odds) return OddsColumn::kOdds;
     }
-    for (const std::string_view morning : {"ml", "m/l", "morning line", "ml odds"}) {
-        if (name == morning) return OddsColumn::kMorningLine;
-    }
+    if (detail::IsMorningLineHeading(name)) return OddsColumn::kMorningLine;
     return OddsColumn::kNone;
 }
 
@@ -269,11 +267,18 @@ public:
             }
             wanted = kind;
         }
-        if (wanted == OddsColumn::kNone && count(OddsColumn::kMorningLine) == 1) {
-            wanted = OddsColumn::kMorningLine;
-        }
         if (wanted == OddsColumn::kNone) {
-            read.refusal = "names more than one morning-line column and no board odds";
+            // The morning line is the track's odds before the betting, never the board's.
+            const auto morning =
+                std::find(columns.begin(), columns.end(), OddsColumn::kMorningLine);
+            read.refusal = "names no board odds column";
+            if (morning != columns.end()) {
+                const auto at = static_cast<std::size_t>(morning - columns.begin());
+                read.refusal = "the " + Quoted(Trimmed(names[at])) +
+                               " column is the morning line, not the board's odds: paste the "
+                               "tote's odds";
+                read.refusesText = true;
+            }
             return read;
         }
         read.taken = static_cast<std::size_t>(std::find(columns.begin(), columns.end(), wanted) -

@@ -75,6 +75,13 @@ RunnerColumns RunnerColumnsOf(std::span<const std::string_view> cells) {
     return columns;
 }
 
+bool IsMorningLineHeading(std::string_view cell) {
+    static constexpr std::array<std::string_view, 8> kMorningLine{
+        "ml", "m/l", "m.l.", "m.l", "morning line", "ml odds", "m/l odds", "morning line odds"};
+    const std::string lowered = Lowered(Trimmed(cell));
+    return std::find(kMorningLine.begin(), kMorningLine.end(), lowered) != kMorningLine.end();
+}
+
 bool IsHeadingOfCells(const Line& line) {
     if (line.cells.size() < 2 || line.words.empty() || IsTotalsLine(line) || IsOwnTitle(line)) {
         return false;
@@ -85,12 +92,11 @@ bool IsHeadingOfCells(const Line& line) {
                            (line.words.size() > 1 && ReadUnitWord(std::string(first) + " " +
                                                                   std::string(line.words[1].text)));
     if (ReadRunnerAt(first) && !unitFirst) return false;
-    static constexpr std::array<std::string_view, 17> kColumns{
-        "odds", "board",          "board odds", "win odds", "tote", "tote odds", "ml",
-        "m/l",  "morning line",   "win",        "place",    "show", "chance",    "fair odds",
-        "edge", "projected odds", "parlay odds"};
+    static constexpr std::array<std::string_view, 14> kColumns{
+        "odds",  "board", "board odds", "win odds",  "tote", "tote odds",      "win",
+        "place", "show",  "chance",     "fair odds", "edge", "projected odds", "parlay odds"};
     for (const std::string_view cell : line.cells) {
-        if (RoleOf(cell) != CellRole::kValue) return false;
+        if (RoleOf(cell) != CellRole::kValue || IsMorningLineHeading(cell)) return false;
         const std::string lowered = Lowered(Trimmed(cell));
         if (std::find(kColumns.begin(), kColumns.end(), lowered) != kColumns.end()) return false;
     }

@@ -76,6 +76,10 @@ struct RunnerColumns {
 };
 RunnerColumns RunnerColumnsOf(std::span<const std::string_view> cells);
 
+// A morning line's column: "ML", "M/L", "M.L.", "Morning Line": the track's odds before the
+// betting, never the board's.
+bool IsMorningLineHeading(std::string_view cell);
+
 // A line of cells that is one heading parted by runs of blanks or tabs ("Daily Double  Will
 // Pays", "Belmont Park\tPick 4 ($1)", "Race 7  Will Pays"): no runner word first, no cell a
 // runner's, a name's or an odds column's heading, and its words, read as one text, name one

@@ -352,6 +352,11 @@ public:
                     columns.push_back({Column::Kind::kOwn, {}});
                     continue;
                 }
+                if (detail::IsMorningLineHeading(cell)) {
+                    columns.push_back({Column::Kind::kOwn, {}});
+                    if (!heading_) morningLines_.emplace_back(Trimmed(cell));
+                    continue;
+                }
                 const std::vector<HeadingColumn>& named = WagersOf(cell);
                 if (named.size() > 1 && !why) {
                     why = "the " + Quoted(Trimmed(cell), 30) + " column names more than one pool";
@@ -439,6 +444,8 @@ public:
     const std::vector<Column>& columns() const { return columns_; }
     // The first heading's jackpot columns, as headed.
     const std::vector<std::string>& jackpots() const { return jackpots_; }
+    // The first heading's morning-line columns, as headed.
+    const std::vector<std::string>& morningLines() const { return morningLines_; }
     bool headed() const { return heading_; }
     // The first heading's line among the text's lines; 0 without a heading.
     int HeadingLine(const detail::ListText& text) const {
@@ -478,6 +485,7 @@ private:
     const char* headingAt_ = nullptr;  // the first heading's text, within the read text
     std::vector<Column> columns_;
     std::vector<std::string> jackpots_;
+    std::vector<std::string> morningLines_;
     std::optional<ScreenPool> bare_;  // the one pool of a list without a heading
 };
 
@@ -765,6 +773,12 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
                      "the " + Quoted(jackpot, 30) +
                          " column is a jackpot or carryover, read past: only a pool's will "
                          "pays count"});
+            }
+            for (const std::string& morning : grammar.morningLines()) {
+                screen.readPast.push_back(
+                    {grammar.HeadingLine(lines),
+                     "the " + Quoted(morning, 30) +
+                         " column is the morning line, left out: it is not the board's odds"});
             }
         }
         if (k >= columns.size()) break;

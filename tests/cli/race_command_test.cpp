@@ -432,6 +432,12 @@ INSTANTIATE_TEST_SUITE_P(
                    kPlain,
                    "line 1: the \"Carryover\" column is a jackpot or carryover, read past: only a "
                    "pool's will pays count\n"},
+        ExtrasCase{"MorningLineBesideThePrograms",
+                   "PP\tPgm\tM/L\t$2 DBL\t$1 PK3\n2\t1\t5-2\t$10.00\t$20.00\n1\t2\t3-1\t$12.40\t"
+                   "$30.00\n3\t3\t8-1\t$40\t$90\n",
+                   kPlain,
+                   "line 1: the \"M/L\" column is the morning line, left out: it is not the "
+                   "board's odds\n"},
         ExtrasCase{"RaceAndWillPays", std::string("Race 12  Will Pays\n") + kPlain, kPlain,
                    "line 1: read past, a title above the heading\n"},
         ExtrasCase{"WillPaysOfPages", std::string("Will Pays  (1 of 2)\n\n") + kPlain, kPlain,

@@ -149,8 +149,16 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"TableTakesTheBoardOverTheMorningLine",
                  "#\tHorse\tML\tOdds\n1\tDancing Brave\t3-1\t5-2\n2\tSea Bird\t8-1\t*EVN\n",
                  "1=5-2 2=EVN [Odds]"},
+        // The morning line is never the board's odds, not even as the only odds column.
         ListCase{"MorningLineAlone", "# Horse ML\n1 Big Easy 3-1\n2 Mr. O'Brien 6-1\n",
-                 "1=3-1 2=6-1 [ML]"},
+                 " | 1: the \"ML\" column is the morning line, not the board's odds: paste the "
+                 "tote's odds;"},
+        ListCase{"MorningLineAloneTabbed", "#\tHorse\tM.L.\n1\tBig Easy\t3-1\n",
+                 " | 1: the \"M.L.\" column is the morning line, not the board's odds: paste the "
+                 "tote's odds;"},
+        ListCase{"MorningLineHeadingAlone", "Morning Line\n3-1\n6-1\n",
+                 " | 1: the \"Morning Line\" column is the morning line, not the board's odds: "
+                 "paste the tote's odds;"},
         ListCase{"SpacedTableWithTote",
                  "Pgm  Horse          M/L   Tote\n1    Dancing Brave  3-1   "
                  "5/2\n2    Sea Bird       8-1   9-2\n",
@@ -187,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                  " | 1: \"2:3-1\" is runner 2 and its board odds written as one word after "
                  "another pair: part such pairs with commas or write them one a line;"},
         ListCase{"TwoMorningLines", "#\tML\tM/L\n1\t3-1\t3-1\n",
-                 " | 1: names more than one morning-line column and no board odds;"},
+                 " | 1: the \"ML\" column is the morning line, not the board's odds: paste the "
+                 "tote's odds;"},
         ListCase{"RefusedLines", "1 5-2\n2 0-1\n3 1000\n15 3-1\nRace 5 odds\n",
                  "1=5-2 | 2: \"0-1\" is no odds: zero; 3: \"1000\" is above 999-1; 4: runner 15 "
                  "is outside 1 to 14; 5: \"Race\" is neither a runner nor board odds;"},

@@ -429,6 +429,59 @@ INSTANTIATE_TEST_SUITE_P(
                        "line 1: names two columns of board odds, \"Odds\" and \"Board\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct MorningLineCase {
+    const char* name;
+    const char* text;     // runners 1 and 2, the Double's will pays $10 and $12
+    const char* board;    // runner 1's and 2's board odds, "-" for none
+    const char* morning;  // the morning line's column, as headed
+};
+
+void PrintTo(const MorningLineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MorningLineColumns : public ::testing::TestWithParam<MorningLineCase> {};
+
+// A morning line is the track's odds before the betting: read past and said, never the board,
+// even where it is the screen's only odds.
+TEST_P(MorningLineColumns, AreReadPastAndSaid) {
+    const MorningLineCase& c = GetParam();
+    const Expected<Screen> read = ReadScreen(c.text, 14);
+    ASSERT_TRUE(read) << read.why();
+    EXPECT_TRUE(read->reported.empty()) << read->reported.front().why;
+    ASSERT_EQ(read->pools.size(), 1u);
+    EXPECT_EQ(read->pools[0].willPays[1], 1000);
+    EXPECT_EQ(read->pools[0].willPays[2], 1200);
+    std::string board;
+    for (std::size_t r = 1; r <= 2; ++r) {
+        board += std::string(r > 1 ? " " : "") + (read->board[r] ? read->board[r]->caption : "-");
+    }
+    EXPECT_EQ(board, c.board);
+    ASSERT_EQ(read->readPast.size(), 1u);
+    EXPECT_EQ(read->readPast[0].line, 1);
+    EXPECT_EQ(read->readPast[0].why, "the \"" + std::string(c.morning) +
+                                         "\" column is the morning line, left out: it is not "
+                                         "the board's odds");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MorningLineColumns,
+    ::testing::Values(
+        MorningLineCase{"BesideThePostAndProgram",
+                        "PP\tPgm\tHorse\tM/L\t$2 DBL\n2\t1\tAlpha\t5-2\t$10\n1\t2\tBravo\t3-1\t"
+                        "$12\n",
+                        "- -", "M/L"},
+        MorningLineCase{"BesideTheBoardsOdds",
+                        "#\tML\t$2 DBL\tOdds\n1\t8-1\t$10\t5-2\n2\t3-1\t$12\t9-2\n", "5-2 9-2",
+                        "ML"},
+        MorningLineCase{"DottedAndPadded",
+                        "#  Horse  M.L.  $2 DBL\n1  Alpha  5-2   $10\n2  Bravo  3-1   $12\n", "- -",
+                        "M.L."},
+        MorningLineCase{"InWordsAfterThePool",
+                        "#\t$2 DBL\tMorning Line\n1\t$10\t5-2\n2\t$12\t3-1\n", "- -",
+                        "Morning Line"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct JackpotCase {
     const char* name;
     const char* heading;  // over rows of runner 1 and 2: "$500", "$50,000" under every column

@@ -37,12 +37,12 @@ Expected<BoardOdds> ReadBoardOdds(std::string_view text);
 // A board list, in any layout of the shared list reader (one runner a line, several a line,
 // odds alone in runner order, numbers over odds, a runner's record on a few lines, scratches,
 // coupled entries), or a table whose heading names its columns: the "Board odds" (or
-// "Tote") column is read, else the "Odds" (or "Win") column, and a morning line ("ML",
-// "M/L") only where it is the only odds column. A text that looks like will pays (money, or
-// winner-runner pairs "1-1 24") is refused whole; without a heading that names odds, amounts
-// with two places and a last 0 ("24.60") read as will pays or as decimal odds and are refused.
-// Under a bare "Win" heading such an amount is a payoff ("8.40"), and a heading with "Place" or
-// "Show" beside "Win" a chart's payoffs or pools: both refused whole.
+// "Tote") column is read, else the "Odds" (or "Win") column; a morning line ("ML", "M/L") is
+// never the board's odds, and a table whose only odds column it is, is refused. A text that looks
+// like will pays (money, or winner-runner pairs "1-1 24") is refused whole; without a heading that
+// names odds, amounts with two places and a last 0 ("24.60") read as will pays or as decimal odds
+// and are refused. Under a bare "Win" heading such an amount is a payoff ("8.40"), and a heading
+// with "Place" or "Show" beside "Win" a chart's payoffs or pools: both refused whole.
 struct BoardList {
     // Per runner its board odds; a scratch has none and is marked scratched. Runners the text
     // does not name have neither.

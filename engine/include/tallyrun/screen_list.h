@@ -6,15 +6,17 @@
 // A "Board" column is read as board odds, and so is a bare "Odds" column, but in Tallyrun's own
 // tables (beside "Chance" and "Fair odds", or "projected odds"): there the columns it writes
 // beside its pools ("Odds", "Chance", "Fair odds", "Edge") are read past, so its own output
-// reads back. A jackpot's or carryover's columns are read past too, said in readPast. Lines
+// reads back. A jackpot's or carryover's columns are read past too, said in readPast, and so
+// is a morning line's ("ML", "M/L"), which is never the board's odds. Lines
 // above the heading (titles that name no pool and no unit: "Race 12  Will Pays") are read past
 // and said in readPast; Tallyrun's own titles are read past unsaid. Rows may name their runners
 // though the heading has no column for names.
 //
-// Refused whole, with the reason: no heading naming a pool, a column whose heading names no
-// wager or a wager that is no pool here, a pool's heading without its unit or with one the
-// wager has not, the same pool named twice. A row that cannot be used (a runner outside the
-// field, an amount out of range, a coupled entry that disagrees) is reported, never taken.
+// Refused whole, with the reason: no heading naming a pool, a column whose heading is none of
+// a runner's, a post position's, a name's or a wager's, or names a wager that is no pool here, a
+// pool's heading without its unit or with one the wager has not, the same pool named twice. A row
+// that cannot be used (a runner outside the field, an amount out of range, a coupled entry that
+// disagrees) is reported, never taken.
 
 #include <string>
 #include <string_view>
