@@ -59,12 +59,12 @@ std::size_t WideBlankAt(std::string_view text, std::size_t i) {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// What a character copied from a web page or typed on a phone reads as: the en dash, the
-// figure dash and the minus sign as "-", full-width and Arabic-Indic digits as digits, the
-// full-width dollar sign as "$", and
-// characters that take no room (zero-width spaces and joiners, the soft hyphen, direction
-// marks, a byte-order mark inside the text) as nothing. Gives its length at i, or 0 for
-// any other character.
+// What a character copied from a web page or typed on a phone reads as: every dash and hyphen
+// (the hyphen, the non-breaking hyphen, the figure, en and em dashes, the minus sign, the small
+// and full-width hyphen-minus, and the others below) as "-", full-width and Arabic-Indic digits as
+// digits, the full-width dollar sign as "$", and characters that take no room (zero-width spaces
+// and joiners, the soft hyphen, direction marks, a byte-order mark inside the text) as nothing.
+// Gives its length at i, or 0 for any other character.
 std::size_t ReadAsAt(std::string_view text, std::size_t i, std::string& out) {
     const auto byte = [&](std::size_t k) {
         return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u;
@@ -87,7 +87,7 @@ std::size_t ReadAsAt(std::string_view text, std::size_t i, std::string& out) {
     if (b0 == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) return 3;  // a byte-order mark
     if (b0 == 0xE2 && byte(1) == 0x80) {
         const unsigned b2 = byte(2);
-        if (b2 == 0x92 || b2 == 0x93) {  // figure dash, en dash
+        if (b2 >= 0x90 && b2 <= 0x95) {  // hyphen, non-breaking hyphen, figure, en, em dash, bar
             out += '-';
             return 3;
         }
@@ -98,6 +98,21 @@ std::size_t ReadAsAt(std::string_view text, std::size_t i, std::string& out) {
     if (b0 == 0xE2 && byte(1) == 0x88 && byte(2) == 0x92) {  // minus sign
         out += '-';
         return 3;
+    }
+    // The hyphen bullet, the superscript and subscript minus, the heavy minus sign, the two- and
+    // three-em dashes, the small em dash and hyphen-minus, the full-width hyphen-minus.
+    const auto dash = [&](unsigned a, unsigned b, unsigned c) {
+        return b0 == a && byte(1) == b && byte(2) == c;
+    };
+    if (dash(0xE2, 0x81, 0x83) || dash(0xE2, 0x81, 0xBB) || dash(0xE2, 0x82, 0x8B) ||
+        dash(0xE2, 0x9E, 0x96) || dash(0xE2, 0xB8, 0xBA) || dash(0xE2, 0xB8, 0xBB) ||
+        dash(0xEF, 0xB9, 0x98) || dash(0xEF, 0xB9, 0xA3) || dash(0xEF, 0xBC, 0x8D)) {
+        out += '-';
+        return 3;
+    }
+    if (b0 == 0xCB && byte(1) == 0x97) {  // the modifier letter minus sign
+        out += '-';
+        return 2;
     }
     return 0;
 }

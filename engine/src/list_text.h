@@ -5,7 +5,8 @@
 //
 // Before anything reads the text, byte-order marks, zero-width spaces and joiners, soft
 // hyphens and direction marks are dropped; the no-break, figure, thin and narrow no-break
-// spaces become blanks; the en dash, the figure dash and the minus sign become "-"; full-width
+// spaces become blanks; every dash and hyphen (the hyphen, the non-breaking hyphen, the figure,
+// en and em dashes, the minus sign, the small and full-width hyphen-minus) becomes "-"; full-width
 // and Arabic-Indic digits become digits; and "\r\n" and a lone "\r" end lines as "\n" does.
 //
 // A line's cells lie between tabs where the line has one, else between runs of two or more

@@ -10,6 +10,7 @@
 
 #include "tallyrun/board.h"
 #include "tallyrun/odds_table.h"
+#include "tallyrun/screen_list.h"
 #include "tallyrun/will_pay_list.h"
 
 namespace tallyrun {
@@ -886,6 +887,59 @@ INSTANTIATE_TEST_SUITE_P(
         WriterCase{"DoubleCommandLineWithBoard", kDD, kParlayBetLines, true, true},
         WriterCase{"Pick3CopiedWithBoardAndBetLines", kP3, kBetLines, false, true},
         WriterCase{"Pick3CommandLineWithBoard", kP3, kPlain, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every dash a phone or a web page writes is read as "-": between a runner and its will pay,
+// between odds, and alone in a screen's cell, where it gives the runner nothing, as "-" does.
+struct DashCase {
+    const char* name;
+    const char* dash;  // UTF-8
+};
+
+void PrintTo(const DashCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Dashes : public ::testing::TestWithParam<DashCase> {};
+
+TEST_P(Dashes, ReadAsTheHyphenMinus) {
+    const std::string d = GetParam().dash;
+    EXPECT_EQ(Describe(ReadWillPayList("1 " + d + " $24.60\n2 " + d + " $30\n", kDD)),
+              "1=24.60 2=30");
+    EXPECT_EQ(Describe(ReadWillPayList("1 " + d + " 24.60\n2 " + d + " 30\n3 " + d + " 11\n", kP3)),
+              "1=24.60 2=30 3=11");
+    const BoardList board = ReadBoardList("1 5" + d + "2\n2 9 " + d + " 2\n3 " + d + "\n");
+    EXPECT_TRUE(board.reported.empty()) << SummarizeReported(board.reported);
+    ASSERT_TRUE(board.odds[1].has_value());
+    EXPECT_EQ(board.odds[1]->caption, "5-2");
+    ASSERT_TRUE(board.odds[2].has_value());
+    EXPECT_EQ(board.odds[2]->caption, "9-2");
+    EXPECT_TRUE(board.scratched[3]);  // "3 -": a scratch in a list
+    const Expected<Screen> screen =
+        ReadScreen("#\t$2 DBL\tOdds\n1\t$24.60\t5" + d + "2\n2\t" + d + "\t" + d + "\n", 14);
+    ASSERT_TRUE(screen) << screen.why();
+    EXPECT_TRUE(screen->reported.empty()) << screen->reported.front().why;
+    EXPECT_EQ(screen->pools.at(0).willPays[1], 2460);
+    ASSERT_TRUE(screen->board[1].has_value());
+    EXPECT_EQ(screen->board[1]->caption, "5-2");
+    EXPECT_EQ(screen->pools.at(0).willPays[2], 0);  // an empty cell, as "-" is
+    EXPECT_FALSE(screen->board[2].has_value());
+    EXPECT_FALSE(screen->scratched[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, Dashes,
+    ::testing::Values(
+        DashCase{"HyphenMinus", "-"}, DashCase{"Hyphen", "\xE2\x80\x90"},
+        DashCase{"NonBreakingHyphen", "\xE2\x80\x91"}, DashCase{"FigureDash", "\xE2\x80\x92"},
+        DashCase{"EnDash", "\xE2\x80\x93"}, DashCase{"EmDash", "\xE2\x80\x94"},
+        DashCase{"HorizontalBar", "\xE2\x80\x95"}, DashCase{"HyphenBullet", "\xE2\x81\x83"},
+        DashCase{"SuperscriptMinus", "\xE2\x81\xBB"}, DashCase{"SubscriptMinus", "\xE2\x82\x8B"},
+        DashCase{"MinusSign", "\xE2\x88\x92"}, DashCase{"HeavyMinusSign", "\xE2\x9E\x96"},
+        DashCase{"TwoEmDash", "\xE2\xB8\xBA"}, DashCase{"ThreeEmDash", "\xE2\xB8\xBB"},
+        DashCase{"SmallEmDash", "\xEF\xB9\x98"}, DashCase{"SmallHyphenMinus", "\xEF\xB9\xA3"},
+        DashCase{"FullWidthHyphenMinus", "\xEF\xBC\x8D"},
+        DashCase{"ModifierLetterMinus", "\xCB\x97"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
