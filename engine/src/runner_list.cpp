@@ -769,6 +769,11 @@ private:
                     return RowRead::kReported;
                 }
             }
+            if (table.runnerCell && runner.empty()) {
+                Report(line, "the " + Quoted(Trimmed(table.heading->cells[*table.runnerCell])) +
+                                 " cell is empty: the row names no runner");
+                return RowRead::kReported;
+            }
             if (!table.runnerCell && !ReadRunnerWord(runner)) {
                 Report(line, Quoted(runner) +
                                  " is not a runner: the row's cells do not match "

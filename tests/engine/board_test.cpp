@@ -184,6 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                  " [Odds] | 2: the heading names a post position, \"Post Position\", and a program "
                  "number, \"Pgm#\", and the row's cells do not lie under the heading's: which is "
                  "the runner is not clear;"},
+        ListCase{"EmptyProgramCell", "PP\tProg #\tOdds\n1\t2\t5-2\n2\t\t3-1\n",
+                 "2=5-2 [Odds] | 3: the \"Prog #\" cell is empty: the row names no runner;"},
         ListCase{"TwoProgramNumbers", "#\tNo.\tOdds\n1\t2\t5-2\n",
                  " | 1: the \"#\" and \"No.\" columns are both program numbers: which is the "
                  "runner is not clear;"},

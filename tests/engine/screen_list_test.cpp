@@ -162,6 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReportedCase{"NameDigitsAfterADoubledBlank",
                      "#  Horse  $2 DBL  $1 PK3\n1  Catch 22  $24.60  $120\n3  Route  66  $60\n", 14,
                      3, "\"66\" is the name's or the will pay, which is not clear"},
+        ReportedCase{"EmptyProgramCell",
+                     "PP\tPgm\t$2 DBL\t$1 PK3\n2\t1\t$24.60\t$100\n1\t\t$30\t$40\n", 14, 3,
+                     "the \"Pgm\" cell is empty: the row names no runner"},
         ReportedCase{"CoupledDisagrees", "#\t$2 DBL\t$1 PK3\n1\t$24.60\t$100\n1A\t$24.60\t$90\n",
                      14, 3, "runner 1 has another value on line 2"},
         // A tabbed row short of the heading's cells: its value may be either pool's.
