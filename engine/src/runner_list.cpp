@@ -186,6 +186,7 @@ struct Pair {
 struct PairsRead {
     std::vector<Pair> pairs;
     std::optional<std::string> why;
+    bool unfinished = false;  // pairs but for a last runner number with nothing beside it
 };
 
 struct ValuesRead {
@@ -327,6 +328,19 @@ private:
     bool IsNextRunner(std::string_view word) const {
         return !grammar_.IsValue(word) && IsRunnerWord(word);
     }
+    // "2.": a number and a point, then a blank; "2.50" is a value.
+    static bool IsDotted(std::string_view word) {
+        return word.size() > 1 && word.back() == '.' && AllDigits(word.substr(0, word.size() - 1));
+    }
+    // The word at i is the next entry's runner where a value of the pair of a runner written
+    // with a point ("1.") would stand: as "2:" and "2)" are, "2." is one before a value of its
+    // own ("1. 24 2. 30"), but not before another "3." ("1. 5. 2. 3." of a board: 5-1 and 3-1).
+    bool NextRunnerAt(const Line& line, std::size_t i, bool dotted) const {
+        const auto& w = line.words;
+        if (IsNextRunner(w[i].text)) return true;
+        return dotted && IsDotted(w[i].text) && i + 1 < w.size() && !IsDotted(w[i + 1].text) &&
+               ValueStartsAt(line, i + 1);
+    }
 
     // Words of one cell that make one value: three ("5 - 2"), two ("$ 24.60"), else 0.
     std::size_t Spaced(const Line& line, std::size_t i) const {
@@ -375,6 +389,7 @@ private:
                 return fail(Unread(word));
             }
             Pair pair{word.substr(0, word.size() - at->rest.size()), at->runner, {}, true};
+            const bool dotted = IsDotted(word);  // "1. $24 2. $30": each runner so written
             ++i;
             // "1  Catch 22  $24.60": a name in a cell of its own between the runner and its value.
             if (at->rest.empty() && i < w.size() && w[i].cell != w[i - 1].cell &&
@@ -390,7 +405,7 @@ private:
                 // "#1 - $24.60": a dash between the runner and its value.
                 if (i < w.size() && w[i].text == "-" && ValueStartsAt(line, i + 1)) ++i;
                 const std::string_view next = i < w.size() ? w[i].text : std::string_view();
-                if (i >= w.size() || IsSeparator(next) || IsNextRunner(next)) {
+                if (i >= w.size() || IsSeparator(next) || NextRunnerAt(line, i, dotted)) {
                     missing = true;  // the end, or the next entry
                 } else if (const std::size_t spaced = Spaced(line, i)) {
                     pair.value = Joined(line, i, spaced);
@@ -402,7 +417,7 @@ private:
                     // A plain number is the value, unless a value of its own follows it.
                     const bool ownValue =
                         (ValueStartsAt(line, i + 1) && !AllDigits(w[i + 1].text) &&
-                         !IsNextRunner(w[i + 1].text)) ||
+                         !NextRunnerAt(line, i + 1, dotted)) ||
                         (i + 1 < w.size() && w[i + 1].text == "-" && ValueStartsAt(line, i + 2));
                     if (ownValue) {
                         missing = true;
@@ -416,6 +431,16 @@ private:
                     ++i;
                 }
                 if (missing && !at->runner.marked) {
+                    // "1 24 2 30 3 40 4": rising runners' pairs, then the next runner alone.
+                    const int lone = at->runner.parts.back().number;
+                    int last = 0;
+                    bool rising = read.pairs.size() >= 2;
+                    for (const Pair& p : read.pairs) {
+                        rising = rising && p.runner.parts.size() == 1 &&
+                                 p.runner.parts.front().number > last;
+                        last = p.runner.parts.back().number;
+                    }
+                    read.unfinished = i >= w.size() && rising && lone > last;
                     return fail(Quoted(pair.runnerText) + " has no runner or no " +
                                 grammar_.ValueNoun() + " beside it");
                 }
@@ -432,8 +457,11 @@ private:
                 return fail("runner " + WholeNumberText(pair.runner.parts.back().number) + " has " +
                             grammar_.AValue() + " and is scratched");
             }
+            // After the value of a runner written with a point, "2." is the next runner.
+            const bool nextDotted = dotted && i < w.size() && IsDotted(w[i].text);
             if (i < w.size() && !IsSeparator(w[i].text) && !AllDigits(w[i].text) &&
-                !IsNextRunner(w[i].text) && (ValueLike(w[i].text) || Spaced(line, i) > 0)) {
+                !IsNextRunner(w[i].text) && !nextDotted &&
+                (ValueLike(w[i].text) || Spaced(line, i) > 0)) {
                 // "1)24.60 2)8.20": the next pair is written as one word, its runner glued on.
                 const std::optional<RunnerAt> glued = RunnerAtStart(w[i].text);
                 if (glued && !glued->rest.empty() && ValueLike(glued->rest)) {
@@ -1357,6 +1385,8 @@ private:
             }
             if (why) {
                 Report(line, *why);
+                // "1 24 2 30 3 40 4": pairs but for the last runner, which is what to name.
+                provedPairs_ = provedPairs_ || ReadPairs(line).unfinished;
                 // The later lines are told of the last line left out for its own reason.
                 if (ownWhy || !lost) lost = line.number;
                 continue;

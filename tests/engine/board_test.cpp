@@ -193,6 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
                  " [Odds] | 2: the heading names a post position, \"PP\", and a program number, "
                  "\"Pgm\", and the row's cells do not lie under the heading's: which is the "
                  "runner is not clear;"},
+        ListCase{"RunnersWithAPointOnOneLine", "1. 5-2 2. 3-1 3. 8-1\n", "1=5-2 2=3-1 3=8-1"},
+        ListCase{"RunnersWithAPointBeforeWholeOdds", "1. 5 2. 3 3. 8\n", "1=5-1 2=3-1 3=8-1"},
+        // "5." after "1." is odds where no value of its own follows it.
+        ListCase{"RunnersWithAPointBeforeOddsWithAPoint", "1. 5. 2. 3.\n", "1=5-1 2=3-1"},
+        ListCase{"UnfinishedLastPair", "1 5-2 2 3-1 3 8-1 4\n",
+                 " | 1: \"4\" has no runner or no board odds beside it;"},
         ListCase{"GluedPairsOnOneLine", "1:5-2 2:3-1 3:9-2\n",
                  " | 1: \"2:3-1\" is runner 2 and its board odds written as one word after "
                  "another pair: part such pairs with commas or write them one a line;"},

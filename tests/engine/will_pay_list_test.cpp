@@ -75,6 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "1=0 2=0 3=0 4=0 5=30 (4 scratched)"},
         // "1." was once a $1 amount, and the amounts were then counted by position.
         ListCase{"RunnerNumberWithAPoint", kDD, "1. $24.60\n2. $8.20\n", "1=24.60 2=8.20"},
+        // A runner, a point and a blank, several to a line, as "1:" and "1)"; "5.50" is an amount.
+        ListCase{"RunnersWithAPointOnOneLine", kDD, "1. $24 2. $30 3. $40\n", "1=24 2=30 3=40"},
+        ListCase{"RunnersWithAPointBeforePlainAmounts", kDD, "1. 24.60 2. 8.20 3. 11.40\n",
+                 "1=24.60 2=8.20 3=11.40"},
+        ListCase{"RunnersWithAPointBeforeWholeAmounts", kP3, "1. 24 2. 30 3. 40\n",
+                 "1=24 2=30 3=40"},
+        ListCase{"RunnerWithAPointAndNoWillPay", kDD, "1. 2. $30\n", "1=0 2=30 (1 scratched)"},
+        ListCase{"RunnerWithAColonAndNoWillPay", kDD, "1: 2: $30\n", "1=0 2=30 (1 scratched)"},
+        ListCase{"PointInsideAnAmount", kDD, "1 5.50 2 8.20\n", "1=5.50 2=8.20"},
+        // The last runner of a line of pairs with no will pay after it is the one named.
+        ListCase{"UnfinishedLastPair", kDD, "1 24 2 30 3 40 4\n",
+                 " | 1: \"4\" has no runner or no will pay beside it;"},
         ListCase{"CoupledGroupIsItsNumber", kDD, "1/1A $24.60\n2-2X $8.20\n3&3B $11.40\n",
                  "1=24.60 2=8.20 3=11.40"},
         ListCase{"CoupledEntries", kDD, "1 $30\n1A $30\n2X $40\n3 $50\n3B $55\n",
