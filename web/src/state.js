@@ -327,6 +327,7 @@ function readStamps(saved) {
 // race the page cannot work out, so the field grows to hold it (holdWillPays), a change of this
 // page stamped at its next save, that both pages make alike from the same entries.
 export function merge(state, stamps, now, nowStamps, was) {
+    const field = state.race.field;
     const before = entries(was);
     const after = entries(now);
     const mine = entries(state);
@@ -352,12 +353,17 @@ export function merge(state, stamps, now, nowStamps, was) {
     }
     const {from, past} = putRaceEntries(state, mine);
     stamps.last = entries(state);
+    // A field the other page already raised over this page's smaller one (its merge, or its will
+    // pay read with its save) is told here too: this page's bettor chose the smaller.
+    const held = [];
+    for (let r = field + 1; r <= state.race.field; ++r) if (state.race.pools.some((pool) => pool.willPays[r] !== 0)) held.push(r);
     let raised = null;
-    if (past.length) {
-        stamps.last.set('race.field', from);  // the raise is this page's change, stamped as one
+    if (past.length) stamps.last.set('race.field', from);  // the raise is this page's change, stamped as one
+    if (past.length || held.length) {
         if (!changed.includes('race.field')) changed.push('race.field');
-        raised = `Race of ${state.race.field} runners: a field of ${from} and ${willPaysOf(past)} came from two pages at ` +
-                 `once; the field is raised to hold ${past.length === 1 ? 'it' : 'them'}.`;
+        const [smaller, runners] = past.length ? [from, past] : [field, held];
+        raised = `Race of ${state.race.field} runners: a field of ${smaller} and ${willPaysOf(runners)} came from two pages at ` +
+                 `once; the field is raised to hold ${runners.length === 1 ? 'it' : 'them'}.`;
     }
     return Object.assign(changed, {raised});
 }

@@ -491,6 +491,31 @@ describe('the Race tab kept on the device', () => {
         await context.close();
     });
 
+    test('a will pay being typed past the field another page makes smaller: kept, the field raised, and both pages say so', async () => {
+        const {page: one, context, errors} = await open(browser);
+        const two = await second(context);
+        for (const page of [one, two]) await page.click('#tab-race');
+        await one.fill('#list', '#\t$2 DBL\t$1 PK3\n1\t$24.60\t$120.50\n2\tSCR\tSCR\n3\t$8.20\t$40.10\n4\t$11.40\t$60.30\n');
+        await one.click('#readScreen');
+        await until(two, 'race-pick-3-4', '60.30');
+        // The second page's bettor types runner 6's will pay and has not left the cell when the
+        // first page's smaller field takes the row away: it commits as the cell goes.
+        await two.click('#race-daily-double-6');
+        await two.keyboard.type('30');
+        await one.selectOption('#raceField', '4');
+        const raised = "Race of 6 runners: a field of 4 and runner 6's will pay came from two pages at once; the field is raised to hold it.";
+        for (const page of [one, two]) {
+            await until(page, 'raceField', '6');
+            await page.waitForFunction((note) => document.getElementById('note').textContent === note, raised);
+        }
+        const [a, b] = [await race(one), await race(two)];
+        assert.equal(a.ok, true, a.why);
+        assert.deepEqual(a.figures.runners.map((r) => [r.runner, r.pools[0].will_pay]), [[1, 25], [2, null], [3, 8], [4, 11], [6, 30]]);
+        assert.deepEqual(b, a);
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
     test('an undo of a larger field beside another page\'s will pay past the smaller keeps the field to hold it', async () => {
         const {page: one, context, errors} = await open(browser);
         const two = await second(context);
