@@ -727,7 +727,19 @@ window.addEventListener('storage', (event) => {
     const changed = merge(state, stamps, now.state, now.stamps, readStored(engine, event.oldValue).state);
     if (!changed.length) return;
     if (changed.includes(view.about)) view.tell('');  // a note about an entry no longer held
-    if (changed.raised) view.tell(changed.raised, 'race.field');
+    // A will pay being typed in a pool the other page removed goes with its cell, named; the cell
+    // emptied first, so that its going commits nothing into a pool no longer held.
+    const lost = [];
+    for (const box of view.typing) {
+        const {pool, runner} = box.dataset;
+        if (box.tagName !== 'INPUT' || !pool || !runner || poolOf(pool)) continue;
+        if (box.value.trim() !== '') {
+            lost.push(`The ${wagerTitle(pool)} pool was removed in another page; runner ${runner}'s will pay being typed there, "${box.value}", is not kept.`);
+        }
+        box.value = '';
+        view.typing.delete(box);
+    }
+    if (changed.raised || lost.length) view.tell([changed.raised, ...lost].filter(Boolean).join(' '), changed.raised ? 'race.field' : null);
     showUnits();
     update();
 });
