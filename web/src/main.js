@@ -1,7 +1,7 @@
 // The page's wiring: what each control's change means for the state, through the engine's
 // rules, and the figures the engine works out from the state after every change.
 import {loadEngine} from './engine.js';
-import {earlierRaces, fitPayoffs, poolsWithoutPayoffs, raceInputs, racePool, raceSnapshot, racesBack} from './race.js';
+import {earlierRaces, fitPayoffs, poolsWithoutPayoffs, raceInputs, racePool, raceSnapshot, racesBack, willPaysIn} from './race.js';
 import {RaceView} from './raceview.js';
 import {History, RUNNERS, STORE, Stamps, TABS, WAGERS, WAGER_NAMES, freshState, loadState, merge, readStored, restore,
         runners, saveState, snapshot} from './state.js';
@@ -739,7 +739,12 @@ window.addEventListener('storage', (event) => {
         box.value = '';
         view.typing.delete(box);
     }
-    if (changed.raised || lost.length) view.tell([changed.raised, ...lost].filter(Boolean).join(' '), changed.raised ? 'race.field' : null);
+    // A runner scratched here or there and priced in the other at once: what stands is said.
+    const settled = changed.clashes.map((clash) => `Runner ${clash.runner} was scratched in one page and given ` +
+        `${willPaysIn(clash, wagerTable ?? engine.wagerTable())} in another at once; the later of the two, the ${clash.kept}, ` +
+        `stands${clash.kept === 'scratch' ? '' : ' and the runner runs'}.`);
+    const notes = [changed.raised, ...settled, ...lost].filter(Boolean);
+    if (notes.length) view.tell(notes.join(' '), changed.raised ? 'race.field' : null);
     showUnits();
     update();
 });

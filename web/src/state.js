@@ -159,7 +159,7 @@ export function readStored(engine, text) {
     } else if (saved.board15to24 !== undefined) {
         drop('board odds of runners 15 to 24', 'they start empty');
     }
-    readStoredRace(engine, engine.wagerTable(), saved.race, state.race, drop, (note) => result.dropped.push(note));
+    readStoredRace(engine, engine.wagerTable(), saved.race, state.race, drop, (note) => result.dropped.push(note), result.stamps);
     if (saved.raceShown === true) state.tab = 'race';
     return result;
 }
@@ -301,7 +301,7 @@ export class Stamps {
     }
 }
 const ZERO = [0, ''];
-function later(a, b) {
+export function later(a, b) {
     return a[0] !== b[0] ? a[0] > b[0] : a[1] > b[1];
 }
 const MOST_STAMPS = 4096;  // far more than the entries of every pool the wager table has
@@ -351,7 +351,14 @@ export function merge(state, stamps, now, nowStamps, was) {
         while (keys.length > 1) into = into[keys.shift()];
         into[keys[0]] = value;
     }
-    const {from, past} = putRaceEntries(state, mine);
+    // A runner scratched in one page and priced in the other settles by the stamps seen, the
+    // overruled entries stamped as the change that stands (settleScratches), alike in both.
+    const {from, past, clashes} = putRaceEntries(state, mine, stamps.of);
+    for (const {runner, wagers} of clashes) {
+        for (const path of [`race.scratched.${runner}`, ...wagers.map((wager) => `race.${wager}.willPays.${runner}`)]) {
+            if (!changed.includes(path)) changed.push(path);
+        }
+    }
     stamps.last = entries(state);
     // A field the other page already raised over this page's smaller one (its merge, or its will
     // pay read with its save) is told here too: this page's bettor chose the smaller.
@@ -365,7 +372,7 @@ export function merge(state, stamps, now, nowStamps, was) {
         raised = `Race of ${state.race.field} runners: a field of ${smaller} and ${willPaysOf(runners)} came from two pages at ` +
                  `once; the field is raised to hold ${runners.length === 1 ? 'it' : 'them'}.`;
     }
-    return Object.assign(changed, {raised});
+    return Object.assign(changed, {raised, clashes});
 }
 
 function same(a, b) {
