@@ -1,7 +1,7 @@
 // The page's wiring: what each control's change means for the state, through the engine's
 // rules, and the figures the engine works out from the state after every change.
 import {loadEngine} from './engine.js';
-import {earlierRaces, fitPayoffs, poolsWithoutPayoffs, raceInputs, racePool, raceSnapshot, racesBack} from './race.js';
+import {earlierRaces, fitPayoffs, poolsWithoutPayoffs, raceInputs, racePool, raceSnapshot, racesBack, willPaysIn} from './race.js';
 import {RaceView} from './raceview.js';
 import {History, RUNNERS, STORE, Stamps, TABS, WAGERS, WAGER_NAMES, freshState, loadState, merge, readStored, restore,
         runners, saveState, snapshot} from './state.js';
@@ -727,7 +727,24 @@ window.addEventListener('storage', (event) => {
     const changed = merge(state, stamps, now.state, now.stamps, readStored(engine, event.oldValue).state);
     if (!changed.length) return;
     if (changed.includes(view.about)) view.tell('');  // a note about an entry no longer held
-    if (changed.raised) view.tell(changed.raised, 'race.field');
+    // A will pay being typed in a pool the other page removed goes with its cell, named; the cell
+    // emptied first, so that its going commits nothing into a pool no longer held.
+    const lost = [];
+    for (const box of view.typing) {
+        const {pool, runner} = box.dataset;
+        if (box.tagName !== 'INPUT' || !pool || !runner || poolOf(pool)) continue;
+        if (box.value.trim() !== '') {
+            lost.push(`The ${wagerTitle(pool)} pool was removed in another page; runner ${runner}'s will pay being typed there, "${box.value}", is not kept.`);
+        }
+        box.value = '';
+        view.typing.delete(box);
+    }
+    // A runner scratched here or there and priced in the other at once: what stands is said.
+    const settled = changed.clashes.map((clash) => `Runner ${clash.runner} was scratched in one page and given ` +
+        `${willPaysIn(clash, wagerTable ?? engine.wagerTable())} in another at once; the later of the two, the ${clash.kept}, ` +
+        `stands${clash.kept === 'scratch' ? '' : ' and the runner runs'}.`);
+    const notes = [changed.raised, ...settled, ...lost].filter(Boolean);
+    if (notes.length) view.tell(notes.join(' '), changed.raised ? 'race.field' : null);
     showUnits();
     update();
 });

@@ -3,7 +3,7 @@
 // runners scratched; money in whole cents, as the engine's race holds it. The board is the page's one board, shared with the
 // wagers' tabs. Read back from the device value by value through the engine's rules, and undone,
 // redone and merged across open pages entry by entry, as the wagers' tabs are.
-import {runners} from './state.js';
+import {later, runners} from './state.js';
 
 // The board and the race run to the tote's 24 betting interests (the engine's mostRunners).
 export const BOARD_RUNNERS = 24;
@@ -85,8 +85,9 @@ function heldAmount(engine, kind, cents) {
 }
 
 // The stored race read back into `into` (a fresh race), each value through the engine's rules;
-// what cannot be read is named through drop(what, then), the field raised through tell(note).
-export function readStoredRace(engine, table, saved, into, drop, tell) {
+// what cannot be read is named through drop(what, then), the field raised and a runner stored
+// both scratched and priced settled (by `stamps`, the stored state's) through tell(note).
+export function readStoredRace(engine, table, saved, into, drop, tell, stamps = new Map()) {
     if (saved === undefined) return;
     if (saved === null || typeof saved !== 'object' || Array.isArray(saved)) {
         drop('race', 'the Race tab starts afresh');
@@ -107,6 +108,11 @@ export function readStoredRace(engine, table, saved, into, drop, tell) {
     }
     readStoredPools(engine, table, saved.pools, into, drop);
     readStoredScratches(saved.scratched, into, drop);
+    for (const clash of settleScratches(into, stamps)) {
+        const runs = clash.kept === 'scratch' ? '' : ' and the runner runs';
+        tell(`The stored race holds runner ${clash.runner} both scratched and with ${willPaysIn(clash, table)}; ` +
+             `${clash.stamped ? 'the later of the two, ' : ''}the ${clash.kept} stands${runs}.`);
+    }
     // A will pay past the stored field (two pages' saves at once, or a release that let it be) is
     // read, the field raised to hold it, as two pages' merge does (holdWillPays).
     const from = into.field;
@@ -148,8 +154,7 @@ function readStoredPools(engine, table, saved, into, drop) {
 }
 
 // The stored scratches, by runner as the state holds them: true or false each, to the most
-// runners. A runner the race's pools price runs, as one is once a will pay is typed for it (a
-// release before scratches keeps them as stored, and may since have priced the runner).
+// runners. A runner the race's pools also price is settled after (settleScratches).
 function readStoredScratches(saved, into, drop) {
     if (saved === undefined) return;
     if (!Array.isArray(saved)) {
@@ -162,18 +167,51 @@ function readStoredScratches(saved, into, drop) {
         if (scratched === true) into.scratched[r] = true;
         else if (scratched !== false) refused.push(r);
     });
-    runPriced(into);
     if (refused.length) {
         drop(`race ${refused.length === 1 ? 'scratch' : 'scratches'} of ${runners(refused)}`,
              refused.length === 1 ? 'it starts unscratched' : 'they start unscratched');
     }
 }
 
-// A runner with a will pay in a pool of the race runs: its scratch goes.
-function runPriced(race) {
+// A runner both scratched and priced in a pool, as two pages' entries merged may hold it (one
+// scratched it by a pasted screen while the other typed its will pay, neither having heard the
+// other) or a stored state (a release before scratches keeps them as stored and may since have
+// priced the runner): the later of the two changes by their `stamps` (path -> [time, page])
+// stands. The entries it overrules take the stamp of the change that stands, so that every page
+// holding the same entries settles alike and a change later than both still stands; with no
+// stamps, or stamps alike, the will pay stands, as one typed runs the runner. Gives each runner
+// settled, with the pools that priced it and what stands.
+export function settleScratches(race, stamps = new Map()) {
+    const clashes = [];
+    const none = [0, ''];
     for (let r = 1; r <= BOARD_RUNNERS; ++r) {
-        if (race.scratched[r] && race.pools.some((pool) => pool.willPays[r] !== 0)) race.scratched[r] = false;
+        const pricing = race.pools.filter((pool) => pool.willPays[r] !== 0);
+        if (!race.scratched[r] || !pricing.length) continue;
+        const scratchPath = SCRATCH_PATHS[r];
+        const scratch = stamps.get(scratchPath) ?? none;
+        const priced = pricing.map((pool) => stamps.get(willPayPaths(pool.wager)[r]) ?? none)
+            .reduce((a, b) => (later(b, a) ? b : a));
+        const kept = later(scratch, priced) ? 'scratch' : 'will pay';
+        if (kept === 'scratch') {
+            for (const pool of pricing) {
+                pool.willPays[r] = 0;
+                stamps.set(willPayPaths(pool.wager)[r], scratch);
+            }
+        } else {
+            race.scratched[r] = false;
+            if (priced !== none) stamps.set(scratchPath, priced);
+        }
+        clashes.push({runner: r, wagers: pricing.map((pool) => pool.wager), kept, stamped: later(scratch, priced) || later(priced, scratch)});
     }
+    return clashes;
+}
+
+// The will pays of a runner settled, as a note names them: "a Daily Double will pay", "Daily
+// Double and Pick-3 will pays".
+export function willPaysIn(clash, table) {
+    const titles = clash.wagers.map((wager) => table.find((row) => row.wager === wager).title);
+    if (titles.length === 1) return `a ${titles[0]} will pay`;
+    return `${titles.slice(0, -1).join(', ')} and ${titles.at(-1)} will pays`;
 }
 
 // The runners past the field with a will pay in a pool, the field raised to the last of them;
@@ -231,9 +269,10 @@ const BOARD_PATHS = Array.from({length: BOARD_RUNNERS + 1}, (_, r) => `board.${r
 const SCRATCH_PATHS = Array.from({length: BOARD_RUNNERS + 1}, (_, r) => `race.scratched.${r}`);
 
 // The race and board those entries hold, put into the state. Entries of two pages, one that
-// scratched a runner and one that priced it, give a runner that runs; a will pay past the field
-// raises the field (holdWillPays). Gives the field they held and the runners it was raised for.
-export function putRaceEntries(state, all) {
+// scratched a runner and one that priced it, are settled by their `stamps` (settleScratches); a
+// will pay past the field raises the field (holdWillPays). Gives the field they held, the
+// runners it was raised for, and the runners settled.
+export function putRaceEntries(state, all, stamps = new Map()) {
     const race = {field: all.get('race.field'), payoffs: [], pools: [], scratched: [false]};
     for (let i = 0; i < EARLIER_RACES; ++i) race.payoffs.push(all.get(`race.payoffs.${i}`));
     for (const wager of all.get('race.pools').split(',').filter((w) => w !== '')) {
@@ -243,12 +282,12 @@ export function putRaceEntries(state, all) {
         race.pools.push(pool);
     }
     for (let r = 1; r <= BOARD_RUNNERS; ++r) race.scratched[r] = all.get(`race.scratched.${r}`) === true;
-    runPriced(race);
+    const clashes = settleScratches(race, stamps);
     const from = race.field;
     const past = holdWillPays(race);
     state.race = race;
     for (let r = 1; r <= BOARD_RUNNERS; ++r) state.board[r] = all.get(`board.${r}`) ?? null;
-    return {from, past};
+    return {from, past, clashes};
 }
 
 // What an undo puts back of the Race tab: its every entry and the board's.

@@ -159,7 +159,7 @@ export function readStored(engine, text) {
     } else if (saved.board15to24 !== undefined) {
         drop('board odds of runners 15 to 24', 'they start empty');
     }
-    readStoredRace(engine, engine.wagerTable(), saved.race, state.race, drop, (note) => result.dropped.push(note));
+    readStoredRace(engine, engine.wagerTable(), saved.race, state.race, drop, (note) => result.dropped.push(note), result.stamps);
     if (saved.raceShown === true) state.tab = 'race';
     return result;
 }
@@ -301,7 +301,7 @@ export class Stamps {
     }
 }
 const ZERO = [0, ''];
-function later(a, b) {
+export function later(a, b) {
     return a[0] !== b[0] ? a[0] > b[0] : a[1] > b[1];
 }
 const MOST_STAMPS = 4096;  // far more than the entries of every pool the wager table has
@@ -327,6 +327,7 @@ function readStamps(saved) {
 // race the page cannot work out, so the field grows to hold it (holdWillPays), a change of this
 // page stamped at its next save, that both pages make alike from the same entries.
 export function merge(state, stamps, now, nowStamps, was) {
+    const field = state.race.field;
     const before = entries(was);
     const after = entries(now);
     const mine = entries(state);
@@ -350,16 +351,28 @@ export function merge(state, stamps, now, nowStamps, was) {
         while (keys.length > 1) into = into[keys.shift()];
         into[keys[0]] = value;
     }
-    const {from, past} = putRaceEntries(state, mine);
-    stamps.last = entries(state);
-    let raised = null;
-    if (past.length) {
-        stamps.last.set('race.field', from);  // the raise is this page's change, stamped as one
-        if (!changed.includes('race.field')) changed.push('race.field');
-        raised = `Race of ${state.race.field} runners: a field of ${from} and ${willPaysOf(past)} came from two pages at ` +
-                 `once; the field is raised to hold ${past.length === 1 ? 'it' : 'them'}.`;
+    // A runner scratched in one page and priced in the other settles by the stamps seen, the
+    // overruled entries stamped as the change that stands (settleScratches), alike in both.
+    const {from, past, clashes} = putRaceEntries(state, mine, stamps.of);
+    for (const {runner, wagers} of clashes) {
+        for (const path of [`race.scratched.${runner}`, ...wagers.map((wager) => `race.${wager}.willPays.${runner}`)]) {
+            if (!changed.includes(path)) changed.push(path);
+        }
     }
-    return Object.assign(changed, {raised});
+    stamps.last = entries(state);
+    // A field the other page already raised over this page's smaller one (its merge, or its will
+    // pay read with its save) is told here too: this page's bettor chose the smaller.
+    const held = [];
+    for (let r = field + 1; r <= state.race.field; ++r) if (state.race.pools.some((pool) => pool.willPays[r] !== 0)) held.push(r);
+    let raised = null;
+    if (past.length) stamps.last.set('race.field', from);  // the raise is this page's change, stamped as one
+    if (past.length || held.length) {
+        if (!changed.includes('race.field')) changed.push('race.field');
+        const [smaller, runners] = past.length ? [from, past] : [field, held];
+        raised = `Race of ${state.race.field} runners: a field of ${smaller} and ${willPaysOf(runners)} came from two pages at ` +
+                 `once; the field is raised to hold ${runners.length === 1 ? 'it' : 'them'}.`;
+    }
+    return Object.assign(changed, {raised, clashes});
 }
 
 function same(a, b) {

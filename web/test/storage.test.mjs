@@ -316,7 +316,9 @@ describe('the Race tab kept on the device', () => {
     const priced = Object.assign(Array(25).fill(0), {1: 2000, 4: 3000});
     for (const [name, scratched, note, shown, larger] of [
         ['values neither true nor false named, a priced runner runs',
-         [false, false, true, 'yes', true, false, 1, false], 'The stored race scratches of runners 3 and 6 could not be read; they start unscratched.',
+         [false, false, true, 'yes', true, false, 1, false],
+         'The stored race scratches of runners 3 and 6 could not be read; they start unscratched. ' +
+         'The stored race holds runner 4 both scratched and with a Daily Double will pay; the will pay stands and the runner runs.',
          [2], [2]],
         ['one such value', [false, false, true, null], 'The stored race scratch of runner 3 could not be read; it starts unscratched.', [2], [2]],
         ['not a list', {2: true}, 'The stored race scratches could not be read; no runner starts scratched.', [], []],
@@ -340,6 +342,33 @@ describe('the Race tab kept on the device', () => {
             await page.reload();
             await ready(page);
             assert.deepEqual([await page.textContent('#note'), await scratches()], ['', larger]);
+            assert.deepEqual(errors, []);
+            await context.close();
+        });
+    }
+
+    // A runner stored both scratched and priced (two pages' saves at once, or a release before
+    // scratches): the later of the two by the stored stamps stands, said; the rest as stored.
+    const stamp = (time) => [time, 'elsewhere'];
+    for (const [name, stamps, note, caption] of [
+        ['the scratch later', {'race.scratched.4': stamp(200), 'race.daily double.willPays.4': stamp(100)},
+         'The stored race holds runner 4 both scratched and with a Daily Double will pay; the later of the two, the scratch stands.', 'SCR'],
+        ['the will pay later', {'race.scratched.4': stamp(100), 'race.daily double.willPays.4': stamp(200)},
+         'The stored race holds runner 4 both scratched and with a Daily Double will pay; the later of the two, the will pay stands and the runner runs.',
+         '$30.00'],
+    ]) {
+        test(`a runner stored both scratched and priced: ${name} stands, said`, async () => {
+            const stored = {...v2, version: 3, raceShown: true, stamps,
+                            race: {field: 10, payoffs: [0, 0, 0, 0, 840], pools: [{wager: 'daily double', unit: 200, willPays: priced}],
+                                   scratched: Object.assign(Array(25).fill(false), {4: true})}};
+            const {page, context, errors} = await startedFrom(JSON.stringify(stored));
+            assert.equal(await page.textContent('#note'), note);
+            const captions = async () => (await race(page)).figures.runners.filter((r) => [1, 4].includes(r.runner))
+                .map((r) => [r.runner, r.pools[0].will_pay_caption]);
+            assert.deepEqual(await captions(), [[1, '$20.00'], [4, caption]]);
+            await page.reload();
+            await ready(page);
+            assert.deepEqual([await page.textContent('#note'), await captions()], ['', [[1, '$20.00'], [4, caption]]]);
             assert.deepEqual(errors, []);
             await context.close();
         });
@@ -383,6 +412,28 @@ describe('the Race tab kept on the device', () => {
         await one.click('#race-daily-double-remove');
         await two.waitForSelector('#race-daily-double-unit', {state: 'detached'});
         assert.deepEqual((await race(two)).figures, (await race(one)).figures);
+        await context.close();
+    });
+
+    test('a will pay being typed in a pool another page removes is named as not kept; nothing else changes', async () => {
+        const {page: one, context} = await open(browser);
+        const two = await second(context);
+        const errors = [];
+        two.on('pageerror', (error) => errors.push(error.message));
+        for (const page of [one, two]) await page.click('#tab-race');
+        await one.fill('#list', '#\t$2 DBL\t$1 PK3\n1\t$24.60\t$120.50\n2\tSCR\tSCR\n3\t$8.20\t$40.10\n4\t$11.40\t$60.30\n');
+        await one.click('#readScreen');
+        await until(two, 'race-pick-3-4', '60.30');
+        await two.click('#race-pick-3-5');
+        await two.keyboard.type('44.40');
+        await one.click('#race-pick-3-remove');
+        await two.waitForSelector('#race-pick-3-unit', {state: 'detached'});
+        assert.equal(await two.textContent('#note'),
+                     'The Pick-3 pool was removed in another page; runner 5\'s will pay being typed there, "44.40", is not kept.');
+        await two.keyboard.press('Enter');
+        assert.deepEqual((await race(two)).figures, (await race(one)).figures);
+        assert.deepEqual((await race(two)).figures.pools.map((p) => p.wager), ['daily double']);
+        assert.deepEqual(errors, []);
         await context.close();
     });
 
@@ -490,6 +541,73 @@ describe('the Race tab kept on the device', () => {
         assert.deepEqual(errors, []);
         await context.close();
     });
+
+    test('a will pay being typed past the field another page makes smaller: kept, the field raised, and both pages say so', async () => {
+        const {page: one, context, errors} = await open(browser);
+        const two = await second(context);
+        for (const page of [one, two]) await page.click('#tab-race');
+        await one.fill('#list', '#\t$2 DBL\t$1 PK3\n1\t$24.60\t$120.50\n2\tSCR\tSCR\n3\t$8.20\t$40.10\n4\t$11.40\t$60.30\n');
+        await one.click('#readScreen');
+        await until(two, 'race-pick-3-4', '60.30');
+        // The second page's bettor types runner 6's will pay and has not left the cell when the
+        // first page's smaller field takes the row away: it commits as the cell goes.
+        await two.click('#race-daily-double-6');
+        await two.keyboard.type('30');
+        await one.selectOption('#raceField', '4');
+        const raised = "Race of 6 runners: a field of 4 and runner 6's will pay came from two pages at once; the field is raised to hold it.";
+        for (const page of [one, two]) {
+            await until(page, 'raceField', '6');
+            await page.waitForFunction((note) => document.getElementById('note').textContent === note, raised);
+        }
+        const [a, b] = [await race(one), await race(two)];
+        assert.equal(a.ok, true, a.why);
+        assert.deepEqual(a.figures.runners.map((r) => [r.runner, r.pools[0].will_pay]), [[1, 25], [2, null], [3, 8], [4, 11], [6, 30]]);
+        assert.deepEqual(b, a);
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
+    // One page scratches runner 2 by a pasted screen while the other types its will pay, neither
+    // having heard the other: the later of the two stands in both, and both say so.
+    for (const [name, scratchLast] of [['the scratch later', true], ['the will pay later', false]]) {
+        test(`a scratch pasted in one page and a will pay typed in the other at once: ${name} stands in both, said`, async () => {
+            const {page: one, context, errors} = await open(browser);
+            await context.addInitScript(holder);
+            await one.reload();
+            await ready(one);
+            const two = await second(context);
+            for (const page of [one, two]) await page.click('#tab-race');
+            await one.fill('#list', '#  $2 DBL\n1  $20\n3  $80\n');
+            await one.click('#readScreen');
+            await until(two, 'race-daily-double-3', '80.00');
+            for (const page of [one, two]) await hold(page);
+            const scratch = async () => {
+                await one.fill('#list', '#  $2 DBL\n1  $20\n2  SCR\n3  $80\n');
+                await one.click('#readScreen');
+            };
+            if (!scratchLast) await scratch();
+            await enter(two, 'race-daily-double-2', '40');
+            if (scratchLast) await scratch();
+            await two.waitForFunction(() => window.held.some((event) => JSON.parse(event.newValue).race.scratched[2] === true));
+            await one.waitForFunction(() => window.held.some((event) => JSON.parse(event.newValue).race.pools[0].willPays[2] === 4000));
+            const kept = scratchLast ? 'the scratch, stands' : 'the will pay, stands and the runner runs';
+            const note = `Runner 2 was scratched in one page and given a Daily Double will pay in another at once; the later of the two, ${kept}.`;
+            for (const page of [one, two]) {
+                await release(page);
+                await page.waitForFunction((text) => document.getElementById('note').textContent === text, note);
+                assert.deepEqual([await page.inputValue('#race-daily-double-2'), (await page.getAttribute('#race-daily-double-2', 'placeholder')) ?? ''],
+                                 scratchLast ? ['', 'SCR'] : ['40.00', '']);
+            }
+            const [a, b] = [await race(one), await race(two)];
+            assert.equal(a.ok, true, a.why);
+            assert.deepEqual(b, a);
+            await two.reload();
+            await ready(two);
+            assert.deepEqual([await two.textContent('#note'), await two.inputValue('#race-daily-double-2')], ['', scratchLast ? '' : '40.00']);
+            assert.deepEqual(errors, []);
+            await context.close();
+        });
+    }
 
     test('an undo of a larger field beside another page\'s will pay past the smaller keeps the field to hold it', async () => {
         const {page: one, context, errors} = await open(browser);
