@@ -104,10 +104,29 @@ function update(committed = null) {
         view.render(state, figures, engine, committed);
     }
     view.undoRedo(history.canUndo(), history.canRedo());
-    stamps.mark(state);
-    if (storage) saveState(storage, state, stored, stamps);
+    keepSoon();
     performance.measure('tallyrun-response', 'tallyrun-input');
 }
+
+// The entries' stamps and their save come after the frame that shows a change is painted; they
+// are never lost, being kept at once when the page is hidden or left. Another page's save is
+// merged by its stamps and this page's, marked first; the merged entries are saved after.
+let keeping = false;
+function keepSoon() {
+    if (keeping) return;
+    keeping = true;
+    if (document.hidden) return keepNow();  // a hidden page paints no frame
+    requestAnimationFrame(() => setTimeout(keepNow));
+    setTimeout(keepNow, 200);  // a page shown behind another may get its frames late
+}
+function keepNow() {
+    if (!keeping) return;
+    keeping = false;
+    stamps.mark(state);
+    if (storage) saveState(storage, state, stored, stamps);
+}
+window.addEventListener('pagehide', keepNow);
+document.addEventListener('visibilitychange', () => { if (document.hidden) keepNow(); });
 
 function input() {
     performance.mark('tallyrun-input');
@@ -721,6 +740,7 @@ document.addEventListener('click', (event) => {
 // undo history stay this page's own.
 window.addEventListener('storage', (event) => {
     if (event.key !== STORE || event.storageArea !== storage || event.newValue === null || !engine) return;
+    if (keeping) stamps.mark(state);
     const now = readStored(engine, event.newValue);
     if (now.unreadable) return;
     stored = now.stored;

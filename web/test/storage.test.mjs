@@ -11,8 +11,10 @@ before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
 
 const values = (page, ids) => Promise.all(ids.map((id) => page.inputValue(`#${id}`)));
+// Until the field shows the value: one the other page's save brings may not be made yet, as the
+// save follows the frame that shows the change.
 const until = (page, id, value) =>
-    page.waitForFunction(([i, v]) => document.getElementById(i).value === v, [id, value]);
+    page.waitForFunction(([i, v]) => document.getElementById(i)?.value === v, [id, value]);
 
 async function second(context) {
     const page = await context.newPage();
@@ -143,7 +145,10 @@ async function startedFrom(stored) {
     await ready(opened.page);
     return opened;
 }
-const storedNow = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('tallyrun.page.v1')));
+// What the page has stored once it has kept its last change, which it does after the frame that
+// shows the change: a task after the next frame runs after the page's own.
+const storedNow = (page) => page.evaluate(() => new Promise((kept) => requestAnimationFrame(() => setTimeout(kept))))
+    .then(() => page.evaluate(() => JSON.parse(localStorage.getItem('tallyrun.page.v1'))));
 
 describe('the stored state across releases', () => {
     // As the first release wrote it: JSON.stringify of its state, floats as the engine held them.
