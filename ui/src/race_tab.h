@@ -68,6 +68,9 @@ private:
     void ShowTotals();
 
     bool OnCellTyped(int runner, const RaceModel::Column& column, const std::string& text);
+    // "SCR" typed in runner's cell of the pool (its index): the runner scratched in the race,
+    // one step, or refused while another pool holds a will pay of it.
+    bool ScratchTyped(int runner, int pool, RaceSnapshot wanted);
     void OnFieldChosen(int index);
     void OnWagerChosen();
     void OnUnitChosen(int index);
