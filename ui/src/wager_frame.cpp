@@ -5,10 +5,13 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
+#include "alert_label.h"
 #include "click_label.h"
 #include "entry_box.h"
 #include "look.h"
@@ -42,6 +45,7 @@ WagerFrame::WagerFrame(const layout::WagerLayout& layout, Wager& wager, const Wi
     BuildGrid(layout);
     BuildBook(layout);  // the board's rows wait until they are first shown
     BuildActions(QString::fromLatin1(layout.prefix));
+    BuildNote(layout);
 }
 
 template <typename W>
@@ -231,6 +235,30 @@ void WagerFrame::BuildBoard() {
         setTabOrder(before, boardLabels_[r]);
         before = boardLabels_[r];
     }
+}
+
+void WagerFrame::BuildNote(const layout::WagerLayout& layout) {
+    const QString prefix = QString::fromLatin1(layout.prefix);
+    // Out of the Tab order, which stays the frame's own; a long note scrolls by the wheel, and
+    // a screen reader has it whole from the frame's description and the alert.
+    noteArea_ = PlaceMoving(new QScrollArea(this), QStringLiteral("scr%1Note").arg(prefix),
+                            layout.note, layout::kBoardGrowth);
+    noteArea_->setAccessibleName(Describe("note"));
+    noteArea_->setFocusPolicy(Qt::NoFocus);
+    noteArea_->setFrameShape(QFrame::Box);
+    noteArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    noteArea_->setWidgetResizable(true);
+    noteArea_->setPalette(QToolTip::palette());  // a note's colours, as a tip's
+    noteArea_->setBackgroundRole(QPalette::ToolTipBase);
+    noteLabel_ = new AlertLabel(noteArea_);
+    noteLabel_->setObjectName(QStringLiteral("lbl%1Note").arg(prefix));
+    noteLabel_->setTextFormat(Qt::PlainText);  // what the clipboard held shows as written
+    noteLabel_->setWordWrap(true);
+    noteLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    noteLabel_->setMargin(2);  // clear of the area's border
+    noteLabel_->setForegroundRole(QPalette::ToolTipText);
+    noteArea_->setWidget(noteLabel_);
+    noteArea_->hide();
 }
 
 void WagerFrame::BuildBook(const layout::WagerLayout& layout) {

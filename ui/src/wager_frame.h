@@ -23,9 +23,11 @@ class QCheckBox;
 class QLabel;
 class QMenu;
 class QRadioButton;
+class QScrollArea;
 
 namespace tallyrun::ui {
 
+class AlertLabel;
 class ClickLabel;
 class EntryBox;
 class Wager;
@@ -119,7 +121,7 @@ private:
     void CommitLegPayoff(std::size_t leg);
     void OnUnitClicked(std::size_t option);
 
-    // Clipboard and bulk actions, each followed by a note at the frame (its tooltip and its
+    // Clipboard and bulk actions, each followed by a note at the frame (its note area and its
     // accessible description); paste, clear, undo and redo project the wager once.
     void BuildActions(const QString& prefix);
     void OpenMenu(const QPoint& at);
@@ -133,6 +135,7 @@ private:
     enum class Note { kOther, kBoard };
     void Tell(const QString& note, Note about = Note::kOther);
     void ForgetNote();
+    void BuildNote(const layout::WagerLayout& layout);
 
     // Makes a change of the will pays or unit one step of the tab's history. A change made
     // while another runs (a corrected position notifies again, nested) is part of that one.
@@ -209,6 +212,9 @@ private:
     // opening, and they must stay valid for every later one.
     QAction* pasteBoard_ = nullptr;
     QMenu* menu_ = nullptr;
+    // The note, an alert, in its own area (layout's note), shown while it stands.
+    QScrollArea* noteArea_ = nullptr;
+    AlertLabel* noteLabel_ = nullptr;
     bool recording_ = false;
     Note note_ = Note::kOther;
 
