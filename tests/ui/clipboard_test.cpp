@@ -80,6 +80,8 @@ private slots:
     void longNoteWrapsInTheWindow();
     void noteCoversNothing_data();
     void noteCoversNothing();
+    void refusalTypedIsSaidAtOnce_data();
+    void refusalTypedIsSaidAtOnce();
     void contextMenuFromTheKeyboard();
     void contextMenuHeardEveryTime();
 
@@ -603,6 +605,108 @@ void ClipboardTest::noteCoversNothing() {
     QVERIFY2(checked > 60, qPrintable(QString::number(checked)));  // the tab's controls, all
     // Inside its frame, grown or not.
     QVERIFY(Frame(wager)->rect().contains(area->geometry()));
+}
+
+void ClipboardTest::refusalTypedIsSaidAtOnce_data() {
+    QTest::addColumn<QString>("wager");
+    QTest::addColumn<QString>("box");  // "will pay", "target", "board" or a payoff box's name
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("taken");  // typed next, taken: the refusal is stale
+    QTest::addColumn<QString>("note");   // whole, or its start for the board's reason
+    QTest::addColumn<QString>("described");
+    const QString bar3 = WindowDriver::Name("vs", kDD, "WillPay", 3);
+    QTest::newRow("Double will pay below the least")
+        << kDD << "will pay"
+        << "2.50"
+        << "20"
+        << "Runner 3's will pay not taken: \"2.50\" is below the least will pay, $3." << bar3;
+    QTest::newRow("Double will pay mistyped")
+        << kDD << "will pay"
+        << "6,20"
+        << "20"
+        << "Runner 3's will pay not taken: \"6,20\" is mistyped." << bar3;
+    QTest::newRow("Pick-3 will pay at the bars' top")
+        << kP3 << "will pay"
+        << "9999"
+        << "20.50"
+        << "Runner 3's will pay not taken: \"9999\" is not below $9,999."
+        << WindowDriver::Name("vs", kP3, "WillPay", 3);
+    QTest::newRow("Double leg payoff below the least")
+        << kDD << "txtDDLeg1WinPay"
+        << "2.05"
+        << "8.40"
+        << "Leg 1's payoff not taken: \"2.05\" is not a payoff of 2.10 or more."
+        << "txtDDLeg1WinPay";
+    QTest::newRow("Pick-3 leg 2 payoff mistyped")
+        << kP3 << "txtP3Leg2WinPay"
+        << "5.60.4"
+        << "5.60"
+        << "Leg 2's payoff not taken: \"5.60.4\" is mistyped."
+        << "txtP3Leg2WinPay";
+    QTest::newRow("Double target out of range")
+        << kDD << "target"
+        << "3"
+        << "1.10"
+        << "Target not taken: \"3\" is not a target from 0.10 to 2.00."
+        << "chkDDAdjustPercent";
+    QTest::newRow("Pick-3 board odds") << kP3 << "board"
+                                       << "abc"
+                                       << "5-2"
+                                       << "Board odds not taken: "
+                                       << "lblP3BoardOdds(3)";
+}
+
+// A refusal typed in a box of the wagers' tabs is said as the Race tab's cells say theirs: the
+// note, an alert, shown afresh once the focus is back where it was typed, and that control
+// described with the reason until the next value is taken, then with its own description.
+void ClipboardTest::refusalTypedIsSaidAtOnce() {
+    QFETCH(QString, wager);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, taken);
+    QFETCH(QString, note);
+    QFETCH(QString, described);
+    driver.SelectTabOf(wager);
+    if (box == QLatin1String("board")) driver.Click(QStringLiteral("chkBoardOdds"));
+    QWidget* heard = driver.Get(described);
+    const QString own = heard->accessibleDescription();
+    const auto enter = [&](const QString& text) {
+        if (box == QLatin1String("will pay")) {
+            driver.EnterWillPay(wager, 3, text);
+        } else if (box == QLatin1String("target")) {
+            driver.EnterTarget(wager, text);
+        } else if (box == QLatin1String("board")) {
+            driver.Click(described);
+            driver.Type(text);
+            driver.Key(Qt::Key_Return);
+        } else {
+            driver.EnterPayoff(box, text);
+        }
+    };
+    struct Shown : QObject {
+        int count = 0;
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+            if (event->type() == QEvent::Show) ++count;
+            return false;
+        }
+    } shown;
+    auto* alert = driver.Get<QLabel>(QStringLiteral("lbl%1Note").arg(wager));
+    alert->installEventFilter(&shown);
+    enter(typed);
+    QVERIFY2(NoteText(wager).startsWith(note), qPrintable(NoteText(wager)));
+    QVERIFY(NoteArea(wager)->isVisible());
+    if (!note.endsWith(QLatin1String(": "))) QCOMPARE(NoteText(wager), note);
+    // Once the focus is back where it was typed: the alert afresh, the reason described.
+    QTRY_COMPARE(heard->accessibleDescription(), NoteText(wager));
+    QCOMPARE(QApplication::focusWidget(), heard);
+    QVERIFY(shown.count >= 1);
+    QVERIFY(QAccessible::queryAccessibleInterface(alert)->role() == QAccessible::AlertMessage);
+    // A value taken next: the control's own description again.
+    enter(taken);
+    QVERIFY2(!heard->accessibleDescription().contains(QLatin1String("not taken")),
+             qPrintable(heard->accessibleDescription()));
+    if (box != QLatin1String("target")) QCOMPARE(heard->accessibleDescription(), own);
+    QVERIFY2(NoteArea(wager)->isHidden(), qPrintable(NoteText(wager)));
 }
 
 // A screen reader learns the menu's entries at every opening, not only the first.

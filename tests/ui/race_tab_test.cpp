@@ -127,6 +127,8 @@ private slots:
     void keyboardAndSpokenNames();
     void refusalTypedIsSaidAtOnce_data();
     void refusalTypedIsSaidAtOnce();
+    void payoffRefusalIsSaidAtOnce_data();
+    void payoffRefusalIsSaidAtOnce();
     void tabKeyOrder();
     void contextMenuOffersTheActions();
     void tableIsBroughtOntoTheScreen();
@@ -1485,6 +1487,36 @@ void RaceTabTest::refusalTypedIsSaidAtOnce() {
     QCOMPARE(description(), QString());
     QApplication::processEvents();
     QCOMPARE(watch->focus, std::vector<QWidget*>{});
+}
+
+void RaceTabTest::payoffRefusalIsSaidAtOnce_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("below the least")
+        << "2.05"
+        << "Leg 1's payoff not taken: \"2.05\" is below the least payoff, 2.10.";
+    QTest::newRow("mistyped") << "8,40"
+                              << "Leg 1's payoff not taken: \"8,40\" is mistyped.";
+}
+
+// A payoff box's refusal is said as a cell's: the note shown afresh with the focus on the box,
+// and the box described with the reason until the next note.
+void RaceTabTest::payoffRefusalIsSaidAtOnce() {
+    QFETCH(QString, typed);
+    QFETCH(QString, note);
+    ShowRace();
+    auto* box = driver.Get<QLineEdit>(QStringLiteral("txtRaceLeg1WinPay"));
+    QVERIFY(box->isVisible());
+    const QString own = box->accessibleDescription();
+    auto* watch = new ShownWatch(driver.Get<QLabel>(QStringLiteral("lblRaceNote")));
+    driver.EnterPayoff(box->objectName(), typed);
+    QCOMPARE(Note(), note);
+    QVERIFY2(QTest::qWaitFor([&] { return !watch->focus.empty(); }), "the note not shown afresh");
+    QCOMPARE(watch->focus, std::vector<QWidget*>{box});
+    QCOMPARE(box->accessibleDescription(), note);
+    driver.EnterPayoff(box->objectName(), QStringLiteral("8.40"));
+    QCOMPARE(Note(), QString());
+    QCOMPARE(box->accessibleDescription(), own);
 }
 
 void RaceTabTest::tabKeyOrder() {

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyledItemDelegate>
@@ -490,6 +491,7 @@ void RaceTab::CountIn(WagerKind wager) {
 
 void RaceTab::Tell(const QString& note) {
     if (model_ != nullptr) model_->SetRefusal({}, {});  // a note of its own, or none
+    refusedBox_.Forget();
     note_->setText(note);
     setAccessibleDescription(note);
     note_->setAccessibleName(note);
@@ -499,25 +501,18 @@ void RaceTab::SayRefused() {
     // Once the cell's editor has closed and the focus is back on the cell, so that its being
     // heard again does not cut the refusal short: the note, an alert, comes into view again,
     // and the cell's description is the reason, which a screen reader says of the cell focused.
-    const QString why = note_->text();
     const QPersistentModelIndex cell = table_->currentIndex();
-    QMetaObject::invokeMethod(
-        this,
-        [this, why, cell] {
-            if (note_->text() != why) return;  // another note told since
-            note_->Alert();
-            if (!cell.isValid()) return;
-            model_->SetRefusal(cell, why);
-            if (!QAccessible::isActive()) return;
-            QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table_);
-            QAccessibleTableInterface* table = view ? view->tableInterface() : nullptr;
-            QAccessibleInterface* heard =
-                table ? table->cellAt(cell.row(), cell.column()) : nullptr;
-            if (heard == nullptr) return;
-            QAccessibleEvent described(heard, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&described);
-        },
-        Qt::QueuedConnection);
+    SayRefusal(note_, [this, cell](const QString& why) {
+        if (!cell.isValid()) return;
+        model_->SetRefusal(cell, why);
+        if (!QAccessible::isActive()) return;
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table_);
+        QAccessibleTableInterface* table = view ? view->tableInterface() : nullptr;
+        QAccessibleInterface* heard = table ? table->cellAt(cell.row(), cell.column()) : nullptr;
+        if (heard == nullptr) return;
+        QAccessibleEvent described(heard, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+    });
 }
 
 RaceSnapshot RaceTab::Current() const {
@@ -843,6 +838,10 @@ void RaceTab::OnPayoffEntered(std::size_t box) {
     if (!cents) {
         Tell(QStringLiteral("Leg %1's payoff not taken: %2.").arg(box + 1).arg(Qs(cents.why())));
         payoffBoxes_[box]->setText(PayoffText(state_.payoffs[box]));
+        QPointer<QWidget> refused = payoffBoxes_[box];
+        SayRefusal(note_, [this, refused](const QString& why) {
+            if (refused != nullptr) refusedBox_.Describe(refused, why);
+        });
         return;
     }
     RaceSnapshot wanted = Current();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "alert_label.h"
 #include "race_model.h"
 #include "tab_history.h"
 #include "tallyrun/expected.h"
@@ -25,7 +26,6 @@ class QTableView;
 
 namespace tallyrun::ui {
 
-class AlertLabel;
 class EntryBox;
 
 class RaceTab final : public QWidget {
@@ -106,6 +106,7 @@ private:
     QTableView* table_ = nullptr;
     QLabel* totals_ = nullptr;
     AlertLabel* note_ = nullptr;  // what the tab tells; a refusal typed is said at once
+    RefusedBox refusedBox_;
     QScrollArea* noteArea_ = nullptr;
 
     QAction* paste_ = nullptr;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "alert_label.h"
 #include "layout.h"
 #include "tab_history.h"
 #include "tallyrun/book.h"
@@ -27,7 +28,6 @@ class QScrollArea;
 
 namespace tallyrun::ui {
 
-class AlertLabel;
 class ClickLabel;
 class EntryBox;
 class Wager;
@@ -132,9 +132,14 @@ private:
     void ClearWillPays();
     void UpdateActions();
     // What a note tells of: a board's note goes once that board is changed from elsewhere.
-    enum class Note { kOther, kBoard };
+    enum class Note { kOther, kBoard, kRefusal };
     void Tell(const QString& note, Note about = Note::kOther);
     void ForgetNote();
+    // A refusal of what was typed for `box`: told, and said to a screen reader (SayRefusal),
+    // the box described with it until the next note.
+    void TellRefused(const QString& refusal, QWidget* box);
+    // An earlier refusal is stale once anything is typed again: its note goes.
+    void ForgetRefusal();
     void BuildNote(const layout::WagerLayout& layout);
 
     // Makes a change of the will pays or unit one step of the tab's history. A change made
@@ -215,6 +220,7 @@ private:
     // The note, an alert, in its own area (layout's note), shown while it stands.
     QScrollArea* noteArea_ = nullptr;
     AlertLabel* noteLabel_ = nullptr;
+    RefusedBox refusedBox_;
     bool recording_ = false;
     Note note_ = Note::kOther;
 

@@ -101,6 +101,7 @@ void WagerFrame::UpdateActions() {
 
 void WagerFrame::Tell(const QString& note, Note about) {
     note_ = about;
+    refusedBox_.Forget();
     // No message box: a note in the frame's empty lower left, clear of every figure, and the
     // same words for screen readers.
     setAccessibleDescription(note);
@@ -109,8 +110,21 @@ void WagerFrame::Tell(const QString& note, Note about) {
     noteArea_->show();
 }
 
+void WagerFrame::TellRefused(const QString& refusal, QWidget* box) {
+    Tell(refusal, Note::kRefusal);
+    QPointer<QWidget> refused = box;
+    SayRefusal(noteLabel_, [this, refused](const QString& why) {
+        if (refused != nullptr) refusedBox_.Describe(refused, why);
+    });
+}
+
+void WagerFrame::ForgetRefusal() {
+    if (note_ == Note::kRefusal) ForgetNote();
+}
+
 void WagerFrame::ForgetNote() {
     note_ = Note::kOther;
+    refusedBox_.Forget();
     if (accessibleDescription().isEmpty()) return;
     setAccessibleDescription(QString());
     noteArea_->hide();
