@@ -72,8 +72,12 @@ SCREENS = [
 
 # A refusal typed in a box, each in a fresh window, heard as a refused cell is: the page tab, the
 # box's name, the text, and the note that must be said as an alert and become the box's
-# description.
+# description. A will pay is typed in the editor F2 opens on its scroll bar, which the focus
+# goes back to and which is described.
 BOXES = [
+    ("a Daily Double will pay below the least", "via Daily Double",
+     "Daily Double, runner 3, will pay", "2.50",
+     'Runner 3\'s will pay not taken: "2.50" is below the least will pay, $3.'),
     ("the Daily Double's leg payoff below the least", "via Daily Double",
      "Daily Double, leg 1 $2 win payoff", "2.05",
      'Leg 1\'s payoff not taken: "2.05" is not a payoff of 2.10 or more.'),
@@ -535,20 +539,30 @@ def check_box_refusal(window, tallyrun, tab, name, text, refusal):
     try:
         app, frame = start_window(window, tallyrun)
         press_page_tab(window, frame, tab)
-        box = window.wait(f"the box {name!r} showing", lambda: window.find(
+        editors = (Atspi.Role.TEXT, Atspi.Role.ENTRY)
+        box = window.wait(f"the control {name!r} showing", lambda: window.find(
             frame, lambda a: a.get_name() == name and
-            a.get_role() in (Atspi.Role.TEXT, Atspi.Role.ENTRY) and
+            a.get_role() in editors + (Atspi.Role.SCROLL_BAR,) and
             window.has(a, Atspi.StateType.SHOWING)))
-        # A click in the box, as a bettor goes there.
-        extents = box.get_extents(Atspi.CoordType.SCREEN)
         seen = len(window.focus)
-        run(["xdotool", "mousemove", "--sync", str(extents.x + extents.width // 2),
-             str(extents.y + extents.height // 2), "click", "1"], env)
-        window.wait(f"{name!r} focused after a click", lambda: next(
-            (f for f in window.focus[seen:] if f[1] == name), None))
+        if box.get_role() == Atspi.Role.SCROLL_BAR:
+            # The will pay's scroll bar given the focus, as the Tab key gives it, then F2.
+            fail_unless(box.grab_focus(), f"{name!r} took no focus")
+            window.wait(f"{name!r} focused", lambda: next(
+                (f for f in window.focus[seen:] if f[1] == name), None))
+            editor = window.key_to_focus("F2", "the will pay's editor focused after F2",
+                                         lambda f: f[0] in editors)[2]
+        else:
+            # A click in the box, as a bettor goes there.
+            extents = box.get_extents(Atspi.CoordType.SCREEN)
+            run(["xdotool", "mousemove", "--sync", str(extents.x + extents.width // 2),
+                 str(extents.y + extents.height // 2), "click", "1"], env)
+            window.wait(f"{name!r} focused after a click", lambda: next(
+                (f for f in window.focus[seen:] if f[1] == name), None))
+            editor = box
         window.key("ctrl+a")
         run(["xdotool", "type", "--delay", "20", text], env)
-        window.wait(f"{text!r} in the box", lambda: box.get_text(0, -1) == text)
+        window.wait(f"{text!r} in the box", lambda: editor.get_text(0, -1) == text)
         typing = len(window.heard)
         window.key("Return")
         try:
