@@ -305,11 +305,18 @@ val WagerRows() {
 }
 
 // A race's will pay or an earlier winner's $2 payoff typed into its box, in cents, by the
-// rules the window's Race tab types them by. An empty will pay is none (0).
+// rules the window's Race tab types them by. An empty will pay or "-" is none (0); "SCR" is
+// none with `scratch` true: the runner scratched.
 val AcceptRaceAmount(const std::string& kind, const std::string& typed) {
-    const bool willPay = kind == "will pay";
-    if (!willPay && kind != "payoff") Refuse("unknown amount", kind);
-    const Expected<Cents> cents = willPay ? ReadRaceWillPay(typed) : ReadRacePayoff(typed);
+    if (kind == "will pay") {
+        const Expected<RaceWillPay> read = ReadRaceWillPay(typed);
+        if (!read) return Refused(read.why());
+        val accepted = Accepted(static_cast<double>(read->cents));
+        if (read->scratch) accepted.set("scratch", true);
+        return accepted;
+    }
+    if (kind != "payoff") Refuse("unknown amount", kind);
+    const Expected<Cents> cents = ReadRacePayoff(typed);
     if (!cents) return Refused(cents.why());
     return Accepted(static_cast<double>(*cents));
 }

@@ -21,7 +21,7 @@ bool RunsOn(std::string_view text, const LeadingNumber& number) {
 
 // Whether a wager tab's box takes the typed will pay: blank, or a number in the bars' range.
 bool IsTaken(const TypedWillPay& read, WillPayEntry entry) {
-    return read.read == TypedWillPay::Read::kBlank ||
+    return read.read == TypedWillPay::Read::kBlank || read.read == TypedWillPay::Read::kScratch ||
            (read.read == TypedWillPay::Read::kNumber && IsAcceptedWillPay(read.value, entry));
 }
 
@@ -56,6 +56,12 @@ TypedWillPay ReadTypedWillPay(std::string_view typed) {
     TypedWillPay result;
     const LeadingNumber first = ScanLeadingNumber(typed);
     if (first.begin == typed.size()) return result;  // empty or blank: no will pay
+    const std::string_view word = detail::Trimmed(typed);
+    if (word == "-") return result;  // the screens' none
+    if (detail::IsScratch(word)) {
+        result.read = TypedWillPay::Read::kScratch;
+        return result;
+    }
     if (typed[first.begin] == '$') typed.remove_prefix(first.begin + 1);
     const LeadingNumber number = ScanLeadingNumber(typed);
     if (!number.HasDigits()) {

@@ -126,12 +126,14 @@ TextTable RaceTableOf(const Race& race, const RaceFigures& figures,
     return table;
 }
 
-Expected<Cents> ReadRaceWillPay(std::string_view typed) {
-    using Result = Expected<Cents>;
+Expected<RaceWillPay> ReadRaceWillPay(std::string_view typed) {
+    using Result = Expected<RaceWillPay>;
     const TypedWillPay read = ReadTypedWillPay(TypedAsPasted(typed));
     switch (read.read) {
         case TypedWillPay::Read::kBlank:
-            return Cents{0};
+            return RaceWillPay{};
+        case TypedWillPay::Read::kScratch:
+            return RaceWillPay{.cents = 0, .scratch = true};
         case TypedWillPay::Read::kMistyped:
             return Result::Refused(Quoted(typed) + " is mistyped");
         case TypedWillPay::Read::kNoNumber:
@@ -146,7 +148,7 @@ Expected<Cents> ReadRaceWillPay(std::string_view typed) {
     if (read.cents > static_cast<double>(kMostWillPay)) {
         return Result::Refused(Quoted(typed) + " is above the most, $999,999.99");
     }
-    return static_cast<Cents>(read.cents);
+    return RaceWillPay{.cents = static_cast<Cents>(read.cents)};
 }
 
 Expected<Cents> ReadRacePayoff(std::string_view typed) {

@@ -91,6 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
                       WillPayCase{"HugeRefused", "1e400", kRefused, kRefused}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// None and a scratch as the screens write them: no will pay, as a paste takes them.
+INSTANTIATE_TEST_SUITE_P(ScreensWords, TypedWillPay,
+                         ::testing::Values(WillPayCase{"DashClears", " - ", 0, 0.0f},
+                                           WillPayCase{"ScratchClears", "scr", 0, 0.0f},
+                                           WillPayCase{"ScratchAndAmountRefused", "SCR 45",
+                                                       kRefused, kRefused}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct NumberCase {
     const char* name;
     const char* typed;

@@ -13,8 +13,9 @@ namespace {
 struct TypedCase {
     const char* name;
     const char* typed;
-    Cents cents;         // taken; ignored where refused
-    const char* reason;  // part of the refusal; empty where taken
+    Cents cents;           // taken; ignored where refused
+    const char* reason;    // part of the refusal; empty where taken
+    bool scratch = false;  // a will pay's cell taken as the runner scratched
 };
 
 // Taken to the cent as the case says, or refused with its reason.
@@ -32,7 +33,11 @@ class RaceWillPayTest : public ::testing::TestWithParam<TypedCase> {};
 
 TEST_P(RaceWillPayTest, TakenToTheCentOrRefused) {
     const TypedCase& c = GetParam();
-    ExpectRead(ReadRaceWillPay(c.typed), c);
+    const Expected<RaceWillPay> read = ReadRaceWillPay(c.typed);
+    ExpectRead(read ? Expected<Cents>(read->cents) : Expected<Cents>::Refused(read.why()), c);
+    if (read) {
+        EXPECT_EQ(read->scratch, c.scratch);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,7 +64,20 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"BlanksAfterTheDollarGrouped", " $  1,410.20", 141020, ""},
                       TypedCase{"DollarAlone", "$ ", 0, "not an amount"},
                       TypedCase{"MistypedAfterTheDollar", "$ 6,20", 0, "mistyped"},
-                      TypedCase{"DollarBelowTheLeast", "$ 2.99", 0, "below the least will pay"}),
+                      TypedCase{"DollarBelowTheLeast", "$ 2.99", 0, "below the least will pay"},
+                      // The screens' none and scratch, as a screen's cell writes them.
+                      TypedCase{"DashIsNone", "-", 0, ""},
+                      TypedCase{"DashWithBlanksIsNone", "  - ", 0, ""},
+                      TypedCase{"EnDashAloneIsNone", "\u2013", 0, ""},
+                      TypedCase{"MinusSignAloneIsNone", " \u2212", 0, ""},
+                      TypedCase{"TwoDashes", "--", 0, "not an amount"},
+                      TypedCase{"DashThenAmount", "- 24", 0, "not an amount"},
+                      TypedCase{"Scratch", "SCR", 0, "", true},
+                      TypedCase{"ScratchAnyCaseWithBlanks", "  sCr\t", 0, "", true},
+                      TypedCase{"ScratchedWord", "Scratched", 0, "", true},
+                      TypedCase{"ScratchAfterNoBreakSpace", "\u00a0SCR", 0, "", true},
+                      TypedCase{"ScratchWithAnAmount", "SCR 24", 0, "not an amount"},
+                      TypedCase{"DollarScratch", "$SCR", 0, "not an amount"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class RacePayoffTest : public ::testing::TestWithParam<TypedCase> {};

@@ -1,11 +1,15 @@
 // The clipboard and bulk actions, driven through the real clipboard and the keyboard: paste a
 // will-pay list, copy the odds table, clear a tab, undo and redo, and the context menu.
 #include <QAccessible>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTextDocument>
-#include <QToolTip>
 
 #include "wager_frame.h"
 #include "window_driver.h"
@@ -74,12 +78,22 @@ private slots:
     void noteIsPlainTextAndGoesWhenStale();
     void longNoteWrapsInTheWindow_data();
     void longNoteWrapsInTheWindow();
+    void noteCoversNothing_data();
+    void noteCoversNothing();
+    void refusalTypedIsSaidAtOnce_data();
+    void refusalTypedIsSaidAtOnce();
     void contextMenuFromTheKeyboard();
     void contextMenuHeardEveryTime();
 
 private:
     WagerFrame* Frame(const QString& wager) {
         return driver.Get<WagerFrame>(QStringLiteral("frame%1WillPays").arg(wager));
+    }
+    QScrollArea* NoteArea(const QString& wager) {
+        return driver.Get<QScrollArea>(QStringLiteral("scr%1Note").arg(wager));
+    }
+    QString NoteText(const QString& wager) {
+        return driver.Text(QStringLiteral("lbl%1Note").arg(wager));
     }
     // Ctrl+V on a runner's scroll bar, a control without a paste of its own.
     void PasteOnto(const QString& wager, const QString& text) {
@@ -165,7 +179,8 @@ void ClipboardTest::paste() {
     QVERIFY(driver.Text(QStringLiteral("lbl%1TotalPercent").arg(wager)) != QLatin1String("0.00"));
     QVERIFY(
         Frame(wager)->accessibleDescription().startsWith(QLatin1String("Pasted the will pays")));
-    QVERIFY(QToolTip::isVisible());
+    QVERIFY(NoteArea(wager)->isVisible());
+    QCOMPARE(NoteText(wager), Frame(wager)->accessibleDescription());
     // The other tab is untouched.
     const QString other = wager == kDD ? kP3 : kDD;
     QCOMPARE(WillPayCaptions(other), Captions({}));
@@ -499,36 +514,199 @@ void ClipboardTest::longNoteWrapsInTheWindow() {
     PasteOnto(wager, text);
     const QString note = Frame(wager)->accessibleDescription();
     QVERIFY2(note.contains(QLatin1String("left out line")), qPrintable(note));
-    QTRY_VERIFY(QToolTip::isVisible());
-    // The tip is wider than a line of the frame would be: else the row proves nothing.
-    const QFontMetrics metrics(QToolTip::font());
-    QVERIFY(metrics.horizontalAdvance(note) > driver.window().width());
-    QWidget* tip = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->inherits("QTipLabel")) tip = w;
+    QScrollArea* area = NoteArea(wager);
+    QTRY_VERIFY(area->isVisible());
+    auto* label = driver.Get<QLabel>(QStringLiteral("lbl%1Note").arg(wager));
+    // Longer than a line of its area: else the row proves nothing.
+    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(note) > area->viewport()->width());
+    // Wrapped within its area, inside the frame, every word of the note in it, as written.
+    QVERIFY2(Frame(wager)->rect().contains(area->geometry()),
+             qPrintable(QStringLiteral("note at %1,%2 %3x%4")
+                            .arg(area->x())
+                            .arg(area->y())
+                            .arg(area->width())
+                            .arg(area->height())));
+    QCOMPARE(label->text(), note);
+    QVERIFY(label->width() <= area->viewport()->width());
+    // Taller than its area, it scrolls to its last line.
+    if (label->height() > area->viewport()->height()) {
+        QScrollBar* bar = area->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        QCOMPARE(label->y() + label->height(), area->viewport()->height());
     }
-    QVERIFY(tip != nullptr);
-    // Wrapped within the window's width, every word of the note in it.
-    const QRect window = driver.window().frameGeometry();
-    QVERIFY2(tip->geometry().right() <= window.right() && tip->geometry().left() >= window.left(),
-             qPrintable(QStringLiteral("tip %1 to %2, window %3 to %4")
-                            .arg(tip->geometry().left())
-                            .arg(tip->geometry().right())
-                            .arg(window.left())
-                            .arg(window.right())));
-    QTextDocument shown;
-    shown.setHtml(QToolTip::text());
-    QCOMPARE(shown.toPlainText().simplified(), note.simplified());
 }
 
 void ClipboardTest::noteIsPlainTextAndGoesWhenStale() {
     PasteOnto(kDD, QStringLiteral("1 $20\n<h1>Big\x01</h1>"));
     const QString note = Frame(kDD)->accessibleDescription();
     QVERIFY2(note.contains(QStringLiteral("\"<h1>Big\u2401</h1>\"")), qPrintable(note));
-    QTRY_VERIFY(QToolTip::isVisible());
-    QVERIFY2(QToolTip::text().contains(QLatin1String("&lt;h1&gt;")), qPrintable(QToolTip::text()));
+    QTRY_VERIFY(NoteArea(kDD)->isVisible());
+    QCOMPARE(driver.Get<QLabel>(QStringLiteral("lblDDNote"))->textFormat(), Qt::PlainText);
+    QCOMPARE(NoteText(kDD), note);
     driver.ClickArrow(kDD, 1, true);
     QCOMPARE(Frame(kDD)->accessibleDescription(), QString());
+    QVERIFY(NoteArea(kDD)->isHidden());
+}
+
+void ClipboardTest::noteCoversNothing_data() {
+    QTest::addColumn<QString>("wager");
+    QTest::addColumn<bool>("board");
+    QTest::addColumn<QString>("text");
+    const QString refused = QStringLiteral("12 13 14 15\n$24 $30 $40 $50\n");
+    const QString leftOut = QStringLiteral("1 $20\n15 $30\n2 $2.50\n3 $12,40\n4 $40\n5 abc\n");
+    QTest::newRow("Double, a refusal") << kDD << false << refused;
+    QTest::newRow("Double, lines left out") << kDD << false << leftOut;
+    QTest::newRow("Double, board compared") << kDD << true << leftOut;
+    QTest::newRow("Pick-3, a refusal") << kP3 << false << refused;
+    QTest::newRow("Pick-3, board compared") << kP3 << true << leftOut;
+}
+
+// The note lies clear of every control the tab shows, in the frame and out of it (the window's
+// check boxes below the frame among them), with the board's rows shown or not.
+void ClipboardTest::noteCoversNothing() {
+    QFETCH(QString, wager);
+    QFETCH(bool, board);
+    QFETCH(QString, text);
+    driver.SelectTabOf(wager);
+    if (board) driver.Click(QStringLiteral("chkBoardOdds"));
+    QCOMPARE(driver.Get<QCheckBox>(QStringLiteral("chkBoardOdds"))->isChecked(), board);
+    PasteOnto(wager, text);
+    QScrollArea* area = NoteArea(wager);
+    QTRY_VERIFY(area->isVisible());
+    QVERIFY2(!NoteText(wager).isEmpty(), "no note told");
+    QWidget& window = driver.window();
+    const QRect note(area->mapTo(&window, QPoint(0, 0)), area->size());
+    QWidget* strip = driver.Get(QStringLiteral("TabStrip1"));
+    int checked = 0;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        // The note's own parts, and what holds it: the frame, the page, the window.
+        if (!w->isVisible() || w == area || area->isAncestorOf(w) || w->isAncestorOf(area)) {
+            continue;
+        }
+        // The tab strip lies behind the frames: its page is no control, its tabs are.
+        if (w == strip || (strip->isAncestorOf(w) && qobject_cast<QTabBar*>(w) == nullptr)) {
+            continue;
+        }
+        const QRect at(w->mapTo(&window, QPoint(0, 0)), w->size());
+        QVERIFY2(!note.intersects(at),
+                 qPrintable(QStringLiteral("the note %1,%2 %3x%4 covers %5 at %6,%7 %8x%9")
+                                .arg(note.x())
+                                .arg(note.y())
+                                .arg(note.width())
+                                .arg(note.height())
+                                .arg(w->objectName())
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(at.width())
+                                .arg(at.height())));
+        ++checked;
+    }
+    QVERIFY2(checked > 60, qPrintable(QString::number(checked)));  // the tab's controls, all
+    // Inside its frame, grown or not.
+    QVERIFY(Frame(wager)->rect().contains(area->geometry()));
+}
+
+void ClipboardTest::refusalTypedIsSaidAtOnce_data() {
+    QTest::addColumn<QString>("wager");
+    QTest::addColumn<QString>("box");  // "will pay", "target", "board" or a payoff box's name
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("taken");  // typed next, taken: the refusal is stale
+    QTest::addColumn<QString>("note");   // whole, or its start for the board's reason
+    QTest::addColumn<QString>("described");
+    const QString bar3 = WindowDriver::Name("vs", kDD, "WillPay", 3);
+    QTest::newRow("Double will pay below the least")
+        << kDD << "will pay"
+        << "2.50"
+        << "20"
+        << "Runner 3's will pay not taken: \"2.50\" is below the least will pay, $3." << bar3;
+    QTest::newRow("Double will pay mistyped")
+        << kDD << "will pay"
+        << "6,20"
+        << "20"
+        << "Runner 3's will pay not taken: \"6,20\" is mistyped." << bar3;
+    QTest::newRow("Pick-3 will pay at the bars' top")
+        << kP3 << "will pay"
+        << "9999"
+        << "20.50"
+        << "Runner 3's will pay not taken: \"9999\" is not below $9,999."
+        << WindowDriver::Name("vs", kP3, "WillPay", 3);
+    QTest::newRow("Double leg payoff below the least")
+        << kDD << "txtDDLeg1WinPay"
+        << "2.05"
+        << "8.40"
+        << "Leg 1's payoff not taken: \"2.05\" is not a payoff of 2.10 or more."
+        << "txtDDLeg1WinPay";
+    QTest::newRow("Pick-3 leg 2 payoff mistyped")
+        << kP3 << "txtP3Leg2WinPay"
+        << "5.60.4"
+        << "5.60"
+        << "Leg 2's payoff not taken: \"5.60.4\" is mistyped."
+        << "txtP3Leg2WinPay";
+    QTest::newRow("Double target out of range")
+        << kDD << "target"
+        << "3"
+        << "1.10"
+        << "Target not taken: \"3\" is not a target from 0.10 to 2.00."
+        << "chkDDAdjustPercent";
+    QTest::newRow("Pick-3 board odds") << kP3 << "board"
+                                       << "abc"
+                                       << "5-2"
+                                       << "Board odds not taken: "
+                                       << "lblP3BoardOdds(3)";
+}
+
+// A refusal typed in a box of the wagers' tabs is said as the Race tab's cells say theirs: the
+// note, an alert, shown afresh once the focus is back where it was typed, and that control
+// described with the reason until the next value is taken, then with its own description.
+void ClipboardTest::refusalTypedIsSaidAtOnce() {
+    QFETCH(QString, wager);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, taken);
+    QFETCH(QString, note);
+    QFETCH(QString, described);
+    driver.SelectTabOf(wager);
+    if (box == QLatin1String("board")) driver.Click(QStringLiteral("chkBoardOdds"));
+    QWidget* heard = driver.Get(described);
+    const QString own = heard->accessibleDescription();
+    const auto enter = [&](const QString& text) {
+        if (box == QLatin1String("will pay")) {
+            driver.EnterWillPay(wager, 3, text);
+        } else if (box == QLatin1String("target")) {
+            driver.EnterTarget(wager, text);
+        } else if (box == QLatin1String("board")) {
+            driver.Click(described);
+            driver.Type(text);
+            driver.Key(Qt::Key_Return);
+        } else {
+            driver.EnterPayoff(box, text);
+        }
+    };
+    struct Shown : QObject {
+        int count = 0;
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+            if (event->type() == QEvent::Show) ++count;
+            return false;
+        }
+    } shown;
+    auto* alert = driver.Get<QLabel>(QStringLiteral("lbl%1Note").arg(wager));
+    alert->installEventFilter(&shown);
+    enter(typed);
+    QVERIFY2(NoteText(wager).startsWith(note), qPrintable(NoteText(wager)));
+    QVERIFY(NoteArea(wager)->isVisible());
+    if (!note.endsWith(QLatin1String(": "))) QCOMPARE(NoteText(wager), note);
+    // Once the focus is back where it was typed: the alert afresh, the reason described.
+    QTRY_COMPARE(heard->accessibleDescription(), NoteText(wager));
+    QCOMPARE(QApplication::focusWidget(), heard);
+    QVERIFY(shown.count >= 1);
+    QVERIFY(QAccessible::queryAccessibleInterface(alert)->role() == QAccessible::AlertMessage);
+    // A value taken next: the control's own description again.
+    enter(taken);
+    QVERIFY2(!heard->accessibleDescription().contains(QLatin1String("not taken")),
+             qPrintable(heard->accessibleDescription()));
+    if (box != QLatin1String("target")) QCOMPARE(heard->accessibleDescription(), own);
+    QVERIFY2(NoteArea(wager)->isHidden(), qPrintable(NoteText(wager)));
 }
 
 // A screen reader learns the menu's entries at every opening, not only the first.

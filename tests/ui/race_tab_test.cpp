@@ -100,6 +100,8 @@ private slots:
     void onePoolListScratchingAPricedRunnerIsRefused();
     void willPayToARaceScratch_data();
     void willPayToARaceScratch();
+    void scratchTypedByHand_data();
+    void scratchTypedByHand();
     void winnersListGoesIntoTheChosenPool_data();
     void winnersListGoesIntoTheChosenPool();
     void poolOutOfTheConsensusIsCountedBackIn();
@@ -125,6 +127,8 @@ private slots:
     void keyboardAndSpokenNames();
     void refusalTypedIsSaidAtOnce_data();
     void refusalTypedIsSaidAtOnce();
+    void payoffRefusalIsSaidAtOnce_data();
+    void payoffRefusalIsSaidAtOnce();
     void tabKeyOrder();
     void contextMenuOffersTheActions();
     void tableIsBroughtOntoTheScreen();
@@ -375,6 +379,25 @@ void RaceTabTest::typedCells_data() {
     QTest::newRow("mistyped after the dollar") << "$ 6,20"
                                                << "$50.00"
                                                << "is mistyped";
+    // None and a scratch as the screens write them.
+    QTest::newRow("a dash clears") << " - "
+                                   << "-"
+                                   << "";
+    QTest::newRow("an en dash clears") << "\u2013"
+                                       << "-"
+                                       << "";
+    QTest::newRow("two dashes") << "--"
+                                << "$50.00"
+                                << "is not an amount";
+    QTest::newRow("a scratch") << "SCR"
+                               << "SCR"
+                               << "";
+    QTest::newRow("a scratch, any case, blanks around it") << "  sCr "
+                                                           << "SCR"
+                                                           << "";
+    QTest::newRow("a scratch with an amount") << "SCR 45"
+                                              << "$50.00"
+                                              << "is not an amount";
 }
 
 void RaceTabTest::typedCells() {
@@ -603,14 +626,17 @@ void RaceTabTest::willPayToARaceScratch_data() {
         << "Nothing pasted: runner 1 is scratched in the list but has a will pay in the Daily "
            "Double and the Pick-4; runner 2 has a will pay in the list but is scratched in the "
            "Daily Double and the Pick-4.";
-    QTest::newRow("typed in the Pick-4: it runs, the other pools named")
+    // Taken off in every pool, the one typed in among them.
+    QTest::newRow("typed in the Pick-4: it runs, every pool named")
         << ""
         << "500" << 5
-        << "Runner 2 runs again: its scratch is taken off in the Daily Double and the Pick-3.";
-    QTest::newRow("typed in the Double: it runs, the other pools named")
+        << "Runner 2 runs again: its scratch is taken off in the Daily Double, the Pick-3 and "
+           "the Pick-4.";
+    QTest::newRow("typed in the Double: it runs, every pool named")
         << ""
         << "30" << 1
-        << "Runner 2 runs again: its scratch is taken off in the Pick-3 and the Pick-4.";
+        << "Runner 2 runs again: its scratch is taken off in the Daily Double, the Pick-3 and "
+           "the Pick-4.";
 }
 
 void RaceTabTest::willPayToARaceScratch() {
@@ -646,6 +672,69 @@ void RaceTabTest::willPayToARaceScratch() {
     QVERIFY2(Cell(2, column).startsWith(QLatin1Char('$')), qPrintable(Cell(2, column)));
     for (const int c : {1, 3, 5}) QCOMPARE(Cell(4, c), QStringLiteral("SCR"));  // 4 still out
     // Undone, the scratch is back in every pool.
+    history->undo();
+    QCOMPARE(Captions(), before);
+}
+
+void RaceTabTest::scratchTypedByHand_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("runner");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QStringList>("cells");  // the runner's will pays after; none: refused
+    const QString two = QString::fromUtf8(kTwoPools);
+    QTest::newRow("priced in the pool typed in alone")
+        << two << 5 << 1 << "SCR"
+        << "Runner 5 is scratched in the Daily Double and the Pick-3." << QStringList{"SCR", "SCR"};
+    QTest::newRow("priced in no pool, any case")
+        << two << 6 << 3 << " scr "
+        << "Runner 6 is scratched in the Daily Double and the Pick-3." << QStringList{"SCR", "SCR"};
+    QTest::newRow("priced in the other pool: refused")
+        << two << 1 << 1 << "SCR"
+        << "Runner 1 not scratched: it has a will pay in the Pick-3; clear it first."
+        << QStringList{};
+    QTest::newRow("priced in two other pools: refused")
+        << QString::fromUtf8(kScratchedInThree) << 3 << 5 << "Scratched"
+        << "Runner 3 not scratched: it has will pays in the Daily Double and the Pick-3; clear "
+           "them first."
+        << QStringList{};
+    QTest::newRow("a dash: no will pay, no scratch") << two << 5 << 1 << "-"
+                                                     << "" << QStringList{"-", "-"};
+}
+
+// A late scratch typed in a cell: the runner scratched in the race, as a screen's "SCR" does,
+// one step, with a note; refused, nothing changed, while another pool prices it.
+void RaceTabTest::scratchTypedByHand() {
+    QFETCH(QString, screen);
+    QFETCH(int, runner);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, note);
+    QFETCH(QStringList, cells);
+    ShowRace();
+    Paste(screen);
+    QVERIFY2(Note().startsWith(QLatin1String("Pasted a screen")), qPrintable(Note()));
+    QVERIFY2(Cell(runner, column) != QLatin1String("SCR"), "the runner is not scratched yet");
+    auto* history = driver.window().findChild<QUndoStack*>();
+    QVERIFY(history != nullptr);
+    const int steps = history->count();
+    const QStringList before = Captions();
+    TypeIn(runner, column, typed);
+    QCOMPARE(Note(), note);
+    if (cells.isEmpty()) {
+        QCOMPARE(Captions(), before);
+        QCOMPARE(history->count(), steps);
+        return;
+    }
+    QCOMPARE(history->count(), steps + 1);
+    QStringList shown;
+    for (int c = 1; c < 1 + 2 * static_cast<int>(cells.size()); c += 2) shown << Cell(runner, c);
+    QCOMPARE(shown, cells);
+    // A scratched runner has no chance in the consensus; one undo puts it back as it was.
+    if (cells.front() == QLatin1String("SCR")) {
+        QCOMPARE(Cell(runner, 1 + 2 * static_cast<int>(cells.size())), QStringLiteral("-"));
+    }
     history->undo();
     QCOMPARE(Captions(), before);
 }
@@ -1398,6 +1487,36 @@ void RaceTabTest::refusalTypedIsSaidAtOnce() {
     QCOMPARE(description(), QString());
     QApplication::processEvents();
     QCOMPARE(watch->focus, std::vector<QWidget*>{});
+}
+
+void RaceTabTest::payoffRefusalIsSaidAtOnce_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("below the least")
+        << "2.05"
+        << "Leg 1's payoff not taken: \"2.05\" is below the least payoff, 2.10.";
+    QTest::newRow("mistyped") << "8,40"
+                              << "Leg 1's payoff not taken: \"8,40\" is mistyped.";
+}
+
+// A payoff box's refusal is said as a cell's: the note shown afresh with the focus on the box,
+// and the box described with the reason until the next note.
+void RaceTabTest::payoffRefusalIsSaidAtOnce() {
+    QFETCH(QString, typed);
+    QFETCH(QString, note);
+    ShowRace();
+    auto* box = driver.Get<QLineEdit>(QStringLiteral("txtRaceLeg1WinPay"));
+    QVERIFY(box->isVisible());
+    const QString own = box->accessibleDescription();
+    auto* watch = new ShownWatch(driver.Get<QLabel>(QStringLiteral("lblRaceNote")));
+    driver.EnterPayoff(box->objectName(), typed);
+    QCOMPARE(Note(), note);
+    QVERIFY2(QTest::qWaitFor([&] { return !watch->focus.empty(); }), "the note not shown afresh");
+    QCOMPARE(watch->focus, std::vector<QWidget*>{box});
+    QCOMPARE(box->accessibleDescription(), note);
+    driver.EnterPayoff(box->objectName(), QStringLiteral("8.40"));
+    QCOMPARE(Note(), QString());
+    QCOMPARE(box->accessibleDescription(), own);
 }
 
 void RaceTabTest::tabKeyOrder() {

@@ -70,6 +70,23 @@ SCREENS = [
      PICK_SIX, (3, 1, "abc", PICK_SIX, False)),
 ]
 
+# A refusal typed in a box, each in a fresh window, heard as a refused cell is: the page tab, the
+# box's name, the text, and the note that must be said as an alert and become the box's
+# description. A will pay is typed in the editor F2 opens on its scroll bar, which the focus
+# goes back to and which is described.
+BOXES = [
+    ("a Daily Double will pay below the least", "via Daily Double",
+     "Daily Double, runner 3, will pay", "2.50",
+     'Runner 3\'s will pay not taken: "2.50" is below the least will pay, $3.'),
+    ("the Daily Double's leg payoff below the least", "via Daily Double",
+     "Daily Double, leg 1 $2 win payoff", "2.05",
+     'Leg 1\'s payoff not taken: "2.05" is not a payoff of 2.10 or more.'),
+    ("the Pick-3's second leg payoff mistyped", "via Pick-3", "Pick-3, leg 2 $2 win payoff",
+     "5.60.4", 'Leg 2\'s payoff not taken: "5.60.4" is mistyped.'),
+    ("the Race tab's payoff below the least", "Race", "Race, leg 1 $2 win payoff", "2.05",
+     'Leg 1\'s payoff not taken: "2.05" is below the least payoff, 2.10.'),
+]
+
 # What each precondition is and the Debian package that brings it.
 PROGRAMS = {
     "Xvfb": "xvfb",
@@ -488,6 +505,83 @@ def check_refusal_heard(window, heard_when_taken, refusal, cell_name, heard):
         raise Failure(f"{failure}; heard since typing: {told}")
 
 
+def start_window(window, tallyrun):
+    """A fresh window, found on the bus and active on the display: its process and frame."""
+    Atspi, processes, env = window.Atspi, window.processes, window.env
+    app_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    app = processes.start("tallyrun", [tallyrun], app_env)
+    heard = window.wait("the window's application on the AT-SPI bus",
+                        lambda: window.application(app.pid))
+    heard.set_cache_mask(Atspi.Cache.NONE)  # every question goes to the window itself
+    frame = window.wait("the window's frame", lambda: window.find(
+        heard, lambda a: a.get_role() == Atspi.Role.FRAME and "Tallyrun" in a.get_name()))
+    x_window = window.wait("the window on the display", lambda: run(
+        ["xdotool", "search", "--onlyvisible", "--pid", str(app.pid)], env,
+        check=False).stdout.split())[0]
+    run(["xdotool", "windowfocus", "--sync", x_window], env)
+    window.wait("the window active", lambda: window.has(frame, Atspi.StateType.ACTIVE))
+    return app, frame
+
+
+def press_page_tab(window, frame, name):
+    Atspi = window.Atspi
+    tab = window.wait(f"the {name} page tab", lambda: window.find(
+        frame, lambda a: a.get_role() == Atspi.Role.PAGE_TAB and a.get_name() == name))
+    actions = [action_name(tab, i).lower() for i in range(tab.get_n_actions())]
+    fail_unless("press" in actions, f"the {name} page tab has no press action, only {actions}")
+    fail_unless(tab.do_action(actions.index("press")), f"the {name} page tab's press failed")
+
+
+def check_box_refusal(window, tallyrun, tab, name, text, refusal):
+    """A refusal typed in a box and Enter: the note said as an alert come into view, and the
+    box, which keeps the focus, described with the reason."""
+    Atspi, env = window.Atspi, window.env
+    try:
+        app, frame = start_window(window, tallyrun)
+        press_page_tab(window, frame, tab)
+        editors = (Atspi.Role.TEXT, Atspi.Role.ENTRY)
+        box = window.wait(f"the control {name!r} showing", lambda: window.find(
+            frame, lambda a: a.get_name() == name and
+            a.get_role() in editors + (Atspi.Role.SCROLL_BAR,) and
+            window.has(a, Atspi.StateType.SHOWING)))
+        seen = len(window.focus)
+        if box.get_role() == Atspi.Role.SCROLL_BAR:
+            # The will pay's scroll bar given the focus, as the Tab key gives it, then F2.
+            fail_unless(box.grab_focus(), f"{name!r} took no focus")
+            window.wait(f"{name!r} focused", lambda: next(
+                (f for f in window.focus[seen:] if f[1] == name), None))
+            editor = window.key_to_focus("F2", "the will pay's editor focused after F2",
+                                         lambda f: f[0] in editors)[2]
+        else:
+            # A click in the box, as a bettor goes there.
+            extents = box.get_extents(Atspi.CoordType.SCREEN)
+            run(["xdotool", "mousemove", "--sync", str(extents.x + extents.width // 2),
+                 str(extents.y + extents.height // 2), "click", "1"], env)
+            window.wait(f"{name!r} focused after a click", lambda: next(
+                (f for f in window.focus[seen:] if f[1] == name), None))
+            editor = box
+        window.key("ctrl+a")
+        run(["xdotool", "type", "--delay", "20", text], env)
+        window.wait(f"{text!r} in the box", lambda: editor.get_text(0, -1) == text)
+        typing = len(window.heard)
+        window.key("Return")
+        try:
+            window.wait(f"{refusal!r} shown as an alert", lambda: next(
+                (h for h in window.heard[typing:] if h[0] == "showing" and
+                 h[1] == Atspi.Role.ALERT and h[2] == refusal), None))
+            window.wait(f"{refusal!r} as the description of {name!r}", lambda: next(
+                (h for h in window.heard[typing:] if h[0] == "description" and
+                 h[2] == name and h[3] == refusal), None))
+        except Failure as failure:
+            told = [(h[0], h[1].value_nick if h[1] else None, h[2], h[3])
+                    for h in window.heard[typing:]]
+            raise Failure(f"{failure}; heard since Enter: {told}")
+        fail_unless(window.has(box, Atspi.StateType.FOCUSED),
+                    f"{name!r} lost the focus to the refusal")
+    finally:
+        window.processes.stop("tallyrun")
+
+
 def check_screen(window, tallyrun, odds, work, screen, typed):
     Atspi, processes, env = window.Atspi, window.processes, window.env
     screen_file = os.path.join(work, "screen.txt")
@@ -676,6 +770,14 @@ def main():
         for name, screen, typed in SCREENS:
             try:
                 check_screen(window, tallyrun, odds, work, screen, typed)
+                passed += 1
+                print(f"PASS: {name}")
+            except Failure as failure:
+                failed += 1
+                print(f"FAIL: {name}: {failure}")
+        for name, tab, box, text, refusal in BOXES:
+            try:
+                check_box_refusal(window, tallyrun, tab, box, text, refusal)
                 passed += 1
                 print(f"PASS: {name}")
             except Failure as failure:

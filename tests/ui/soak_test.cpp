@@ -792,19 +792,36 @@ QString SoakTest::TypeInCell(std::mt19937& rng) {
             wanted.board[r] = *odds;
         }
     } else {
-        const tallyrun::Expected<tallyrun::Cents> cents =
+        const tallyrun::Expected<tallyrun::RaceWillPay> read =
             tallyrun::ReadRaceWillPay(typed.toStdString());
         tallyrun::Pool& pool = wanted.pools[static_cast<std::size_t>(pick)];
-        if (!cents) {
+        if (!read) {
             noteStarts_ =
                 QStringLiteral("Runner %1's %2 will pay not taken: ")
                     .arg(runner)
                     .arg(QString::fromStdString(std::string(tallyrun::WagerOf(pool.wager).name)));
             return what;
         }
-        pool.willPays[r] = *cents;
+        if (read->scratch) {
+            // Scratched in the race, unless another pool holds its will pay: then refused.
+            for (const tallyrun::Pool& other : wanted.pools) {
+                if (&other != &pool && other.willPays[r] != 0) {
+                    noteStarts_ = QStringLiteral("Runner %1 not scratched: ").arg(runner);
+                    return what;
+                }
+            }
+            if (!wanted.scratched[r]) {
+                noteStarts_ = QStringLiteral("Runner %1 is scratched in ").arg(runner);
+            }
+            pool.willPays[r] = 0;
+            wanted.scratched[r] = true;
+            Expect(wanted);
+            return what;
+        }
+        const tallyrun::Cents cents = read->cents;
+        pool.willPays[r] = cents;
         // A runner with a will pay runs, and the note says its scratch is taken off.
-        if (*cents != 0 && wanted.scratched[r]) {
+        if (cents != 0 && wanted.scratched[r]) {
             wanted.scratched[r] = false;
             noteStarts_ =
                 QStringLiteral("Runner %1 runs again: its scratch is taken off").arg(runner);
@@ -1153,12 +1170,12 @@ QString SoakTest::DeleteCell(std::mt19937& rng) {
     if (board) {
         wanted.board[r] = std::nullopt;
     } else {
-        const tallyrun::Expected<tallyrun::Cents> blank = tallyrun::ReadRaceWillPay("");
-        if (!blank) {
+        const tallyrun::Expected<tallyrun::RaceWillPay> blank = tallyrun::ReadRaceWillPay("");
+        if (!blank || blank->scratch) {
             actViolation_ = what + QStringLiteral(": the entry rules refuse a blank will pay");
             return what;
         }
-        wanted.pools[static_cast<std::size_t>(pick)].willPays[r] = *blank;
+        wanted.pools[static_cast<std::size_t>(pick)].willPays[r] = blank->cents;
     }
     Expect(wanted);
     return what;

@@ -48,6 +48,7 @@ const WagerLayout kDailyDouble{
     .percentTarget = {6240, 3720, 495, 195},
     .percentTargetEditor = {6240, 3720, 495, 285},
     .percentTargetIBeam = true,
+    .note = {120, 3180, 2940, 855},
 };
 
 const WagerLayout kPick3{
@@ -65,6 +66,7 @@ const WagerLayout kPick3{
     .percentTarget = {6240, 3720, 375, 255},
     .percentTargetEditor = {6240, 3720, 495, 285},
     .percentTargetIBeam = false,
+    .note = {120, 3180, 2940, 855},
 };
 
 }  // namespace tallyrun::ui::layout

@@ -120,6 +120,10 @@ struct WagerLayout {
     TwipRect percentTarget;
     TwipRect percentTargetEditor;
     bool percentTargetIBeam;
+    // The note of a paste or a refusal: the frame's empty lower left, clear of the grid, the
+    // totals and the board total, and inside the frame; it moves down with what lies below
+    // the grid, and a longer note scrolls in it.
+    TwipRect note;
 };
 
 extern const WagerLayout kDailyDouble;

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyledItemDelegate>
@@ -237,12 +238,21 @@ QString PricedWhileScratched(const FieldTable<bool>& scratched, const FieldTable
              one ? QStringLiteral("is") : QStringLiteral("are"), PoolsNamed(others));
 }
 
-// "Runner 2 runs again: its scratch is taken off in the Daily Double and the Pick-3." The
-// page's words too.
-QString RunsAgainNote(int runner, const std::vector<WagerKind>& others) {
-    QString note = QStringLiteral("Runner %1 runs again: its scratch is taken off").arg(runner);
-    if (!others.empty()) note += QStringLiteral(" in ") + PoolsNamed(others);
-    return note + QLatin1Char('.');
+// The race's pools, in its order.
+std::vector<WagerKind> PoolsOf(const std::vector<Pool>& pools) {
+    std::vector<WagerKind> wagers;
+    wagers.reserve(pools.size());
+    for (const Pool& pool : pools) wagers.push_back(pool.wager);
+    return wagers;
+}
+
+// "Runner 2 runs again: its scratch is taken off in the Daily Double and the Pick-3": every
+// pool of the race, the one typed in among them, since a scratch is the race's. The page's
+// words too.
+QString RunsAgainNote(int runner, const std::vector<WagerKind>& pools) {
+    return QStringLiteral("Runner %1 runs again: its scratch is taken off in %2.")
+        .arg(runner)
+        .arg(PoolsNamed(pools));
 }
 
 // The runners of the text outside the field: such a screen is refused whole.
@@ -481,6 +491,7 @@ void RaceTab::CountIn(WagerKind wager) {
 
 void RaceTab::Tell(const QString& note) {
     if (model_ != nullptr) model_->SetRefusal({}, {});  // a note of its own, or none
+    refusedBox_.Forget();
     note_->setText(note);
     setAccessibleDescription(note);
     note_->setAccessibleName(note);
@@ -490,25 +501,18 @@ void RaceTab::SayRefused() {
     // Once the cell's editor has closed and the focus is back on the cell, so that its being
     // heard again does not cut the refusal short: the note, an alert, comes into view again,
     // and the cell's description is the reason, which a screen reader says of the cell focused.
-    const QString why = note_->text();
     const QPersistentModelIndex cell = table_->currentIndex();
-    QMetaObject::invokeMethod(
-        this,
-        [this, why, cell] {
-            if (note_->text() != why) return;  // another note told since
-            note_->Alert();
-            if (!cell.isValid()) return;
-            model_->SetRefusal(cell, why);
-            if (!QAccessible::isActive()) return;
-            QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table_);
-            QAccessibleTableInterface* table = view ? view->tableInterface() : nullptr;
-            QAccessibleInterface* heard =
-                table ? table->cellAt(cell.row(), cell.column()) : nullptr;
-            if (heard == nullptr) return;
-            QAccessibleEvent described(heard, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&described);
-        },
-        Qt::QueuedConnection);
+    SayRefusal(note_, [this, cell](const QString& why) {
+        if (!cell.isValid()) return;
+        model_->SetRefusal(cell, why);
+        if (!QAccessible::isActive()) return;
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table_);
+        QAccessibleTableInterface* table = view ? view->tableInterface() : nullptr;
+        QAccessibleInterface* heard = table ? table->cellAt(cell.row(), cell.column()) : nullptr;
+        if (heard == nullptr) return;
+        QAccessibleEvent described(heard, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+    });
 }
 
 RaceSnapshot RaceTab::Current() const {
@@ -680,24 +684,24 @@ bool RaceTab::OnCellTyped(int runner, const RaceModel::Column& column, const std
     RaceSnapshot wanted = Current();
     const auto r = static_cast<std::size_t>(runner);
     if (column.kind == RaceModel::Kind::kWillPay) {
-        const Expected<Cents> cents = ReadRaceWillPay(text);
+        const Expected<RaceWillPay> read = ReadRaceWillPay(text);
         Pool& pool = wanted.pools.at(static_cast<std::size_t>(column.pool));
         const QString name = Qs(WagerOf(pool.wager).name);
-        if (!cents) {
+        if (!read) {
             Tell(QStringLiteral("Runner %1's %2 will pay not taken: %3.")
                      .arg(runner)
-                     .arg(name, Qs(cents.why())));
+                     .arg(name, Qs(read.why())));
             SayRefused();
             return false;
         }
-        pool.willPays[r] = *cents;
+        if (read->scratch) return ScratchTyped(runner, column.pool, std::move(wanted));
+        pool.willPays[r] = read->cents;
         // A runner with a will pay runs: the bettor's own act, which the note says, since it
         // takes off the scratch in every pool.
-        const bool runsAgain = *cents != 0 && wanted.scratched[r];
+        const bool runsAgain = read->cents != 0 && wanted.scratched[r];
         if (runsAgain) wanted.scratched[r] = false;
-        const WagerKind typedInto = pool.wager;
         if (Change(QStringLiteral("runner %1's %2 will pay").arg(runner).arg(name), wanted)) {
-            if (runsAgain) Tell(RunsAgainNote(runner, OtherPools(wanted.pools, typedInto)));
+            if (runsAgain) Tell(RunsAgainNote(runner, PoolsOf(wanted.pools)));
             return true;
         }
         SayRefused();
@@ -722,6 +726,41 @@ bool RaceTab::OnCellTyped(int runner, const RaceModel::Column& column, const std
         return false;
     }
     return false;
+}
+
+bool RaceTab::ScratchTyped(int runner, int pool, RaceSnapshot wanted) {
+    const auto r = static_cast<std::size_t>(runner);
+    const auto typedInto = static_cast<std::size_t>(pool);
+    // As a screen's scratch beside a will pay in another pool, a contradiction: the will pays
+    // are the bettor's to clear first, if the scratch is right.
+    std::vector<WagerKind> priced;
+    for (std::size_t p = 0; p < wanted.pools.size(); ++p) {
+        if (p != typedInto && wanted.pools[p].willPays[r] != 0) {
+            priced.push_back(wanted.pools[p].wager);
+        }
+    }
+    if (!priced.empty()) {
+        const bool one = priced.size() == 1;
+        Tell(QStringLiteral("Runner %1 not scratched: it has %2 in %3; clear %4 first.")
+                 .arg(runner)
+                 .arg(one ? QStringLiteral("a will pay") : QStringLiteral("will pays"),
+                      PoolsNamed(priced), one ? QStringLiteral("it") : QStringLiteral("them")));
+        SayRefused();
+        return false;
+    }
+    const bool scratches = !wanted.scratched[r];
+    wanted.pools[typedInto].willPays[r] = 0;
+    wanted.scratched[r] = true;
+    if (!Change(QStringLiteral("runner %1 scratched").arg(runner), wanted)) {
+        SayRefused();
+        return false;
+    }
+    if (scratches) {
+        Tell(QStringLiteral("Runner %1 is scratched in %2.")
+                 .arg(runner)
+                 .arg(PoolsNamed(PoolsOf(wanted.pools))));
+    }
+    return true;
 }
 
 void RaceTab::OnFieldChosen(int index) {
@@ -799,6 +838,10 @@ void RaceTab::OnPayoffEntered(std::size_t box) {
     if (!cents) {
         Tell(QStringLiteral("Leg %1's payoff not taken: %2.").arg(box + 1).arg(Qs(cents.why())));
         payoffBoxes_[box]->setText(PayoffText(state_.payoffs[box]));
+        QPointer<QWidget> refused = payoffBoxes_[box];
+        SayRefusal(note_, [this, refused](const QString& why) {
+            if (refused != nullptr) refusedBox_.Describe(refused, why);
+        });
         return;
     }
     RaceSnapshot wanted = Current();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "alert_label.h"
 #include "race_model.h"
 #include "tab_history.h"
 #include "tallyrun/expected.h"
@@ -25,7 +26,6 @@ class QTableView;
 
 namespace tallyrun::ui {
 
-class AlertLabel;
 class EntryBox;
 
 class RaceTab final : public QWidget {
@@ -68,6 +68,9 @@ private:
     void ShowTotals();
 
     bool OnCellTyped(int runner, const RaceModel::Column& column, const std::string& text);
+    // "SCR" typed in runner's cell of the pool (its index): the runner scratched in the race,
+    // one step, or refused while another pool holds a will pay of it.
+    bool ScratchTyped(int runner, int pool, RaceSnapshot wanted);
     void OnFieldChosen(int index);
     void OnWagerChosen();
     void OnUnitChosen(int index);
@@ -103,6 +106,7 @@ private:
     QTableView* table_ = nullptr;
     QLabel* totals_ = nullptr;
     AlertLabel* note_ = nullptr;  // what the tab tells; a refusal typed is said at once
+    RefusedBox refusedBox_;
     QScrollArea* noteArea_ = nullptr;
 
     QAction* paste_ = nullptr;

@@ -5,15 +5,19 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
+#include "alert_label.h"
 #include "click_label.h"
 #include "entry_box.h"
 #include "look.h"
 #include "qt_text.h"
 #include "tallyrun/entry_rules.h"
+#include "tallyrun/list_report.h"
 #include "tallyrun/number_text.h"
 #include "wager.h"
 #include "will_pay_bar.h"
@@ -25,6 +29,27 @@ QString Indexed(const char* family, const char* prefix, int index) {
     return QStringLiteral("%1(%2)")
         .arg(QString::fromLatin1(family).arg(QLatin1String(prefix)))
         .arg(index);
+}
+
+// Why a typed will pay is not taken, in the Race tab's words, the text quoted.
+QString WillPayRefusal(const QString& typed) {
+    const std::string text = Std(typed);
+    const TypedWillPay read = ReadTypedWillPay(TypedAsPasted(text));
+    const QString quoted = Qs(Quoted(text));
+    if (read.read == TypedWillPay::Read::kMistyped) return quoted + QStringLiteral(" is mistyped");
+    if (read.read != TypedWillPay::Read::kNumber || read.value < 0) {
+        return quoted + QStringLiteral(" is not an amount");
+    }
+    if (read.value < 3) return quoted + QStringLiteral(" is below the least will pay, $3");
+    return quoted + QStringLiteral(" is not below $9,999");
+}
+
+// Why a typed payoff or target is not taken: mistyped, or not `wanted`.
+QString NumberRefusal(const QString& typed, const char* wanted) {
+    const std::string text = Std(typed);
+    const QString quoted = Qs(Quoted(text));
+    if (IsMistypedNumber(TypedAsPasted(text))) return quoted + QStringLiteral(" is mistyped");
+    return quoted + QStringLiteral(" is not ") + QLatin1String(wanted);
 }
 
 }  // namespace
@@ -42,6 +67,7 @@ WagerFrame::WagerFrame(const layout::WagerLayout& layout, Wager& wager, const Wi
     BuildGrid(layout);
     BuildBook(layout);  // the board's rows wait until they are first shown
     BuildActions(QString::fromLatin1(layout.prefix));
+    BuildNote(layout);
 }
 
 template <typename W>
@@ -231,6 +257,30 @@ void WagerFrame::BuildBoard() {
         setTabOrder(before, boardLabels_[r]);
         before = boardLabels_[r];
     }
+}
+
+void WagerFrame::BuildNote(const layout::WagerLayout& layout) {
+    const QString prefix = QString::fromLatin1(layout.prefix);
+    // Out of the Tab order, which stays the frame's own; a long note scrolls by the wheel, and
+    // a screen reader has it whole from the frame's description and the alert.
+    noteArea_ = PlaceMoving(new QScrollArea(this), QStringLiteral("scr%1Note").arg(prefix),
+                            layout.note, layout::kBoardGrowth);
+    noteArea_->setAccessibleName(Describe("note"));
+    noteArea_->setFocusPolicy(Qt::NoFocus);
+    noteArea_->setFrameShape(QFrame::Box);
+    noteArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    noteArea_->setWidgetResizable(true);
+    noteArea_->setPalette(QToolTip::palette());  // a note's colours, as a tip's
+    noteArea_->setBackgroundRole(QPalette::ToolTipBase);
+    noteLabel_ = new AlertLabel(noteArea_);
+    noteLabel_->setObjectName(QStringLiteral("lbl%1Note").arg(prefix));
+    noteLabel_->setTextFormat(Qt::PlainText);  // what the clipboard held shows as written
+    noteLabel_->setWordWrap(true);
+    noteLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    noteLabel_->setMargin(2);  // clear of the area's border
+    noteLabel_->setForegroundRole(QPalette::ToolTipText);
+    noteArea_->setWidget(noteLabel_);
+    noteArea_->hide();
 }
 
 void WagerFrame::BuildBook(const layout::WagerLayout& layout) {
@@ -465,6 +515,16 @@ void WagerFrame::EndWillPayEdit(std::int16_t runner) {
 }
 
 void WagerFrame::CommitWillPay(std::int16_t runner) {
+    ForgetRefusal();
+    const QString typed = willPayEditors_[runner]->text();
+    if (!AcceptPick3WillPay(Std(typed))) {  // the two wagers' boxes take the same texts
+        // Said once the focus is back on the runner's scroll bar, where it was typed.
+        TellRefused(QStringLiteral("Runner %1's will pay not taken: %2.")
+                        .arg(runner)
+                        .arg(WillPayRefusal(typed)),
+                    willPayBars_[runner]);
+        return;
+    }
     Record(QStringLiteral("typed will pay"), [this, runner] {
         const std::optional<std::int16_t> accepted =
             wager_.StoreTypedWillPay(runner, Std(willPayEditors_[runner]->text()));
@@ -513,10 +573,16 @@ void WagerFrame::OnLegFocusLost(std::size_t leg) {
 
 void WagerFrame::CommitLegPayoff(std::size_t leg) {
     EntryBox* box = legBoxes_[leg];
+    ForgetRefusal();
     const std::optional<double> accepted = AcceptPayoff(Std(box->text()));
     if (accepted) {
         wager_.LegWinPay(static_cast<int>(leg) + 1) = static_cast<float>(*accepted);
         box->setTag(Qs(PlainNumberText(*accepted)));
+    } else {
+        TellRefused(QStringLiteral("Leg %1's payoff not taken: %2.")
+                        .arg(leg + 1)
+                        .arg(NumberRefusal(box->text(), "a payoff of 2.10 or more")),
+                    box);
     }
     box->setText(Qs(FormatFixed2(Std(box->tag()))));
     if (accepted) Project(0);
@@ -542,11 +608,18 @@ void WagerFrame::OpenTargetEditor() {
 
 void WagerFrame::OnTargetEnter() {
     if (percentTargetChanged_ != -1) return;
-    if (const std::optional<double> accepted = AcceptTarget(Std(percentTargetEditor_->text()))) {
+    ForgetRefusal();
+    const QString typed = percentTargetEditor_->text();
+    if (const std::optional<double> accepted = AcceptTarget(Std(typed))) {
         wager_.PercentTarget() = static_cast<float>(*accepted);
         percentTarget_->setText(Qs(FormatFixed2(wager_.PercentTarget())));
         DescribeAdjustBox();
         if (adjustPercent_->isChecked()) Project(0);
+    } else {
+        // Said once the focus is back on the check box, where the target was typed.
+        TellRefused(QStringLiteral("Target not taken: %1.")
+                        .arg(NumberRefusal(typed, "a target from 0.10 to 2.00")),
+                    adjustPercent_);
     }
     EndTargetEdit();
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "alert_label.h"
 #include "layout.h"
 #include "tab_history.h"
 #include "tallyrun/book.h"
@@ -23,6 +24,7 @@ class QCheckBox;
 class QLabel;
 class QMenu;
 class QRadioButton;
+class QScrollArea;
 
 namespace tallyrun::ui {
 
@@ -119,7 +121,7 @@ private:
     void CommitLegPayoff(std::size_t leg);
     void OnUnitClicked(std::size_t option);
 
-    // Clipboard and bulk actions, each followed by a note at the frame (its tooltip and its
+    // Clipboard and bulk actions, each followed by a note at the frame (its note area and its
     // accessible description); paste, clear, undo and redo project the wager once.
     void BuildActions(const QString& prefix);
     void OpenMenu(const QPoint& at);
@@ -130,9 +132,15 @@ private:
     void ClearWillPays();
     void UpdateActions();
     // What a note tells of: a board's note goes once that board is changed from elsewhere.
-    enum class Note { kOther, kBoard };
+    enum class Note { kOther, kBoard, kRefusal };
     void Tell(const QString& note, Note about = Note::kOther);
     void ForgetNote();
+    // A refusal of what was typed for `box`: told, and said to a screen reader (SayRefusal),
+    // the box described with it until the next note.
+    void TellRefused(const QString& refusal, QWidget* box);
+    // An earlier refusal is stale once anything is typed again: its note goes.
+    void ForgetRefusal();
+    void BuildNote(const layout::WagerLayout& layout);
 
     // Makes a change of the will pays or unit one step of the tab's history. A change made
     // while another runs (a corrected position notifies again, nested) is part of that one.
@@ -209,6 +217,10 @@ private:
     // opening, and they must stay valid for every later one.
     QAction* pasteBoard_ = nullptr;
     QMenu* menu_ = nullptr;
+    // The note, an alert, in its own area (layout's note), shown while it stands.
+    QScrollArea* noteArea_ = nullptr;
+    AlertLabel* noteLabel_ = nullptr;
+    RefusedBox refusedBox_;
     bool recording_ = false;
     Note note_ = Note::kOther;
 

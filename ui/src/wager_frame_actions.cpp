@@ -3,14 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFontMetrics>
 #include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
-#include <QToolTip>
 #include <QUndoStack>
 
+#include "alert_label.h"
 #include "entry_box.h"
 #include "qt_text.h"
 #include "tallyrun/board.h"
@@ -100,24 +101,34 @@ void WagerFrame::UpdateActions() {
 
 void WagerFrame::Tell(const QString& note, Note about) {
     note_ = about;
-    // No message box: a tooltip in the frame's empty lower left, clear of every figure, and the
-    // same words for screen readers. The note is plain text: what the clipboard held shows as
-    // written, never as markup.
+    refusedBox_.Forget();
+    // No message box: a note in the frame's empty lower left, clear of every figure, and the
+    // same words for screen readers.
     setAccessibleDescription(note);
-    // A note wider than the frame goes as rich text, which a tooltip wraps (a plain one runs
-    // on to the screen's edge), as does one that looks like markup, to show as written.
-    const bool wide = QFontMetrics(QToolTip::font()).horizontalAdvance(note) > width() - 16;
-    const QString shown = Qt::mightBeRichText(note) || wide
-                              ? Qt::convertFromPlainText(note, Qt::WhiteSpaceNormal)
-                              : note;
-    QToolTip::showText(mapToGlobal(QPoint(8, height() - 44)), shown, this, rect(), 6000);
+    noteLabel_->setText(note);
+    noteArea_->verticalScrollBar()->setValue(0);
+    noteArea_->show();
+}
+
+void WagerFrame::TellRefused(const QString& refusal, QWidget* box) {
+    Tell(refusal, Note::kRefusal);
+    QPointer<QWidget> refused = box;
+    SayRefusal(noteLabel_, [this, refused](const QString& why) {
+        if (refused != nullptr) refusedBox_.Describe(refused, why);
+    });
+}
+
+void WagerFrame::ForgetRefusal() {
+    if (note_ == Note::kRefusal) ForgetNote();
 }
 
 void WagerFrame::ForgetNote() {
     note_ = Note::kOther;
+    refusedBox_.Forget();
     if (accessibleDescription().isEmpty()) return;
     setAccessibleDescription(QString());
-    QToolTip::hideText();
+    noteArea_->hide();
+    noteLabel_->clear();
 }
 
 void WagerFrame::Record(const QString& what, const std::function<void()>& change, int barRunner) {

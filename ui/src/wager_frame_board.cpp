@@ -101,12 +101,15 @@ void WagerFrame::OnBoardEnter(std::int16_t runner) {
     if (boardOddsChanged_ != -1) return;
     const QString typed = boardEditors_[runner]->text();
     EndBoardEdit(runner);
+    ForgetRefusal();
     if (typed.trimmed().isEmpty()) return SetBoardOdds(runner, std::nullopt);
     const Expected<BoardOdds> odds = ReadBoardOdds(Std(typed));
     if (odds) {
         SetBoardOdds(runner, *odds);
     } else {
-        Tell(QStringLiteral("Board odds not taken: %1.").arg(Qs(odds.why())));  // nothing changes
+        // Nothing changes; said once the focus is back on the runner's board odds.
+        TellRefused(QStringLiteral("Board odds not taken: %1.").arg(Qs(odds.why())),
+                    boardLabels_[runner]);
     }
 }
 

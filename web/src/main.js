@@ -321,21 +321,42 @@ function poolsNamed(wagers) {
 // The race's pools other than `wager`, in the race's order: those that hold a scratched runner
 // scratched while `wager` is written.
 const otherPools = (wager) => state.race.pools.map((pool) => pool.wager).filter((other) => other !== wager);
+// The race's pools, in its order: a scratch is the race's, in every one of them.
+const racePools = () => state.race.pools.map((pool) => pool.wager);
+
+// "SCR" typed: the runner scratched in the race, as a screen's scratch, or refused while another
+// pool holds a will pay of it, which is the bettor's to clear first. The window's words.
+function scratchCommit(wager, r) {
+    const priced = racePools().filter((other) => other !== wager && poolOf(other).willPays[r] !== 0);
+    if (priced.length) {
+        const one = priced.length === 1;
+        return {why: `Runner ${r} not scratched: it has ${one ? 'a will pay' : 'will pays'} in ${poolsNamed(priced)}; clear ${one ? 'it' : 'them'} first.`};
+    }
+    const scratches = state.race.scratched[r] !== true;
+    step(() => {
+        poolOf(wager).willPays[r] = 0;
+        state.race.scratched[r] = true;
+    }, `runner ${r} scratched`);
+    const pools = racePools();
+    return {kept: () => (scratches ? `Runner ${r} is scratched in ${poolsNamed(pools)}.`
+                                   : `Runner ${r}, ${wagerTitle(wager)}: scratched.`)};
+}
 
 function willPayCommit(wager, r) {
     return (typed) => {
         const accepted = asTyped((t) => engine.acceptRaceAmount('will pay', t), typed);
         if (!accepted.ok) return {why: `Will pay not taken: ${accepted.why}.`};
+        if (accepted.scratch) return scratchCommit(wager, r);
         // A runner with a will pay runs: the bettor's own act, which the note says, since it
         // takes off the scratch in every pool.
         const runsAgain = accepted.value !== 0 && state.race.scratched[r] === true;
-        const others = otherPools(wager);
+        const pools = racePools();
         step(() => {
             poolOf(wager).willPays[r] = engine.holdWillPay(wager, accepted.value);
             if (accepted.value !== 0) state.race.scratched[r] = false;
         }, `runner ${r}'s ${wagerTitle(wager)} will pay`);
         return {kept: () => {
-            if (runsAgain) return `Runner ${r} runs again: its scratch is taken off${others.length ? ` in ${poolsNamed(others)}` : ''}.`;
+            if (runsAgain) return `Runner ${r} runs again: its scratch is taken off in ${poolsNamed(pools)}.`;
             const cents = poolOf(wager)?.willPays[r] ?? 0;
             return `Runner ${r}, ${wagerTitle(wager)}: ${cents === 0 ? 'no will pay' : `will pay $${engine.centsText(cents)}`}.`;
         }};

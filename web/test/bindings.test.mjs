@@ -140,7 +140,10 @@ test('a race\'s will pay or payoff typed: in cents by the boxes\' rules, or refu
         ['will pay', '$ 24.60', {ok: true, value: 2460}],  // read as the wagers' boxes read it
         ['will pay', '45abc', {ok: true, value: 4500}],
         ['will pay', '12,40', {ok: false, why: '"12,40" is mistyped'}],
-        ['will pay', 'SCR', {ok: false, why: '"SCR" is not an amount'}],
+        ['will pay', 'SCR', {ok: true, value: 0, scratch: true}],  // a screen's scratch and none
+        ['will pay', ' scratched ', {ok: true, value: 0, scratch: true}],
+        ['will pay', '-', {ok: true, value: 0}],
+        ['will pay', 'SCR 24', {ok: false, why: '"SCR 24" is not an amount'}],
         ['payoff', '2.10', {ok: true, value: 210}],
         ['payoff', '8.405', {ok: true, value: 841}],
         ['payoff', '2.09', {ok: false, why: '"2.09" is below the least payoff, 2.10'}],

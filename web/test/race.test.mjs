@@ -545,7 +545,7 @@ describe('as the window works the race', () => {
         await enter(page, 'race-pick-3-2', '');
         assert.deepEqual(await scratchOf(2), ['SCR', 'SCR']);
         await enter(page, 'race-pick-3-2', '45');
-        assert.equal(await text(page, '#note'), 'Runner 2 runs again: its scratch is taken off in the Daily Double.');
+        assert.equal(await text(page, '#note'), 'Runner 2 runs again: its scratch is taken off in the Daily Double and the Pick-3.');
         assert.deepEqual([await says('race-daily-double-2'), await says('race-pick-3-2'), await scratchOf(2)],
                          [['', ''], ['45.00', ''], ['-', '$45.00']]);
         const running = await figures(page);
@@ -631,10 +631,11 @@ describe('a will pay to a runner the race holds scratched', () => {
         ['a scratch against a will pay and a will pay against a scratch', 'pick-3', '1 SCR\n2 $50\n',
          'Nothing pasted: runner 1 is scratched in the list but has a will pay in the Daily Double and the Pick-4; ' +
          'runner 2 has a will pay in the list but is scratched in the Daily Double and the Pick-4.'],
-        ['typed in the Pick-4: it runs, the other pools named', 'race-pick-4-2', '500',
-         'Runner 2 runs again: its scratch is taken off in the Daily Double and the Pick-3.'],
-        ['typed in the Double: it runs, the other pools named', 'race-daily-double-2', '30',
-         'Runner 2 runs again: its scratch is taken off in the Pick-3 and the Pick-4.'],
+        // Taken off in every pool, the one typed in among them.
+        ['typed in the Pick-4: it runs, every pool named', 'race-pick-4-2', '500',
+         'Runner 2 runs again: its scratch is taken off in the Daily Double, the Pick-3 and the Pick-4.'],
+        ['typed in the Double: it runs, every pool named', 'race-daily-double-2', '30',
+         'Runner 2 runs again: its scratch is taken off in the Daily Double, the Pick-3 and the Pick-4.'],
     ]) {
         test(name, async () => {
             const {page, context} = await race();
@@ -660,6 +661,52 @@ describe('a will pay to a runner the race holds scratched', () => {
                 await page.click('#undo');
                 assert.deepEqual(await figures(page), before, 'undone, the scratch is back');
             }
+            await context.close();
+        });
+    }
+});
+
+// A late scratch typed in a cell, as the window takes it (race_tab_test.cpp, scratchTypedByHand):
+// the runner scratched in the race, one step, said; refused while another pool prices it.
+const twoPools = '#\t$2 DBL\t$1 PK3\n1\t$24.60\t$120.50\n2\t$8.20\t$40.10\n3\tSCR\tSCR\n4\t$15.00\t$66.00\n' +
+    '5\t$31.40\t\n9\t$112.00\t$610.00\n';
+describe('a scratch typed by hand', () => {
+    for (const [name, screen, runner, id, typed, note, placeholders] of [
+        ['priced in the pool typed in alone', twoPools, 5, 'race-daily-double-5', 'SCR',
+         'Runner 5 is scratched in the Daily Double and the Pick-3.', ['SCR', 'SCR']],
+        ['priced in no pool, any case', twoPools, 6, 'race-pick-3-6', ' scr ',
+         'Runner 6 is scratched in the Daily Double and the Pick-3.', ['SCR', 'SCR']],
+        ['priced in the other pool: refused', twoPools, 1, 'race-daily-double-1', 'SCR',
+         'Runner 1 not scratched: it has a will pay in the Pick-3; clear it first.', null],
+        ['priced in two other pools: refused', scratchedInThree, 3, 'race-pick-4-3', 'Scratched',
+         'Runner 3 not scratched: it has will pays in the Daily Double and the Pick-3; clear them first.', null],
+        ['a dash: no will pay, no scratch', twoPools, 5, 'race-daily-double-5', '-',
+         'Runner 5, Daily Double: no will pay.', ['', '']],
+        ['an en dash: no will pay', twoPools, 5, 'race-daily-double-5', '\u2013',
+         'Runner 5, Daily Double: no will pay.', ['', '']],
+    ]) {
+        test(name, async () => {
+            const {page, context, errors} = await race();
+            await pasteScreen(page, screen);
+            assert.match(await text(page, '#note'), /^Pasted \d pools, /);
+            const before = await figures(page);
+            const cells = () => page.$$eval(`[data-pool][data-runner="${runner}"]`, (boxes) => boxes.map((box) => [box.value, box.placeholder]));
+            const was = await cells();
+            assert.ok(was.every(([, placeholder]) => placeholder !== 'SCR'), `runner ${runner} not scratched yet: ${was}`);
+            await enter(page, id, typed);
+            assert.equal(await text(page, '#note'), note);
+            if (placeholders === null) {
+                assert.equal(await page.getAttribute(`#${id}`, 'aria-invalid'), 'true');
+                assert.deepEqual(await figures(page), before, 'nothing changed');
+            } else {
+                assert.deepEqual(await cells(), placeholders.map((placeholder) => ['', placeholder]));
+                const pools = (await figures(page)).figures.runners.find((r) => r.runner === runner)?.pools
+                    .map((pool) => pool.will_pay_caption);
+                assert.deepEqual(pools, placeholders[0] === 'SCR' ? placeholders : undefined);
+                await page.click('#undo');
+                assert.deepEqual(await figures(page), before, 'one step, undone');
+            }
+            assert.deepEqual(errors, []);
             await context.close();
         });
     }

@@ -44,9 +44,11 @@ bool IsMistypedNumber(std::string_view text);
 // A typed will pay as every will-pay box reads it, the wagers' tabs and the Race tab's cells
 // alike, in a text already cleaned (TypedAsPasted): blanks, a "$" and blanks after it, then a
 // number as ScanLeadingNumber reads it; the text after the number is ignored ("45abc" is 45).
-// Each box then holds the value to its own range.
+// A lone "-" is none, as a blank is, and a lone scratch ("SCR", "scr", "scratched", blanks
+// around it) a scratch, both as the screens write them. Each box then holds the value to its
+// own range; a wagers' tab, which holds no scratch, takes one as none, as its paste does.
 struct TypedWillPay {
-    enum class Read { kBlank, kNoNumber, kMistyped, kNumber };
+    enum class Read { kBlank, kNoNumber, kMistyped, kNumber, kScratch };
     Read read = Read::kBlank;
     double value = 0;  // the number, its sign kept; 0 unless read
     // Hundredths, rounded half away from zero on the digits as typed ("12.345" is 1235); an
@@ -55,10 +57,10 @@ struct TypedWillPay {
 };
 TypedWillPay ReadTypedWillPay(std::string_view cleaned);
 
-// Typed will pays. A leading "$" (after blanks) is read past; an empty or blank text clears the
-// will pay (0); a text without a leading number, or mistyped, is refused (nullopt), as is one
-// out of range. The Daily Double rounds the double half to even; the Pick-3 keeps the cents,
-// rounded half away from zero on the digits as typed ("12.345" is 12.35).
+// Typed will pays. A leading "$" (after blanks) is read past; an empty or blank text, a "-" or a
+// scratch clears the will pay (0); a text without a leading number, or mistyped, is refused
+// (nullopt), as is one out of range. The Daily Double rounds the double half to even; the Pick-3
+// keeps the cents, rounded half away from zero on the digits as typed ("12.345" is 12.35).
 std::optional<std::int16_t> AcceptDailyDoubleWillPay(std::string_view typed,
                                                      WillPayEntry entry = WillPayEntry::kTyped);
 std::optional<float> AcceptPick3WillPay(std::string_view typed,

@@ -32,9 +32,13 @@ TextTable RaceTableOf(const Race& race, const RaceFigures& figures,
 // A will pay typed for a race's pool, in whole cents, read by the rule of the wagers' will-pay
 // boxes (ReadTypedWillPay: a "$" with or without a blank after it, thousands commas, the text
 // after the number ignored) and held to the race's range; past the cent rounded half away from
-// zero on the digits as typed; blank clears it (0). Refused with the reason: no amount, mistyped,
-// below $3 or above $999,999.99.
-Expected<Cents> ReadRaceWillPay(std::string_view typed);
+// zero on the digits as typed; blank or "-" clears it (0); "SCR" scratches the runner, as a
+// screen's does. Refused with the reason: no amount, mistyped, below $3 or above $999,999.99.
+struct RaceWillPay {
+    Cents cents = 0;       // 0: none
+    bool scratch = false;  // the runner scratched, its will pay none
+};
+Expected<RaceWillPay> ReadRaceWillPay(std::string_view typed);
 // An earlier winner's $2 payoff typed in its box, in whole cents: the same forms, $2.10 to
 // $999,999.99, blank refused.
 Expected<Cents> ReadRacePayoff(std::string_view typed);
