@@ -78,6 +78,9 @@ struct Generated {
     bool twoWays = false;
     // Written as a text that must be refused whole (a probables grid of several winners).
     bool refused = false;
+    // Where it is refused for its own reason, words of that reason, one of which a reported
+    // line must hold ("names no will pay column" of a win, place and show chart).
+    std::vector<std::string> refusedFor;
     // Values alone with a blank line between two of them: the runners from there on are
     // reported, never moved up.
     bool parted = false;
