@@ -1248,10 +1248,16 @@ void WriteWinPlaceShow(Draft& draft, Choices& choices) {
         if (heading.size() < values + (named ? 2 : 1)) heading.push_back(unit + column);
     }
     std::vector<std::vector<std::string>> rows{heading};
-    std::set<int> finishers;
-    while (finishers.size() < values) finishers.insert(static_cast<int>(choices.Between(1, 14)));
-    std::vector<int> order(finishers.begin(), finishers.end());
-    for (std::size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[choices.Below(i)]);
+    // The first three of runners 1 to 14, none twice (drawn from those left: a choice may
+    // give 0 every time).
+    std::vector<int> left(kRunnerCount);
+    std::iota(left.begin(), left.end(), 1);
+    std::vector<int> order;
+    for (std::size_t place = 0; place < values; ++place) {
+        const auto at = static_cast<std::ptrdiff_t>(choices.Below(left.size()));
+        order.push_back(left[static_cast<std::size_t>(at)]);
+        left.erase(left.begin() + at);
+    }
     const bool dollars = choices.Percent(40);
     for (std::size_t place = 0; place < values; ++place) {
         std::vector<std::string> row{std::to_string(order[place])};
