@@ -1307,7 +1307,9 @@ void WriteOtherWagersLines(Draft& draft, Choices& choices) {
     for (const int r : runners) {
         std::string value = ValueText(draft, r, choices, false, false);
         if (IsPlainNumber(value)) value = board ? value + "-1" : "$" + value;
-        list.push_back(std::to_string(r) + OneOf(choices, {" ", " ", "  ", "\t"}) + value);
+        std::string line = std::to_string(r);
+        line += OneOf(choices, {" ", " ", "  ", "\t"});
+        list.push_back(line + value);
     }
     // The winners of `count` legs, or an exotic's first `count` finishers, none twice running
     // ("3-5", never "5-5": a Double's winner and its own runner, "1-1", is a will pay).

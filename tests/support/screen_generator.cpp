@@ -210,8 +210,9 @@ GeneratedScreen GenerateScreen(Choices& choices) {
                 posts ? WholeNumberText(
                             postOf[static_cast<std::size_t>(rowLine - line - 1) % postOf.size()])
                       : "";
-            g.text += postFirst ? post + gap + runner : runner;
-            if (posts && !postFirst) g.text += gap + post;
+            if (postFirst) (g.text += post) += gap;
+            g.text += runner;
+            if (posts && !postFirst) (g.text += gap) += post;
             if (names) g.text += gap + kNames[choices.Below(kNames.size())];
             if (jockeys) g.text += gap + kJockeys[choices.Below(kJockeys.size())];
             std::vector<std::string> written;
