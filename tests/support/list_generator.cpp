@@ -1331,8 +1331,15 @@ void WriteOtherWagersLines(Draft& draft, Choices& choices) {
     };
     const char* const refusedAsOther =
         kind == ListKind::kPick3 ? "names no Pick-3 column" : "names no Daily Double column";
-    std::vector<std::string> others;
-    std::set<std::string> why;  // the refusals the lines give; none where the list is read
+    // Each line, the reason it refuses the text for (none where it is reported), and whether it
+    // names another wager, as a heading of that wager's list.
+    struct Other {
+        std::string text;
+        const char* why = nullptr;
+        bool named = false;
+        bool doubles = false;  // an Exacta's bare line
+    };
+    std::vector<Other> others;
     const std::size_t count = choices.Between(1, 2);
     for (std::size_t k = 0; k < count; ++k) {
         switch (choices.Below(5)) {
@@ -1347,48 +1354,73 @@ void WriteOtherWagersLines(Draft& draft, Choices& choices) {
                 const auto& [pool, legs] = OneOf(choices, kPools);
                 const std::string unit = OneOf(choices, {"$2 ", "$1 ", "$.50 ", ""});
                 const std::string numbers = winners(legs);
-                others.push_back(unit + pool + " " +
-                                 (choices.Percent(50) ? "(" + numbers + ")" : numbers) +
-                                 OneOf(choices, {" ", " paid ", "  "}) + payoff());
-                why.insert(board ? "look like will pays" : refusedAsOther);
+                others.push_back({unit + pool + " " +
+                                      (choices.Percent(50) ? "(" + numbers + ")" : numbers) +
+                                      OneOf(choices, {" ", " paid ", "  "}) + payoff(),
+                                  board ? "look like will pays" : refusedAsOther, true});
                 break;
             }
             case 1: {  // a jackpot or a carryover, with its wager or without
                 const bool named = choices.Percent(50);
                 others.push_back(
-                    (named ? OneOf(choices, {"Pick 6 ", "Pick 5 ", "Rainbow Pick 6 "}) : "") +
-                    OneOf(choices, {"Jackpot", "Carryover", "Carryover:"}) + " " + payoff());
-                if (named || board) why.insert(board ? "look like will pays" : refusedAsOther);
+                    {(named ? OneOf(choices, {"Pick 6 ", "Pick 5 ", "Rainbow Pick 6 "}) : "") +
+                         OneOf(choices, {"Jackpot", "Carryover", "Carryover:"}) + " " + payoff(),
+                     board   ? "look like will pays"
+                     : named ? refusedAsOther
+                             : nullptr,
+                     named});
                 break;
             }
             case 2:  // the winners named as such
-                others.push_back(OneOf(choices, {"Winners: ", "Winners ", "Winning numbers: "}) +
-                                 winners(choices.Between(2, 6)));
+                others.push_back({OneOf(choices, {"Winners: ", "Winners ", "Winning numbers: "}) +
+                                  winners(choices.Between(2, 6))});
                 break;
             case 3: {  // a Pick-4's (or Pick-5's) winners bare, with their payoff or without
-                const std::size_t legs = choices.Between(4, 5);
-                others.push_back(winners(legs) + (choices.Percent(50) ? " " + payoff() : ""));
-                if (!board) {
-                    why.insert("earlier winners in");
-                } else if (others.back().find('$') != std::string::npos) {
-                    why.insert("look like will pays");
-                }
+                const bool paid = choices.Percent(50);
+                others.push_back({winners(choices.Between(4, 5)) + (paid ? " " + payoff() : ""),
+                                  !board ? "earlier winners in"
+                                  : paid ? "look like will pays"
+                                         : nullptr});
                 break;
             }
-            default: {  // an Exacta's numbers and payoff bare: a Double's form on the Pick-3
-                others.push_back(winners(2) + " " + payoff());
-                if (kind == ListKind::kPick3) why.insert("names one earlier winner");
-                if (board) why.insert("look like will pays");
-            }
+            default:  // an Exacta's numbers and payoff bare: a Double's form on the Pick-3
+                others.push_back({winners(2) + " " + payoff(),
+                                  board                      ? "look like will pays"
+                                  : kind == ListKind::kPick3 ? "names one earlier winner"
+                                                             : nullptr,
+                                  false, true});
         }
     }
-    const bool above = choices.Percent(50);
+    // A title of the tab's own wager ("Daily Double Will Pays") at the top, or between the
+    // lines above the list and the list.
+    const bool titled = !board && choices.Percent(30);
+    const bool titleFirst = choices.Percent(50);
+    // An Exacta's bare line is a Double's own form ("8-1 $250.45": a winner and runner 1),
+    // taken as a will pay under a Double's title: it is written below a Double's list only.
+    const bool doublesForm =
+        kind == ListKind::kDailyDouble &&
+        std::any_of(others.begin(), others.end(), [](const Other& o) { return o.doubles; });
+    const bool above = !doublesForm && choices.Percent(50);
+    const std::string title =
+        titled
+            ? WagerHeading(draft, choices, OneOf(choices, {" Will Pays", "", " will pays"}).c_str())
+            : "";
+    if (titled && (titleFirst || !above)) draft.Add(title);
     if (above) {
-        for (const std::string& line : others) draft.Add(line);
+        for (const Other& line : others) draft.Add(line.text);
     }
+    if (titled && !titleFirst && above) draft.Add(title);
     for (std::size_t i = 0; i < list.size(); ++i) draft.Add(list[i], {runners[i]});
     if (!above) {
-        for (const std::string& line : others) draft.Add(line);
+        for (const Other& line : others) draft.Add(line.text);
+    }
+    std::set<std::string> why;  // the refusals the lines give; none where the list is read
+    for (const Other& line : others) {
+        // Below the title and the list, a line naming another wager heads that wager's lines
+        // and is reported; what follows it is its wager's. Above a title, lines are no list's.
+        if (titled && !above && line.named) break;
+        if (titled && above && !titleFirst) break;
+        if (line.why) why.insert(line.why);
     }
     draft.out.refused = !why.empty();
     draft.out.refusedFor.assign(why.begin(), why.end());
