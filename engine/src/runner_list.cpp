@@ -785,10 +785,19 @@ private:
                 return at < line.cells.size() ? line.cells[at] : std::string_view();
             };
             const std::string_view runner = cell(runnerAt);
-            // The first word of the cell after the name's, which follows the runner's.
+            // The first word of the cell after the name's: the one after the runner's, or the
+            // horse's wherever it stands ("#  Jockey  Horse  $2 DBL"); a jockey's after the
+            // horse's holds no digits of the name.
+            const auto nameCell = [&table, runnerEnd, skip](std::size_t at) {
+                if (at == runnerEnd + 1) return true;
+                const std::size_t headed = at > runnerEnd + skip ? at - skip : at;
+                if (!table.heading || headed >= table.heading->cells.size()) return false;
+                const std::string lowered = Lowered(Trimmed(table.heading->cells[headed]));
+                return lowered == "horse" || lowered == "name" || lowered == "horse name";
+            };
             for (std::size_t i = 1; i < line.words.size(); ++i) {
-                if (line.words[i].cell != runnerEnd + 2 ||
-                    line.words[i - 1].cell != runnerEnd + 1) {
+                if (line.words[i].cell != line.words[i - 1].cell + 1 ||
+                    !nameCell(line.words[i - 1].cell)) {
                     continue;
                 }
                 if (const std::optional<std::string> why =

@@ -28,6 +28,8 @@ TEST_P(GeneratedLists, ReadBackAsDrawn) {
     constexpr int kTexts = 4000;
     std::map<std::string, std::pair<int, int>> whole;  // writer: texts, read whole
     int twoWays = 0;                                   // texts written to read two ways
+    int ownReason =
+        0;  // texts to be refused for a reason of their own ("names no will pay column")
     for (int seed = 1; seed <= kTexts; ++seed) {
         SeededChoices choices(static_cast<std::uint64_t>(seed) * 7919 +
                               static_cast<std::uint64_t>(GetParam().kind));
@@ -35,13 +37,15 @@ TEST_P(GeneratedLists, ReadBackAsDrawn) {
         const ReadBack read = CheckReadBack(generated);
         ASSERT_EQ(read.fault, "") << "seed " << seed;
         twoWays += generated.twoWays ? 1 : 0;
+        ownReason += generated.refusedFor.empty() ? 0 : 1;
         if (generated.parted) continue;  // reported from the blank line on, by design
         auto& [texts, readWhole] = whole[generated.writer];
         ++texts;
         readWhole += read.whole ? 1 : 0;
     }
-    ASSERT_EQ(whole.size(), 13u) << "every writer is drawn";
+    ASSERT_EQ(whole.size(), 15u) << "every writer is drawn";
     EXPECT_GE(twoWays * 100, kTexts) << "texts that read two ways are drawn often enough";
+    EXPECT_GE(ownReason * 100, kTexts) << "texts refused for their own reasons are drawn";
     for (const auto& [writer, counts] : whole) {
         EXPECT_GE(counts.second * 100, counts.first * 90)
             << writer << ": " << counts.second << " of " << counts.first << " read whole";

@@ -544,6 +544,10 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"PlainNumberAfterTheJockeyIsNoName", kDD,
                  "#  Horse  Jockey  Wt  $2 DBL\n1  Big Red  J. Smith  118  $24.60\n",
                  "1=24.60 | unit 2"},
+        ListCase{"PlainNumberAfterTheHorseAfterTheJockey", kDD,
+                 "#  Jockey  Horse  $2 DBL  $1 PK3\n1  J. Smith  Route  66  $60\n2  F. Prat  "
+                 "Big Red  $8  $40\n",
+                 "2=8 | unit 2 | 2: \"66\" is the name's or the will pay, which is not clear;"},
         // A note after a will pay is read past under a heading as without one.
         ListCase{"NoteAfterAWillPayUnderAHeading", kDD,
                  "#  Horse  Will Pay\n1  Catch 22  $24.60 (also eligible)\n2  Sea Bird  "

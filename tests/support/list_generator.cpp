@@ -1230,6 +1230,202 @@ void WriteOwn(Draft& draft, Choices& choices, bool aligned) {
     }
 }
 
+// A results chart: the win, place and show payoffs of the race's first three ("#  Horse  Win
+// Place  Show", the second's win cell empty), tabbed or padded. It holds no will pays and no
+// board odds, and is refused whole: as naming no will pay column, or as payoffs.
+void WriteWinPlaceShow(Draft& draft, Choices& choices) {
+    const bool board = IsBoard(draft.out.kind);
+    // Padded or tabbed; a board's heading read as one text too ("# Horse Win Place Show").
+    const std::size_t layout = choices.Below(board ? 3 : 2);
+    const std::string gap = layout == 0 ? "\t" : layout == 1 ? "   " : " ";
+    const bool named = layout == 2 || choices.Percent(70);
+    const bool show = choices.Percent(80);
+    const std::string unit = choices.Percent(25) ? "$2 " : "";
+    std::vector<std::string> heading{OneOf(choices, {"#", "Pgm", "PP", "No."})};
+    if (named) heading.push_back(OneOf(choices, {"Horse", "Name", "Horse Name"}));
+    const std::size_t values = show ? 3 : 2;
+    for (const char* column : {"Win", "Place", "Show"}) {
+        if (heading.size() < values + (named ? 2 : 1)) heading.push_back(unit + column);
+    }
+    std::vector<std::vector<std::string>> rows{heading};
+    // The first three of runners 1 to 14, none twice (drawn from those left: a choice may
+    // give 0 every time).
+    std::vector<int> left(kRunnerCount);
+    std::iota(left.begin(), left.end(), 1);
+    std::vector<int> order;
+    for (std::size_t place = 0; place < values; ++place) {
+        const auto at = static_cast<std::ptrdiff_t>(choices.Below(left.size()));
+        order.push_back(left[static_cast<std::size_t>(at)]);
+        left.erase(left.begin() + at);
+    }
+    const bool dollars = choices.Percent(40);
+    for (std::size_t place = 0; place < values; ++place) {
+        std::vector<std::string> row{std::to_string(order[place])};
+        if (named) row.emplace_back(Name(order[place]));
+        // A payoff from $2.10, falling from win to show: "8.40", "$4.20".
+        std::size_t cents = choices.Between(420, 4000);
+        for (std::size_t k = 0; k < values; ++k) {
+            const std::string amount =
+                (dollars ? "$" : "") + FormatFixed2(static_cast<double>(cents) / 100);
+            row.push_back(k < place ? "" : amount);
+            cents = std::max<std::size_t>(210, cents / 2 + choices.Below(40));
+        }
+        rows.push_back(row);
+    }
+    std::vector<std::size_t> widths(heading.size(), 0);
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
+    }
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0) line += gap;
+            line += row[i];
+            if (layout == 1 && i + 1 < row.size())
+                line += std::string(widths[i] - row[i].size(), ' ');
+        }
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
+        draft.Add(line);
+    }
+    draft.out.refused = true;
+    draft.out.refusedFor = {board ? "looks like win, place and show payoffs"
+                                  : "names no will pay column"};
+}
+
+// Another wager's winners or payoff among the lines of its day ("$2 Exacta (3-5) $45.20",
+// "Winners: 3-1-5-1", "$1 Pick 4 (3-1-5-1) $1,410.20", "Carryover $12,345") above or below the
+// will pays (or the board), written a runner a line with its value in a form of its own
+// ("$24", "5-2"). A line naming another wager is a heading of that wager's, and refuses the
+// text; so do bare winners of another count, or money on a board; winners named as such and a
+// jackpot's or carryover's amount without a wager are reported, and the rest read.
+void WriteOtherWagersLines(Draft& draft, Choices& choices) {
+    const ListKind kind = draft.out.kind;
+    const bool board = IsBoard(kind);
+    DrawField(draft, {}, choices);
+    std::vector<std::string> list;
+    std::vector<int> runners = InOrder(draft.Present(), choices);
+    for (const int r : runners) {
+        std::string value = ValueText(draft, r, choices, false, false);
+        if (IsPlainNumber(value)) value = board ? value + "-1" : "$" + value;
+        std::string line = std::to_string(r);
+        line += OneOf(choices, {" ", " ", "  ", "\t"});
+        list.push_back(line + value);
+    }
+    // The winners of `count` legs, or an exotic's first `count` finishers, none twice running
+    // ("3-5", never "5-5": a Double's winner and its own runner, "1-1", is a will pay).
+    const auto winners = [&choices](std::size_t count) {
+        std::string text;
+        std::size_t last = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            std::size_t next = choices.Between(1, 11);
+            if (next >= last && last != 0) ++next;
+            text += (k ? "-" : "") + std::to_string(next);
+            last = next;
+        }
+        return text;
+    };
+    const auto payoff = [&choices] {
+        std::string whole = std::to_string(choices.Between(12, 4800));
+        if (whole.size() > 3) whole.insert(whole.size() - 3, ",");
+        return "$" + whole + "." + std::to_string(choices.Between(10, 99));
+    };
+    const char* const refusedAsOther =
+        kind == ListKind::kPick3 ? "names no Pick-3 column" : "names no Daily Double column";
+    // Each line, the reason it refuses the text for (none where it is reported), and whether it
+    // names another wager, as a heading of that wager's list.
+    struct Other {
+        std::string text;
+        const char* why = nullptr;
+        bool named = false;
+        bool doubles = false;  // an Exacta's bare line
+    };
+    std::vector<Other> others;
+    const std::size_t count = choices.Between(1, 2);
+    for (std::size_t k = 0; k < count; ++k) {
+        switch (choices.Below(5)) {
+            case 0: {  // another pool's payoff, named
+                static constexpr std::array<std::pair<const char*, std::size_t>, 6> kPools{
+                    {{"Exacta", 2},
+                     {"Quinella", 2},
+                     {"Trifecta", 3},
+                     {"Superfecta", 4},
+                     {"Pick 4", 4},
+                     {"Pick 6", 6}}};
+                const auto& [pool, legs] = OneOf(choices, kPools);
+                const std::string unit = OneOf(choices, {"$2 ", "$1 ", "$.50 ", ""});
+                const std::string numbers = winners(legs);
+                others.push_back({unit + pool + " " +
+                                      (choices.Percent(50) ? "(" + numbers + ")" : numbers) +
+                                      OneOf(choices, {" ", " paid ", "  "}) + payoff(),
+                                  board ? "look like will pays" : refusedAsOther, true});
+                break;
+            }
+            case 1: {  // a jackpot or a carryover, with its wager or without
+                const bool named = choices.Percent(50);
+                others.push_back(
+                    {(named ? OneOf(choices, {"Pick 6 ", "Pick 5 ", "Rainbow Pick 6 "}) : "") +
+                         OneOf(choices, {"Jackpot", "Carryover", "Carryover:"}) + " " + payoff(),
+                     board   ? "look like will pays"
+                     : named ? refusedAsOther
+                             : nullptr,
+                     named});
+                break;
+            }
+            case 2:  // the winners named as such
+                others.push_back({OneOf(choices, {"Winners: ", "Winners ", "Winning numbers: "}) +
+                                  winners(choices.Between(2, 6))});
+                break;
+            case 3: {  // a Pick-4's (or Pick-5's) winners bare, with their payoff or without
+                const bool paid = choices.Percent(50);
+                others.push_back({winners(choices.Between(4, 5)) + (paid ? " " + payoff() : ""),
+                                  !board ? "earlier winners in"
+                                  : paid ? "look like will pays"
+                                         : nullptr});
+                break;
+            }
+            default:  // an Exacta's numbers and payoff bare: a Double's form on the Pick-3
+                others.push_back({winners(2) + " " + payoff(),
+                                  board                      ? "look like will pays"
+                                  : kind == ListKind::kPick3 ? "names one earlier winner"
+                                                             : nullptr,
+                                  false, true});
+        }
+    }
+    // A title of the tab's own wager ("Daily Double Will Pays") at the top, or between the
+    // lines above the list and the list.
+    const bool titled = !board && choices.Percent(30);
+    const bool titleFirst = choices.Percent(50);
+    // An Exacta's bare line is a Double's own form ("8-1 $250.45": a winner and runner 1),
+    // taken as a will pay under a Double's title: it is written below a Double's list only.
+    const bool doublesForm =
+        kind == ListKind::kDailyDouble &&
+        std::any_of(others.begin(), others.end(), [](const Other& o) { return o.doubles; });
+    const bool above = !doublesForm && choices.Percent(50);
+    const std::string title =
+        titled
+            ? WagerHeading(draft, choices, OneOf(choices, {" Will Pays", "", " will pays"}).c_str())
+            : "";
+    if (titled && (titleFirst || !above)) draft.Add(title);
+    if (above) {
+        for (const Other& line : others) draft.Add(line.text);
+    }
+    if (titled && !titleFirst && above) draft.Add(title);
+    for (std::size_t i = 0; i < list.size(); ++i) draft.Add(list[i], {runners[i]});
+    if (!above) {
+        for (const Other& line : others) draft.Add(line.text);
+    }
+    std::set<std::string> why;  // the refusals the lines give; none where the list is read
+    for (const Other& line : others) {
+        // Below the title and the list, a line naming another wager heads that wager's lines
+        // and is reported; what follows it is its wager's. Above a title, lines are no list's.
+        if (titled && !above && line.named) break;
+        if (titled && above && !titleFirst) break;
+        if (line.why) why.insert(line.why);
+    }
+    draft.out.refused = !why.empty();
+    draft.out.refusedFor.assign(why.begin(), why.end());
+}
+
 // --- dressing -------------------------------------------------------------------------------
 
 // A heading of the list's one column above a list without one: "$2 Double will pays", "Odds".
@@ -1363,7 +1559,7 @@ struct Writer {
     void (*write)(Draft&, Choices&);
     bool headed;
 };
-constexpr std::array<Writer, 13> kWriters{{
+constexpr std::array<Writer, 15> kWriters{{
     {"pairs a line", WritePairsALine, true},
     {"several a line", WriteSeveralALine, true},
     {"values alone", WriteValuesAlone, true},
@@ -1377,6 +1573,8 @@ constexpr std::array<Writer, 13> kWriters{{
     {"values before runners", WriteValuesBeforeRunners, true},
     {"probables grid", WriteProbablesGrid, true},
     {"named rows", WriteNamedRows, true},
+    {"win, place and show", WriteWinPlaceShow, false},
+    {"other wagers' lines", WriteOtherWagersLines, false},
 }};
 
 }  // namespace
@@ -1446,6 +1644,14 @@ ReadBack CheckReadBack(const Generated& generated) {
     if (generated.twoWays || generated.refused) {
         if (!refusedWhole) fault("read, though it must be refused whole");
         if (generated.twoWays && !twoWays) fault("not refused as reading two ways");
+        if (!generated.refusedFor.empty() &&
+            std::none_of(reported.begin(), reported.end(), [&](const ReportedLine& l) {
+                return std::any_of(
+                    generated.refusedFor.begin(), generated.refusedFor.end(),
+                    [&](const std::string& why) { return l.why.find(why) != std::string::npos; });
+            })) {
+            fault("refused for another reason than \"" + generated.refusedFor.front() + "\"");
+        }
         return wrong.empty() ? ReadBack{"", true} : ReadBack{report(), false};
     }
     // A parted text is one that no reading takes whole: where another reading takes what is

@@ -3,9 +3,10 @@
 // A field is drawn (runners 1 to 14, will pays of a wager or board odds, scratches, coupled
 // entries) and written by one of the layouts people copy: runner and value a line, several on a
 // line, values alone, sites' tables (tabs or padded blanks, names with digits, extra columns,
-// empty and "-" cells), numbers over values, a runner's record on a few lines, and Tallyrun's
-// own copy and command-line output; then dressed with CRLF, a byte-order mark, no-break
-// spaces, a heading, blank lines or a note after the list.
+// empty and "-" cells), numbers over values, a runner's record on a few lines, Tallyrun's
+// own copy and command-line output, a results chart of win, place and show payoffs, and
+// other wagers' winners and payoffs above or below a list; then dressed with CRLF, a byte-order
+// mark, no-break spaces, a heading, blank lines or a note after the list.
 //
 // Reading it back must give: every runner taken exactly its drawn value; every runner of the
 // field not taken on a reported line, or the whole text refused; no runner the field lacks.
@@ -78,6 +79,9 @@ struct Generated {
     bool twoWays = false;
     // Written as a text that must be refused whole (a probables grid of several winners).
     bool refused = false;
+    // Where it is refused for its own reason, words of that reason, one of which a reported
+    // line must hold ("names no will pay column" of a win, place and show chart).
+    std::vector<std::string> refusedFor;
     // Values alone with a blank line between two of them: the runners from there on are
     // reported, never moved up.
     bool parted = false;

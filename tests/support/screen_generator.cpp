@@ -104,6 +104,9 @@ std::string Amount(Cents cents, Choices& choices) {
     return text;
 }
 
+constexpr std::array<const char*, 5> kJockeys{"J. Smith", "I. Ortiz Jr.", "F. Prat", "M. Garcia",
+                                              "J. Velazquez"};
+
 constexpr std::array<const char*, 8> kNames{"Dancing Star", "Catch 22",  "Mr. O'Brien",
                                             "Sea Biscuit",  "Top Hat",   "Lucky Seven",
                                             "Brown Bess",   "Dust Devil"};
@@ -135,11 +138,21 @@ GeneratedScreen GenerateScreen(Choices& choices) {
     const std::string scratch =
         Pick(std::array<const char*, 3>{"SCR", "scr", "Scratched"}, choices);
     const std::string eol = choices.Percent(20) ? "\r\n" : "\n";
+    // A post position beside the program number ("PP  Pgm"), read past; a jockey's column
+    // after the name's, or in its place.
+    const bool posts = choices.Percent(25);
+    const bool postFirst = posts && choices.Percent(60);
+    const bool jockeys = !unheadedNames && choices.Percent(25);
+    std::vector<int> postOf(static_cast<std::size_t>(2 * g.field));
+    for (std::size_t i = 0; i < postOf.size(); ++i) postOf[i] = static_cast<int>(i) + 1;
+    for (std::size_t i = postOf.size(); i > 1; --i)
+        std::swap(postOf[i - 1], postOf[choices.Below(i)]);
     g.writer = std::string(tabbed ? "tabbed" : "padded") +
                (unheadedNames ? ", names the heading lacks"
                 : names       ? ", names"
                               : "") +
-               ", " + WholeNumberText(static_cast<std::int64_t>(poolCount)) + " pools, field " +
+               (posts ? ", post positions" : "") + (jockeys ? ", jockeys" : "") + ", " +
+               WholeNumberText(static_cast<std::int64_t>(poolCount)) + " pools, field " +
                WholeNumberText(g.field);
 
     // Titles above the heading, which name no pool and no unit: read past, and said so.
@@ -159,8 +172,16 @@ GeneratedScreen GenerateScreen(Choices& choices) {
             ++line;
         }
     }
-    g.text += Pick(std::array<const char*, 4>{"#", "Pgm", "PP", "Program"}, choices);
+    if (posts) {
+        const std::string program =
+            Pick(std::array<const char*, 3>{"#", "Pgm", "Program"}, choices);
+        const std::string post = Pick(std::array<const char*, 2>{"PP", "Post"}, choices);
+        g.text += postFirst ? post + gap + program : program + gap + post;
+    } else {
+        g.text += Pick(std::array<const char*, 4>{"#", "Pgm", "PP", "Program"}, choices);
+    }
     if (names && !unheadedNames) g.text += gap + "Horse";
+    if (jockeys) g.text += gap + "Jockey";
     for (const ScreenPool& pool : g.pools) g.text += gap + Heading(pool, choices);
     g.text += eol;
 
@@ -185,8 +206,15 @@ GeneratedScreen GenerateScreen(Choices& choices) {
         const bool alone = coupled && choices.Percent(30);
         bool read = false;  // a row of the runner's that the reader takes
         const auto row = [&](const std::string& runner) {
+            const std::string post =
+                posts ? WholeNumberText(
+                            postOf[static_cast<std::size_t>(rowLine - line - 1) % postOf.size()])
+                      : "";
+            if (postFirst) (g.text += post) += gap;
             g.text += runner;
+            if (posts && !postFirst) (g.text += gap) += post;
             if (names) g.text += gap + kNames[choices.Below(kNames.size())];
+            if (jockeys) g.text += gap + kJockeys[choices.Below(kJockeys.size())];
             std::vector<std::string> written;
             for (const ScreenPool& pool : g.pools) {
                 const std::size_t at = static_cast<std::size_t>(&pool - g.pools.data());
@@ -203,7 +231,9 @@ GeneratedScreen GenerateScreen(Choices& choices) {
             const bool dollarsAfter =
                 std::any_of(written.begin() + 1, written.end(),
                             [](const std::string& w) { return w.starts_with('$'); });
-            if (names && !tabbed && plainFirst && dollarsAfter) {
+            // One column of names before the pools, the horse's or the jockey's, whose last
+            // word a plain number after it may belong to; a jockey's after the horse's is clear.
+            if ((names != jockeys) && !tabbed && plainFirst && dollarsAfter) {
                 g.unclear.push_back(rowLine);
             } else {
                 read = true;

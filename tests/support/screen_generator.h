@@ -2,7 +2,8 @@
 // Whole will-pays screens as sites and tote screens write them, and the check of what the
 // screen reader makes of them. A race is drawn (1 to 24 runners, 2 to 5 pools with their units,
 // will pays to $999,999.99, scratches, coupled entries, runners without a will pay in a pool)
-// and written as a table: a runner column, perhaps the names, a column a pool headed in the
+// and written as a table: a runner column (perhaps a post position beside the program
+// number), perhaps the names and the jockeys, a column a pool headed in the
 // ways sites head them ("$2 DBL", "Pick 4 ($.50)", "50c P5"), tabs or padded blanks, amounts
 // with and without "$" and thousands commas, titles above, names in tabbed rows that the
 // heading has no column for, CRLF.
