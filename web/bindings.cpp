@@ -473,8 +473,8 @@ std::string RaceTableText(const val& in) {
 }
 
 // A pasted will-pays screen of a race of `field` runners: each pool (wager, unit in cents, its
-// column's heading, will pays in cents by runner), the board, the scratched runners and the
-// lines left out; or why the screen is refused whole.
+// column's heading, will pays in cents by runner), the board, the scratched runners, the
+// lines left out and those read past; or why the screen is refused whole.
 val ScreenRead(const Expected<Screen>& screen) {
     if (!screen) return Refused(screen.why());
     // Written as JSON and parsed at once: a value set or pushed a crossing each would cost the
@@ -520,6 +520,9 @@ val ScreenRead(const Expected<Screen>& screen) {
             "{\"line\":" + WholeNumberText(line.line) + ",\"why\":" + JsonString(line.why) + "}";
     }
     json += "],\"summary\":" + JsonString(SummarizeReported(screen->reported));
+    // What the reader read past and said (titles above the heading, a jackpot's column), as the
+    // window's note and the command line say it.
+    json += ",\"readPast\":" + JsonString(SummarizeReported(screen->readPast));
     // Why a one-pool list that gives its pool nothing is refused whole, as the tabs say it.
     json += ",\"nothingTaken\":" +
             JsonString(NothingTakenReason({}, screen->reported, "no will pay in the text")) + "}";

@@ -523,7 +523,10 @@ function pasteScreen(text, wager = '') {
         note += `; the earlier winners' payoffs ${read.payoffs.map((cents) => engine.formatFixed2(cents / 100)).join(' ')}`;
     }
     for (const pool of read.pools) if (pool.consensusNote) note += `; ${pool.consensusNote}`;
-    view.tell(`${note}${read.summary ? `; left out ${read.summary}` : ''}.`);
+    if (read.summary) note += `; left out ${read.summary}`;
+    // What the reader read past and said, as the window's note says it: a title, a jackpot's column.
+    if (read.readPast) note += `; ${read.readPast}`;
+    view.tell(`${note}.`);
     update();
 }
 // What a read button did is told just under the buttons, brought on the screen with them.

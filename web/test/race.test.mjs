@@ -154,6 +154,61 @@ describe('a screen pasted, against tallyrun-odds --screen', () => {
     }
 });
 
+// The lines and columns the reader read past: the note names them after the lines left out, in
+// the words and order of the command line's standard error (and of the window's note), each row
+// of a screen or list giving the lines it holds that are faulty, the rest of what is said being
+// read past.
+const readPast = [
+    {name: 'a screen\'s title above its heading', payoffs: ['5', '8.4'],
+     screen: 'Race 12  Will Pays\n#  $2 DBL  $1 P3\n1  $24.60  $120.50\n2  $45.00  $88.10\n4  $13.20  $40.00\n', leftOut: []},
+    {name: 'a jackpot\'s column beside the pools, and the board', payoffs: ['5', '8.4', '3.2', '6.2', '4.4'],
+     screen: '#  $1 P6  $.20 Pick 6 Jackpot  Board\n1  $9,800.00  $120,000.00  5-2\n2  $4,500.00  $120,000.00  3-1\n' +
+             '3  SCR  SCR  -\n', leftOut: []},
+    {name: 'two title lines and a carryover\'s column', payoffs: ['5', '8.4'],
+     screen: 'Race 12 Will Pays\nPost time 1:05 PM\n#  $2 DBL  $1 Pick 3 Carryover  $1 P3\n1  $24.60  $10,000.00  $120.50\n' +
+             '2  $45.00  $10,000.00  $88.10\n', leftOut: []},
+    {name: 'a title, a jackpot\'s column and a row left out', payoffs: ['5', '8.4'],
+     screen: 'Saratoga  Race 9  Post 1:05\n#  $2 DBL  $1 P3  $1 Pick 3 Jackpot\n1  $24.60  $120.50  $900.00\n' +
+             '2  $45.00  $88.10  $900.00\n3  $12.5.0  $40.00  $900.00\n4  $13.20  $40.00  $900.00\n', leftOut: [5]},
+    {name: 'a one-pool list into the Pick-4, a title above its heading', payoffs: ['5', '8.4', '3.2'], into: 'pick-4',
+     screen: 'Aqueduct Race 7\n#  $.50 PK4\n1  $3,802.00\n2  $460.10\n9  $77.70\n', leftOut: []},
+];
+
+describe('what the reader read past, in the note as the command line says it', () => {
+    for (const c of readPast) {
+        test(c.name, async () => {
+            const file = join(folder, 'read-past.txt');
+            writeFileSync(file, c.screen);
+            const args = c.into ? ['--wager', c.into.replace('-', ''), file] : ['--screen', file, '--field', '14'];
+            const run = spawnSync(oddsCommand, [...args, '--legs', c.payoffs.join(','), '--format', 'json'], {encoding: 'utf8'});
+            assert.equal(run.status, c.leftOut.length ? 1 : 0, run.stderr);
+            // The command line's "line 3: why", said in the note as "line 3 (why)".
+            const said = run.stderr.split('\n').map((line) => line.match(/^line (\d+): (.*)$/)).filter(Boolean)
+                .map(([, number, why]) => ({line: Number(number), text: `line ${number} (${why})`}));
+            const left = said.filter((s) => c.leftOut.includes(s.line)).map((s) => s.text);
+            const past = said.filter((s) => !c.leftOut.includes(s.line)).map((s) => s.text);
+            assert.equal(left.length, c.leftOut.length, run.stderr);
+            assert.ok(past.length > 0, `the command line reads nothing past: ${run.stderr}`);
+
+            const {page, context, errors} = await race();
+            if (c.into) {
+                await page.selectOption('#raceAddWager', c.into);
+                await page.click('#raceAdd');
+                await page.selectOption('#raceInto', c.into);
+            }
+            await pasteScreen(page, c.screen);
+            await page.waitForFunction(() => document.getElementById('note').textContent.startsWith('Pasted'));
+            const note = await text(page, '#note');
+            const tail = `${left.length ? `; left out ${left.join(', ')}` : ''}; ${past.join(', ')}.`;
+            assert.ok(note.endsWith(tail), `"${note}" ends with "${tail}"`);
+            // Nothing else is said by line: each line once, where the command line says it.
+            assert.doesNotMatch(note.slice(0, -tail.length), /line \d+ \(/);
+            assert.deepEqual(errors, []);
+            await context.close();
+        });
+    }
+});
+
 describe('a copy pasted back', () => {
     test('the page\'s copy pasted into a fresh page gives the same race, its earlier winners\' payoffs too', async () => {
         const c = races[0];
