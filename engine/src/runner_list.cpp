@@ -674,7 +674,17 @@ private:
                 if (!next) rows.push_back(content_[k]);
             }
             --k;
-            if (!table.read.refusal) ReadRows(table, rows);
+            if (!table.read.refusal) {
+                ReadRows(table, rows);
+            } else {
+                // The rows under a heading of no use are its own, not read; after rows that were
+                // read they may be the list's own, cut off, so each is said.
+                const std::string why = "is under the heading of line " +
+                                        std::to_string(table.heading->number) + ", not read";
+                for (const Line* row : rows) {
+                    if (!row->Blank() && !values_.entries.empty()) Report(*row, why);
+                }
+            }
             if (!next) return;
             table = std::move(*next);
         }

@@ -277,6 +277,11 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"HeadingOfAPick6", kP3, "Pick 6 ($2)\n1 $120\n", " | 1: names no Pick-3 column;"},
         ListCase{"HeadingOfTheOtherWager", kP3, "$1 Daily Double\n1 $120\n",
                  " | 1: names no Pick-3 column;"},
+        // Another wager's payoff line within the list: the rows after it are said, not lost.
+        ListCase{"RowsCutOffByAnotherWagersLine", kDD,
+                 "Daily Double Will Pays\n1 $24.60\n2 $8.20\n$2 Exacta (3-5) $45.20\n3 $30\n",
+                 "1=24.60 2=8.20 | 4: names no Daily Double column; 5: is under the heading of "
+                 "line 4, not read;"},
         ListCase{"UnitTheWagerHasNot", kDD, "Daily Double ($5)\n1 $12\n",
                  " | 1: the $5 Daily Double is not one of this wager's units;"},
         ListCase{"TwoUnitsInOneHeading", kDD, "$1 Daily Double ($2 base)\n1 $12\n",
