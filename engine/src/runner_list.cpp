@@ -607,6 +607,7 @@ private:
         std::vector<std::string_view> valueCells;
         std::vector<std::size_t> valueIndex;
         std::optional<std::string> runnersWhy;
+        bool headsRunners = false;
         if (line.cells.size() > 1) {
             RunnerColumns runners = RunnerColumnsOf(line.cells);
             table.runnerCell = runners.runner;
@@ -615,6 +616,13 @@ private:
         } else {
             const std::vector<std::string_view> words = HeadingWords(line);
             const RunnerColumns runners = RunnerColumnsOf(words);
+            // "# Win Place Show": words only, one of them a runner column's, head a table.
+            headsRunners = runners.runner.has_value() &&
+                           std::none_of(line.words.begin(), line.words.end(), [](const Word& w) {
+                               return std::any_of(w.text.begin(), w.text.end(), [](char c) {
+                                   return (c >= '0' && c <= '9') || c == '$';
+                               });
+                           });
             if (runners.pastCell) {
                 table.twoRunners = "the heading names a post position, " +
                                    Quoted(words[*runners.pastCell]) + ", and a program number, " +
@@ -635,7 +643,7 @@ private:
         }
         if (valueCells.empty()) return std::nullopt;
         std::optional<HeadingRead> read = grammar_.ReadHeading(valueCells, line.cells.size() == 1);
-        if (!read && (table.runnerCell || runnersWhy)) {
+        if (!read && (table.runnerCell || runnersWhy || headsRunners)) {
             // A table's heading all the same ("#", "Pgm"), of no use to this list.
             read = HeadingRead{valueCells.size(),
                                0,

@@ -272,6 +272,12 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"UnitsOfTwoWagersInParentheses", kP3,
                  "Daily Double ($1) Pick 3 ($.50)\n1 $12 $120\n", "1=120 | unit 2"},
         // A heading of another wager, a unit this wager has not, or two units: refused whole.
+        // A results chart's heading, tabbed or single-spaced: no payoff is a will pay.
+        ListCase{"WinPlaceShowChartTabbed", kDD,
+                 "#\tWin\tPlace\tShow\n3\t8.40\t4.20\t3.00\n1\t\t\t4.20\n",
+                 " | 1: names no will pay column;"},
+        ListCase{"WinPlaceShowChartSingleSpaced", kDD,
+                 "# Win Place Show\n3 8.40 4.20 3.00\n1 4.20\n", " | 1: names no will pay column;"},
         ListCase{"HeadingOfAPick4", kP3, "PK4 Will Pays\n1 $120\n",
                  " | 1: names no Pick-3 column;"},
         ListCase{"HeadingOfAPick6", kP3, "Pick 6 ($2)\n1 $120\n", " | 1: names no Pick-3 column;"},
