@@ -152,7 +152,7 @@ bool OddsNumber(std::string_view word, bool left) {
 
 class BoardGrammar final : public detail::ListGrammar {
 public:
-    explicit BoardGrammar(int mostRunners) : mostRunners_(mostRunners) {}
+    BoardGrammar(int mostRunners, int field) : mostRunners_(mostRunners), field_(field) {}
     bool IsValue(std::string_view word) const override { return ReadBoardOdds(word).has_value(); }
     bool LooksLikeValue(std::string_view word) const override {
         return !word.empty() &&
@@ -165,6 +165,7 @@ public:
     }
     int EarlierWinners() const override { return 0; }
     int MostRunners() const override { return mostRunners_; }
+    int Field() const override { return field_; }
     const char* ValueNoun() const override { return "board odds"; }
     const char* ValuesNoun() const override { return "board odds"; }
     const char* AValue() const override { return "board odds"; }
@@ -292,6 +293,7 @@ public:
 
 private:
     int mostRunners_;
+    int field_;
 };
 
 // "1-1 24", "1-2 8", "1-3 11": a Double's will pays after the winner of leg 1, which read as
@@ -367,7 +369,7 @@ ReadBoard ReadBoardOf(std::string_view text, int field, bool window) {
     if (const std::optional<int> line = WinnerRunnerPairs(lines, field)) {
         return refuseAsWillPays(*line);
     }
-    BoardGrammar grammar(window ? kRunnerCount : kMostRunners);
+    BoardGrammar grammar(window ? kRunnerCount : kMostRunners, field);
     const detail::RunnerValues values = detail::ReadRunnerValues(lines, grammar);
     // Money among the values read, or anywhere in a text without a table, is will pays; a
     // text without a table that holds amounts with cents reads as will pays or as decimal odds.

@@ -1383,7 +1383,7 @@ private:
         std::string name;
         std::string kind;  // the name without the runners that values alone give
         RunnerValues values;
-        std::array<std::optional<std::string>, kRunnerCount + 1> taken;
+        std::vector<std::optional<std::string>> taken;  // by runner 0..field
         std::size_t badLines = 0;  // lines reported, its values' refusals included
         std::vector<int> left;     // their numbers, rising
         bool anyTaken = false;
@@ -1392,9 +1392,9 @@ private:
     Reading Score(std::string name, RunnerValues values) const {
         Reading reading{name, std::move(name), std::move(values), {}, 0, {}, false};
         std::vector<ReportedLine> reported;
-        reading.taken = Resolve(
+        reading.taken = ResolveField(
             reading.values, [this](std::string_view word) { return grammar_.Accept(word); },
-            grammar_.ValueNoun(), reported);
+            grammar_.ValueNoun(), grammar_.Field(), reported);
         std::vector<int> lines;
         lines.reserve(reported.size());
         for (const ReportedLine& r : reported) lines.push_back(r.line);

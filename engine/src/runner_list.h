@@ -130,6 +130,9 @@ public:
     // The highest runner number the layouts read as one: the window's 14, or 24 for a race,
     // whose field Resolve then holds the runners to.
     virtual int MostRunners() const { return kRunnerCount; }
+    // The field the readings are scored against: the tabs' 14, or the race's own (1 to 24), so
+    // that a reading whose runners it holds is not left out for runners a tab lacks.
+    virtual int Field() const { return kRunnerCount; }
     // For the reports: "will pay", "will pays", "a will pay", "will-pay" ("not a will-pay
     // line"); the board's are "board odds" but for its line, "board".
     virtual const char* ValueNoun() const = 0;

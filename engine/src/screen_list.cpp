@@ -150,7 +150,8 @@ public:
     // The wagers each heading's text names, kept over the column's readings of one text.
     using Named = std::map<std::string, std::vector<HeadingColumn>, std::less<>>;
 
-    ScreenGrammar(std::size_t read, Named& named) : read_(read), named_(named) {}
+    ScreenGrammar(std::size_t read, Named& named, int field)
+        : read_(read), named_(named), field_(field) {}
     // A list of one pool, in any layout the readers know, where the text has no heading.
     void SetBare(const ScreenPool& pool) {
         columns_ = {{Column::Kind::kPool, pool}};
@@ -181,6 +182,7 @@ public:
         return OnePoolList() ? WagerOf(bare_->wager).legs - 1 : 0;
     }
     int MostRunners() const override { return kMostRunners; }
+    int Field() const override { return field_; }
     const char* ValueNoun() const override { return "will pay"; }
     const char* ValuesNoun() const override { return "will pays"; }
     const char* AValue() const override { return "a will pay"; }
@@ -456,6 +458,7 @@ private:
 
     std::size_t read_;
     Named& named_;
+    int field_;
     bool heading_ = false;
     bool titled_ = false;  // every heading so far is a title of the one pool, over a list
     const char* headingAt_ = nullptr;  // the first heading's text, within the read text
@@ -699,7 +702,7 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
     std::vector<FieldTable<bool>> poolScratches;  // by pool, as screen.pools
     std::vector<FieldTable<int>> poolLines;       // each runner's line, by pool
     for (std::size_t k = 0;; ++k) {
-        ScreenGrammar grammar(k, named);
+        ScreenGrammar grammar(k, named, field);
         if (bare) grammar.SetBare(*bare);
         const detail::RunnerValues values = detail::ReadRunnerValues(lines, grammar);
         if (values.refusal) {
