@@ -154,6 +154,11 @@ class BoardGrammar final : public detail::ListGrammar {
 public:
     BoardGrammar(int mostRunners, int field) : mostRunners_(mostRunners), field_(field) {}
     bool IsValue(std::string_view word) const override { return ReadBoardOdds(word).has_value(); }
+    bool IsPlainDecimal(std::string_view word) const override {
+        const std::optional<LeadingNumber> number = WholeTextNumber(word, {});
+        return number && number->point && !number->fraction.empty() && word.back() != '0' &&
+               IsValue(word);
+    }
     bool LooksLikeValue(std::string_view word) const override {
         return !word.empty() &&
                (IsDigit(word.front()) ||

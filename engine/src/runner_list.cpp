@@ -462,11 +462,16 @@ private:
         bool plainFirst = false;
         std::string_view plain;  // the last plain number
         const auto value = [&](std::string_view word) {
-            if (afterPlain && !plainAfterValue && !read.provesPairs) {
+            // Without a heading that names the values, a decimal in its shortest form ("2.5"
+            // beside "3") is written as plainly as a whole number: no runner stands before it.
+            const bool plainBefore =
+                afterPlain && !plainAfterValue && !(!headed_ && grammar_.IsPlainDecimal(word));
+            if (plainBefore && !read.provesPairs) {
                 read.pairRunner = plain;
                 read.pairValue = word;
             }
-            if (afterPlain) (plainAfterValue ? beforeNext : read.provesPairs) = true;
+            if (afterPlain && plainAfterValue) beforeNext = true;
+            if (plainBefore) read.provesPairs = true;
             afterPlain = false;
             alternating = alternating && tokens++ % 2 == 0;
         };
@@ -597,6 +602,7 @@ private:
     }
 
     void ReadTables(std::size_t k, Table table) {
+        headed_ = true;
         while (true) {
             if (table.read.refusal && table.read.refusesText) {
                 // A unit no reading may take: nothing of the text is read.
@@ -1676,6 +1682,7 @@ private:
     ListGrammar& grammar_;
     std::vector<int> afterBlank_;  // line numbers, rising
     bool provedPairs_ = false;     // a runner stood beside a value on a line read as values alone
+    bool headed_ = false;          // read under a heading that names the values' column
     bool beside_ = false;  // runner numbers over values take a line of a runner beside a value
     Lines content_;
     RunnerValues values_;

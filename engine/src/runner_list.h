@@ -112,6 +112,9 @@ public:
     // A word that is one of the list's values as written and no plain number ("$24.60",
     // "5-2"); plain numbers may be runners or values, which the reader decides.
     virtual bool IsValue(std::string_view word) const = 0;
+    // A value written as a plain number is, with a point and no trailing 0 ("2.5", "2.25" of a
+    // board's decimal odds, beside "3"); "2.50" and "12.00" are written to fixed places.
+    virtual bool IsPlainDecimal(std::string_view /*word*/) const { return false; }
     // A word meant as a value but mistyped ("$12,40"): taken as one, and refused by name.
     virtual bool LooksLikeValue(std::string_view word) const = 0;
     // Three words of one cell that are one value written with blanks ("5 - 2").

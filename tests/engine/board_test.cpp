@@ -292,8 +292,25 @@ INSTANTIATE_TEST_SUITE_P(
                  " (will pays) | 2: these look like will pays;"},
         ListCase{"WinnerRunnerPairs", "1-1 24\n1-2 8\n1-3 11\n",
                  " (will pays) | 1: these look like will pays;"},
-        ListCase{"AtMostTwoDecimals", "1 0.333333333333\n2 2.25\n3 4.5\n",
-                 "2=2.25-1 3=4.5-1 | 1: \"0.333333333333\" has more than two decimals;"},
+        ListCase{"AtMostTwoDecimals", "Odds\n1 0.333333333333\n2 2.25\n3 4.5\n",
+                 "2=2.25-1 3=4.5-1 [Odds] | 2: \"0.333333333333\" has more than two decimals;"},
+        // Without a heading, a decimal in its shortest form is written as plainly as a whole
+        // number, so a plain number before it may be odds too: "1 2.5" is EVN and 5-2 as well.
+        ListCase{"DecimalPairsOnOneLineReadTwoWays", "1 2.5 2 3 3 4.5",
+                 " | 1: reads two ways: runner and board odds pairs, or board odds alone for "
+                 "runners 1 to 6;"},
+        ListCase{"DecimalPairsALineReadTwoWays", "1 2.5\n2 3\n3 4.5\n",
+                 " | 1: reads two ways: runner and board odds pairs, or board odds alone for "
+                 "runners 1 to 6;"},
+        ListCase{"DecimalsAfterRunnersReadTwoWays", "1 0.333333333333\n2 2.25\n3 4.5\n",
+                 " | 1: reads two ways: runner and board odds pairs, which leaves out line 1, or "
+                 "what it takes as board odds alone for runners 1 to 4;"},
+        ListCase{"DecimalPairsUnderAnOddsHeading", "Odds\n1 2.5 2 3 3 4.5\n",
+                 "1=2.5-1 2=3-1 3=4.5-1 [Odds]"},
+        ListCase{"DecimalPairsALineUnderAnOddsHeading", "Odds\n1 2.5\n2 3\n3 4.5\n",
+                 "1=2.5-1 2=3-1 3=4.5-1 [Odds]"},
+        ListCase{"DecimalPairsBetweenCommas", "1 2.5, 2 3, 3 4.5", "1=2.5-1 2=3-1 3=4.5-1"},
+        ListCase{"DecimalPairsBesideOtherOdds", "1 2.5 2 5-2", "1=2.5-1 2=5-2"},
         ListCase{"EmptyColumnIsNoScratch", "#\tOdds\tML\n1\t\t3-1\n2\t\t8-1\n",
                  " [Odds] | 1: the \"Odds\" column is empty;"},
         ListCase{"ReasonsNameTheWord", "1 5.\n2 +5\n4 1:1\n5 inf\n",

@@ -348,7 +348,25 @@ std::string PairText(const Draft& draft, const PairStyle& style, const std::stri
 using RunnerMap = std::map<int, std::string>;
 
 // A plain number as a value of the list: a will pay of 3 to 9999, or whole odds to 1.
+// "2.5", "2.25": board odds to 1 as a decimal in its shortest form, which without a heading is
+// written as plainly as a whole number; its caption, or nothing for any other word.
+std::optional<std::string> ShortDecimalOdds(const std::string& word) {
+    const std::size_t point = word.find('.');
+    const auto digits = [](const std::string& part) {
+        return !part.empty() &&
+               std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (point == std::string::npos || !digits(word.substr(0, point)) ||
+        !digits(word.substr(point + 1)) || word.back() == '0') {
+        return std::nullopt;
+    }
+    const Expected<BoardOdds> odds = ReadBoardOdds(word);
+    if (!odds) return std::nullopt;
+    return odds->caption;
+}
+
 std::optional<std::string> PlainValue(ListKind kind, const std::string& number) {
+    if (IsBoard(kind) && number.find('.') != std::string::npos) return ShortDecimalOdds(number);
     if (number.empty() || number.size() > 5 ||
         !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
@@ -485,7 +503,7 @@ bool OtherReadingFits(const Draft& draft, const std::vector<std::vector<std::str
 
 // The words of lines that hold nothing but plain numbers, or nothing when one holds more.
 std::optional<std::vector<std::vector<std::string>>> PlainWords(
-    const std::vector<std::string>& lines, bool& separated) {
+    const std::vector<std::string>& lines, bool& separated, bool decimals = false) {
     std::vector<std::vector<std::string>> words;
     separated = false;
     for (const std::string& line : lines) {
@@ -493,19 +511,41 @@ std::optional<std::vector<std::vector<std::string>>> PlainWords(
         std::string word;
         for (const char c : line + " ") {
             // Digits, and a coupled entry's letter after them ("3A").
-            if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z' && !word.empty() &&
-                                           word.back() >= '0' && word.back() <= '9')) {
+            // `decimals`: board odds as decimals in their shortest form too ("2.5").
+            if ((c >= '0' && c <= '9') ||
+                (c >= 'A' && c <= 'Z' && !word.empty() && word.back() >= '0' &&
+                 word.back() <= '9') ||
+                (decimals && c == '.' && !word.empty())) {
                 word += c;
                 continue;
             }
             if (c != ' ' && c != '\t' && c != ',' && c != ';') return std::nullopt;
             separated = separated || c == ',' || c == ';';
+            if (word.find('.') != std::string::npos && !ShortDecimalOdds(word)) return std::nullopt;
             if (!word.empty()) words.back().push_back(word);
             word.clear();
         }
         if (words.back().size() % 2 != 0) return std::nullopt;
     }
     return words;
+}
+
+// A board written without a heading, its odds as plain whole numbers and decimals in their
+// shortest form ("1 2.5 2 3"): a decimal proves no runner before it, and values alone, values
+// then runners or numbers over values may read the text as another field.
+void MarkDecimalTwoWays(Draft& draft) {
+    bool separated = false;
+    const auto words = PlainWords(draft.lines, separated, true);
+    if (!words || std::none_of(words->begin(), words->end(), [](const auto& line) {
+            return std::any_of(line.begin(), line.end(), [](const std::string& w) {
+                return w.find('.') != std::string::npos;
+            });
+        })) {
+        return;
+    }
+    bool alone = false;
+    draft.out.twoWays = OtherReadingFits(draft, *words, separated, alone) || draft.out.twoWays;
+    draft.aloneTwoWays = draft.aloneTwoWays || alone;
 }
 
 void MarkPlainTwoWays(Draft& draft) {
@@ -1390,6 +1430,7 @@ Generated Generate(ListKind kind, Choices& choices) {
     const std::size_t written = draft.lines.size();
     const bool heading = writer.headed && choices.Percent(25);
     if (heading) AddHeading(draft, choices);
+    if (IsBoard(kind) && writer.headed && !heading) MarkDecimalTwoWays(draft);
     const std::size_t from = draft.lines.size() - written;
     // Two places with a last 0 and no heading: will pays pasted by mistake, or decimal odds.
     if (draft.wroteTwoPlaces && writer.headed && !heading) draft.out.refused = true;
