@@ -1079,8 +1079,15 @@ private:
 
     // "4" / "5" / "6" over "$24" / "$30" / "$40": a column of runner numbers copied, then the
     // column of their values, as many, each written in a form a runner number is not ("$",
-    // odds' "-", SCR). Values alone read such a text too, and the two are compared.
+    // odds' "-", SCR), or all plain numbers (below). Values alone read such a text too, and the
+    // two are compared.
     bool ReadNumbersThenValues(const Lines& lines) {
+        if (std::all_of(lines.begin(), lines.end(), [](const Line* line) {
+                return std::all_of(line->words.begin(), line->words.end(),
+                                   [](const Word& w) { return AllDigits(w.text); });
+            })) {
+            return ReadPlainNumbersThenValues(lines);
+        }
         std::vector<int> numbers;
         std::size_t k = 0;
         for (; k < lines.size(); ++k) {
@@ -1114,6 +1121,36 @@ private:
             }
         }
         if (entries.size() != numbers.size()) return false;
+        values_.entries = std::move(entries);
+        return true;
+    }
+
+    // "4" / "5" / "6" / "24" / "30" / "40": plain numbers alone, whose first lines may be a
+    // column of runner numbers copied before as many values, where those numbers are distinct
+    // and rise within the field ("4 5 6" of "4 5 6 24 30 40", never "6 4 5"), so that values
+    // alone are not the only reading. The lines split where as many numbers stand before as
+    // after, two lines or more before.
+    bool ReadPlainNumbersThenValues(const Lines& lines) {
+        std::size_t total = 0;
+        for (const Line* line : lines) total += line->words.size();
+        std::size_t before = 0;
+        std::size_t split = 0;
+        while (split < lines.size() && 2 * before < total) before += lines[split++]->words.size();
+        if (split < 2 || 2 * before != total) return false;
+        std::vector<int> numbers;
+        for (std::size_t k = 0; k < split; ++k) {
+            for (const Word& w : lines[k]->words) {
+                const std::optional<RunnerWord::Part> part = ToteNumber(w.text, grammar_.Field());
+                if (!part || (!numbers.empty() && part->number <= numbers.back())) return false;
+                numbers.push_back(part->number);
+            }
+        }
+        std::vector<ListEntry> entries;
+        for (std::size_t k = split; k < lines.size(); ++k) {
+            for (const Word& w : lines[k]->words) {
+                entries.push_back({lines[k]->number, numbers[entries.size()], false, w.text});
+            }
+        }
         values_.entries = std::move(entries);
         return true;
     }

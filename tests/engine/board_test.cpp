@@ -296,6 +296,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "2=2.25-1 3=4.5-1 [Odds] | 2: \"0.333333333333\" has more than two decimals;"},
         // Without a heading, a decimal in its shortest form is written as plainly as a whole
         // number, so a plain number before it may be odds too: "1 2.5" is EVN and 5-2 as well.
+        // Odds alone one a line whose first half rises as runner numbers do: that column of
+        // runner numbers, then their odds, fits too.
+        ListCase{"OddsAloneWhoseFirstHalfRisesReadTwoWays", "2\n3\n5\n8\n4\n6\n",
+                 " | 1: reads two ways: runner numbers, then their board odds, or board odds "
+                 "alone for runners 1 to 6;"},
+        ListCase{"OddsAloneWhoseFirstHalfFalls", "5\n3\n8\n2\n4\n6\n",
+                 "1=5-1 2=3-1 3=8-1 4=2-1 5=4-1 6=6-1"},
         ListCase{"DecimalPairsOnOneLineReadTwoWays", "1 2.5 2 3 3 4.5",
                  " | 1: reads two ways: runner and board odds pairs, or board odds alone for "
                  "runners 1 to 6;"},

@@ -1359,6 +1359,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "out line 2, or what it takes as will pays alone for runners 1 to 4"},
         RaceListCase{"PairsOfABigField", "16 $24\n18 $30\n", 20, RaceList::kDouble,
                      "DBL 16=2400 18=3000"},
+        // A column of runner numbers within the field, then as many plain will pays.
+        RaceListCase{"ANumberColumnOfABigFieldThenPlainWillPays", "15\n16\n17\n24\n30\n40\n", 20,
+                     RaceList::kDouble,
+                     "refused: line 1: reads two ways: runner numbers, then their will pays, or "
+                     "will pays alone for runners 1 to 6"},
         RaceListCase{"BoardToteNumbersOfABigField", "12 13 14 15\n5-2 3-1 8-1 9-2\n", 20,
                      RaceList::kBoard, "board 12=5-2 13=3-1 14=8-1 15=9-2"}),
     [](const auto& info) { return std::string(info.param.name); });

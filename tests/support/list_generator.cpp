@@ -447,6 +447,45 @@ bool ToteLine(const std::vector<std::vector<std::string>>& words, std::size_t k,
     return line.front() == "1" || !pairCells || below.size() <= 2 || below.size() == line.size();
 }
 
+// Lines of plain whole numbers alone whose first two or more lines hold as many numbers as the
+// rest, rising as runner numbers of the field do ("4" / "5" / "6" / "24" / "30" / "40"): a
+// column of runner numbers, then their values, as the reader takes them too. The map, or
+// nothing where the numbers do not so split.
+std::optional<RunnerMap> NumbersThenValuesMap(ListKind kind,
+                                              const std::vector<std::vector<std::string>>& words) {
+    std::size_t total = 0;
+    for (const auto& line : words) {
+        for (const std::string& w : line) {
+            if (!std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                return std::nullopt;
+            }
+        }
+        total += line.size();
+    }
+    std::size_t before = 0;
+    std::size_t split = 0;
+    while (split < words.size() && 2 * before < total) before += words[split++].size();
+    if (split < 2 || 2 * before != total) return std::nullopt;
+    std::vector<int> runners;
+    for (std::size_t k = 0; k < split; ++k) {
+        for (const std::string& w : words[k]) {
+            const std::optional<int> runner = PlainRunner(w);
+            if (!runner || (!runners.empty() && *runner <= runners.back())) return std::nullopt;
+            runners.push_back(*runner);
+        }
+    }
+    RunnerMap map;
+    std::size_t i = 0;
+    for (std::size_t k = split; k < words.size(); ++k) {
+        for (const std::string& w : words[k]) {
+            const std::optional<std::string> value = PlainValue(kind, w);
+            if (!value) return std::nullopt;
+            map[runners[i++]] = Canonical(kind, *value);
+        }
+    }
+    return map;
+}
+
 // Whether a text of plain numbers, each line's words as written (runner and value pairs),
 // reads as another field by values then runners or numbers over values; `alone` is set where
 // values alone (unless separators part the pairs) do. Values alone never take a line that may
@@ -474,6 +513,11 @@ bool OtherReadingFits(const Draft& draft, const std::vector<std::vector<std::str
     }
     // Values then runners: each pair the other way round.
     if (const std::optional<RunnerMap> map = PairsMap(kind, words, 1)) others.push_back(*map);
+    if (!separated) {
+        if (const std::optional<RunnerMap> map = NumbersThenValuesMap(kind, words)) {
+            others.push_back(*map);
+        }
+    }
     // Numbers over values: lines two by two, two or more runners in any order, no two the
     // same, over as many values; no separator among them.
     if (words.size() % 2 == 0 && !separated) {
@@ -590,6 +634,17 @@ void WriteSeveralALine(Draft& draft, Choices& choices) {
     MarkPlainTwoWays(draft);
 }
 
+// Values alone one a line that read as a column of runner numbers, then their values, too:
+// the text reads two ways, and a blank line, which that reading reads past, may not part them.
+void MarkNumbersThenValues(Draft& draft, const std::vector<std::string>& values) {
+    std::vector<std::vector<std::string>> words;
+    for (const std::string& value : values) words.push_back({value});
+    if (const std::optional<RunnerMap> map = NumbersThenValuesMap(draft.out.kind, words)) {
+        draft.out.twoWays = draft.out.twoWays || *map != TruthMap(draft);
+        draft.noBlanks = true;
+    }
+}
+
 void WriteValuesAlone(Draft& draft, Choices& choices) {
     if (choices.Percent(15)) draft.twoPlaces = 30;
     FieldRules rules;
@@ -640,6 +695,7 @@ void WriteValuesAlone(Draft& draft, Choices& choices) {
             draft.out.twoWays = true;
             draft.noBlanks = true;  // records read past blank lines; values alone do not
         }
+        MarkNumbersThenValues(draft, values);
         // A first number that is a runner over a value starts a record: a blank line further
         // down would leave both readings short of the whole text, and so the text unclear.
         if (values.size() >= 2 && PlainRunner(values[0]) && plain(values[0])) draft.noBlanks = true;
