@@ -326,6 +326,48 @@ std::optional<int> WinnerRunnerPairs(const detail::ListText& text, int field) {
     return lines >= 2 ? first : std::nullopt;
 }
 
+// "1 5 2" / "2 3 1" / "3 9 2": lines of three plain numbers (or two, "4 6", among them) whose
+// first numbers rise as runner numbers of the field do, as a runner and its odds with a blank
+// for the dash ("5 2" for 5-2) are typed, which read as board odds alone too. The reason, on
+// the first such line, or nothing for any other text; `headed`: the first content line is the
+// list's one-column heading, read past.
+std::optional<ReportedLine> RunnerBesideBlankedOdds(const detail::ListText& text, int field,
+                                                    bool headed) {
+    std::optional<int> first;
+    int last = 0;
+    int lines = 0;
+    std::size_t words = 0;
+    bool three = false;
+    for (const detail::Line& line : text.lines()) {
+        if (line.Blank() || detail::IsOwnTitle(line) || detail::IsTotalsLine(line)) continue;
+        if (headed) {
+            headed = false;
+            continue;
+        }
+        const auto& w = line.words;
+        if (w.size() < 2 || w.size() > 3 ||
+            !std::all_of(w.begin(), w.end(), [](const detail::Word& x) {
+                return detail::AllDigits(x.text) && x.text.size() <= 3 &&
+                       std::any_of(x.text.begin(), x.text.end(), [](char c) { return c != '0'; });
+            })) {
+            return std::nullopt;
+        }
+        const std::optional<std::int64_t> runner = SmallWhole(ScanNumber(w[0].text, {}), 2);
+        if (!runner || *runner <= last || *runner > field) return std::nullopt;
+        last = static_cast<int>(*runner);
+        if (!first) first = line.number;
+        ++lines;
+        words += w.size();
+        three = three || w.size() == 3;
+    }
+    if (lines < 2 || !three) return std::nullopt;
+    return ReportedLine{*first,
+                        "reads two ways: board odds alone for runners 1 to " +
+                            WholeNumberText(static_cast<std::int64_t>(words)) +
+                            ", or each line a runner and its odds with a blank for the dash (\"1 "
+                            "5 2\" as runner 1 at 5-2): write the odds with \"-\" (\"1 5-2\")"};
+}
+
 }  // namespace
 
 int BoardList::Taken() const {
@@ -408,6 +450,14 @@ ReadBoard ReadBoardOf(std::string_view text, int field, bool window) {
                 "reads two ways: will pays pasted as the board, or decimal odds; give decimal "
                 "odds under an \"Odds\" heading";
             list.reported = {{*cents, list.refusal}};
+            return list;
+        }
+    }
+    if (!values.refusal && !values.table) {
+        if (std::optional<ReportedLine> line =
+                RunnerBesideBlankedOdds(lines, field, !values.column.empty())) {
+            list.refusal = line->why;
+            list.reported = {std::move(*line)};
             return list;
         }
     }

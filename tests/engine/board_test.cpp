@@ -303,6 +303,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "alone for runners 1 to 6;"},
         ListCase{"OddsAloneWhoseFirstHalfFalls", "5\n3\n8\n2\n4\n6\n",
                  "1=5-1 2=3-1 3=8-1 4=2-1 5=4-1 6=6-1"},
+        // A runner and its odds with a blank for the dash, a line each: odds alone fit too.
+        ListCase{"RunnerBesideOddsWithABlankForTheDash", "1 5 2\n2 3 1\n3 9 2\n",
+                 " | 1: reads two ways: board odds alone for runners 1 to 9, or each line a runner "
+                 "and its odds with a blank for the dash (\"1 5 2\" as runner 1 at 5-2): write "
+                 "the odds with \"-\" (\"1 5-2\");"},
+        ListCase{"RunnerBesideOddsWithABlankUnderAnOddsHeading", "Odds\n1 5 2\n2 3 1\n4 6\n",
+                 " | 2: reads two ways: board odds alone for runners 1 to 8, or each line a runner "
+                 "and its odds with a blank for the dash (\"1 5 2\" as runner 1 at 5-2): write "
+                 "the odds with \"-\" (\"1 5-2\");"},
+        ListCase{"ThreeOddsALineWhoseFirstFallsAreOddsAlone", "2 5 2\n1 3 1\n",
+                 "1=2-1 2=5-1 3=2-1 4=EVN 5=3-1 6=EVN"},
         ListCase{"DecimalPairsOnOneLineReadTwoWays", "1 2.5 2 3 3 4.5",
                  " | 1: reads two ways: runner and board odds pairs, or board odds alone for "
                  "runners 1 to 6;"},
