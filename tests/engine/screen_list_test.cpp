@@ -1274,8 +1274,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A race's lists, screens and one pool's, read against the race's own field: each pool's will
-// pays in cents, the runners scratched, the lines reported and the pools out of the consensus,
-// written "DBL 12=2400 ... | SCR 3 | line: why; | out DBL", or "refused: why".
+// pays in cents, the runners scratched, the lines reported, the pools out of the consensus and
+// what is said but read, written "DBL 12=2400 ... | SCR 3 | line: why; | out DBL | said line:
+// why;", or "refused: why".
 std::string DescribeRace(const Expected<Screen>& read, int field) {
     if (!read) return "refused: " + read.why();
     std::string text;
@@ -1301,6 +1302,9 @@ std::string DescribeRace(const Expected<Screen>& read, int field) {
         if (!pool.Whole()) out += " " + pool.column;
     }
     if (!out.empty()) add("| out" + out);
+    for (const ReportedLine& line : read->readPast) {
+        add("| said " + std::to_string(line.line) + ": " + line.why + ";");
+    }
     return text;
 }
 
@@ -1364,6 +1368,32 @@ INSTANTIATE_TEST_SUITE_P(
                      RaceList::kDouble,
                      "refused: line 1: reads two ways: runner numbers, then their will pays, or "
                      "will pays alone for runners 1 to 6"},
+        // A coupled entry with one half scratched runs on its number's will pays.
+        RaceListCase{"CoupledHalfScratched",
+                     "#\tHorse\t$2 DBL\t$1 PK3\n1\tAlpha\t$24.60\t$120.50\n1A\tAlpha "
+                     "Two\tSCR\tSCR\n2\tBravo\t$30\t$60\n",
+                     14, RaceList::kScreen,
+                     "DBL 1=2460 2=3000 $1 PK3 1=12050 2=6000 | said 3: a coupled half of entry 1 "
+                     "is scratched: the entry runs on runner 1's will pays;"},
+        RaceListCase{"CoupledHalfScratchedAboveItsNumber",
+                     "PP  Pgm  Horse  $2 DBL  $1 PK3\n1  1A  Alpha  SCR  SCR\n2  1  Bravo  "
+                     "$24.60  $120.50\n3  2  Charlie  $8.20  $40.10\n",
+                     14, RaceList::kScreen,
+                     "DBL 1=2460 2=820 $1 PK3 1=12050 2=4010 | said 2: a coupled half of entry 1 "
+                     "is scratched: the entry runs on runner 1's will pays;"},
+        RaceListCase{"CoupledHalfScratchedInAPoolList", "1 $24.60\n1A SCR\n2 $30\n", 20,
+                     RaceList::kDouble,
+                     "DBL 1=2460 2=3000 | said 2: a coupled half of entry 1 is scratched: the "
+                     "entry runs on runner 1's will pays;"},
+        RaceListCase{"CoupledHalvesDisagree",
+                     "#\tHorse\t$2 DBL\t$1 PK3\n1\tAlpha\t$24.60\t$120.50\n1A\tAlpha "
+                     "Two\t$30\t$120.50\n2\tBravo\t$30\t$60\n",
+                     14, RaceList::kScreen,
+                     "DBL 1=2460 2=3000 $1 PK3 1=12050 2=6000 | 3: runner 1 has another value on "
+                     "line 2; | out $2 DBL"},
+        RaceListCase{"CoupledNumberScratchedAndHalfScratched",
+                     "#\t$2 DBL\t$1 PK3\n1\tSCR\tSCR\n1A\tSCR\tSCR\n2\t$30\t$60\n", 14,
+                     RaceList::kScreen, "DBL 2=3000 $1 PK3 2=6000 | SCR 1"},
         RaceListCase{"BoardToteNumbersOfABigField", "12 13 14 15\n5-2 3-1 8-1 9-2\n", 20,
                      RaceList::kBoard, "board 12=5-2 13=3-1 14=8-1 15=9-2"}),
     [](const auto& info) { return std::string(info.param.name); });
