@@ -1082,12 +1082,11 @@ private:
     // odds' "-", SCR), or all plain numbers (below). Values alone read such a text too, and the
     // two are compared.
     bool ReadNumbersThenValues(const Lines& lines) {
-        if (std::all_of(lines.begin(), lines.end(), [](const Line* line) {
-                return std::all_of(line->words.begin(), line->words.end(),
-                                   [](const Word& w) { return AllDigits(w.text); });
-            })) {
-            return ReadPlainNumbersThenValues(lines);
-        }
+        if (ReadNumbersThenOtherValues(lines)) return true;
+        values_ = RunnerValues{};
+        return ReadPlainNumbersThenValues(lines);
+    }
+    bool ReadNumbersThenOtherValues(const Lines& lines) {
         std::vector<int> numbers;
         std::size_t k = 0;
         for (; k < lines.size(); ++k) {
@@ -1129,14 +1128,26 @@ private:
     // column of runner numbers copied before as many values, where those numbers are distinct
     // and rise within the field ("4 5 6" of "4 5 6 24 30 40", never "6 4 5"), so that values
     // alone are not the only reading. The lines split where as many numbers stand before as
-    // after, two lines or more before.
-    bool ReadPlainNumbersThenValues(const Lines& lines) {
+    // after, two lines or more before; a line of other words ("Post time 4:30 PM") is reported.
+    bool ReadPlainNumbersThenValues(const Lines& all) {
+        Lines lines;
+        for (const Line* line : all) {
+            if (std::all_of(line->words.begin(), line->words.end(),
+                            [](const Word& w) { return AllDigits(w.text); })) {
+                lines.push_back(line);
+            }
+        }
         std::size_t total = 0;
         for (const Line* line : lines) total += line->words.size();
         std::size_t before = 0;
         std::size_t split = 0;
         while (split < lines.size() && 2 * before < total) before += lines[split++]->words.size();
         if (split < 2 || 2 * before != total) return false;
+        for (const Line* line : all) {
+            if (std::find(lines.begin(), lines.end(), line) == lines.end()) {
+                Report(*line, NotALine());
+            }
+        }
         std::vector<int> numbers;
         for (std::size_t k = 0; k < split; ++k) {
             for (const Word& w : lines[k]->words) {

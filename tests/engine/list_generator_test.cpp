@@ -40,7 +40,7 @@ TEST_P(GeneratedLists, ReadBackAsDrawn) {
         ++texts;
         readWhole += read.whole ? 1 : 0;
     }
-    ASSERT_EQ(whole.size(), 13u) << "every writer is drawn";
+    ASSERT_EQ(whole.size(), 14u) << "every writer is drawn";
     EXPECT_GE(twoWays * 100, kTexts) << "texts that read two ways are drawn often enough";
     for (const auto& [writer, counts] : whole) {
         EXPECT_GE(counts.second * 100, counts.first * 90)

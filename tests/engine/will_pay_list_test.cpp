@@ -441,6 +441,14 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"NumbersTwoALineThenPlainWillPaysReadsTwoWays", kDD, "5 6\n7 8\n24 30\n40 50\n",
                  " | 1: reads two ways: runner numbers, then their will pays, or will pays alone "
                  "for runners 1 to 8;"},
+        // As will pays alone runners 1 and 2 would get $1 and $2: only the column reads.
+        ListCase{"ANumberColumnThenPlainWillPaysOnlyOneWay", kP3,
+                 "1\n2\n4\n90\n702\n16\nPost time 4:30 PM\n",
+                 "1=90 2=702 4=16 | 7: not a will-pay line;"},
+        ListCase{"ANumberColumnThenPlainWillPaysAboveANote", kDD,
+                 "4\n5\n6\n24\n30\n40\nPost time 4:30 PM\n",
+                 " | 1: reads two ways: runner numbers, then their will pays, or will pays alone "
+                 "for runners 1 to 6; each leaves out line 7;"},
         ListCase{"PlainWillPaysWhoseFirstHalfFallsAreWillPaysAlone", kDD, "6\n4\n5\n24\n30\n40\n",
                  "1=6 2=4 3=5 4=24 5=30 6=40"},
         ListCase{"PlainWillPaysThatDoNotSplitAreWillPaysAlone", kDD, "4\n5\n6\n24\n30\n",

@@ -1326,6 +1326,69 @@ void WriteOwn(Draft& draft, Choices& choices, bool aligned) {
     }
 }
 
+// "4" / "5" / "6" over "$24" / "$30" / "$40": a column of runner numbers copied, then the
+// column of their values, one a line. Values in a form no runner number has ("$24", "24.60",
+// "5-2", SCR), the numbers in any order; or all plain ("24", "5" for 5-1), the numbers rising.
+// Values alone take such a text too where every number is a value and the runners stay within
+// 14, and the text reads two ways; so it does, plain, where the lines are also records of
+// rising runners over their values ("2" / "5" / "3" / "8").
+void WriteNumbersThenValues(Draft& draft, Choices& choices) {
+    const ListKind kind = draft.out.kind;
+    const bool plain = choices.Percent(50);
+    FieldRules rules;
+    rules.least = 2;
+    rules.scratches = !plain;
+    rules.wholeDollars = plain;
+    DrawField(draft, rules, choices);
+    if (plain && IsBoard(kind)) {  // whole odds, written as their number alone
+        for (const int r : draft.Present()) {
+            const std::string n = std::to_string(choices.Between(2, choices.Percent(70) ? 14 : 60));
+            const Expected<BoardOdds> odds = ReadBoardOdds(n);
+            draft.out.field[static_cast<std::size_t>(r)] = {State::kValue, odds->caption,
+                                                            odds->toOne};
+        }
+    }
+    const std::vector<int> runners = plain ? draft.Present() : InOrder(draft.Present(), choices);
+    const auto digits = [](const std::string& w) {
+        return !w.empty() &&
+               std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::vector<std::string> column;
+    for (const int r : runners) column.push_back(std::to_string(r));
+    for (const int r : runners) {
+        const RunnerTruth& truth = draft.Truth(r);
+        std::string value;
+        if (plain) {
+            value = IsBoard(kind) ? truth.canonical.substr(0, truth.canonical.find('-'))
+                                  : truth.canonical;
+        } else {
+            value = ValueText(draft, r, choices, false, false);
+            if (digits(value)) value = IsBoard(kind) ? value + "-1" : "$" + value;
+        }
+        column.push_back(value);
+    }
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        if (i < runners.size()) {
+            draft.Add(column[i]);
+        } else {
+            draft.Add(column[i], {runners[i - runners.size()]});
+        }
+    }
+    // Blank lines are read past by this reading and by records, but stop values alone.
+    draft.noBlanks = true;
+    const bool aloneFits = column.size() <= kRunnerCount &&
+                           std::all_of(column.begin(), column.end(), [&](const std::string& w) {
+                               return !digits(w) || PlainValue(kind, w).has_value();
+                           });
+    bool records = plain;
+    for (std::size_t i = 0; i + 1 < column.size() && records; i += 2) {
+        const std::optional<int> runner = PlainRunner(column[i]);
+        records = runner && (i == 0 || *runner > *PlainRunner(column[i - 2])) &&
+                  PlainValue(kind, column[i + 1]).has_value();
+    }
+    draft.out.twoWays = aloneFits || records;
+}
+
 // --- dressing -------------------------------------------------------------------------------
 
 // A heading of the list's one column above a list without one: "$2 Double will pays", "Odds".
@@ -1459,7 +1522,7 @@ struct Writer {
     void (*write)(Draft&, Choices&);
     bool headed;
 };
-constexpr std::array<Writer, 13> kWriters{{
+constexpr std::array<Writer, 14> kWriters{{
     {"pairs a line", WritePairsALine, true},
     {"several a line", WriteSeveralALine, true},
     {"values alone", WriteValuesAlone, true},
@@ -1473,6 +1536,7 @@ constexpr std::array<Writer, 13> kWriters{{
     {"values before runners", WriteValuesBeforeRunners, true},
     {"probables grid", WriteProbablesGrid, true},
     {"named rows", WriteNamedRows, true},
+    {"numbers then values", WriteNumbersThenValues, true},
 }};
 
 }  // namespace
