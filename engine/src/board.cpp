@@ -453,7 +453,14 @@ ReadBoard ReadBoardOf(std::string_view text, int field, bool window) {
             return list;
         }
     }
-    if (!values.refusal && !values.table) {
+    // Only where odds alone are what was read: "1 2 6" over "12 12 12" is a tote's numbers.
+    const bool alone = [&values] {
+        for (std::size_t i = 0; i < values.entries.size(); ++i) {
+            if (values.entries[i].runner != static_cast<int>(i) + 1) return false;
+        }
+        return !values.entries.empty();
+    }();
+    if (!values.refusal && !values.table && alone) {
         if (std::optional<ReportedLine> line =
                 RunnerBesideBlankedOdds(lines, field, !values.column.empty())) {
             list.refusal = line->why;
