@@ -330,9 +330,11 @@ std::optional<int> WinnerRunnerPairs(const detail::ListText& text, int field) {
 // first numbers rise as runner numbers of the field do, as a runner and its odds with a blank
 // for the dash ("5 2" for 5-2) are typed, which read as board odds alone too. The reason, on
 // the first such line, or nothing for any other text; `headed`: the first content line is the
-// list's one-column heading, read past.
+// list's one-column heading, read past. Only where `read` is those numbers as odds alone, a
+// value a number: "1 2 6" over "12 12 12" is a tote's numbers over their odds.
 std::optional<ReportedLine> RunnerBesideBlankedOdds(const detail::ListText& text, int field,
-                                                    bool headed) {
+                                                    bool headed,
+                                                    const std::vector<detail::ListEntry>& read) {
     std::optional<int> first;
     int last = 0;
     int lines = 0;
@@ -360,7 +362,10 @@ std::optional<ReportedLine> RunnerBesideBlankedOdds(const detail::ListText& text
         words += w.size();
         three = three || w.size() == 3;
     }
-    if (lines < 2 || !three) return std::nullopt;
+    if (lines < 2 || !three || read.size() != words) return std::nullopt;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        if (read[i].runner != static_cast<int>(i) + 1) return std::nullopt;
+    }
     return ReportedLine{*first,
                         "reads two ways: board odds alone for runners 1 to " +
                             WholeNumberText(static_cast<std::int64_t>(words)) +
@@ -453,16 +458,9 @@ ReadBoard ReadBoardOf(std::string_view text, int field, bool window) {
             return list;
         }
     }
-    // Only where odds alone are what was read: "1 2 6" over "12 12 12" is a tote's numbers.
-    const bool alone = [&values] {
-        for (std::size_t i = 0; i < values.entries.size(); ++i) {
-            if (values.entries[i].runner != static_cast<int>(i) + 1) return false;
-        }
-        return !values.entries.empty();
-    }();
-    if (!values.refusal && !values.table && alone) {
+    if (!values.refusal && !values.table) {
         if (std::optional<ReportedLine> line =
-                RunnerBesideBlankedOdds(lines, field, !values.column.empty())) {
+                RunnerBesideBlankedOdds(lines, field, !values.column.empty(), values.entries)) {
             list.refusal = line->why;
             list.reported = {std::move(*line)};
             return list;

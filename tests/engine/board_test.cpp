@@ -314,6 +314,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "the odds with \"-\" (\"1 5-2\");"},
         // A tote's numbers from 1 over their odds are no runner beside odds with a blank.
         ListCase{"ThreeToteNumbersOverThreeOdds", "1 2 6\n12 12 12\n", "1=12-1 2=12-1 6=12-1"},
+        ListCase{"ThreeToteNumbersInCellsOverThreeOdds", "Odds\n1   2  3\n12  5  99\n",
+                 "1=12-1 2=5-1 3=99-1 [Odds]"},
         ListCase{"ThreeOddsALineWhoseFirstFallsAreOddsAlone", "2 5 2\n1 3 1\n",
                  "1=2-1 2=5-1 3=2-1 4=EVN 5=3-1 6=EVN"},
         ListCase{"DecimalPairsOnOneLineReadTwoWays", "1 2.5 2 3 3 4.5",
