@@ -301,6 +301,10 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"OddsAloneWhoseFirstHalfRisesReadTwoWays", "2\n3\n5\n8\n4\n6\n",
                  " | 1: reads two ways: runner numbers, then their board odds, or board odds "
                  "alone for runners 1 to 6;"},
+        // Records of bare numbers parted by blank lines may be two columns as well.
+        ListCase{"BareRecordsOrTwoColumns", "Odds\n\n3\n12\n\n4\n4\n",
+                 " [Odds] | 3: reads two ways: runner numbers, then their board odds, or a "
+                 "runner's number and its board odds on lines of their own;"},
         ListCase{"OddsAloneWhoseFirstHalfFalls", "5\n3\n8\n2\n4\n6\n",
                  "1=5-1 2=3-1 3=8-1 4=2-1 5=4-1 6=6-1"},
         // A runner and its odds with a blank for the dash, a line each: odds alone fit too.

@@ -1,6 +1,7 @@
 #include "list_generator.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <set>
@@ -1256,6 +1257,13 @@ void WriteRecords(Draft& draft, Choices& choices) {
         if (choices.Percent(20)) draft.Add("");
     }
     draft.aloneTwoWays = aloneFits;
+    if (unnamed) {
+        // "3" / "12", a blank, "4" / "4": a column of runner numbers, then theirs, as well.
+        std::vector<std::string> written;
+        std::copy_if(draft.lines.begin(), draft.lines.end(), std::back_inserter(written),
+                     [](const std::string& line) { return !line.empty(); });
+        MarkNumbersThenValues(draft, written);
+    }
 }
 
 // Tallyrun's own copy (tab-separated) or command-line output (aligned).
