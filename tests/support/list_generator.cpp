@@ -1558,7 +1558,10 @@ Generated Generate(ListKind kind, Choices& choices) {
     const std::size_t written = draft.lines.size();
     const bool heading = writer.headed && choices.Percent(25);
     if (heading) AddHeading(draft, choices);
-    if (IsBoard(kind) && writer.headed && !heading) MarkDecimalTwoWays(draft);
+    // Numbers over values know their own readings: a tote's numbers in cells are never pairs.
+    if (IsBoard(kind) && writer.headed && !heading && writer.write != WriteNumbersOverValues) {
+        MarkDecimalTwoWays(draft);
+    }
     const std::size_t from = draft.lines.size() - written;
     // Two places with a last 0 and no heading: will pays pasted by mistake, or decimal odds.
     if (draft.wroteTwoPlaces && writer.headed && !heading) draft.out.refused = true;
