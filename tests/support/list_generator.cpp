@@ -1389,12 +1389,15 @@ void WriteNumbersThenValues(Draft& draft, Choices& choices) {
                                return !digits(w) || PlainValue(kind, w).has_value();
                            });
     bool records = plain;
+    RunnerMap recorded;
     for (std::size_t i = 0; i + 1 < column.size() && records; i += 2) {
         const std::optional<int> runner = PlainRunner(column[i]);
-        records = runner && (i == 0 || *runner > *PlainRunner(column[i - 2])) &&
-                  PlainValue(kind, column[i + 1]).has_value();
+        const std::optional<std::string> value = PlainValue(kind, column[i + 1]);
+        records = runner && (i == 0 || *runner > *PlainRunner(column[i - 2])) && value;
+        if (records) recorded[*runner] = Canonical(kind, *value);
     }
-    draft.out.twoWays = aloneFits || records;
+    // Records that give each runner the same ("1" / "3" / "3" / "18") are the same reading.
+    draft.out.twoWays = aloneFits || (records && recorded != TruthMap(draft));
 }
 
 // --- dressing -------------------------------------------------------------------------------
