@@ -150,8 +150,13 @@ bool OddsNumber(std::string_view word, bool left) {
 
 class BoardGrammar final : public detail::ListGrammar {
 public:
-    explicit BoardGrammar(int mostRunners) : mostRunners_(mostRunners) {}
+    BoardGrammar(int mostRunners, int field) : mostRunners_(mostRunners), field_(field) {}
     bool IsValue(std::string_view word) const override { return ReadBoardOdds(word).has_value(); }
+    bool IsPlainDecimal(std::string_view word) const override {
+        const std::optional<LeadingNumber> number = WholeTextNumber(word, {});
+        return number && number->point && !number->fraction.empty() && word.back() != '0' &&
+               IsValue(word);
+    }
     bool LooksLikeValue(std::string_view word) const override {
         return !word.empty() &&
                (IsDigit(word.front()) ||
@@ -163,6 +168,7 @@ public:
     }
     int EarlierWinners() const override { return 0; }
     int MostRunners() const override { return mostRunners_; }
+    int Field() const override { return field_; }
     const char* ValueNoun() const override { return "board odds"; }
     const char* ValuesNoun() const override { return "board odds"; }
     const char* AValue() const override { return "board odds"; }
@@ -298,6 +304,7 @@ public:
 
 private:
     int mostRunners_;
+    int field_;
 };
 
 // "1-1 24", "1-2 8", "1-3 11": a Double's will pays after the winner of leg 1, which read as
@@ -323,6 +330,53 @@ std::optional<int> WinnerRunnerPairs(const detail::ListText& text, int field) {
         ++lines;
     }
     return lines >= 2 ? first : std::nullopt;
+}
+
+// "1 5 2" / "2 3 1" / "3 9 2": lines of three plain numbers (or two, "4 6", among them) whose
+// first numbers rise as runner numbers of the field do, as a runner and its odds with a blank
+// for the dash ("5 2" for 5-2) are typed, which read as board odds alone too. The reason, on
+// the first such line, or nothing for any other text; `headed`: the first content line is the
+// list's one-column heading, read past. Only where `read` is those numbers as odds alone, a
+// value a number: "1 2 6" over "12 12 12" is a tote's numbers over their odds.
+std::optional<ReportedLine> RunnerBesideBlankedOdds(const detail::ListText& text, int field,
+                                                    bool headed,
+                                                    const std::vector<detail::ListEntry>& read) {
+    std::optional<int> first;
+    int last = 0;
+    int lines = 0;
+    std::size_t words = 0;
+    bool three = false;
+    for (const detail::Line& line : text.lines()) {
+        if (line.Blank() || detail::IsOwnTitle(line) || detail::IsTotalsLine(line)) continue;
+        if (headed) {
+            headed = false;
+            continue;
+        }
+        const auto& w = line.words;
+        if (w.size() < 2 || w.size() > 3 ||
+            !std::all_of(w.begin(), w.end(), [](const detail::Word& x) {
+                return detail::AllDigits(x.text) && x.text.size() <= 3 &&
+                       std::any_of(x.text.begin(), x.text.end(), [](char c) { return c != '0'; });
+            })) {
+            return std::nullopt;
+        }
+        const std::optional<std::int64_t> runner = SmallWhole(ScanNumber(w[0].text, {}), 2);
+        if (!runner || *runner <= last || *runner > field) return std::nullopt;
+        last = static_cast<int>(*runner);
+        if (!first) first = line.number;
+        ++lines;
+        words += w.size();
+        three = three || w.size() == 3;
+    }
+    if (lines < 2 || !three || read.size() != words) return std::nullopt;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        if (read[i].runner != static_cast<int>(i) + 1) return std::nullopt;
+    }
+    return ReportedLine{*first,
+                        "reads two ways: board odds alone for runners 1 to " +
+                            WholeNumberText(static_cast<std::int64_t>(words)) +
+                            ", or each line a runner and its odds with a blank for the dash (\"1 "
+                            "5 2\" as runner 1 at 5-2): write the odds with \"-\" (\"1 5-2\")"};
 }
 
 }  // namespace
@@ -373,7 +427,7 @@ ReadBoard ReadBoardOf(std::string_view text, int field, bool window) {
     if (const std::optional<int> line = WinnerRunnerPairs(lines, field)) {
         return refuseAsWillPays(*line);
     }
-    BoardGrammar grammar(window ? kRunnerCount : kMostRunners);
+    BoardGrammar grammar(window ? kRunnerCount : kMostRunners, field);
     const detail::RunnerValues values = detail::ReadRunnerValues(lines, grammar);
     // Money among the values read, or anywhere in a text without a table, is will pays; a
     // text without a table that holds amounts with cents reads as will pays or as decimal odds.
@@ -407,6 +461,14 @@ ReadBoard ReadBoardOf(std::string_view text, int field, bool window) {
                 "reads two ways: will pays pasted as the board, or decimal odds; give decimal "
                 "odds under an \"Odds\" heading";
             list.reported = {{*cents, list.refusal}};
+            return list;
+        }
+    }
+    if (!values.refusal && !values.table) {
+        if (std::optional<ReportedLine> line =
+                RunnerBesideBlankedOdds(lines, field, !values.column.empty(), values.entries)) {
+            list.refusal = line->why;
+            list.reported = {std::move(*line)};
             return list;
         }
     }

@@ -506,11 +506,16 @@ private:
         bool plainFirst = false;
         std::string_view plain;  // the last plain number
         const auto value = [&](std::string_view word) {
-            if (afterPlain && !plainAfterValue && !read.provesPairs) {
+            // Without a heading that names the values, a decimal in its shortest form ("2.5"
+            // beside "3") is written as plainly as a whole number: no runner stands before it.
+            const bool plainBefore =
+                afterPlain && !plainAfterValue && !(!headed_ && grammar_.IsPlainDecimal(word));
+            if (plainBefore && !read.provesPairs) {
                 read.pairRunner = plain;
                 read.pairValue = word;
             }
-            if (afterPlain) (plainAfterValue ? beforeNext : read.provesPairs) = true;
+            if (afterPlain && plainAfterValue) beforeNext = true;
+            if (plainBefore) read.provesPairs = true;
             afterPlain = false;
             alternating = alternating && tokens++ % 2 == 0;
         };
@@ -663,6 +668,7 @@ private:
     }
 
     void ReadTables(std::size_t k, Table table) {
+        headed_ = true;
         while (true) {
             if (table.read.refusal && table.read.refusesText) {
                 // A unit no reading may take: nothing of the text is read.
@@ -1163,8 +1169,14 @@ private:
 
     // "4" / "5" / "6" over "$24" / "$30" / "$40": a column of runner numbers copied, then the
     // column of their values, as many, each written in a form a runner number is not ("$",
-    // odds' "-", SCR). Values alone read such a text too, and the two are compared.
+    // odds' "-", SCR), or all plain numbers (below). Values alone read such a text too, and the
+    // two are compared.
     bool ReadNumbersThenValues(const Lines& lines) {
+        if (ReadNumbersThenOtherValues(lines)) return true;
+        values_ = RunnerValues{};
+        return ReadPlainNumbersThenValues(lines);
+    }
+    bool ReadNumbersThenOtherValues(const Lines& lines) {
         std::vector<int> numbers;
         std::size_t k = 0;
         for (; k < lines.size(); ++k) {
@@ -1198,6 +1210,48 @@ private:
             }
         }
         if (entries.size() != numbers.size()) return false;
+        values_.entries = std::move(entries);
+        return true;
+    }
+
+    // "4" / "5" / "6" / "24" / "30" / "40": plain numbers alone, whose first lines may be a
+    // column of runner numbers copied before as many values, where those numbers are distinct
+    // and rise within the field ("4 5 6" of "4 5 6 24 30 40", never "6 4 5"), so that values
+    // alone are not the only reading. The lines split where as many numbers stand before as
+    // after, two lines or more before; a line of other words ("Post time 4:30 PM") is reported.
+    bool ReadPlainNumbersThenValues(const Lines& all) {
+        Lines lines;
+        for (const Line* line : all) {
+            if (std::all_of(line->words.begin(), line->words.end(),
+                            [](const Word& w) { return AllDigits(w.text); })) {
+                lines.push_back(line);
+            }
+        }
+        std::size_t total = 0;
+        for (const Line* line : lines) total += line->words.size();
+        std::size_t before = 0;
+        std::size_t split = 0;
+        while (split < lines.size() && 2 * before < total) before += lines[split++]->words.size();
+        if (split < 2 || 2 * before != total) return false;
+        for (const Line* line : all) {
+            if (std::find(lines.begin(), lines.end(), line) == lines.end()) {
+                Report(*line, NotALine());
+            }
+        }
+        std::vector<int> numbers;
+        for (std::size_t k = 0; k < split; ++k) {
+            for (const Word& w : lines[k]->words) {
+                const std::optional<RunnerWord::Part> part = ToteNumber(w.text, grammar_.Field());
+                if (!part || (!numbers.empty() && part->number <= numbers.back())) return false;
+                numbers.push_back(part->number);
+            }
+        }
+        std::vector<ListEntry> entries;
+        for (std::size_t k = split; k < lines.size(); ++k) {
+            for (const Word& w : lines[k]->words) {
+                entries.push_back({lines[k]->number, numbers[entries.size()], false, w.text});
+            }
+        }
         values_.entries = std::move(entries);
         return true;
     }
@@ -1475,7 +1529,7 @@ private:
         std::string name;
         std::string kind;  // the name without the runners that values alone give
         RunnerValues values;
-        std::array<std::optional<std::string>, kRunnerCount + 1> taken;
+        std::vector<std::optional<std::string>> taken;  // by runner 0..field
         std::size_t badLines = 0;  // lines reported, its values' refusals included
         std::vector<int> left;     // their numbers, rising
         bool anyTaken = false;
@@ -1484,9 +1538,9 @@ private:
     Reading Score(std::string name, RunnerValues values) const {
         Reading reading{name, std::move(name), std::move(values), {}, 0, {}, false};
         std::vector<ReportedLine> reported;
-        reading.taken = Resolve(
+        reading.taken = ResolveField(
             reading.values, [this](std::string_view word) { return grammar_.Accept(word); },
-            grammar_.ValueNoun(), reported);
+            grammar_.ValueNoun(), grammar_.Field(), reported);
         std::vector<int> lines;
         lines.reserve(reported.size());
         for (const ReportedLine& r : reported) lines.push_back(r.line);
@@ -1768,6 +1822,7 @@ private:
     ListGrammar& grammar_;
     std::vector<int> afterBlank_;  // line numbers, rising
     bool provedPairs_ = false;     // a runner stood beside a value on a line read as values alone
+    bool headed_ = false;          // read under a heading that names the values' column
     bool beside_ = false;  // runner numbers over values take a line of a runner beside a value
     Lines content_;
     RunnerValues values_;

@@ -116,6 +116,9 @@ public:
     // A word that is one of the list's values as written and no plain number ("$24.60",
     // "5-2"); plain numbers may be runners or values, which the reader decides.
     virtual bool IsValue(std::string_view word) const = 0;
+    // A value written as a plain number is, with a point and no trailing 0 ("2.5", "2.25" of a
+    // board's decimal odds, beside "3"); "2.50" and "12.00" are written to fixed places.
+    virtual bool IsPlainDecimal(std::string_view /*word*/) const { return false; }
     // A word meant as a value but mistyped ("$12,40"): taken as one, and refused by name.
     virtual bool LooksLikeValue(std::string_view word) const = 0;
     // Three words of one cell that are one value written with blanks ("5 - 2").
@@ -134,6 +137,9 @@ public:
     // The highest runner number the layouts read as one: the window's 14, or 24 for a race,
     // whose field Resolve then holds the runners to.
     virtual int MostRunners() const { return kRunnerCount; }
+    // The field the readings are scored against: the tabs' 14, or the race's own (1 to 24), so
+    // that a reading whose runners it holds is not left out for runners a tab lacks.
+    virtual int Field() const { return kRunnerCount; }
     // For the reports: "will pay", "will pays", "a will pay", "will-pay" ("not a will-pay
     // line"); the board's are "board odds" but for its line, "board".
     virtual const char* ValueNoun() const = 0;

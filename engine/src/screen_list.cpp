@@ -165,7 +165,8 @@ public:
     // The wagers each heading's text names, kept over the column's readings of one text.
     using Named = std::map<std::string, std::vector<HeadingColumn>, std::less<>>;
 
-    ScreenGrammar(std::size_t read, Named& named) : read_(read), named_(named) {}
+    ScreenGrammar(std::size_t read, Named& named, int field)
+        : read_(read), named_(named), field_(field) {}
     // A list of one pool, in any layout the readers know, where the text has no heading.
     void SetBare(const ScreenPool& pool) {
         columns_ = {{Column::Kind::kPool, pool}};
@@ -196,6 +197,7 @@ public:
         return OnePoolList() ? WagerOf(bare_->wager).legs - 1 : 0;
     }
     int MostRunners() const override { return kMostRunners; }
+    int Field() const override { return field_; }
     const char* ValueNoun() const override { return "will pay"; }
     const char* ValuesNoun() const override { return "will pays"; }
     const char* AValue() const override { return "a will pay"; }
@@ -480,6 +482,7 @@ private:
 
     std::size_t read_;
     Named& named_;
+    int field_;
     bool heading_ = false;
     bool titled_ = false;  // every heading so far is a title of the one pool, over a list
     const char* headingAt_ = nullptr;  // the first heading's text, within the read text
@@ -491,15 +494,30 @@ private:
 
 // Each entry's value by runner, and its line: outside the field, refused, or disagreeing with
 // the runner's other entry (a coupled "1A" with 1), reported; the lines of the last two also
-// `unread`.
+// `unread`. A coupled half scratched ("1A" SCR) where its number has a value is no
+// disagreement: the entry still runs on its number's will pays, as the tote has it, and
+// `said` tells so.
 void Resolve(const detail::RunnerValues& values, const ScreenGrammar& grammar, int field,
              std::vector<ReportedLine>& reported, FieldTable<std::optional<double>>& keys,
              FieldTable<std::string>& texts, FieldTable<bool>& scratched, std::vector<int>& unread,
-             FieldTable<int>& lineOf) {
+             FieldTable<int>& lineOf, std::vector<ReportedLine>& said) {
     for (const bool coupled : {false, true}) {
         for (const detail::ListEntry& entry : values.entries) {
             if (entry.coupled != coupled) continue;
             const int r = entry.runner;
+            const auto at = static_cast<std::size_t>(r);
+            if (coupled && r >= 1 && r <= field && keys[at] && !scratched[at] &&
+                detail::IsScratch(entry.value)) {
+                const std::string why = "a coupled half of entry " + WholeNumberText(r) +
+                                        " is scratched: the entry runs on runner " +
+                                        WholeNumberText(r) + "'s will pays";
+                if (std::none_of(said.begin(), said.end(), [&](const ReportedLine& line) {
+                        return line.line == entry.line && line.why == why;
+                    })) {
+                    said.push_back({entry.line, why});
+                }
+                continue;
+            }
             if (r < 1 || r > field) {
                 reported.push_back({entry.line, "runner " + WholeNumberText(r) +
                                                     " is outside the field of " +
@@ -724,7 +742,7 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
     std::vector<FieldTable<bool>> poolScratches;  // by pool, as screen.pools
     std::vector<FieldTable<int>> poolLines;       // each runner's line, by pool
     for (std::size_t k = 0;; ++k) {
-        ScreenGrammar grammar(k, named);
+        ScreenGrammar grammar(k, named, field);
         if (bare) grammar.SetBare(*bare);
         const detail::RunnerValues values = detail::ReadRunnerValues(lines, grammar);
         if (values.refusal) {
@@ -744,7 +762,8 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
             }
             ScreenPool pool = grammar.columns().front().pool;
             pool.unread = RowsLeftOut(values.reported, grammar.HeadingLine(lines));
-            Resolve(values, grammar, field, reported, keys, texts, scratched, pool.unread, lineOf);
+            Resolve(values, grammar, field, reported, keys, texts, scratched, pool.unread, lineOf,
+                    screen.readPast);
             for (std::size_t r = 1; r <= static_cast<std::size_t>(field); ++r) {
                 if (keys[r]) pool.willPays[r] = static_cast<Cents>(*keys[r]);
             }
@@ -789,7 +808,8 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
         FieldTable<bool> scratched{};
         FieldTable<int> lineOf{};
         std::vector<int> unread = RowsLeftOut(rows, grammar.HeadingLine(lines));
-        Resolve(values, grammar, field, reported, keys, texts, scratched, unread, lineOf);
+        Resolve(values, grammar, field, reported, keys, texts, scratched, unread, lineOf,
+                screen.readPast);
         for (const auto& [line, runner] : rowScratches) {
             if (runner < 1 || runner > field) {
                 reported.push_back({line, "runner " + WholeNumberText(runner) +

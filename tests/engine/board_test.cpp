@@ -321,8 +321,51 @@ INSTANTIATE_TEST_SUITE_P(
                  " (will pays) | 2: these look like will pays;"},
         ListCase{"WinnerRunnerPairs", "1-1 24\n1-2 8\n1-3 11\n",
                  " (will pays) | 1: these look like will pays;"},
-        ListCase{"AtMostTwoDecimals", "1 0.333333333333\n2 2.25\n3 4.5\n",
-                 "2=2.25-1 3=4.5-1 | 1: \"0.333333333333\" has more than two decimals;"},
+        ListCase{"AtMostTwoDecimals", "Odds\n1 0.333333333333\n2 2.25\n3 4.5\n",
+                 "2=2.25-1 3=4.5-1 [Odds] | 2: \"0.333333333333\" has more than two decimals;"},
+        // Without a heading, a decimal in its shortest form is written as plainly as a whole
+        // number, so a plain number before it may be odds too: "1 2.5" is EVN and 5-2 as well.
+        // Odds alone one a line whose first half rises as runner numbers do: that column of
+        // runner numbers, then their odds, fits too.
+        ListCase{"OddsAloneWhoseFirstHalfRisesReadTwoWays", "2\n3\n5\n8\n4\n6\n",
+                 " | 1: reads two ways: runner numbers, then their board odds, or board odds "
+                 "alone for runners 1 to 6;"},
+        // Records of bare numbers parted by blank lines may be two columns as well.
+        ListCase{"BareRecordsOrTwoColumns", "Odds\n\n3\n12\n\n4\n4\n",
+                 " [Odds] | 3: reads two ways: runner numbers, then their board odds, or a "
+                 "runner's number and its board odds on lines of their own;"},
+        ListCase{"OddsAloneWhoseFirstHalfFalls", "5\n3\n8\n2\n4\n6\n",
+                 "1=5-1 2=3-1 3=8-1 4=2-1 5=4-1 6=6-1"},
+        // A runner and its odds with a blank for the dash, a line each: odds alone fit too.
+        ListCase{"RunnerBesideOddsWithABlankForTheDash", "1 5 2\n2 3 1\n3 9 2\n",
+                 " | 1: reads two ways: board odds alone for runners 1 to 9, or each line a runner "
+                 "and its odds with a blank for the dash (\"1 5 2\" as runner 1 at 5-2): write "
+                 "the odds with \"-\" (\"1 5-2\");"},
+        ListCase{"RunnerBesideOddsWithABlankUnderAnOddsHeading", "Odds\n1 5 2\n2 3 1\n4 6\n",
+                 " | 2: reads two ways: board odds alone for runners 1 to 8, or each line a runner "
+                 "and its odds with a blank for the dash (\"1 5 2\" as runner 1 at 5-2): write "
+                 "the odds with \"-\" (\"1 5-2\");"},
+        // A tote's numbers from 1 over their odds are no runner beside odds with a blank.
+        ListCase{"ThreeToteNumbersOverThreeOdds", "1 2 6\n12 12 12\n", "1=12-1 2=12-1 6=12-1"},
+        ListCase{"ThreeToteNumbersInCellsOverThreeOdds", "Odds\n1   2  3\n12  5  99\n",
+                 "1=12-1 2=5-1 3=99-1 [Odds]"},
+        ListCase{"ThreeOddsALineWhoseFirstFallsAreOddsAlone", "2 5 2\n1 3 1\n",
+                 "1=2-1 2=5-1 3=2-1 4=EVN 5=3-1 6=EVN"},
+        ListCase{"DecimalPairsOnOneLineReadTwoWays", "1 2.5 2 3 3 4.5",
+                 " | 1: reads two ways: runner and board odds pairs, or board odds alone for "
+                 "runners 1 to 6;"},
+        ListCase{"DecimalPairsALineReadTwoWays", "1 2.5\n2 3\n3 4.5\n",
+                 " | 1: reads two ways: runner and board odds pairs, or board odds alone for "
+                 "runners 1 to 6;"},
+        ListCase{"DecimalsAfterRunnersReadTwoWays", "1 0.333333333333\n2 2.25\n3 4.5\n",
+                 " | 1: reads two ways: runner and board odds pairs, which leaves out line 1, or "
+                 "what it takes as board odds alone for runners 1 to 4;"},
+        ListCase{"DecimalPairsUnderAnOddsHeading", "Odds\n1 2.5 2 3 3 4.5\n",
+                 "1=2.5-1 2=3-1 3=4.5-1 [Odds]"},
+        ListCase{"DecimalPairsALineUnderAnOddsHeading", "Odds\n1 2.5\n2 3\n3 4.5\n",
+                 "1=2.5-1 2=3-1 3=4.5-1 [Odds]"},
+        ListCase{"DecimalPairsBetweenCommas", "1 2.5, 2 3, 3 4.5", "1=2.5-1 2=3-1 3=4.5-1"},
+        ListCase{"DecimalPairsBesideOtherOdds", "1 2.5 2 5-2", "1=2.5-1 2=5-2"},
         ListCase{"EmptyColumnIsNoScratch", "#\tOdds\tML\n1\t\t3-1\n2\t\t8-1\n",
                  " [Odds] | 1: the \"Odds\" column is empty;"},
         ListCase{"ReasonsNameTheWord", "1 5.\n2 +5\n4 1:1\n5 inf\n",

@@ -43,7 +43,7 @@ TEST_P(GeneratedLists, ReadBackAsDrawn) {
         ++texts;
         readWhole += read.whole ? 1 : 0;
     }
-    ASSERT_EQ(whole.size(), 15u) << "every writer is drawn";
+    ASSERT_EQ(whole.size(), 16u) << "every writer is drawn";
     EXPECT_GE(twoWays * 100, kTexts) << "texts that read two ways are drawn often enough";
     EXPECT_GE(ownReason * 100, kTexts) << "texts refused for their own reasons are drawn";
     for (const auto& [writer, counts] : whole) {

@@ -1385,5 +1385,130 @@ INSTANTIATE_TEST_SUITE_P(
                  "eligible)\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A race's lists, screens and one pool's, read against the race's own field: each pool's will
+// pays in cents, the runners scratched, the lines reported, the pools out of the consensus and
+// what is said but read, written "DBL 12=2400 ... | SCR 3 | line: why; | out DBL | said line:
+// why;", or "refused: why".
+std::string DescribeRace(const Expected<Screen>& read, int field) {
+    if (!read) return "refused: " + read.why();
+    std::string text;
+    const auto add = [&text](const std::string& part) { text += (text.empty() ? "" : " ") + part; };
+    for (const ScreenPool& pool : read->pools) {
+        add(pool.wager == WagerKind::kDailyDouble ? "DBL" : pool.column);
+        for (int r = 1; r <= field; ++r) {
+            const Cents cents = pool.willPays[static_cast<std::size_t>(r)];
+            if (cents != 0) add(std::to_string(r) + "=" + std::to_string(cents));
+        }
+    }
+    std::string scratched;
+    for (int r = 1; r <= field; ++r) {
+        if (read->scratched[static_cast<std::size_t>(r)]) scratched += " " + std::to_string(r);
+    }
+    if (!scratched.empty()) add("| SCR" + scratched);
+    if (!read->reported.empty()) add("|");
+    for (const ReportedLine& line : read->reported) {
+        add(std::to_string(line.line) + ": " + line.why + ";");
+    }
+    std::string out;
+    for (const ScreenPool& pool : read->pools) {
+        if (!pool.Whole()) out += " " + pool.column;
+    }
+    if (!out.empty()) add("| out" + out);
+    for (const ReportedLine& line : read->readPast) {
+        add("| said " + std::to_string(line.line) + ": " + line.why + ";");
+    }
+    return text;
+}
+
+// A race's board: "board 12=5-2 ... | line: why;", or "refused: why".
+std::string DescribeRace(const RaceBoard& board, int field) {
+    if (!board.refusal.empty()) return "refused: " + board.refusal;
+    std::string text = "board";
+    for (int r = 1; r <= field; ++r) {
+        const auto slot = static_cast<std::size_t>(r);
+        if (board.scratched[slot]) text += " " + std::to_string(r) + "=SCR";
+        if (board.odds[slot]) text += " " + std::to_string(r) + "=" + board.odds[slot]->caption;
+    }
+    if (!board.reported.empty()) text += " |";
+    for (const ReportedLine& line : board.reported) {
+        text += " " + std::to_string(line.line) + ": " + line.why + ";";
+    }
+    return text;
+}
+
+enum class RaceList { kScreen, kDouble, kBoard };  // the $2 Double's list, or the race's board
+
+struct RaceListCase {
+    const char* name;
+    const char* text;
+    int field;
+    RaceList list;
+    const char* expected;
+};
+
+void PrintTo(const RaceListCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RaceLists : public ::testing::TestWithParam<RaceListCase> {};
+
+TEST_P(RaceLists, ReadAgainstTheRacesField) {
+    const RaceListCase& c = GetParam();
+    const std::string read =
+        c.list == RaceList::kBoard ? DescribeRace(ReadRaceBoard(c.text, c.field), c.field)
+        : c.list == RaceList::kDouble
+            ? DescribeRace(ReadPoolList(c.text, c.field, WagerKind::kDailyDouble, 200), c.field)
+            : DescribeRace(ReadScreen(c.text, c.field), c.field);
+    EXPECT_EQ(read, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RaceLists,
+    ::testing::Values(
+        // A tote's numbers past a tab's 14 runners are within a field of 20: only the numbers
+        // over their will pays read every line of it.
+        RaceListCase{"ToteNumbersOfABigField", "12 13 14 15\n$24 $30 $40 $50\n", 20,
+                     RaceList::kDouble, "DBL 12=2400 13=3000 14=4000 15=5000"},
+        RaceListCase{"ToteNumbersPastTheField", "12 13 14 15\n$24 $30 $40 $50\n", 14,
+                     RaceList::kDouble,
+                     "refused: line 1: reads two ways: runner and will pay pairs, which leaves "
+                     "out line 2, or what it takes as will pays alone for runners 1 to 4"},
+        RaceListCase{"PairsOfABigField", "16 $24\n18 $30\n", 20, RaceList::kDouble,
+                     "DBL 16=2400 18=3000"},
+        // A column of runner numbers within the field, then as many plain will pays.
+        RaceListCase{"ANumberColumnOfABigFieldThenPlainWillPays", "15\n16\n17\n24\n30\n40\n", 20,
+                     RaceList::kDouble,
+                     "refused: line 1: reads two ways: runner numbers, then their will pays, or "
+                     "will pays alone for runners 1 to 6"},
+        // A coupled entry with one half scratched runs on its number's will pays.
+        RaceListCase{"CoupledHalfScratched",
+                     "#\tHorse\t$2 DBL\t$1 PK3\n1\tAlpha\t$24.60\t$120.50\n1A\tAlpha "
+                     "Two\tSCR\tSCR\n2\tBravo\t$30\t$60\n",
+                     14, RaceList::kScreen,
+                     "DBL 1=2460 2=3000 $1 PK3 1=12050 2=6000 | said 3: a coupled half of entry 1 "
+                     "is scratched: the entry runs on runner 1's will pays;"},
+        RaceListCase{"CoupledHalfScratchedAboveItsNumber",
+                     "PP  Pgm  Horse  $2 DBL  $1 PK3\n1  1A  Alpha  SCR  SCR\n2  1  Bravo  "
+                     "$24.60  $120.50\n3  2  Charlie  $8.20  $40.10\n",
+                     14, RaceList::kScreen,
+                     "DBL 1=2460 2=820 $1 PK3 1=12050 2=4010 | said 2: a coupled half of entry 1 "
+                     "is scratched: the entry runs on runner 1's will pays;"},
+        RaceListCase{"CoupledHalfScratchedInAPoolList", "1 $24.60\n1A SCR\n2 $30\n", 20,
+                     RaceList::kDouble,
+                     "DBL 1=2460 2=3000 | said 2: a coupled half of entry 1 is scratched: the "
+                     "entry runs on runner 1's will pays;"},
+        RaceListCase{"CoupledHalvesDisagree",
+                     "#\tHorse\t$2 DBL\t$1 PK3\n1\tAlpha\t$24.60\t$120.50\n1A\tAlpha "
+                     "Two\t$30\t$120.50\n2\tBravo\t$30\t$60\n",
+                     14, RaceList::kScreen,
+                     "DBL 1=2460 2=3000 $1 PK3 1=12050 2=6000 | 3: runner 1 has another value on "
+                     "line 2; | out $2 DBL"},
+        RaceListCase{"CoupledNumberScratchedAndHalfScratched",
+                     "#\t$2 DBL\t$1 PK3\n1\tSCR\tSCR\n1A\tSCR\tSCR\n2\t$30\t$60\n", 14,
+                     RaceList::kScreen, "DBL 2=3000 $1 PK3 2=6000 | SCR 1"},
+        RaceListCase{"BoardToteNumbersOfABigField", "12 13 14 15\n5-2 3-1 8-1 9-2\n", 20,
+                     RaceList::kBoard, "board 12=5-2 13=3-1 14=8-1 15=9-2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tallyrun::testing

@@ -460,6 +460,37 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"ANumberColumnThenItsWillPaysReadsTwoWays", kDD, "4\n5\n6\n$24\n$30\n$40\n",
                  " | 1: reads two ways: runner numbers, then their will pays, or will pays alone "
                  "for runners 1 to 6;"},
+        // Plain numbers alone whose first half is distinct runner numbers rising within the
+        // field, over as many values: that column of runner numbers, or will pays alone.
+        ListCase{"ANumberColumnThenPlainWillPaysReadsTwoWays", kDD, "4\n5\n6\n24\n30\n40\n",
+                 " | 1: reads two ways: runner numbers, then their will pays, or will pays alone "
+                 "for runners 1 to 6;"},
+        ListCase{"TwoNumbersThenTwoPlainWillPaysReadsTwoWays", kP3, "5\n8\n12\n30\n",
+                 " | 1: reads three ways: runner numbers, then their will pays, a runner's number "
+                 "and its will pay on lines of their own, or will pays alone for runners 1 to 4;"},
+        ListCase{"NumbersTwoALineThenPlainWillPaysReadsTwoWays", kDD, "5 6\n7 8\n24 30\n40 50\n",
+                 " | 1: reads two ways: runner numbers, then their will pays, or will pays alone "
+                 "for runners 1 to 8;"},
+        // As will pays alone runners 1 and 2 would get $1 and $2: only the column reads.
+        ListCase{"ANumberColumnThenPlainWillPaysOnlyOneWay", kP3,
+                 "1\n2\n4\n90\n702\n16\nPost time 4:30 PM\n",
+                 "1=90 2=702 4=16 | 7: not a will-pay line;"},
+        ListCase{"ANumberColumnThenPlainWillPaysAboveANote", kDD,
+                 "4\n5\n6\n24\n30\n40\nPost time 4:30 PM\n",
+                 " | 1: reads two ways: runner numbers, then their will pays, or will pays alone "
+                 "for runners 1 to 6; each leaves out line 7;"},
+        ListCase{"PlainWillPaysWhoseFirstHalfFallsAreWillPaysAlone", kDD, "6\n4\n5\n24\n30\n40\n",
+                 "1=6 2=4 3=5 4=24 5=30 6=40"},
+        ListCase{"PlainWillPaysThatDoNotSplitAreWillPaysAlone", kDD, "4\n5\n6\n24\n30\n",
+                 "1=4 2=5 3=6 4=24 5=30"},
+        ListCase{"PlainWillPaysWhoseFirstHalfRunsPastTheFieldAreWillPaysAlone", kDD,
+                 "12\n13\n15\n24\n30\n40\n", "1=12 2=13 3=15 4=24 5=30 6=40"},
+        ListCase{"ANumberColumnThenWillPaysWithCentsReadsTwoWays", kDD,
+                 "4\n5\n6\n24.60\n30.20\n40.40\n",
+                 " | 1: reads two ways: runner numbers, then their will pays, or will pays alone "
+                 "for runners 1 to 6;"},
+        ListCase{"PlainToteNumbersWrappedThenTheirWillPays", kDD,
+                 "1 2 3\n4 5 6\n24 30 40\n50 60 70\n", "1=24 2=30 3=40 4=50 5=60 6=70"},
         ListCase{"ToteNumbersWrappedThenTheirWillPays", kDD,
                  "1 2 3\n4 5 6\n$24 $30 $40\n$50 $60 $70\n", "1=24 2=30 3=40 4=50 5=60 6=70"},
         // A tote's numbers past the list's 14 runners are never will pays alone.

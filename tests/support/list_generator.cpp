@@ -1,6 +1,7 @@
 #include "list_generator.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <set>
@@ -348,7 +349,25 @@ std::string PairText(const Draft& draft, const PairStyle& style, const std::stri
 using RunnerMap = std::map<int, std::string>;
 
 // A plain number as a value of the list: a will pay of 3 to 9999, or whole odds to 1.
+// "2.5", "2.25": board odds to 1 as a decimal in its shortest form, which without a heading is
+// written as plainly as a whole number; its caption, or nothing for any other word.
+std::optional<std::string> ShortDecimalOdds(const std::string& word) {
+    const std::size_t point = word.find('.');
+    const auto digits = [](const std::string& part) {
+        return !part.empty() &&
+               std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (point == std::string::npos || !digits(word.substr(0, point)) ||
+        !digits(word.substr(point + 1)) || word.back() == '0') {
+        return std::nullopt;
+    }
+    const Expected<BoardOdds> odds = ReadBoardOdds(word);
+    if (!odds) return std::nullopt;
+    return odds->caption;
+}
+
 std::optional<std::string> PlainValue(ListKind kind, const std::string& number) {
+    if (IsBoard(kind) && number.find('.') != std::string::npos) return ShortDecimalOdds(number);
     if (number.empty() || number.size() > 5 ||
         !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
@@ -429,6 +448,45 @@ bool ToteLine(const std::vector<std::vector<std::string>>& words, std::size_t k,
     return line.front() == "1" || !pairCells || below.size() <= 2 || below.size() == line.size();
 }
 
+// Lines of plain whole numbers alone whose first two or more lines hold as many numbers as the
+// rest, rising as runner numbers of the field do ("4" / "5" / "6" / "24" / "30" / "40"): a
+// column of runner numbers, then their values, as the reader takes them too. The map, or
+// nothing where the numbers do not so split.
+std::optional<RunnerMap> NumbersThenValuesMap(ListKind kind,
+                                              const std::vector<std::vector<std::string>>& words) {
+    std::size_t total = 0;
+    for (const auto& line : words) {
+        for (const std::string& w : line) {
+            if (!std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                return std::nullopt;
+            }
+        }
+        total += line.size();
+    }
+    std::size_t before = 0;
+    std::size_t split = 0;
+    while (split < words.size() && 2 * before < total) before += words[split++].size();
+    if (split < 2 || 2 * before != total) return std::nullopt;
+    std::vector<int> runners;
+    for (std::size_t k = 0; k < split; ++k) {
+        for (const std::string& w : words[k]) {
+            const std::optional<int> runner = PlainRunner(w);
+            if (!runner || (!runners.empty() && *runner <= runners.back())) return std::nullopt;
+            runners.push_back(*runner);
+        }
+    }
+    RunnerMap map;
+    std::size_t i = 0;
+    for (std::size_t k = split; k < words.size(); ++k) {
+        for (const std::string& w : words[k]) {
+            const std::optional<std::string> value = PlainValue(kind, w);
+            if (!value) return std::nullopt;
+            map[runners[i++]] = Canonical(kind, *value);
+        }
+    }
+    return map;
+}
+
 // Whether a text of plain numbers, each line's words as written (runner and value pairs),
 // reads as another field by values then runners or numbers over values; `alone` is set where
 // values alone (unless separators part the pairs) do. Values alone never take a line that may
@@ -456,6 +514,11 @@ bool OtherReadingFits(const Draft& draft, const std::vector<std::vector<std::str
     }
     // Values then runners: each pair the other way round.
     if (const std::optional<RunnerMap> map = PairsMap(kind, words, 1)) others.push_back(*map);
+    if (!separated) {
+        if (const std::optional<RunnerMap> map = NumbersThenValuesMap(kind, words)) {
+            others.push_back(*map);
+        }
+    }
     // Numbers over values: lines two by two, two or more runners in any order, no two the
     // same, over as many values; no separator among them.
     if (words.size() % 2 == 0 && !separated) {
@@ -485,7 +548,7 @@ bool OtherReadingFits(const Draft& draft, const std::vector<std::vector<std::str
 
 // The words of lines that hold nothing but plain numbers, or nothing when one holds more.
 std::optional<std::vector<std::vector<std::string>>> PlainWords(
-    const std::vector<std::string>& lines, bool& separated) {
+    const std::vector<std::string>& lines, bool& separated, bool decimals = false) {
     std::vector<std::vector<std::string>> words;
     separated = false;
     for (const std::string& line : lines) {
@@ -493,19 +556,41 @@ std::optional<std::vector<std::vector<std::string>>> PlainWords(
         std::string word;
         for (const char c : line + " ") {
             // Digits, and a coupled entry's letter after them ("3A").
-            if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z' && !word.empty() &&
-                                           word.back() >= '0' && word.back() <= '9')) {
+            // `decimals`: board odds as decimals in their shortest form too ("2.5").
+            if ((c >= '0' && c <= '9') ||
+                (c >= 'A' && c <= 'Z' && !word.empty() && word.back() >= '0' &&
+                 word.back() <= '9') ||
+                (decimals && c == '.' && !word.empty())) {
                 word += c;
                 continue;
             }
             if (c != ' ' && c != '\t' && c != ',' && c != ';') return std::nullopt;
             separated = separated || c == ',' || c == ';';
+            if (word.find('.') != std::string::npos && !ShortDecimalOdds(word)) return std::nullopt;
             if (!word.empty()) words.back().push_back(word);
             word.clear();
         }
         if (words.back().size() % 2 != 0) return std::nullopt;
     }
     return words;
+}
+
+// A board written without a heading, its odds as plain whole numbers and decimals in their
+// shortest form ("1 2.5 2 3"): a decimal proves no runner before it, and values alone, values
+// then runners or numbers over values may read the text as another field.
+void MarkDecimalTwoWays(Draft& draft) {
+    bool separated = false;
+    const auto words = PlainWords(draft.lines, separated, true);
+    if (!words || std::none_of(words->begin(), words->end(), [](const auto& line) {
+            return std::any_of(line.begin(), line.end(), [](const std::string& w) {
+                return w.find('.') != std::string::npos;
+            });
+        })) {
+        return;
+    }
+    bool alone = false;
+    draft.out.twoWays = OtherReadingFits(draft, *words, separated, alone) || draft.out.twoWays;
+    draft.aloneTwoWays = draft.aloneTwoWays || alone;
 }
 
 void MarkPlainTwoWays(Draft& draft) {
@@ -548,6 +633,17 @@ void WriteSeveralALine(Draft& draft, Choices& choices) {
             draft.at[static_cast<std::size_t>(r)].push_back(draft.lines.size() - 1);
     }
     MarkPlainTwoWays(draft);
+}
+
+// Values alone one a line that read as a column of runner numbers, then their values, too:
+// the text reads two ways, and a blank line, which that reading reads past, may not part them.
+void MarkNumbersThenValues(Draft& draft, const std::vector<std::string>& values) {
+    std::vector<std::vector<std::string>> words;
+    for (const std::string& value : values) words.push_back({value});
+    if (const std::optional<RunnerMap> map = NumbersThenValuesMap(draft.out.kind, words)) {
+        draft.out.twoWays = draft.out.twoWays || *map != TruthMap(draft);
+        draft.noBlanks = true;
+    }
 }
 
 void WriteValuesAlone(Draft& draft, Choices& choices) {
@@ -600,6 +696,7 @@ void WriteValuesAlone(Draft& draft, Choices& choices) {
             draft.out.twoWays = true;
             draft.noBlanks = true;  // records read past blank lines; values alone do not
         }
+        MarkNumbersThenValues(draft, values);
         // A first number that is a runner over a value starts a record: a blank line further
         // down would leave both readings short of the whole text, and so the text unclear.
         if (values.size() >= 2 && PlainRunner(values[0]) && plain(values[0])) draft.noBlanks = true;
@@ -1160,6 +1257,13 @@ void WriteRecords(Draft& draft, Choices& choices) {
         if (choices.Percent(20)) draft.Add("");
     }
     draft.aloneTwoWays = aloneFits;
+    if (unnamed) {
+        // "3" / "12", a blank, "4" / "4": a column of runner numbers, then theirs, as well.
+        std::vector<std::string> written;
+        std::copy_if(draft.lines.begin(), draft.lines.end(), std::back_inserter(written),
+                     [](const std::string& line) { return !line.empty(); });
+        MarkNumbersThenValues(draft, written);
+    }
 }
 
 // Tallyrun's own copy (tab-separated) or command-line output (aligned).
@@ -1426,6 +1530,72 @@ void WriteOtherWagersLines(Draft& draft, Choices& choices) {
     draft.out.refusedFor.assign(why.begin(), why.end());
 }
 
+// "4" / "5" / "6" over "$24" / "$30" / "$40": a column of runner numbers copied, then the
+// column of their values, one a line. Values in a form no runner number has ("$24", "24.60",
+// "5-2", SCR), the numbers in any order; or all plain ("24", "5" for 5-1), the numbers rising.
+// Values alone take such a text too where every number is a value and the runners stay within
+// 14, and the text reads two ways; so it does, plain, where the lines are also records of
+// rising runners over their values ("2" / "5" / "3" / "8").
+void WriteNumbersThenValues(Draft& draft, Choices& choices) {
+    const ListKind kind = draft.out.kind;
+    const bool plain = choices.Percent(50);
+    FieldRules rules;
+    rules.least = 2;
+    rules.scratches = !plain;
+    rules.wholeDollars = plain;
+    DrawField(draft, rules, choices);
+    if (plain && IsBoard(kind)) {  // whole odds, written as their number alone
+        for (const int r : draft.Present()) {
+            const std::string n = std::to_string(choices.Between(2, choices.Percent(70) ? 14 : 60));
+            const Expected<BoardOdds> odds = ReadBoardOdds(n);
+            draft.out.field[static_cast<std::size_t>(r)] = {State::kValue, odds->caption,
+                                                            odds->toOne};
+        }
+    }
+    const std::vector<int> runners = plain ? draft.Present() : InOrder(draft.Present(), choices);
+    const auto digits = [](const std::string& w) {
+        return !w.empty() &&
+               std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::vector<std::string> column;
+    for (const int r : runners) column.push_back(std::to_string(r));
+    for (const int r : runners) {
+        const RunnerTruth& truth = draft.Truth(r);
+        std::string value;
+        if (plain) {
+            value = IsBoard(kind) ? truth.canonical.substr(0, truth.canonical.find('-'))
+                                  : truth.canonical;
+        } else {
+            value = ValueText(draft, r, choices, false, false);
+            if (digits(value)) value = IsBoard(kind) ? value + "-1" : "$" + value;
+        }
+        column.push_back(value);
+    }
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        if (i < runners.size()) {
+            draft.Add(column[i]);
+        } else {
+            draft.Add(column[i], {runners[i - runners.size()]});
+        }
+    }
+    // Blank lines are read past by this reading and by records, but stop values alone.
+    draft.noBlanks = true;
+    const bool aloneFits = column.size() <= kRunnerCount &&
+                           std::all_of(column.begin(), column.end(), [&](const std::string& w) {
+                               return !digits(w) || PlainValue(kind, w).has_value();
+                           });
+    bool records = plain;
+    RunnerMap recorded;
+    for (std::size_t i = 0; i + 1 < column.size() && records; i += 2) {
+        const std::optional<int> runner = PlainRunner(column[i]);
+        const std::optional<std::string> value = PlainValue(kind, column[i + 1]);
+        records = runner && (i == 0 || *runner > *PlainRunner(column[i - 2])) && value;
+        if (records) recorded[*runner] = Canonical(kind, *value);
+    }
+    // Records that give each runner the same ("1" / "3" / "3" / "18") are the same reading.
+    draft.out.twoWays = aloneFits || (records && recorded != TruthMap(draft));
+}
+
 // --- dressing -------------------------------------------------------------------------------
 
 // A heading of the list's one column above a list without one: "$2 Double will pays", "Odds".
@@ -1559,7 +1729,7 @@ struct Writer {
     void (*write)(Draft&, Choices&);
     bool headed;
 };
-constexpr std::array<Writer, 15> kWriters{{
+constexpr std::array<Writer, 16> kWriters{{
     {"pairs a line", WritePairsALine, true},
     {"several a line", WriteSeveralALine, true},
     {"values alone", WriteValuesAlone, true},
@@ -1575,6 +1745,7 @@ constexpr std::array<Writer, 15> kWriters{{
     {"named rows", WriteNamedRows, true},
     {"win, place and show", WriteWinPlaceShow, false},
     {"other wagers' lines", WriteOtherWagersLines, false},
+    {"numbers then values", WriteNumbersThenValues, true},
 }};
 
 }  // namespace
@@ -1588,6 +1759,10 @@ Generated Generate(ListKind kind, Choices& choices) {
     const std::size_t written = draft.lines.size();
     const bool heading = writer.headed && choices.Percent(25);
     if (heading) AddHeading(draft, choices);
+    // Numbers over values know their own readings: a tote's numbers in cells are never pairs.
+    if (IsBoard(kind) && writer.headed && !heading && writer.write != WriteNumbersOverValues) {
+        MarkDecimalTwoWays(draft);
+    }
     const std::size_t from = draft.lines.size() - written;
     // Two places with a last 0 and no heading: will pays pasted by mistake, or decimal odds.
     if (draft.wroteTwoPlaces && writer.headed && !heading) draft.out.refused = true;
