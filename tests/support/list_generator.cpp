@@ -1411,6 +1411,8 @@ void WriteOtherWagersLines(Draft& draft, Choices& choices) {
     for (const int r : runners) {
         std::string value = ValueText(draft, r, choices, false, false);
         if (IsPlainNumber(value)) value = board ? value + "-1" : "$" + value;
+        // "3.57" beside its runner is also two runners' odds alone: written as its caption.
+        if (board && ShortDecimalOdds(value)) value = *ShortDecimalOdds(value);
         std::string line = std::to_string(r);
         line += OneOf(choices, {" ", " ", "  ", "\t"});
         list.push_back(line + value);
