@@ -180,21 +180,8 @@ public:
                                                    bool oneText) override {
         std::vector<std::string> names;
         std::vector<OddsColumn> columns;
-        // "Win  Place  Show": a chart's payoffs, or its pools' money, which no board writes.
-        std::vector<std::string> words;
-        for (const std::string_view cell : cells) {
-            const std::string lowered = Lowered(cell);
-            for (std::size_t i = 0; i < lowered.size();) {
-                i = SkipBlanks(lowered, i);
-                const std::size_t start = i;
-                while (i < lowered.size() && !IsBlank(lowered[i])) ++i;
-                if (i > start) words.push_back(lowered.substr(start, i - start));
-            }
-        }
-        const auto has = [&words](std::string_view word) {
-            return std::find(words.begin(), words.end(), word) != words.end();
-        };
-        if (has("win") && (has("place") || has("show"))) {
+        // A chart's payoffs, or its pools' money, which no board writes.
+        if (detail::HeadsWinPlaceShow(cells)) {
             detail::HeadingRead read;
             read.columns = cells.size();
             read.refusal = "looks like win, place and show payoffs, not board odds";

@@ -16,6 +16,23 @@ std::string Lowered(std::string_view text) {
     return lowered;
 }
 
+bool HeadsWinPlaceShow(std::span<const std::string_view> cells) {
+    std::vector<std::string> words;
+    for (const std::string_view cell : cells) {
+        const std::string lowered = Lowered(cell);
+        for (std::size_t i = 0; i < lowered.size();) {
+            while (i < lowered.size() && IsBlank(lowered[i])) ++i;
+            const std::size_t start = i;
+            while (i < lowered.size() && !IsBlank(lowered[i])) ++i;
+            if (i > start) words.push_back(lowered.substr(start, i - start));
+        }
+    }
+    const auto has = [&words](std::string_view word) {
+        return std::find(words.begin(), words.end(), word) != words.end();
+    };
+    return has("win") && (has("place") || has("show"));
+}
+
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);

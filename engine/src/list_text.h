@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ std::string Lowered(std::string_view text);
 std::string_view Trimmed(std::string_view text);
 bool AllDigits(std::string_view text);
 
+// "Win  Place  Show", "$2 Win $2 Place": a results chart's heading, whose payoffs (or its
+// pools' money) are neither will pays nor board odds.
+bool HeadsWinPlaceShow(std::span<const std::string_view> cells);
 // "SCR", "scr.", "scratched", "scratch": a runner taken out, with no value.
 bool IsScratch(std::string_view word);
 // "," or ";" between the entries of a line.

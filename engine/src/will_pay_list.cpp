@@ -52,6 +52,13 @@ public:
     // this wager's is read, and its unit, where the heading names one, taken.
     std::optional<detail::HeadingRead> ReadHeading(std::span<const std::string_view> cells,
                                                    bool oneText) override {
+        if (detail::HeadsWinPlaceShow(cells)) {
+            detail::HeadingRead read;
+            read.columns = cells.size();
+            read.refusal = "looks like win, place and show payoffs, not will pays";
+            read.refusesText = true;
+            return read;
+        }
         std::vector<HeadingColumn> columns;
         if (oneText) {
             columns = ReadHeadingWagers(cells.front());

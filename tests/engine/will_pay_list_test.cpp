@@ -275,9 +275,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A results chart's heading, tabbed or single-spaced: no payoff is a will pay.
         ListCase{"WinPlaceShowChartTabbed", kDD,
                  "#\tWin\tPlace\tShow\n3\t8.40\t4.20\t3.00\n1\t\t\t4.20\n",
-                 " | 1: names no will pay column;"},
+                 " | 1: looks like win, place and show payoffs, not will pays;"},
         ListCase{"WinPlaceShowChartSingleSpaced", kDD,
-                 "# Win Place Show\n3 8.40 4.20 3.00\n1 4.20\n", " | 1: names no will pay column;"},
+                 "# Win Place Show\n3 8.40 4.20 3.00\n1 4.20\n",
+                 " | 1: looks like win, place and show payoffs, not will pays;"},
         ListCase{"HeadingOfAPick4", kP3, "PK4 Will Pays\n1 $120\n",
                  " | 1: names no Pick-3 column;"},
         ListCase{"HeadingOfAPick6", kP3, "Pick 6 ($2)\n1 $120\n", " | 1: names no Pick-3 column;"},

@@ -1336,7 +1336,7 @@ void WriteOwn(Draft& draft, Choices& choices, bool aligned) {
 
 // A results chart: the win, place and show payoffs of the race's first three ("#  Horse  Win
 // Place  Show", the second's win cell empty), tabbed or padded. It holds no will pays and no
-// board odds, and is refused whole: as naming no will pay column, or as payoffs.
+// board odds, and is refused whole as payoffs.
 void WriteWinPlaceShow(Draft& draft, Choices& choices) {
     const bool board = IsBoard(draft.out.kind);
     // Padded or tabbed; a board's heading read as one text too ("# Horse Win Place Show").
@@ -1393,7 +1393,7 @@ void WriteWinPlaceShow(Draft& draft, Choices& choices) {
     }
     draft.out.refused = true;
     draft.out.refusedFor = {board ? "looks like win, place and show payoffs"
-                                  : "names no will pay column"};
+                                  : "looks like win, place and show payoffs, not will pays"};
 }
 
 // Another wager's winners or payoff among the lines of its day ("$2 Exacta (3-5) $45.20",
