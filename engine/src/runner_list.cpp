@@ -219,8 +219,14 @@ public:
         for (std::size_t k = 0; k < content_.size(); ++k) {
             std::optional<Table> heading = Heading(*content_[k]);
             if (!heading) continue;
-            // A table from its first heading on; nothing above it is read.
-            for (std::size_t above = 0; above < k; ++above) Report(*content_[above], NotALine());
+            // A table from its first heading on; nothing above it is read. Above a heading of no
+            // use (another wager's line), the lines may be a list: the reason names the heading.
+            const std::string why =
+                heading->read.refusal
+                    ? "is above line " + std::to_string(heading->heading->number) +
+                          ", whose heading " + *heading->read.refusal + ", and is not read"
+                    : NotALine();
+            for (std::size_t above = 0; above < k; ++above) Report(*content_[above], why);
             ReadTables(k, std::move(*heading));
             return std::move(values_);
         }

@@ -289,6 +289,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "Daily Double Will Pays\n1 $24.60\n2 $8.20\n$2 Exacta (3-5) $45.20\n3 $30\n",
                  "1=24.60 2=8.20 | 4: names no Daily Double column; 5: is under the heading of "
                  "line 4, not read;"},
+        ListCase{"ListAboveAnotherWagersLine", kDD, "1 $24.60\n2 $8.20\n$2 Exacta (3-5) $45.20\n",
+                 " | 1: is above line 3, whose heading names no Daily Double column, and is not "
+                 "read; 2: is above line 3, whose heading names no Daily Double column, and is not "
+                 "read; 3: names no Daily Double column;"},
         ListCase{"UnitTheWagerHasNot", kDD, "Daily Double ($5)\n1 $12\n",
                  " | 1: the $5 Daily Double is not one of this wager's units;"},
         ListCase{"TwoUnitsInOneHeading", kDD, "$1 Daily Double ($2 base)\n1 $12\n",
