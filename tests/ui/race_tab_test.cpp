@@ -701,6 +701,10 @@ void RaceTabTest::scratchTypedByHand_data() {
         << QStringList{};
     QTest::newRow("a dash: no will pay, no scratch") << two << 5 << 1 << "-"
                                                      << "" << QStringList{"-", "-"};
+    QTest::newRow("a dash over a scratch: it stays, said")
+        << two << 3 << 1 << "-"
+        << "Runner 3 stays scratched: a will pay typed in its cell takes the scratch off."
+        << QStringList{};
 }
 
 // A late scratch typed in a cell: the runner scratched in the race, as a screen's "SCR" does,
@@ -715,7 +719,9 @@ void RaceTabTest::scratchTypedByHand() {
     ShowRace();
     Paste(screen);
     QVERIFY2(Note().startsWith(QLatin1String("Pasted a screen")), qPrintable(Note()));
-    QVERIFY2(Cell(runner, column) != QLatin1String("SCR"), "the runner is not scratched yet");
+    if (typed != QLatin1String("-")) {
+        QVERIFY2(Cell(runner, column) != QLatin1String("SCR"), "the runner is not scratched yet");
+    }
     auto* history = driver.window().findChild<QUndoStack*>();
     QVERIFY(history != nullptr);
     const int steps = history->count();

@@ -695,6 +695,12 @@ bool RaceTab::OnCellTyped(int runner, const RaceModel::Column& column, const std
             return false;
         }
         if (read->scratch) return ScratchTyped(runner, column.pool, std::move(wanted));
+        if (read->cents == 0 && wanted.scratched[r]) {  // "-" or a blank over "SCR"
+            Tell(QStringLiteral("Runner %1 stays scratched: a will pay typed in its cell takes "
+                                "the scratch off.")
+                     .arg(runner));
+            return true;
+        }
         pool.willPays[r] = read->cents;
         // A runner with a will pay runs: the bettor's own act, which the note says, since it
         // takes off the scratch in every pool.

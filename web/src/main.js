@@ -347,6 +347,9 @@ function willPayCommit(wager, r) {
         const accepted = asTyped((t) => engine.acceptRaceAmount('will pay', t), typed);
         if (!accepted.ok) return {why: `Will pay not taken: ${accepted.why}.`};
         if (accepted.scratch) return scratchCommit(wager, r);
+        if (accepted.value === 0 && state.race.scratched[r] === true) {  // "-" or a blank over "SCR"
+            return {kept: () => `Runner ${r} stays scratched: a will pay typed in its cell takes the scratch off.`};
+        }
         // A runner with a will pay runs: the bettor's own act, which the note says, since it
         // takes off the scratch in every pool.
         const runsAgain = accepted.value !== 0 && state.race.scratched[r] === true;

@@ -739,6 +739,8 @@ describe('a scratch typed by hand', () => {
          'Runner 5, Daily Double: no will pay.', ['', '']],
         ['an en dash: no will pay', twoPools, 5, 'race-daily-double-5', '\u2013',
          'Runner 5, Daily Double: no will pay.', ['', '']],
+        ['a dash over a scratch: it stays, said', twoPools, 3, 'race-daily-double-3', '-',
+         'Runner 3 stays scratched: a will pay typed in its cell takes the scratch off.', 'same'],
     ]) {
         test(name, async () => {
             const {page, context, errors} = await race();
@@ -747,10 +749,14 @@ describe('a scratch typed by hand', () => {
             const before = await figures(page);
             const cells = () => page.$$eval(`[data-pool][data-runner="${runner}"]`, (boxes) => boxes.map((box) => [box.value, box.placeholder]));
             const was = await cells();
-            assert.ok(was.every(([, placeholder]) => placeholder !== 'SCR'), `runner ${runner} not scratched yet: ${was}`);
+            assert.ok(was.every(([, placeholder]) => (placeholder === 'SCR') === (placeholders === 'same')),
+                      `runner ${runner} scratched only where it stays so: ${was}`);
             await enter(page, id, typed);
             assert.equal(await text(page, '#note'), note);
-            if (placeholders === null) {
+            if (placeholders === 'same') {
+                assert.deepEqual(await cells(), was);
+                assert.deepEqual(await figures(page), before, 'nothing changed');
+            } else if (placeholders === null) {
                 assert.equal(await page.getAttribute(`#${id}`, 'aria-invalid'), 'true');
                 assert.deepEqual(await figures(page), before, 'nothing changed');
             } else {
