@@ -272,7 +272,9 @@ public:
                 // Pick 3 Will Pays"), by its race ("Race 9 Will Pays") or by a carryover's note:
                 // its unit is the title's, else the list's, as the will-pay reader takes it.
                 poolTitle = true;
-                if (ours == named.end() || carryover) {
+                // A carryover's note takes the unit it writes ("$.20 Pick 6 (Carryover
+                // $250,000)"); its amount is no unit.
+                if (ours == named.end() || (carryover && !ours->unit && !ours->conflict)) {
                     columns.push_back({Column::Kind::kPool, *bare_});
                 } else {
                     HeadingColumn title = *ours;

@@ -259,8 +259,12 @@ std::vector<HeadingColumn> ReadHeadingWagers(std::string_view text) {
     std::vector<Item> items;
     std::optional<std::string> stray;
     for (std::size_t i = 0; i < tokens.size();) {
-        // "(Pool: $45,678)": the pool's size, no unit.
-        const bool pool = i > 0 && (tokens[i - 1].text == "pool" || tokens[i - 1].text == "pool:");
+        // "(Pool: $45,678)", "(Carryover $250,000)": the pool's money, no unit.
+        const auto money = [](std::string_view t) {
+            if (t.size() > 1 && t.back() == ':') t.remove_suffix(1);
+            return t == "pool" || t == "carryover" || t == "over" || t == "jackpot";
+        };
+        const bool pool = i > 0 && money(tokens[i - 1].text);
         if (pool && UnitAtToken(tokens, i)) {
             i += UnitAtToken(tokens, i)->length;
             continue;
