@@ -291,6 +291,9 @@ $('race').addEventListener('change', (event) => {
     if (box.id === 'raceField') changeField(box);
     else if (box.tagName === 'SELECT' && pool) changeUnit(box, pool);
     else if (box.id.startsWith('raceBoard')) commitNow(box, () => `board.${runner}`, boardCommit(Number(runner)));
+    // A cell of a pool no longer held commits nothing: one another page removed, emptied, leaves
+    // the table with a change from the text it held when entered.
+    else if (pool && !poolOf(pool)) return;
     else if (pool) commitNow(box, () => `race.${pool}.willPays.${runner}`, willPayCommit(pool, Number(runner)));
     else if (back) commitNow(box, () => `race.payoffs.${state.race.payoffs.length - back}`, payoffCommit(Number(back)));
 });

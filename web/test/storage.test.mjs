@@ -420,27 +420,31 @@ describe('the Race tab kept on the device', () => {
         await context.close();
     });
 
-    test('a will pay being typed in a pool another page removes is named as not kept; nothing else changes', async () => {
-        const {page: one, context} = await open(browser);
-        const two = await second(context);
-        const errors = [];
-        two.on('pageerror', (error) => errors.push(error.message));
-        for (const page of [one, two]) await page.click('#tab-race');
-        await one.fill('#list', '#\t$2 DBL\t$1 PK3\n1\t$24.60\t$120.50\n2\tSCR\tSCR\n3\t$8.20\t$40.10\n4\t$11.40\t$60.30\n');
-        await one.click('#readScreen');
-        await until(two, 'race-pick-3-4', '60.30');
-        await two.click('#race-pick-3-5');
-        await two.keyboard.type('44.40');
-        await one.click('#race-pick-3-remove');
-        await two.waitForSelector('#race-pick-3-unit', {state: 'detached'});
-        assert.equal(await two.textContent('#note'),
-                     'The Pick-3 pool was removed in another page; runner 5\'s will pay being typed there, "44.40", is not kept.');
-        await two.keyboard.press('Enter');
-        assert.deepEqual((await race(two)).figures, (await race(one)).figures);
-        assert.deepEqual((await race(two)).figures.pools.map((p) => p.wager), ['daily double']);
-        assert.deepEqual(errors, []);
-        await context.close();
-    });
+    // The cell typed in empty, or holding a will pay its typing replaces: emptied as it goes, it
+    // differs from the text it held when entered.
+    for (const [name, runner, held] of [['an empty cell', 5, ''], ['a cell holding a will pay', 4, '60.30']]) {
+        test(`a will pay being typed in a pool another page removes is named as not kept; nothing else changes: ${name}`, async () => {
+            const {page: one, context, errors} = await open(browser);
+            const two = await second(context);
+            two.on('pageerror', (error) => errors.push(error.message));
+            for (const page of [one, two]) await page.click('#tab-race');
+            await one.fill('#list', '#\t$2 DBL\t$1 PK3\n1\t$24.60\t$120.50\n2\tSCR\tSCR\n3\t$8.20\t$40.10\n4\t$11.40\t$60.30\n');
+            await one.click('#readScreen');
+            await until(two, 'race-pick-3-4', '60.30');
+            assert.equal(await two.inputValue(`#race-pick-3-${runner}`), held);
+            await two.click(`#race-pick-3-${runner}`);
+            await two.keyboard.type('44.40');
+            await one.click('#race-pick-3-remove');
+            await two.waitForSelector('#race-pick-3-unit', {state: 'detached'});
+            assert.equal(await two.textContent('#note'),
+                         `The Pick-3 pool was removed in another page; runner ${runner}'s will pay being typed there, "44.40", is not kept.`);
+            await two.keyboard.press('Enter');
+            assert.deepEqual((await race(two)).figures, (await race(one)).figures);
+            assert.deepEqual((await race(two)).figures.pools.map((p) => p.wager), ['daily double']);
+            assert.deepEqual(errors, []);
+            await context.close();
+        });
+    }
 
     test('a Race undo keeps what another page changed since its step, and says so', async () => {
         const {page: one, context} = await open(browser);
