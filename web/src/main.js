@@ -291,6 +291,9 @@ $('race').addEventListener('change', (event) => {
     if (box.id === 'raceField') changeField(box);
     else if (box.tagName === 'SELECT' && pool) changeUnit(box, pool);
     else if (box.id.startsWith('raceBoard')) commitNow(box, () => `board.${runner}`, boardCommit(Number(runner)));
+    // A cell of a pool no longer held commits nothing: one another page removed, emptied, leaves
+    // the table with a change from the text it held when entered.
+    else if (pool && !poolOf(pool)) return;
     else if (pool) commitNow(box, () => `race.${pool}.willPays.${runner}`, willPayCommit(pool, Number(runner)));
     else if (back) commitNow(box, () => `race.payoffs.${state.race.payoffs.length - back}`, payoffCommit(Number(back)));
 });
@@ -771,6 +774,8 @@ window.addEventListener('storage', (event) => {
     const now = readStored(engine, event.newValue);
     if (now.unreadable) return;
     stored = now.stored;
+    const priced = (race, r) => race.pools.some((pool) => pool.willPays[r] !== 0);
+    const before = {scratched: [...state.race.scratched], priced: state.race.scratched.map((_, r) => priced(state.race, r))};
     const changed = merge(state, stamps, now.state, now.stamps, readStored(engine, event.oldValue).state);
     if (!changed.length) return;
     if (changed.includes(view.about)) view.tell('');  // a note about an entry no longer held
@@ -790,7 +795,19 @@ window.addEventListener('storage', (event) => {
     const settled = changed.clashes.map((clash) => `Runner ${clash.runner} was scratched in one page and given ` +
         `${willPaysIn(clash, wagerTable ?? engine.wagerTable())} in another at once; the later of the two, the ${clash.kept}, ` +
         `stands${clash.kept === 'scratch' ? '' : ' and the runner runs'}.`);
-    const notes = [changed.raised, ...settled, ...lost].filter(Boolean);
+    // A scratch here taken off, or a runner priced here scratched, by a plain later change there:
+    // this page's bettor is told, as the page that made the change told its own.
+    const overturned = [];
+    for (let r = 1; r < before.scratched.length; ++r) {
+        if (changed.clashes.some((clash) => clash.runner === r)) continue;
+        const scratched = state.race.scratched[r] === true;
+        if (before.scratched[r] === true && !scratched && priced(state.race, r)) {
+            overturned.push(`Runner ${r}'s scratch was taken off in another page, where its will pay was typed.`);
+        } else if (before.scratched[r] !== true && before.priced[r] && scratched) {
+            overturned.push(`Runner ${r} was scratched in another page; its will pay here is cleared.`);
+        }
+    }
+    const notes = [changed.raised, ...settled, ...overturned, ...lost].filter(Boolean);
     if (notes.length) view.tell(notes.join(' '), changed.raised ? 'race.field' : null);
     showUnits();
     update();

@@ -420,24 +420,72 @@ describe('the Race tab kept on the device', () => {
         await context.close();
     });
 
-    test('a will pay being typed in a pool another page removes is named as not kept; nothing else changes', async () => {
-        const {page: one, context} = await open(browser);
+    // The cell typed in empty, or holding a will pay its typing replaces: emptied as it goes, it
+    // differs from the text it held when entered.
+    for (const [name, runner, held] of [['an empty cell', 5, ''], ['a cell holding a will pay', 4, '60.30']]) {
+        test(`a will pay being typed in a pool another page removes is named as not kept; nothing else changes: ${name}`, async () => {
+            const {page: one, context, errors} = await open(browser);
+            const two = await second(context);
+            two.on('pageerror', (error) => errors.push(error.message));
+            for (const page of [one, two]) await page.click('#tab-race');
+            await one.fill('#list', '#\t$2 DBL\t$1 PK3\n1\t$24.60\t$120.50\n2\tSCR\tSCR\n3\t$8.20\t$40.10\n4\t$11.40\t$60.30\n');
+            await one.click('#readScreen');
+            await until(two, 'race-pick-3-4', '60.30');
+            assert.equal(await two.inputValue(`#race-pick-3-${runner}`), held);
+            await two.click(`#race-pick-3-${runner}`);
+            await two.keyboard.type('44.40');
+            await one.click('#race-pick-3-remove');
+            await two.waitForSelector('#race-pick-3-unit', {state: 'detached'});
+            assert.equal(await two.textContent('#note'),
+                         `The Pick-3 pool was removed in another page; runner ${runner}'s will pay being typed there, "44.40", is not kept.`);
+            await two.keyboard.press('Enter');
+            assert.deepEqual((await race(two)).figures, (await race(one)).figures);
+            assert.deepEqual((await race(two)).figures.pools.map((p) => p.wager), ['daily double']);
+            assert.deepEqual(errors, []);
+            await context.close();
+        });
+    }
+
+    test('a scratch made here and taken off by a will pay typed in another page since is said here', async () => {
+        const {page: one, context, errors} = await open(browser);
         const two = await second(context);
-        const errors = [];
         two.on('pageerror', (error) => errors.push(error.message));
         for (const page of [one, two]) await page.click('#tab-race');
-        await one.fill('#list', '#\t$2 DBL\t$1 PK3\n1\t$24.60\t$120.50\n2\tSCR\tSCR\n3\t$8.20\t$40.10\n4\t$11.40\t$60.30\n');
-        await one.click('#readScreen');
-        await until(two, 'race-pick-3-4', '60.30');
-        await two.click('#race-pick-3-5');
-        await two.keyboard.type('44.40');
-        await one.click('#race-pick-3-remove');
-        await two.waitForSelector('#race-pick-3-unit', {state: 'detached'});
-        assert.equal(await two.textContent('#note'),
-                     'The Pick-3 pool was removed in another page; runner 5\'s will pay being typed there, "44.40", is not kept.');
-        await two.keyboard.press('Enter');
+        await one.selectOption('#raceAddWager', 'pick-3');
+        await one.click('#raceAdd');
+        for (const [id, text] of [['race-daily-double-1', '24'], ['race-pick-3-1', '120'], ['race-daily-double-2', '30'], ['race-pick-3-2', '45']]) {
+            await enter(one, id, text);
+        }
+        await until(two, 'race-pick-3-2', '45.00');
+        // The second page's bettor starts typing runner 3's will pay; the first scratches it.
+        await two.click('#race-daily-double-3');
+        await two.keyboard.type('55');
+        await enter(one, 'race-daily-double-3', 'SCR');
+        assert.equal(await one.textContent('#note'), 'Runner 3 is scratched in the Daily Double and the Pick-3.');
+        await two.waitForFunction(() => document.getElementById('race-pick-3-3').placeholder === 'SCR');
+        await two.press('#race-daily-double-3', 'Enter');
+        assert.equal(await two.textContent('#note'), 'Runner 3 runs again: its scratch is taken off in the Daily Double and the Pick-3.');
+        await until(one, 'race-daily-double-3', '55.00');
+        assert.equal(await one.textContent('#note'), "Runner 3's scratch was taken off in another page, where its will pay was typed.");
+        for (const page of [one, two]) assert.equal(await page.getAttribute('#race-pick-3-3', 'placeholder'), '');
         assert.deepEqual((await race(two)).figures, (await race(one)).figures);
-        assert.deepEqual((await race(two)).figures.pools.map((p) => p.wager), ['daily double']);
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
+    test('a runner priced here and scratched in another page since is said here', async () => {
+        const {page: one, context, errors} = await open(browser);
+        const two = await second(context);
+        two.on('pageerror', (error) => errors.push(error.message));
+        for (const page of [one, two]) await page.click('#tab-race');
+        for (const [id, text] of [['race-daily-double-1', '24'], ['race-daily-double-3', '80']]) await enter(one, id, text);
+        await until(two, 'race-daily-double-3', '80.00');
+        await enter(two, 'race-daily-double-3', 'SCR');
+        assert.equal(await two.textContent('#note'), 'Runner 3 is scratched in the Daily Double.');
+        await one.waitForFunction(() => document.getElementById('race-daily-double-3').placeholder === 'SCR');
+        assert.deepEqual([await one.inputValue('#race-daily-double-3'), await one.textContent('#note')],
+                         ['', 'Runner 3 was scratched in another page; its will pay here is cleared.']);
+        assert.deepEqual((await race(two)).figures, (await race(one)).figures);
         assert.deepEqual(errors, []);
         await context.close();
     });
