@@ -706,14 +706,31 @@ std::vector<ReportedLine> RowReports(const detail::RunnerValues& values,
     return kept;
 }
 
+// "1 $24", "2  Bravo  SCR": a runner's row, with a will pay or a scratch, which no title is.
+bool IsRunnersRow(const detail::Line& line) {
+    const std::vector<detail::Word>& words = line.words;
+    if (words.size() < 2 || !detail::ReadRunnerWord(words.front().text)) return false;
+    return std::any_of(words.begin() + 1, words.end(), [](const detail::Word& w) {
+        return w.text.starts_with('$') || detail::IsScratch(w.text);
+    });
+}
+
 // The lines above the heading, which name no pool: a screen's title, its race and post time,
-// read past and said.
-void ReadPastTitles(const detail::RunnerValues& values, int headingLine, Screen& screen) {
+// read past and said. A runner's row above it is a list no pool takes, and refuses the screen.
+std::optional<std::string> ReadPastTitles(const detail::RunnerValues& values,
+                                          const detail::ListText& text, int headingLine,
+                                          Screen& screen) {
     for (const ReportedLine& reported : values.reported) {
-        if (reported.line < headingLine) {
-            screen.readPast.push_back({reported.line, "read past, a title above the heading"});
+        if (reported.line >= headingLine) continue;
+        const auto at = static_cast<std::size_t>(reported.line - 1);
+        if (at < text.lines().size() && IsRunnersRow(text.lines()[at])) {
+            return "line " + WholeNumberText(reported.line) + ": a runner's row above line " +
+                   WholeNumberText(headingLine) +
+                   "'s heading, which no pool takes: paste the screen alone, or the list alone";
         }
+        screen.readPast.push_back({reported.line, "read past, a title above the heading"});
     }
+    return std::nullopt;
 }
 
 // "the Daily Double", "the Daily Double and the Pick-4".
@@ -758,7 +775,9 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
             FieldTable<int> lineOf{};
             FieldTable<bool> scratched{};
             const int headingLine = grammar.HeadingLine(lines);
-            ReadPastTitles(values, headingLine, screen);
+            if (const auto above = ReadPastTitles(values, lines, headingLine, screen)) {
+                return Expected<Screen>::Refused(*above);
+            }
             for (const ReportedLine& line : values.reported) {
                 if (line.line >= headingLine) reported.push_back(line);
             }
@@ -786,7 +805,10 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
             columns = grammar.columns();
             // Nothing above the heading is read: a screen's title, its race and post time are
             // read past, and said so.
-            ReadPastTitles(values, grammar.HeadingLine(lines), screen);
+            if (const auto above =
+                    ReadPastTitles(values, lines, grammar.HeadingLine(lines), screen)) {
+                return Expected<Screen>::Refused(*above);
+            }
             reported = rows;
             for (const std::string& jackpot : grammar.jackpots()) {
                 screen.readPast.push_back(

@@ -59,6 +59,14 @@ TEST_P(RefusedScreens, SaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RefusedScreens,
     ::testing::Values(
+        // A pool's list copied above another's screen: its rows are no title.
+        RefusedCase{"ListAboveTheHeading",
+                    "$2 Daily Double\n1 $24\n2 $30\n#\t$1 PK3\n1\t$100\n2\t$120\n",
+                    "line 2: a runner's row above line 4's heading, which no pool takes: paste "
+                    "the screen alone, or the list alone"},
+        RefusedCase{"ScratchAboveTheHeading", "2  Bravo  SCR\n#\t$2 DBL\n1\t$24\n",
+                    "line 1: a runner's row above line 2's heading, which no pool takes: paste "
+                    "the screen alone, or the list alone"},
         RefusedCase{"NoUnit", "#\tDBL\t$1 PK3\n1\t$24.60\t$100\n",
                     "line 1: the \"DBL\" column names no unit of the Daily Double"},
         RefusedCase{"UnitTheWagerHasNot", "#\t$2 DBL\t$5 Pick 6\n1\t$24.60\t$100\n",
