@@ -33,6 +33,42 @@ bool HeadsWinPlaceShow(std::span<const std::string_view> cells) {
     return has("win") && (has("place") || has("show"));
 }
 
+std::optional<int> ResultsChartRow(const ListText& text) {
+    // "$8.40", "4.20": a payoff to the cent, in cents.
+    const auto cents = [](std::string_view word) -> std::optional<long> {
+        if (word.starts_with('$')) word.remove_prefix(1);
+        const std::size_t point = word.find('.');
+        if (point == 0 || point == std::string_view::npos || word.size() != point + 3 ||
+            point > 5) {
+            return std::nullopt;
+        }
+        long value = 0;
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            if (i == point) continue;
+            if (!IsDigit(word[i])) return std::nullopt;
+            value = value * 10 + (word[i] - '0');
+        }
+        return value;
+    };
+    for (const Line& line : text.lines()) {
+        const std::vector<Word>& words = line.words;
+        if (words.size() < 4 || words.front().text.size() > 2 || !AllDigits(words.front().text)) {
+            continue;
+        }
+        std::optional<long> win, place, show;
+        const std::size_t n = words.size();
+        win = cents(words[n - 3].text);
+        place = cents(words[n - 2].text);
+        show = cents(words[n - 1].text);
+        bool named = true;
+        for (std::size_t i = 1; i + 3 < n; ++i) {  // "Catch 22": a name may end in digits
+            named = named && (IsNameWord(words[i].text) || (i > 1 && AllDigits(words[i].text)));
+        }
+        if (named && win && place && show && *win > *place && *place > *show) return line.number;
+    }
+    return std::nullopt;
+}
+
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);

@@ -83,6 +83,13 @@ private:
     std::vector<Line> lines_;
 };
 
+// The first line that is a results chart's row without its heading: a runner, perhaps its
+// name, then three payoffs falling from win to show ("3  $8.40  $4.20  $3.00").
+std::optional<int> ResultsChartRow(const ListText& text);
+inline constexpr const char* kChartRowWhy =
+    "holds a runner and three payoffs falling from win to show, a results chart's row: paste the "
+    "will pays alone";
+
 // A runner word: "1", "#1", "1A" (coupled: its number's interest), or a group of numbers
 // between "/", "&" or "-" ("1/1A", "1-5", "3-1-5"); a closing mark ":", ")", "=" or "." may
 // follow.

@@ -754,6 +754,10 @@ Expected<Screen> ReadText(std::string_view text, int field, const std::optional<
     if (detail::IsUtf16(text)) return Expected<Screen>::Refused(detail::kUtf16Why);
     const std::string source = TitlesJoined(text);
     const detail::ListText lines(source);
+    if (const std::optional<int> row = bare ? detail::ResultsChartRow(lines) : std::nullopt) {
+        return Expected<Screen>::Refused("line " + WholeNumberText(*row) + ": " +
+                                         detail::kChartRowWhy);
+    }
     Screen screen;
     std::vector<ReportedLine> reported;
     std::vector<Column> columns;

@@ -175,6 +175,13 @@ WillPayList ReadWillPayList(std::string_view text, WagerKind wager) {
     const std::string source = detail::HeadingCellsJoined(text, detail::IsHeadingOfCells);
     const detail::ListText lines(source);
     const detail::RunnerValues values = detail::ReadRunnerValues(lines, grammar);
+    // A chart's rows under no heading of their own: nothing of the text is read.
+    if (const std::optional<int> row =
+            values.refusal ? std::nullopt : detail::ResultsChartRow(lines)) {
+        list.reported.push_back({*row, detail::kChartRowWhy});
+        list.refusal = detail::kChartRowWhy;
+        return list;
+    }
     list.amounts = detail::Resolve(
         values, [&grammar](std::string_view word) { return grammar.Accept(word); }, "will pay",
         list.reported);

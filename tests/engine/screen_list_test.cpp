@@ -1522,6 +1522,10 @@ INSTANTIATE_TEST_SUITE_P(
         RaceListCase{"CoupledNumberScratchedAndHalfScratched",
                      "#\t$2 DBL\t$1 PK3\n1\tSCR\tSCR\n1A\tSCR\tSCR\n2\t$30\t$60\n", 14,
                      RaceList::kScreen, "DBL 2=3000 $1 PK3 2=6000 | SCR 1"},
+        RaceListCase{"ChartRowsAfterThePoolsList", "1 $24\n2 $30\n3 $8.40 $4.20 $3.00\n7 $4.20\n",
+                     14, RaceList::kDouble,
+                     "refused: line 3: holds a runner and three payoffs falling from win to show, "
+                     "a results chart's row: paste the will pays alone"},
         RaceListCase{"BoardToteNumbersOfABigField", "12 13 14 15\n5-2 3-1 8-1 9-2\n", 20,
                      RaceList::kBoard, "board 12=5-2 13=3-1 14=8-1 15=9-2"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -279,6 +279,15 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"WinPlaceShowChartSingleSpaced", kDD,
                  "# Win Place Show\n3 8.40 4.20 3.00\n1 4.20\n",
                  " | 1: looks like win, place and show payoffs, not will pays;"},
+        // A results chart copied after the will pays, under no heading: its show payoff is no
+        // runner's will pay, and nothing is read.
+        ListCase{"ChartRowsAfterTheList", kP3,
+                 "1 $24\n2 $30\n\nResults\n3 $8.40 $4.20 $3.00\n5 $5.60 $3.80\n7 $4.20\n",
+                 " | 5: holds a runner and three payoffs falling from win to show, a results "
+                 "chart's row: paste the will pays alone;"},
+        ListCase{"NamedChartRow", kDD, "3  Catch 22  8.40  4.20  3.00\n7  Zen  4.20\n",
+                 " | 1: holds a runner and three payoffs falling from win to show, a results "
+                 "chart's row: paste the will pays alone;"},
         ListCase{"HeadingOfAPick4", kP3, "PK4 Will Pays\n1 $120\n",
                  " | 1: names no Pick-3 column;"},
         ListCase{"HeadingOfAPick6", kP3, "Pick 6 ($2)\n1 $120\n", " | 1: names no Pick-3 column;"},
