@@ -533,6 +533,8 @@ describe('as the window works the race', () => {
                                            {encoding: 'utf8'}).stdout);
         assert.deepEqual((await figures(page)).figures.pools[1], alone.pools[0]);
         await page.click('#copy');
+        // The clipboard's write is a promise: the note comes when it is kept.
+        await page.waitForFunction(() => document.querySelector('#note').textContent.trim() !== "Payoff of 3 races back's winner 8.40.");
         assert.equal(await text(page, '#note'), 'Copied the figures of 2 runners.');
         // Undone, the box is empty again; the stored race keeps it empty.
         await page.click('#undo');
