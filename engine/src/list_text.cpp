@@ -64,7 +64,10 @@ std::optional<int> ResultsChartRow(const ListText& text) {
         for (std::size_t i = 1; i + 3 < n; ++i) {  // "Catch 22": a name may end in digits
             named = named && (IsNameWord(words[i].text) || (i > 1 && AllDigits(words[i].text)));
         }
-        if (named && win && place && show && *win > *place && *place > *show) return line.number;
+        // Payoffs may tie at the least one pays ("$4.20  $4.20"), but a chart's fall from win.
+        if (named && win && place && show && *win >= *place && *place >= *show && *win > *show) {
+            return line.number;
+        }
     }
     return std::nullopt;
 }

@@ -84,7 +84,8 @@ private:
 };
 
 // The first line that is a results chart's row without its heading: a runner, perhaps its
-// name, then three payoffs falling from win to show ("3  $8.40  $4.20  $3.00").
+// name, then three payoffs falling from win to show ("3  $8.40  $4.20  $3.00", "$4.20  $4.20"
+// tied).
 std::optional<int> ResultsChartRow(const ListText& text);
 inline constexpr const char* kChartRowWhy =
     "holds a runner and three payoffs falling from win to show, a results chart's row: paste the "

@@ -285,6 +285,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "1 $24\n2 $30\n\nResults\n3 $8.40 $4.20 $3.00\n5 $5.60 $3.80\n7 $4.20\n",
                  " | 5: holds a runner and three payoffs falling from win to show, a results "
                  "chart's row: paste the will pays alone;"},
+        ListCase{"ChartRowWithTiedPayoffs", kP3, "1 $24\n2 $30\n3 $8.40 $4.20 $4.20\n7 $4.20\n",
+                 " | 3: holds a runner and three payoffs falling from win to show, a results "
+                 "chart's row: paste the will pays alone;"},
         ListCase{"NamedChartRow", kDD, "3  Catch 22  8.40  4.20  3.00\n7  Zen  4.20\n",
                  " | 1: holds a runner and three payoffs falling from win to show, a results "
                  "chart's row: paste the will pays alone;"},
